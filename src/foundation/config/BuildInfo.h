@@ -1,0 +1,36 @@
+// The build's description of itself, read once from the resource "build_info": version, development
+// flag, build time and the three server addresses. In development builds the address overrides of
+// ServerConfigManager are applied on every Get (see there).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "foundation/json/JsonFwd.h"
+
+namespace game {
+
+class BuildInfo {
+public:
+    std::int32_t versionCode = 0;
+    std::string versionName;
+    std::string restUrl;
+    std::string betsUrl;
+    std::string chatUrl;
+    bool isDevelopmentEnvironment = false;
+    std::string buildTime;
+
+    BuildInfo() = default;
+    BuildInfo(std::int32_t versionCode, std::string versionName, std::string restUrl, std::string betsUrl,
+              std::string chatUrl, bool isDevelopmentEnvironment, std::string buildTime);
+
+    // The cached description with the overrides applied. Throws std::runtime_error when "build_info"
+    // is missing or malformed.
+    static const BuildInfo& Get();
+    // Forgets the cached description (a new engine in tests, or a new run).
+    static void Reset();
+};
+
+JSON_DECLARE(BuildInfo);
+
+}  // namespace game

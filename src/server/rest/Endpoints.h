@@ -1,0 +1,43 @@
+// The endpoint objects of the game server, one per feature. Each holds the operations of its
+// feature, built by the recipe of EndpointRecipe.h; a class moves to a file of its own when it gains
+// its operations. Endpoint objects keep no state between calls.
+#pragma once
+
+#include "server/rest/BaseWS.h"
+
+namespace game {
+
+class AuthWS : public BaseWS {};
+class UserWs : public BaseWS {};
+class UserStatsWS : public BaseWS {};
+class JackpotWS : public BaseWS {};
+class StoreWS : public BaseWS {};
+class GlobalRankingWS : public BaseWS {};
+class SlotTournamentWS : public BaseWS {};
+class WheelOfFortuneWS : public BaseWS {};
+class DailyRewardsWS : public BaseWS {};
+class MailboxWS : public BaseWS {};
+class ClubsWS : public BaseWS {};
+class ChatWS : public BaseWS {};
+class GameEventWS : public BaseWS {};
+class GameTutorialWS : public BaseWS {};
+class StickersTutorialWS : public BaseWS {};
+class ClubTournamentWS : public BaseWS {};
+class NotificationsWS : public BaseWS {};
+class UserGameSettingsWS : public BaseWS {};
+class EventCalendarWS : public BaseWS {};
+class UserRewardsWS : public BaseWS {};
+class InitialInfoWS : public BaseWS {};
+class StickersWs : public BaseWS {};
+class FirstBankruptcyWS : public BaseWS {};
+class EventRandomRewardWS : public BaseWS {};
+class LootBoxesWS : public BaseWS {};
+class QuestPassWS : public BaseWS {};
+class StreakRewards : public BaseWS {};
+class AppRateWS : public BaseWS {};
+class VarnholdWS : public BaseWS {};
+class SafeWS : public BaseWS {};
+class SlotRoomsWS : public BaseWS {};
+class TreasureHuntWS : public BaseWS {};
+
+}  // namespace game

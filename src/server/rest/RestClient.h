@@ -1,0 +1,56 @@
+// The registry of the endpoint objects, created on first use in a fixed order; the app-wide JSON
+// defaults are installed right after, once, so they are in force before the first operation runs.
+// Main thread only.
+#pragma once
+
+#include "server/rest/Endpoints.h"
+
+namespace game {
+
+class RestClient {
+public:
+    RestClient() = delete;
+
+    static ::game::AuthWS& Auth();
+    static ::game::UserWs& User();
+    static ::game::UserStatsWS& UserStats();
+    static ::game::JackpotWS& Jackpot();
+    static ::game::StoreWS& Store();
+    static ::game::GlobalRankingWS& GlobalRanking();
+    static ::game::SlotTournamentWS& SlotTournaments();
+    static ::game::WheelOfFortuneWS& WheelOfFortune();
+    static ::game::DailyRewardsWS& DailyRewards();
+    static ::game::MailboxWS& Mailbox();
+    static ::game::ClubsWS& Clubs();
+    static ::game::ChatWS& Chat();
+    static ::game::GameEventWS& GameEvent();
+    static ::game::GameTutorialWS& GameTutorialWS();
+    static ::game::StickersTutorialWS& StickersTutorialWS();
+    static ::game::ClubTournamentWS& ClubTournamentWs();
+    static ::game::NotificationsWS& NotificationsWs();
+    static ::game::UserGameSettingsWS& GameSettingsWs();
+    static ::game::EventCalendarWS& EventCalendar();
+    static ::game::UserRewardsWS& UserRewards();
+    static ::game::InitialInfoWS& InitialInfo();
+    static ::game::StickersWs& Stickers();
+    static ::game::FirstBankruptcyWS& FirstBankruptcy();
+    static ::game::EventRandomRewardWS& EventRandomReward();
+    static ::game::LootBoxesWS& LootBoxes();
+    static ::game::QuestPassWS& QuestPass();
+    static ::game::StreakRewards& StreakRewards();
+    static ::game::AppRateWS& AppRate();
+    static ::game::VarnholdWS& Varnhold();
+    static ::game::SafeWS& Safe();
+    static ::game::SlotRoomsWS& SlotRooms();
+    static ::game::TreasureHuntWS& TreasureHunt();
+
+    // Installs the JSON defaults unless that was done already.
+    static void InitJsonMapper();
+
+private:
+    struct Registry;
+    static Registry& Get();
+    static inline bool _jsonMapperInitialized = false;
+};
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#include "support/game/GameServerFixture.h"
+
+#include <fstream>
+
+#include "foundation/AccessToken.h"
+#include "foundation/config/BuildInfo.h"
+#include "foundation/config/ServerConfigManager.h"
+#include "foundation/i18n/I18n.h"
+#include "platform/services/Resources.h"
+
+namespace testsupport {
+
+GameServerTest::GameServerTest() {
+    auto& resources = frames.engine().Service<platform::Resources>();
+    resources.SetRoot(KV_TEST_DATA_DIR);
+    resources.SetOverlay(dir.path());
+    UseBaseUrl(server.Url(""));
+    game::AccessToken::Clear();
+}
+
+GameServerTest::~GameServerTest() {
+    game::AccessToken::Clear();
+    game::BuildInfo::Reset();
+    game::ServerConfigManager::Reset();
+}
+
+void GameServerTest::UseBaseUrl(const std::string& baseUrl, bool development) {
+    game::BuildInfo::Reset();
+    game::ServerConfigManager::Reset();
+    std::ofstream(dir.path() / "build_info.json")
+        << R"({"versionCode":142,"versionName":"1.4.2","restUrl":")" << baseUrl << R"(","betsUrl":"ws://127.0.0.1:1",)"
+        << R"("chatUrl":"ws://127.0.0.1:1","isDevelopmentEnvironment":)" << (development ? "true" : "false")
+        << R"(,"buildTime":"2026-12-27 12:00:00"})";
+}
+
+void GameServerTest::StartLocalisation() { platform::GameObject::Create("I18n")->AddComponent<game::I18n>(); }
+
+void GameServerTest::TickUntil(const std::function<bool()>& done, const char* what) {
+    if (!frames.TickUntil(done)) ADD_FAILURE() << "never happened: " << what;
+}
+
+}  // namespace testsupport

@@ -73,13 +73,7 @@ protected:
     // The server answers in real time on its own threads; frames are ticked (yielding the CPU
     // between them) until the condition holds, with a real-time bound so a fault fails instead of hanging.
     bool TickUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + 5s;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            frames->Tick();
-            std::this_thread::yield();
-        }
-        return true;
+        return frames->TickUntil(done);
     }
 
     template <class T>

@@ -21,15 +21,14 @@ void FrameDriver::Advance(double seconds, double dt) {
     while (clock_.NowNanos() < target) Tick(1, dt);
 }
 
-bool FrameDriver::TickUntil(const std::function<bool()>& done, int maxFrames, double dt) {
-    for (int i = 0; i < maxFrames; ++i) {
-        if (done()) return true;
+bool FrameDriver::TickUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout, double dt) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
         Tick(1, dt);
-        // The test clock does not move with real time; yield the CPU so a loopback server thread
-        // can answer between frames. This is not a wait on the clock under test.
         std::this_thread::yield();
     }
-    return done();
+    return true;
 }
 
 }  // namespace testsupport

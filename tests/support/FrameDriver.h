@@ -2,6 +2,7 @@
 // delta. Tests advance time only through it and never sleep.
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 #include "platform/engine/Engine.h"
@@ -22,9 +23,11 @@ public:
     void Tick(int frames = 1, double dt = kDefaultDelta);
     // Runs frames of dt until at least `seconds` of clock time have passed.
     void Advance(double seconds, double dt = kDefaultDelta);
-    // Runs frames until the predicate holds; false when it still fails after maxFrames.
-    // For waits on a loopback server's real-time answer, which take a few frames.
-    bool TickUntil(const std::function<bool()>& done, int maxFrames = 2000, double dt = kDefaultDelta);
+    // Runs frames until the predicate holds, yielding the CPU between frames so that a loopback
+    // server's threads can answer; false when it still fails after `timeout` of real time (a bound so
+    // that a fault fails the test instead of hanging it, never a wait the test relies on).
+    bool TickUntil(const std::function<bool()>& done,
+                   std::chrono::milliseconds timeout = std::chrono::milliseconds(5000), double dt = kDefaultDelta);
 
 private:
     platform::TestClock clock_;

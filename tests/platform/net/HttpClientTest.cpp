@@ -24,13 +24,7 @@ protected:
     HttpClient& client() { return frames->engine().Service<HttpClient>(); }
 
     bool TickUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + 5s;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            frames->Tick();
-            std::this_thread::yield();
-        }
-        return true;
+        return frames->TickUntil(done);
     }
 
     std::shared_ptr<HttpExchange> Run(HttpRequest request) {

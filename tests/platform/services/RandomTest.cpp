@@ -1,0 +1,102 @@
+// The engine's generator keeps the engine's range rules, seeded sources repeat themselves, and a
+// scripted source refuses any draw the test did not queue.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <stdexcept>
+
+#include "platform/services/Random.h"
+
+using platform::Random;
+using platform::ScriptedRandomSource;
+using platform::SeededRandomSource;
+using platform::SystemRandom;
+
+// An empty integer range gives its bottom without asking the source (an empty script would throw).
+TEST(Random, EmptyIntegerRangeGivesTheBottomWithoutDrawing) {
+    Random random(std::make_shared<ScriptedRandomSource>());
+    EXPECT_EQ(random.Range(5, 5), 5);
+    EXPECT_EQ(random.Range(1, 0), 1);
+    EXPECT_EQ(random.RangeInt64(1, 1), 1);
+    EXPECT_EQ(random.Range(2.5f, 2.5f), 2.5f);
+}
+
+// The integer top is excluded and the real range includes both ends: a script may force either end
+// of a real range but not the top of an integer one.
+TEST(Random, IntegerTopExcludedRealEndsIncluded) {
+    auto script = std::make_shared<ScriptedRandomSource>();
+    Random random(script);
+    script->QueueReal(0).QueueReal(4).QueueReal(1);
+    EXPECT_EQ(random.Range(0.0f, 4.0f), 0.0f);
+    EXPECT_EQ(random.Range(0.0f, 4.0f), 4.0f);
+    EXPECT_EQ(random.value(), 1.0f);
+
+    script->QueueInts({1, 4});
+    EXPECT_EQ(random.Range(1, 5), 1);
+    EXPECT_THROW(random.Range(1, 4), std::logic_error);
+
+    Random seeded(std::make_shared<SeededRandomSource>(7));
+    std::set<int> seen;
+    for (int i = 0; i < 300; ++i) {
+        seen.insert(seeded.Range(0, 3));
+        const float r = seeded.Range(-1.0f, 1.0f);
+        ASSERT_TRUE(r >= -1.0f && r <= 1.0f) << r;
+    }
+    EXPECT_EQ(seen, (std::set<int>{0, 1, 2}));
+}
+
+TEST(Random, SameSeedSameSequence) {
+    Random a(std::make_shared<SeededRandomSource>(42)), b(std::make_shared<SeededRandomSource>(42));
+    Random c(std::make_shared<SeededRandomSource>(43));
+    int differ = 0;
+    for (int i = 0; i < 50; ++i) {
+        const int x = a.Range(0, 1000000);
+        EXPECT_EQ(x, b.Range(0, 1000000));
+        differ += x != c.Range(0, 1000000);
+        EXPECT_EQ(a.value(), b.value());
+        c.value();
+    }
+    EXPECT_GT(differ, 40);
+}
+
+TEST(Random, ScriptFailsClearlyOnAnyUnplannedDraw) {
+    struct Case {
+        const char* name;
+        std::function<void(ScriptedRandomSource&)> queue;
+        std::function<void(Random&)> draw;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"ran out", [](auto&) {}, [](Random& r) { r.Range(1, 5); }, "The random script ran out: Range(1, 5) has no value queued"},
+        {"above range", [](auto& s) { s.QueueInt(5); }, [](Random& r) { r.Range(1, 5); }, "The random script queued 5 for Range(1, 5)"},
+        {"real for int", [](auto& s) { s.QueueReal(0.5); }, [](Random& r) { r.Range(0, 2); }, "The random script queued a real for Range(0, 2)"},
+        {"int for real", [](auto& s) { s.QueueInt(1); }, [](Random& r) { r.value(); }, "The random script queued an integer for Range(0, 1)"},
+        {"real outside", [](auto& s) { s.QueueReal(2.5); }, [](Random& r) { r.Range(0.0f, 2.0f); }, "The random script queued 2.5 for Range(0, 2)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto script = std::make_shared<ScriptedRandomSource>();
+        Random random(script);
+        c.queue(*script);
+        try {
+            c.draw(random);
+            ADD_FAILURE() << "no failure";
+        } catch (const std::logic_error& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+}
+
+TEST(SystemRandom, NextExcludesTopAndRefusesAReversedRange) {
+    SystemRandom rand(std::make_shared<SeededRandomSource>(3));
+    EXPECT_EQ(rand.Next(1, 1), 1);
+    EXPECT_THROW(rand.Next(2, 1), std::out_of_range);
+    for (int i = 0; i < 200; ++i) {
+        const int n = rand.Next(0, 2);
+        ASSERT_TRUE(n == 0 || n == 1);
+        const double d = rand.NextDouble();
+        ASSERT_TRUE(d >= 0 && d < 1);
+    }
+}

@@ -1,13 +1,23 @@
-// The phone's push-messaging service as the game uses it: topic subscriptions. The desktop has no
-// push service, so this stand-in records the calls (for tests and the log) and delivers nothing.
+// The phone's push-messaging service as the game uses it: topic subscriptions, the device's
+// registration token and messages that arrive while the game runs. The desktop has no push service:
+// this stand-in records the topic calls (for tests and the log) and delivers only what a test hands
+// it through ReceiveToken and ReceiveMessage, on the caller's thread, as the phone may use any thread.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
+
+#include "platform/rx/Subject.h"
 
 namespace platform {
 
 class Engine;
+
+struct PushMessage {
+    std::string from;
+    std::map<std::string, std::string> data;
+};
 
 class PushMessaging {
 public:
@@ -28,8 +38,18 @@ public:
     const std::vector<Call>& calls() const { return calls_; }
     void ClearCalls() { calls_.clear(); }
 
+    // A new registration token of this device, and messages as they arrive.
+    Observable<std::string> TokenReceived() const { return tokens_.AsObservable(); }
+    Observable<PushMessage> MessageReceived() const { return messages_.AsObservable(); }
+
+    // The service's side, for tests.
+    void ReceiveToken(const std::string& token) const { tokens_.OnNext(token); }
+    void ReceiveMessage(const PushMessage& message) const { messages_.OnNext(message); }
+
 private:
     std::vector<Call> calls_;
+    Subject<std::string> tokens_;
+    Subject<PushMessage> messages_;
 };
 
 }  // namespace platform

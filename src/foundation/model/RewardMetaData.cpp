@@ -1,0 +1,9 @@
+#include "foundation/model/RewardMetaData.h"
+
+#include "foundation/json/JsonRecord.h"
+
+namespace game {
+
+JSON_RECORD(RewardMetaData)
+
+}  // namespace game

@@ -1,0 +1,71 @@
+#include "platform/services/Culture.h"
+
+#include <optional>
+#include <stdexcept>
+
+namespace platform {
+
+namespace {
+
+NumberFormatInfo Separators(std::string decimal, std::string group) {
+    NumberFormatInfo info;
+    info.numberDecimalSeparator = std::move(decimal);
+    info.numberGroupSeparator = std::move(group);
+    return info;
+}
+
+// Polish groups digits with a no-break space, so a number never splits across lines.
+const char* const kNoBreakSpace = "\u00A0";
+
+const std::vector<CultureInfo>& All() {
+    static const std::vector<CultureInfo> cultures{
+        CultureInfo("", "Invariant Language (Invariant Country)", "iv", Separators(".", ",")),
+        CultureInfo("en", "English", "en", Separators(".", ",")),
+        CultureInfo("en-GB", "English (United Kingdom)", "en", Separators(".", ",")),
+        CultureInfo("en-US", "English (United States)", "en", Separators(".", ",")),
+        CultureInfo("pl", "Polish", "pl", Separators(",", kNoBreakSpace)),
+        CultureInfo("pl-PL", "Polish (Poland)", "pl", Separators(",", kNoBreakSpace)),
+    };
+    return cultures;
+}
+
+std::optional<CultureInfo>& Current() {
+    static std::optional<CultureInfo> current;
+    return current;
+}
+
+}  // namespace
+
+const NumberFormatInfo& NumberFormatInfo::InvariantInfo() { return CultureInfo::InvariantCulture().NumberFormat(); }
+
+CultureInfo::CultureInfo(std::string name, std::string englishName, std::string twoLetterIsoName,
+                         NumberFormatInfo numberFormat)
+    : name_(std::move(name)),
+      englishName_(std::move(englishName)),
+      twoLetterIsoName_(std::move(twoLetterIsoName)),
+      numberFormat_(std::move(numberFormat)) {}
+
+const std::vector<CultureInfo>& CultureInfo::GetCultures() { return All(); }
+
+const CultureInfo& CultureInfo::GetCultureInfo(std::string_view name) {
+    for (const auto& culture : All())
+        if (culture.Name() == name) return culture;
+    throw std::invalid_argument("Culture is not supported: '" + std::string(name) + "' is an invalid culture identifier");
+}
+
+const CultureInfo& CultureInfo::CreateSpecificCulture(std::string_view name) {
+    if (name == "en") return GetCultureInfo("en-US");
+    if (name == "pl") return GetCultureInfo("pl-PL");
+    return GetCultureInfo(name);
+}
+
+const CultureInfo& CultureInfo::InvariantCulture() { return All().front(); }
+
+const CultureInfo& CultureInfo::CurrentCulture() {
+    const auto& current = Current();
+    return current ? *current : InvariantCulture();
+}
+
+void CultureInfo::SetCurrentCulture(const CultureInfo& culture) { Current() = culture; }
+
+}  // namespace platform

@@ -58,6 +58,7 @@ void Engine::RunFrame() {
     for (auto& weak : starting)
         if (auto c = weak.lock()) c->RunStart();
 
+    RunHooks(FramePhase::Input);
     ForEachLiveComponent([](Component& c) { c.RunUpdate(); });
     timers_->Tick();
     routines_->Tick();

@@ -7,7 +7,7 @@
 //   2. work posted to the main-thread queue runs;
 //   3. early hooks run (network polling);
 //   4. Start of components enabled since the last frame;
-//   5. Update of every active, enabled, started component;
+//   5. input hooks (pointer events), then Update of every active, enabled, started component;
 //   6. due timers, then waiting routines;
 //   7. late hooks (tweens), then LateUpdate;
 //   8. end of frame: asked destructions are carried out, then a pending scene load.
@@ -39,7 +39,7 @@ struct FrameTime {
     std::int64_t sinceStartNanos = 0;
 };
 
-enum class FramePhase { Early, Late };
+enum class FramePhase { Early, Input, Late };
 
 class Engine {
 public:

@@ -1,19 +1,63 @@
-// A text on the screen. Headless: the text is kept as state that tests and the text view read.
+// A text on the screen. Headless: the text is kept as state that tests and the text view read. Rich
+// text markup ("<b>", "<color=#fff>", "<link=\"id\">...</link>") is recognised by tag name and left
+// out of the shown text; anything else between angle brackets is shown as written. Measurement is a
+// fixed metric, so layouts and link hit tests are deterministic: every shown code point advances
+// kAdvance x fontSize, a line is fontSize high, and lines run down from the top of the rectangle.
 #pragma once
 
 #include <string>
+#include <vector>
 
-#include "platform/engine/Component.h"
+#include "platform/toolkit/Graphic.h"
 
 namespace platform {
 
-class Text : public Component {
+class Camera;
+
+enum class TextAlignment { Left, Center, Right };
+
+// A linked span of a rich text, in code points of the shown text.
+struct TextLink {
+    std::string id;
+    std::string text;
+    int firstCharacterIndex = 0;
+    int characterLength = 0;
+    friend bool operator==(const TextLink&, const TextLink&) = default;
+};
+
+class Text : public Graphic {
 public:
+    static constexpr float kAdvance = 0.5f;
+
     const std::string& text() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text);
+    bool richText() const { return richText_; }
+    void SetRichText(bool value);
+    float fontSize() const { return fontSize_; }
+    void SetFontSize(float size) { fontSize_ = size; }
+    TextAlignment alignment() const { return alignment_; }
+    void SetAlignment(TextAlignment alignment) { alignment_ = alignment; }
+
+    // The text as shown: markup removed, "<br>" as a line break.
+    const std::string& parsedText() const { return parsed_; }
+    const std::vector<TextLink>& links() const { return links_; }
+    // Width of the widest line and height of all lines, in the text's own units.
+    float preferredWidth() const;
+    float preferredHeight() const;
+
+    // The index in links() of the link under a screen point, or -1. Without a camera the screen is
+    // the world (an overlay canvas); with one, the point is taken on the plane of the text.
+    int FindIntersectingLink(Vector2 screenPoint, const Camera* camera) const;
 
 private:
+    void Parse();
+
     std::string text_;
+    std::string parsed_;
+    std::vector<TextLink> links_;
+    bool richText_ = true;
+    float fontSize_ = 36;
+    TextAlignment alignment_ = TextAlignment::Left;
 };
 
 }  // namespace platform

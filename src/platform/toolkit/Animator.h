@@ -1,0 +1,67 @@
+// An animation state machine stand-in: a controller lists its clips (name and length) and its named
+// states, each playing one clip. The animator enters the controller's first state when it wakes,
+// switches state on Play, and advances the state's time on scaled game time in Update, so code that
+// waits for "the clip's length" finishes on the frame clock. No curves are evaluated.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Component.h"
+
+namespace platform {
+
+struct AnimationClip {
+    std::string name;
+    float length = 0;
+    friend bool operator==(const AnimationClip&, const AnimationClip&) = default;
+};
+
+struct AnimatorState {
+    std::string name;
+    std::string clip;  // the name of one of the controller's clips
+};
+
+struct RuntimeAnimatorController {
+    std::vector<AnimationClip> animationClips;
+    std::vector<AnimatorState> states;
+
+    const AnimationClip* FindClip(std::string_view name) const;
+    const AnimatorState* FindState(std::string_view name) const;
+};
+
+class Animator : public Component {
+public:
+    explicit Animator(std::shared_ptr<const RuntimeAnimatorController> controller = {})
+        : controller_(std::move(controller)) {}
+
+    // None when no controller is set.
+    const RuntimeAnimatorController* runtimeAnimatorController() const { return controller_.get(); }
+    void SetController(std::shared_ptr<const RuntimeAnimatorController> controller);
+
+    bool HasState(std::string_view name) const;
+    // Enters the state from its start. An unknown state is logged as a warning; nothing changes.
+    void Play(std::string_view state);
+    // Empty before the first state is entered.
+    const std::string& currentState() const { return state_; }
+    // Seconds since the state was entered, and that over the length of its clip (1 for a clip of no
+    // length: it is over as soon as it starts).
+    float currentStateTime() const { return time_; }
+    float currentStateNormalizedTime() const;
+    float speed() const { return speed_; }
+    void SetSpeed(float speed) { speed_ = speed; }
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    std::shared_ptr<const RuntimeAnimatorController> controller_;
+    std::string state_;
+    float time_ = 0;
+    float speed_ = 1;
+};
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+// A text picture of what the screen shows, the headless stand-in for a display: the client program
+// prints it and tests may compare it. Read-only and deterministic: the same tree gives the same text.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// The current engine's screen as text; empty when nothing is shown. Every visible canvas gets a
+// section, bottom first in drawing order (so windows come in their stacking order, the newest last);
+// under it, indented by depth, the objects that show texts or buttons. A text shows its shown string
+// in quotes (line breaks as "\n"); a button shows its label (the first text inside it) in brackets,
+// then "(off)" when it does not react. Inactive subtrees, subtrees under a canvas group of alpha 0 and
+// objects that show nothing are left out; a chain of objects leading to one shown object is written
+// as one path. Lines end with '\n'.
+//
+//   UI (canvas 0)
+//     Windows/DialogWindow
+//       Title "INFORMATION"
+//       NeutralButton [Ok]
+//       CloseButton [] (off)
+std::string RenderTextView();
+
+}  // namespace platform

@@ -1,0 +1,21 @@
+// Easing curves: each maps the linear progress t in [0, 1] to the eased progress, 0 at 0 and 1 at 1
+// (the Back curves overshoot on the way). Tweens made without an ease get the runner's default ease
+// (Tweens::SetDefaultEase), read when the tween is made.
+#pragma once
+
+namespace platform {
+
+enum class Ease {
+    Linear,
+    InSine, OutSine, InOutSine,
+    InQuad, OutQuad, InOutQuad,
+    InCubic, OutCubic, InOutCubic,
+    InQuart, OutQuart, InOutQuart,
+    InCirc, OutCirc, InOutCirc,
+    InBack, OutBack, InOutBack,
+};
+
+// t outside [0, 1] is clamped; a NaN gives 0.
+double Evaluate(Ease ease, double t);
+
+}  // namespace platform

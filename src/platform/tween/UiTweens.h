@@ -1,0 +1,37 @@
+// Tweens of interface objects: fades, colours and fills of graphics, moves and scales of rectangles,
+// punches and shakes. Each takes the component it animates as its target, so it ends when that
+// component's object is destroyed, and Tweens::Kill(component) ends it. Start values are read when
+// the tween starts (its first frame), end values are fixed here.
+#pragma once
+
+#include "platform/toolkit/Geometry.h"
+#include "platform/tween/Tween.h"
+
+namespace platform {
+
+class CanvasGroup;
+class Graphic;
+class Image;
+class RectTransform;
+
+Tween FadeTo(CanvasGroup& group, float alpha, double duration);
+// The alpha of the graphic's colour, red, green and blue left as they are at each step.
+Tween FadeTo(Graphic& graphic, float alpha, double duration);
+Tween ColorTo(Graphic& graphic, Color color, double duration);
+Tween FillTo(Image& image, float fillAmount, double duration);
+
+// World position of the pivot.
+Tween MoveTo(RectTransform& rect, Vector3 world, double duration);
+Tween MoveAnchoredTo(RectTransform& rect, Vector2 anchored, double duration);
+Tween ScaleTo(RectTransform& rect, Vector3 scale, double duration);
+Tween ScaleTo(RectTransform& rect, float scale, double duration);
+
+Tween PunchScale(RectTransform& rect, Vector3 punch, double duration, int vibrato = 10, float elasticity = 1);
+Tween PunchAnchored(RectTransform& rect, Vector2 punch, double duration, int vibrato = 10, float elasticity = 1);
+Tween ShakeAnchored(RectTransform& rect, Vector2 strength, double duration, int vibrato = 10, float randomness = 90,
+                    bool fadeOut = true);
+// Degrees about z.
+Tween ShakeRotation(RectTransform& rect, float strength, double duration, int vibrato = 10, float randomness = 90,
+                    bool fadeOut = true);
+
+}  // namespace platform

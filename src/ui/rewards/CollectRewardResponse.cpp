@@ -1,0 +1,9 @@
+#include "ui/rewards/CollectRewardResponse.h"
+
+#include "foundation/json/JsonRecord.h"
+
+namespace game {
+
+JSON_RECORD(CollectRewardResponse, claimedReward, updatedUser, levelUpdate, updatedQuestPassUser, updatedUserLootBoxes)
+
+}  // namespace game

@@ -1,16 +1,12 @@
-// The endpoint objects of the game server, one per feature. Each holds the operations of its
-// feature, built by the recipe of EndpointRecipe.h; a class moves to a file of its own when it gains
-// its operations. Endpoint objects keep no state between calls.
+// The endpoint objects of the game server that have no operations yet, one per feature. Each will
+// hold the operations of its feature, built by the recipe of EndpointRecipe.h; a class moves to a
+// file of its own when it gains them. Endpoint objects keep no state between calls.
 #pragma once
 
 #include "server/rest/BaseWS.h"
 
 namespace game {
 
-class AuthWS : public BaseWS {};
-class UserWs : public BaseWS {};
-class UserStatsWS : public BaseWS {};
-class JackpotWS : public BaseWS {};
 class StoreWS : public BaseWS {};
 class GlobalRankingWS : public BaseWS {};
 class SlotTournamentWS : public BaseWS {};
@@ -23,11 +19,8 @@ class GameEventWS : public BaseWS {};
 class GameTutorialWS : public BaseWS {};
 class StickersTutorialWS : public BaseWS {};
 class ClubTournamentWS : public BaseWS {};
-class NotificationsWS : public BaseWS {};
-class UserGameSettingsWS : public BaseWS {};
 class EventCalendarWS : public BaseWS {};
 class UserRewardsWS : public BaseWS {};
-class InitialInfoWS : public BaseWS {};
 class StickersWs : public BaseWS {};
 class FirstBankruptcyWS : public BaseWS {};
 class EventRandomRewardWS : public BaseWS {};

@@ -3,7 +3,14 @@
 // Main thread only.
 #pragma once
 
+#include "server/rest/AuthWS.h"
 #include "server/rest/Endpoints.h"
+#include "server/rest/InitialInfoWS.h"
+#include "server/rest/JackpotWS.h"
+#include "server/rest/NotificationsWS.h"
+#include "server/rest/UserGameSettingsWS.h"
+#include "server/rest/UserStatsWS.h"
+#include "server/rest/UserWs.h"
 
 namespace game {
 

@@ -6,6 +6,7 @@
 #include "foundation/config/BuildInfo.h"
 #include "foundation/config/ServerConfigManager.h"
 #include "foundation/i18n/I18n.h"
+#include "platform/crypto/Aes128Cbc.h"
 #include "platform/services/Resources.h"
 
 namespace testsupport {
@@ -15,6 +16,7 @@ GameServerTest::GameServerTest() {
     resources.SetRoot(KV_TEST_DATA_DIR);
     resources.SetOverlay(dir.path());
     UseBaseUrl(server.Url(""));
+    std::ofstream(dir.path() / "spin_report_key.json") << R"({"key":")" << kSpinReportTestKey << R"("})";
     game::AccessToken::Clear();
 }
 
@@ -37,6 +39,12 @@ void GameServerTest::StartLocalisation() { platform::GameObject::Create("I18n")-
 
 void GameServerTest::TickUntil(const std::function<bool()>& done, const char* what) {
     if (!frames.TickUntil(done)) ADD_FAILURE() << "never happened: " << what;
+}
+
+std::string GameServerTest::DecryptSpinReport(const std::string& body, const std::string& key) {
+    constexpr std::size_t iv = platform::Aes128Cbc::kBlockSize;
+    if (body.size() < 2 * iv) throw platform::CryptoError("A spin report is at least two blocks long");
+    return platform::Aes128Cbc::Decrypt(key, body.substr(0, iv), body.substr(iv));
 }
 
 }  // namespace testsupport

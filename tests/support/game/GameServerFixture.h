@@ -1,6 +1,8 @@
 // A test's own game server on loopback, with the client set up to talk to it: the build description
 // points the REST address at the server (a development build, version code 142), the shipped
 // language files are loaded, and every process-wide cache of addresses is reset around the test.
+// Spin reports are encrypted with the test key (whatever the machine's own key setting says), and
+// DecryptSpinReport reads a posted one back as the game server would.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,10 +13,19 @@
 #include "support/FrameDriver.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TempDir.h"
+#include "support/game/ScopedEnvironment.h"
 
 namespace testsupport {
 
 class GameServerTest : public ::testing::Test {
+public:
+    // The spin-report key of every test; never the key of a real build.
+    static constexpr const char* kSpinReportTestKey = "test-spin-key-16";
+
+    // A posted spin report's plain text: the body's first 16 bytes as the vector, the rest decrypted
+    // with the key. Throws platform::CryptoError when the body is not such a message.
+    static std::string DecryptSpinReport(const std::string& body, const std::string& key = kSpinReportTestKey);
+
 protected:
     GameServerTest();
     ~GameServerTest() override;
@@ -26,6 +37,8 @@ protected:
     // Ticks frames until the predicate holds; fails the test when it never does.
     void TickUntil(const std::function<bool()>& done, const char* what);
 
+    // The developer's own key setting would win over the test key.
+    ScopedEnvironment keySetting{"KV_SPIN_REPORT_KEY"};
     TempDir dir;
     FrameDriver frames;
     LoopbackHttpServer server;

@@ -27,7 +27,6 @@ class EventRandomRewardWS : public BaseWS {};
 class LootBoxesWS : public BaseWS {};
 class QuestPassWS : public BaseWS {};
 class StreakRewards : public BaseWS {};
-class AppRateWS : public BaseWS {};
 class VarnholdWS : public BaseWS {};
 class SafeWS : public BaseWS {};
 class SlotRoomsWS : public BaseWS {};

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "server/rest/AuthWS.h"
+#include "server/rest/AppRateWS.h"
 #include "server/rest/Endpoints.h"
 #include "server/rest/InitialInfoWS.h"
 #include "server/rest/JackpotWS.h"

@@ -99,6 +99,10 @@ TEST_F(AccountEndpoints, EachOperationSendsItsRowAndRetriesAsItsPolicySays) {
          R"({"clubRewardsNotificationEnabled":true,"missedDayStreakNotificationEnabled":false,)"
          R"("bronzeWheelNotificationEnabled":true})",
          1, 1},
+        {"GetAppRateReward", Op([] { return RestClient::AppRate().GetAppRateReward(); }), "GET", "/rest/app/rate/reward",
+         "/rest/app/rate/reward", true, nullptr, 2, 2},
+        {"RateAppRequest", Op([] { return RestClient::AppRate().RateAppRequest(AppRateRequest{4}); }), "POST",
+         "/rest/app/rate", "/rest/app/rate", true, R"({"note":4})", 1, 1},
     };
     AccessToken::Set("tok-3");
     std::size_t seen = 0;

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "foundation/json/JsonFwd.h"
-#include "ui/rewards/OpaqueJson.h"
-#include "ui/rewards/RewardType.h"
+#include "foundation/rewards/OpaqueJson.h"
+#include "foundation/rewards/RewardType.h"
 
 namespace game {
 

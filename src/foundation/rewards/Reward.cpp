@@ -1,10 +1,10 @@
-#include "ui/rewards/Reward.h"
+#include "foundation/rewards/Reward.h"
 
 #include <string>
 
 #include "foundation/json/JsonRecord.h"
-#include "ui/rewards/RewardsExtensions.h"
-#include "ui/rewards/detail/CheckedMath.h"
+#include "foundation/rewards/RewardsExtensions.h"
+#include "foundation/rewards/detail/CheckedMath.h"
 
 namespace game {
 

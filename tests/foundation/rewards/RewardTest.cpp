@@ -6,9 +6,9 @@
 #include <stdexcept>
 
 #include "foundation/json/JsonSettings.h"
-#include "ui/rewards/CollectRewardResponse.h"
-#include "ui/rewards/Reward.h"
-#include "ui/rewards/RewardFixture.h"
+#include "foundation/rewards/CollectRewardResponse.h"
+#include "foundation/rewards/Reward.h"
+#include "foundation/rewards/RewardFixture.h"
 
 using namespace game;
 using namespace rewardtest;

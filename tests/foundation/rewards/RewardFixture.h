@@ -12,7 +12,7 @@
 #include "platform/services/Culture.h"
 #include "platform/services/Resources.h"
 #include "support/FrameDriver.h"
-#include "ui/rewards/SkinCatalog.h"
+#include "foundation/rewards/SkinCatalog.h"
 
 namespace rewardtest {
 

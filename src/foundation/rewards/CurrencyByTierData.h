@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/toolkit/Image.h"
-#include "ui/rewards/RewardType.h"
+#include "foundation/rewards/RewardType.h"
 
 namespace game {
 

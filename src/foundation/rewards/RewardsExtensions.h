@@ -13,10 +13,10 @@
 #include <utility>
 #include <vector>
 
-#include "ui/rewards/OrderedList.h"
-#include "ui/rewards/RewardComponent.h"
-#include "ui/rewards/RewardType.h"
-#include "ui/rewards/SkinCatalog.h"
+#include "foundation/rewards/OrderedList.h"
+#include "foundation/rewards/RewardComponent.h"
+#include "foundation/rewards/RewardType.h"
+#include "foundation/rewards/SkinCatalog.h"
 
 namespace game {
 

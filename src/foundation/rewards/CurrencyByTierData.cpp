@@ -1,4 +1,4 @@
-#include "ui/rewards/CurrencyByTierData.h"
+#include "foundation/rewards/CurrencyByTierData.h"
 
 #include <algorithm>
 

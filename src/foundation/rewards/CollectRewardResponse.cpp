@@ -1,4 +1,4 @@
-#include "ui/rewards/CollectRewardResponse.h"
+#include "foundation/rewards/CollectRewardResponse.h"
 
 #include "foundation/json/JsonRecord.h"
 

@@ -1,4 +1,4 @@
-#include "ui/rewards/SkinCatalog.h"
+#include "foundation/rewards/SkinCatalog.h"
 
 #include <limits>
 

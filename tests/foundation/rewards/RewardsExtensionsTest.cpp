@@ -7,10 +7,10 @@
 #include <stdexcept>
 
 #include "support/LogCapture.h"
-#include "ui/rewards/RewardFixture.h"
-#include "ui/rewards/CurrencyByTierData.h"
-#include "ui/rewards/Reward.h"
-#include "ui/rewards/RewardsExtensions.h"
+#include "foundation/rewards/RewardFixture.h"
+#include "foundation/rewards/CurrencyByTierData.h"
+#include "foundation/rewards/Reward.h"
+#include "foundation/rewards/RewardsExtensions.h"
 
 using namespace game;
 using namespace rewardtest;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "foundation/json/JsonFwd.h"
-#include "ui/rewards/RewardComponent.h"
+#include "foundation/rewards/RewardComponent.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "ui/rewards/OpaqueJson.h"
+#include "foundation/rewards/OpaqueJson.h"
 
 #include "foundation/json/JsonRecord.h"
 

@@ -1,11 +1,11 @@
-#include "ui/rewards/RewardComponent.h"
+#include "foundation/rewards/RewardComponent.h"
 
 #include <limits>
 #include <string_view>
 
 #include "foundation/json/JsonRecord.h"
 #include "platform/services/NumberFormat.h"
-#include "ui/rewards/SkinCatalog.h"
+#include "foundation/rewards/SkinCatalog.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "ui/rewards/RewardsExtensions.h"
+#include "foundation/rewards/RewardsExtensions.h"
 
 #include <chrono>
 
@@ -7,7 +7,7 @@
 #include "foundation/i18n/I18n.h"
 #include "foundation/time/TimeSpanExtensions.h"
 #include "platform/services/NumberFormat.h"
-#include "ui/rewards/detail/CheckedMath.h"
+#include "foundation/rewards/detail/CheckedMath.h"
 
 namespace game {
 

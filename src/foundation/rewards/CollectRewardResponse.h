@@ -10,8 +10,8 @@
 #include "foundation/json/JsonFwd.h"
 #include "foundation/model/PrizeResources.h"
 #include "foundation/model/User.h"
-#include "ui/rewards/OpaqueJson.h"
-#include "ui/rewards/Reward.h"
+#include "foundation/rewards/OpaqueJson.h"
+#include "foundation/rewards/Reward.h"
 
 namespace game {
 

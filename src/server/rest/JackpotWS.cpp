@@ -12,7 +12,7 @@ namespace game {
 
 JSON_RECORD(SlotSpinPayload::Stats, lh, wmt, hww)
 JSON_RECORD(SlotSpinPayload, sid, b, bpc, wc, st, h, mb, s)
-JSON_RECORD(SlotSpinResponse, userResponse, levelReward, treasureMapFreeSpinAdded)
+JSON_RECORD(SlotSpinResponse, userResponse, levelReward, safe, quest, treasureMapFreeSpinAdded)
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "foundation/model/SlotInfo.h"
 #include "foundation/model/User.h"
 #include "platform/rx/Observable.h"
+#include "foundation/rewards/OpaqueJson.h"
 #include "server/rest/BaseWS.h"
 
 namespace game {
@@ -40,11 +41,13 @@ struct SlotSpinPayload {
 JSON_DECLARE(SlotSpinPayload::Stats);
 JSON_DECLARE(SlotSpinPayload);
 
-// The server's answer to a spin report. The coin safe and the tracked quest it also carries are read
-// by the store and quest-pass records when those join it.
+// The server's answer to a spin report. The coin safe and the tracked quest are kept as the server
+// sent them, for the store and quest-pass records to read.
 struct SlotSpinResponse {
     User userResponse;
     std::optional<PrizeResources> levelReward;
+    OpaqueJson safe;
+    OpaqueJson quest;
     bool treasureMapFreeSpinAdded = false;
 };
 JSON_DECLARE(SlotSpinResponse);

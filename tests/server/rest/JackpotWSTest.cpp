@@ -3,6 +3,8 @@
 // caller sees the answer, and the slot list's query.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,7 +72,8 @@ protected:
 // that repeats a vector, would be refused or weaken the cipher.
 TEST_F(SpinReport, BodyDecryptsAtTheServerToThePayloadJson) {
     server.On("POST", "/rest/slot/spin",
-              Reply::Ok(R"({"userResponse":{"id":9,"profile":{"coins":3500,"level":4}},"treasureMapFreeSpinAdded":true})"));
+              Reply::Ok(R"({"userResponse":{"id":9,"profile":{"coins":3500,"level":4}},"safe":{"coins":120},)"
+                        R"("quest":null,"treasureMapFreeSpinAdded":true})"));
     AccessToken::Set("tok-7");
     Outcome<SlotSpinResponse> first, second;
     auto a = Watch(RestClient::Jackpot().SlotSpin(Payload()), first);
@@ -95,6 +98,9 @@ TEST_F(SpinReport, BodyDecryptsAtTheServerToThePayloadJson) {
     EXPECT_EQ(first.value->userResponse.profile->coins.Value(), 3500);
     EXPECT_TRUE(first.value->treasureMapFreeSpinAdded);
     EXPECT_FALSE(first.value->levelReward);
+    ASSERT_TRUE(first.value->safe.HasValue());
+    EXPECT_EQ(first.value->safe.Value().at("coins"), 120);
+    EXPECT_FALSE(first.value->quest.HasValue());
 }
 
 // A report is never sent twice (the spin is already charged), and its failure is told in this order.

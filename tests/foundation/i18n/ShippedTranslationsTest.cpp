@@ -1,0 +1,46 @@
+// The language files shipped in data/: both load without error, and every key the code asks for by
+// name is in both (a missing one would show "<KEY>" to the player).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "foundation/i18n/I18nParser.h"
+
+namespace {
+
+std::string ReadAll(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::set<std::string> KeysAskedForInCode() {
+    std::set<std::string> keys;
+    const std::regex call(R"re(I18n::Get\("([A-Z0-9_]+)"\))re");
+    for (auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(KV_SOURCE_DIR) / "src")) {
+        const auto ext = entry.path().extension();
+        if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+        const auto text = ReadAll(entry.path());
+        for (std::sregex_iterator it(text.begin(), text.end(), call), end; it != end; ++it) keys.insert((*it)[1]);
+    }
+    return keys;
+}
+
+}  // namespace
+
+TEST(ShippedTranslations, BothLanguagesLoadAndHoldEveryKeyTheCodeUses) {
+    const auto keys = KeysAskedForInCode();
+    ASSERT_FALSE(keys.empty());
+    for (const char* language : {"en", "pl"}) {
+        SCOPED_TRACE(language);
+        game::TranslationTable table;
+        ASSERT_NO_THROW(game::I18nParser::ParseText(
+            ReadAll(std::filesystem::path(KV_DATA_DIR) / "I18n" / (std::string(language) + ".txt")), language, table));
+        for (const auto& key : keys) EXPECT_TRUE(table.contains(key)) << "missing key " << key;
+    }
+}

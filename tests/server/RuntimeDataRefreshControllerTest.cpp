@@ -118,10 +118,11 @@ TEST_F(RuntimeRefresh, CopiesTheRunningValuesOnlyAndLeavesTheClock) {
     EXPECT_EQ(GameData::SpinBoxMinSpinsToDrawReward(), 4);
     EXPECT_EQ(GameData::SpinBoxId(), 5);
     EXPECT_EQ(GameData::MiniBoxId(), 6);
-    // The answer's serverTime lies far in the future; the clock still counts from start-up's.
+    // The answer's serverTime lies years ahead; the clock still counts from start-up's. (The frames
+    // ticked while the loopback server answered move the test clock too, so the bound is loose.)
     const auto now = AbsoluteTime::GetUTCTimeMillis();
     EXPECT_GE(now, kStartUpServerTime + 60000);
-    EXPECT_LT(now, kStartUpServerTime + 70000);
+    EXPECT_LT(now, kStartUpServerTime + 86400000);
 
     // Absent values are copied too: the tournament's end and the multiplier are cleared.
     frames.Advance(59.5);

@@ -54,6 +54,10 @@ void Component::RunLateUpdate() {
     if (on_ && started_ && !destroyed_) SafeCall("LateUpdate", [&] { LateUpdate(); });
 }
 
+void Component::RunApplicationPause(bool paused) {
+    if (on_ && !destroyed_) SafeCall("OnApplicationPause", [&] { OnApplicationPause(paused); });
+}
+
 void Component::RunDestroy() {
     if (destroyed_) return;
     auto keep = shared_from_this();

@@ -6,7 +6,9 @@
 //   Update     every frame while enabled and active, objects in scene order, components in order added;
 //   LateUpdate every frame after all updates, routines and timers;
 //   OnDisable  on disable, deactivation, and before OnDestroy;
-//   OnDestroy  at the end of the frame in which Destroy was asked (only when Awake ran).
+//   OnDestroy  at the end of the frame in which Destroy was asked (only when Awake ran);
+//   OnApplicationPause(paused)  when the app goes to the background (true) or comes back (false),
+//              to every active, enabled component (Engine::SetApplicationPaused).
 // Disabling or deactivating stops the component's routines; destroying also disposes what was
 // added to Disposables(). An exception thrown by any step is logged and the frame goes on.
 // Settings a component needs at wake (the editor's values) come through its constructor, or the
@@ -67,6 +69,7 @@ protected:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
 
 private:
     friend class GameObject;
@@ -78,6 +81,7 @@ private:
     void RunUpdate();
     void RunLateUpdate();
     void RunDestroy();
+    void RunApplicationPause(bool paused);
 
     GameObject* owner_ = nullptr;
     bool enabled_ = true;

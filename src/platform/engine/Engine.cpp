@@ -69,6 +69,12 @@ void Engine::RunFrame() {
     scenes_->ProcessPendingLoad();
 }
 
+void Engine::SetApplicationPaused(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    ForEachLiveComponent([paused](Component& c) { c.RunApplicationPause(paused); });
+}
+
 void Engine::ForEachLiveComponent(const std::function<void(Component&)>& fn) {
     std::vector<std::weak_ptr<Component>> all;
     std::vector<GameObject*> stack;

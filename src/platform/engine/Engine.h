@@ -53,6 +53,11 @@ public:
 
     void RunFrame();
 
+    // The app went to the background (true) or came back (false): every active, enabled component
+    // hears it at once, in scene order. Called by whoever owns the app's life (the client, a test).
+    void SetApplicationPaused(bool paused);
+    bool applicationPaused() const { return paused_; }
+
     // Asks the executable's loop to stop after the current frame.
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -137,6 +142,7 @@ private:
     std::vector<std::shared_ptr<void>> serviceOrder_;
     Engine* previous_ = nullptr;
     bool quitRequested_ = false;
+    bool paused_ = false;
 };
 
 // The current engine's frame time, for game code.

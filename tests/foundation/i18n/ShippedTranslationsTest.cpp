@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -21,12 +20,19 @@ std::string ReadAll(const std::filesystem::path& p) {
 
 std::set<std::string> KeysAskedForInCode() {
     std::set<std::string> keys;
-    const std::regex call(R"re(I18n::Get\("([A-Z0-9_]+)"\))re");
+    const std::string call = "I18n::Get(\"";
     for (auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(KV_SOURCE_DIR) / "src")) {
         const auto ext = entry.path().extension();
         if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
         const auto text = ReadAll(entry.path());
-        for (std::sregex_iterator it(text.begin(), text.end(), call), end; it != end; ++it) keys.insert((*it)[1]);
+        for (auto at = text.find(call); at != std::string::npos; at = text.find(call, at + 1)) {
+            const auto start = at + call.size();
+            const auto end = text.find('"', start);
+            if (end == std::string::npos || text.compare(end, 2, "\")") != 0) continue;
+            auto key = text.substr(start, end - start);
+            if (!key.empty() && key.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") == std::string::npos)
+                keys.insert(std::move(key));
+        }
     }
     return keys;
 }

@@ -1,0 +1,43 @@
+// The one place full windows are opened: one template and one opener per window kind, each new
+// window the last child of the spawner's own object, so the window opened last lies on top. There is
+// no window list besides those children. A single instance per scene, reached through instance().
+// Kinds whose subsystem has not landed yet get their template slot and opener with that subsystem.
+#pragma once
+
+#include <exception>
+
+#include "foundation/ExceptionExtensions.h"
+#include "foundation/Singleton.h"
+#include "platform/engine/Template.h"
+#include "ui/windows/BaseWindowScript.h"
+
+namespace game {
+
+class WindowsSpawner : public Singleton<WindowsSpawner> {
+public:
+    // Template slots, set by the scene that holds the spawner.
+    platform::Template<BaseWindowScript> languageWindow;
+
+    // The languages window (one row per language).
+    void Languages();
+
+    // A copy of any window template as the newest window. A template that cannot be built is logged
+    // and gives none.
+    template <class T>
+    platform::Ref<T> OpenWindow(const platform::Template<T>& window) {
+        try {
+            return window.Instantiate(gameObject().ref());
+        } catch (...) {
+            ExceptionExtensions::LogException(std::current_exception());
+            return {};
+        }
+    }
+
+    // Destroys every window at once: no exit animation, no window step. A window caught in its entry
+    // or exit gives the input cover back as it goes.
+    void CloseAllWindows();
+    // CloseWindow on every window; windows whose closing is locked stay.
+    void CloseAllWindowsWithAnim();
+};
+
+}  // namespace game

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ui/UiScene.h"
+#include "support/UiTestScene.h"
 #include "platform/services/Browser.h"
 #include "platform/toolkit/EventSystem.h"
 #include "support/FrameDriver.h"
 #include "support/LogCapture.h"
 
-using namespace uiscene;
+using namespace uitest;
 
 namespace {
 

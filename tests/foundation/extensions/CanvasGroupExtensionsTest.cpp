@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/ui/UiScene.h"
+#include "support/UiTestScene.h"
 #include "platform/toolkit/CanvasGroup.h"
 #include "platform/toolkit/EventSystem.h"
 #include "support/FrameDriver.h"
 
-using namespace uiscene;
+using namespace uitest;
 using namespace game::CanvasGroupExtensions;
 
 TEST(CanvasGroupExtensions, DisabledInputBlocksWithoutReacting) {

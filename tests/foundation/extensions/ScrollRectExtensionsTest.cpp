@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/ui/UiScene.h"
+#include "support/UiTestScene.h"
 #include "support/FrameDriver.h"
 
-using namespace uiscene;
+using namespace uitest;
 using namespace game::ScrollRectExtensions;
 
 namespace {

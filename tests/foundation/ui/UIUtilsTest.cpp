@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ui/UiScene.h"
+#include "support/UiTestScene.h"
 #include "platform/toolkit/EventSystem.h"
 #include "support/FrameDriver.h"
 #include "support/LogCapture.h"
 
-using namespace uiscene;
+using namespace uitest;
 using game::UIUtils::CreateFullscreenBlockerForUiElement;
 using game::UIUtils::UpdateListWithReusedItems;
 
@@ -135,9 +135,9 @@ protected:
     void SetUp() override {
         ui = CanvasAt("UI", 0);
         // Another root canvas on the popup's layer, drawn above the UI canvas.
-        auto hud = CanvasAt("HUD", 100, {}, 1);
+        auto hud = CanvasAt("HUD", 100, {}, true, 1);
         below = ButtonAt("Below", hud->gameObject().ref(), {0, 0, 1920, 1080});
-        popup = CanvasAt("Tooltip", 30000, ui->gameObject().ref(), 1);
+        popup = CanvasAt("Tooltip", 30000, ui->gameObject().ref(), true, 1);
         inside = ButtonAt("Inside", popup->gameObject().ref(), {100, 100, 200, 100});
         belowClicks = CountClicks(below);
         insideClicks = CountClicks(inside);

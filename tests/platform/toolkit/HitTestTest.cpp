@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "UiTestScene.h"
+#include "support/UiTestScene.h"
 #include "platform/toolkit/CanvasGroup.h"
 #include "platform/toolkit/EventSystem.h"
 #include "support/FrameDriver.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "UiTestScene.h"
+#include "support/UiTestScene.h"
 #include "platform/toolkit/Screen.h"
 #include "support/FrameDriver.h"
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "UiTestScene.h"
+#include "support/UiTestScene.h"
 #include "platform/toolkit/ScrollRect.h"
 #include "support/FrameDriver.h"
 

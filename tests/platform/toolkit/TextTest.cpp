@@ -2,7 +2,7 @@
 // a screen point with the fixed metric, and measurement is deterministic.
 #include <gtest/gtest.h>
 
-#include "UiTestScene.h"
+#include "support/UiTestScene.h"
 #include "support/FrameDriver.h"
 
 using namespace platform;

@@ -2,7 +2,7 @@
 // with their texts and buttons, nothing hidden, and the same text for the same tree.
 #include <gtest/gtest.h>
 
-#include "UiTestScene.h"
+#include "support/UiTestScene.h"
 #include "platform/toolkit/CanvasGroup.h"
 #include "platform/toolkit/TextView.h"
 #include "support/FrameDriver.h"

@@ -33,13 +33,14 @@ inline Ref<GameObject> Panel(const std::string& name, const Ref<GameObject>& par
 
 // A root canvas when parent is none, else a nested one that overrides the sorting.
 inline Ref<Canvas> CanvasAt(const std::string& name, int order, const Ref<GameObject>& parent = {},
-                            bool raycaster = true) {
+                            bool raycaster = true, int layer = 0) {
     auto o = GameObject::Create(name, parent);
     auto rt = o->AddComponent<RectTransform>();
     rt->SetAnchors({0, 0}, {1, 1});
     rt->SetSizeDelta({0, 0});
     auto canvas = o->AddComponent<Canvas>();
     canvas->SetSortingOrder(order);
+    canvas->SetSortingLayerID(layer);
     canvas->SetOverrideSorting(static_cast<bool>(parent));
     if (raycaster) o->AddComponent<GraphicRaycaster>();
     return canvas;

@@ -1,0 +1,68 @@
+// Hit evaluation of a round's screen; a machine's controller holds one checker of the four kinds, and
+// every checker also counts scatters anywhere. A pure function of screen, configuration and pay lines:
+// the screen is never changed. Symbols match by matching name; a hit counts only when its payout is
+// above 0. Cost for L lines, R reels, C cells: pay lines O(L·R), scatter lines O(L·R²), ways O(C) per
+// start symbol, clusters O(C) per search (a wild joins every search that reaches it), scatters O(C).
+#pragma once
+
+#include <vector>
+
+#include "slots/engine/KVSlotLinesManager.h"
+#include "slots/engine/RoundResults.h"
+#include "slots/engine/SlotConfig.h"
+
+namespace game {
+
+class KVSlotLineHitChecker {
+public:
+    KVSlotLineHitChecker(const BaseSlotConfig& config_, const KVSlotLinesManager* linesManager_)
+        : config(&config_), linesManager(linesManager_) {}
+    virtual ~KVSlotLineHitChecker() = default;
+
+    const std::vector<std::shared_ptr<SlotSymbol>>& Symbols() const { return config->Symbols(); }
+    const KVSlotLinesManager* LinesManager() const { return linesManager; }
+
+    virtual std::vector<KVSlotLinesHitResult> GetLinesHitResults(const SlotGrid& screen) const = 0;
+    // For every SCATTER symbol of the configuration, in its order: the equal instances anywhere.
+    std::vector<KVSlotScatterHitResult> GetScatterHitResults(const SlotGrid& screen) const;
+
+protected:
+    const BaseSlotConfig* config;
+    const KVSlotLinesManager* linesManager;
+    // Throws std::logic_error when the checker needs pay lines and has none.
+    const KVSlotLinesManager& RequireLines() const;
+};
+
+// Chains along each pay line from the leftmost reel, with wilds; each line is walked once for LINE
+// hit symbols and once for WILD_LINE hit symbols, and both may pay. A row beyond a reel, or a line
+// longer than the screen, throws std::out_of_range.
+class NormalLineHitChecker final : public KVSlotLineHitChecker {
+public:
+    using KVSlotLineHitChecker::KVSlotLineHitChecker;
+    std::vector<KVSlotLinesHitResult> GetLinesHitResults(const SlotGrid& screen) const override;
+};
+
+// Counts of equal symbols anywhere on each pay line, without wilds; a line shorter than the screen
+// throws std::out_of_range, a row beyond a reel gives nothing for that reel.
+class ScatterLineHitChecker final : public KVSlotLineHitChecker {
+public:
+    using KVSlotLineHitChecker::KVSlotLineHitChecker;
+    std::vector<KVSlotLinesHitResult> GetLinesHitResults(const SlotGrid& screen) const override;
+};
+
+// Ways: chains from the first reel over any row of each reel; the payout is multiplied by the number
+// of ways. Only WILD substitutes.
+class MultiwaysLineHitChecker final : public KVSlotLineHitChecker {
+public:
+    using KVSlotLineHitChecker::KVSlotLineHitChecker;
+    std::vector<KVSlotLinesHitResult> GetLinesHitResults(const SlotGrid& screen) const override;
+};
+
+// Groups of equal, side-by-side cells (a cell is an entry of a reel's list), wilds joining any group.
+class ClusterLineHitChecker final : public KVSlotLineHitChecker {
+public:
+    using KVSlotLineHitChecker::KVSlotLineHitChecker;
+    std::vector<KVSlotLinesHitResult> GetLinesHitResults(const SlotGrid& screen) const override;
+};
+
+}  // namespace game

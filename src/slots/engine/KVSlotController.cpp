@@ -1,0 +1,299 @@
+#include "slots/engine/KVSlotController.h"
+
+#include <stdexcept>
+
+#include "foundation/GameData.h"
+#include "foundation/format/EngineeringNotation.h"
+#include "foundation/i18n/I18n.h"
+#include "foundation/json/JsonSettings.h"
+#include "platform/engine/Engine.h"
+#include "platform/services/Log.h"
+
+namespace game {
+namespace {
+
+void ResetTimeScale() {
+    if (platform::Engine::HasCurrent()) platform::Engine::Current().SetTimeScale(1);
+}
+
+std::string BetNotation(std::int64_t value) { return EngineeringNotation::Convert(static_cast<double>(value), 4); }
+
+}  // namespace
+
+KVSlotController::KVSlotController(Services services) : _services(services) {
+    if (_services.config == nullptr || _services.globalSlotsData == nullptr)
+        throw std::invalid_argument("a slot controller needs its configuration and the global slot data");
+}
+
+KVSlotController::~KVSlotController() {
+    _levelSubscription.Dispose();
+    ResetTimeScale();
+}
+
+std::string KVSlotController::LastAutoPlaySettingsPrefsKey() {
+    const auto& user = GameData::User();
+    return "last_auto_play_settings_user_" + std::to_string(user ? user->id : 0);
+}
+
+std::int64_t KVSlotController::PlayerCoins() const {
+    const auto& user = GameData::User();
+    return user && user->profile ? user->profile->coins.Value() : 0;
+}
+
+bool KVSlotController::TutorialAvailable() const {
+    return _services.tutorial != nullptr && _services.tutorial->GameTutorialAvailable();
+}
+
+void KVSlotController::Create() {
+    _services.config->Initialize();
+    GameData::CurrentSlot() = _services.config->slotData;
+    const auto& user = GameData::User();
+    if (user && user->profile)
+        _levelSubscription = user->profile->level.Subscribe([this](std::int32_t level) { OnLevelChanged(level); });
+    Initialize();
+    const std::int32_t level = user && user->profile ? user->profile->level.Value() : 0;
+    _betsList = _services.globalSlotsData->GetAvailableBets(level);
+    if (!_betsList.empty()) {
+        _minAvailableStake = _betsList.front().value;
+        _maxAvailableStake = _betsList.back().value;
+    }
+}
+
+void KVSlotController::Start() {
+    SetBet(KvSlotSmartStakeMatcher::CalculateOptimalBetIndex(75, _betsList, PlayerCoins(), TutorialAvailable()));
+}
+
+void KVSlotController::TryToSpin(const BonusGamePurchase* bonusGamePurchase) {
+    if (_duringSpin) return;
+    if (PlayerCoins() < Bet) {
+        StopAutoSpins();
+        ShowOffer();
+        return;
+    }
+    _duringSpin = true;
+    // A routine that declines the spin, or fails starting it, must not leave the machine locked.
+    bool started = false;
+    try {
+        started = TutorialAvailable() ? _services.ui->StartTutorialSpin(Bet)
+                                      : _services.ui->StartPaidSpin(Bet, bonusGamePurchase);
+    } catch (...) {
+        _duringSpin = false;
+        throw;
+    }
+    if (!started) {
+        _duringSpin = false;
+        return;
+    }
+    _stakeOnLastSpinStart = Bet;
+    if (_autoSpin && _autoSpinsLeft) {
+        _autoSpinsLeft = *_autoSpinsLeft - 1;
+        _autoPlayButtonText = std::to_string(*_autoSpinsLeft);
+    }
+}
+
+SlotFullResult KVSlotController::SimulateFullRound(std::int64_t bet, std::int64_t gamePrice, bool purchasedBonusGame,
+                                                   const SlotGrid* firstRound) {
+    ResetPersistentEffects();
+    SlotFullResult full;
+    std::int64_t freeSpins = 0;
+    for (std::int32_t round = 0;; ++round) {
+        auto result = PlayRound(bet, gamePrice, freeSpins, round == 0 ? firstRound : nullptr);
+        if (!result) throw std::logic_error("a machine's round gave no result");
+        full.WonCoins = CheckedAdd(full.WonCoins, result->WonCoins());
+        full.WonBonusGames = CheckedAdd(full.WonBonusGames, result->WonBonusGames());
+        full.HasBonusGame = full.HasBonusGame || result->HasBonusGameResult();
+        const std::int64_t won = result->WonFreeSpins();
+        full.HasFreeSpins = full.HasFreeSpins || won > 0;
+        full.RoundResult.push_back(std::move(result));
+        full.FreeSpinsHistory.push_back(freeSpins);
+        const std::int64_t next = CheckedAdd(freeSpins, won) - (freeSpins > 0 ? 1 : 0);
+        if (round >= MaxRoundIndex || next <= 0) break;
+        freeSpins = next;
+    }
+    full.Bet = bet;
+    full.GamePrice = gamePrice;
+    full.PurchasedBonusGame = purchasedBonusGame;
+    for (const auto& effect : _services.config->WinEffectsThresholds()) {
+        std::int64_t needed = 0;
+        // A threshold too large to multiply cannot be reached.
+        if (!__builtin_mul_overflow(effect.threshold, bet, &needed) && needed <= full.WonCoins) ++full.BigWinIndex;
+    }
+    full.CurrentMaxPossibleBet = _maxAvailableStake;
+    return full;
+}
+
+void KVSlotController::OnRoundCompleted(const SlotFullResult& result) {
+    _duringSpin = false;
+    if (_autoSpinsLeft && *_autoSpinsLeft == 0) StopAutoSpins();
+    const auto& thresholds = _services.config->WinEffectsThresholds();
+    if (!thresholds.empty() && thresholds.front().threshold > 0) {
+        if (_stakeOnLastSpinStart && *_stakeOnLastSpinStart != 0 &&
+            result.WonCoins / *_stakeOnLastSpinStart >= thresholds.front().threshold && AutoPlayData &&
+            AutoPlayData->StopOnBigWin)
+            StopAutoSpins();
+    } else {
+        platform::Log::Exception(std::runtime_error("Bad Win Effects Thresholds configuration!"));
+    }
+    if ((result.HasBonusGame || result.HasFreeSpins) && AutoPlayData && AutoPlayData->StopOnBonusGameWin) StopAutoSpins();
+    RefreshBetText();
+    _duringFreeSpins = false;
+    _lastWin = result.WonCoins;
+    _spinButtonMode = _autoSpin ? SpinButtonMode::AUTO_SPINS : SpinButtonMode::NORMAL;
+    if (_autoSpin) TryToSpin(nullptr);
+}
+
+void KVSlotController::OnFreeSpinsCountUpdated(std::int64_t count) {
+    if (count > 0) _spinButtonMode = SpinButtonMode::FREE_SPINS;
+}
+
+void KVSlotController::StartAutoSpins(const ::game::AutoPlayData& settings) {
+    _autoSpin = true;
+    AutoPlayData = settings;
+    _autoSpinsLeft = settings.NumberOfSpins;
+    if (!_duringFreeSpins) _spinButtonMode = SpinButtonMode::AUTO_SPINS;
+    _autoPlayButtonText = settings.NumberOfSpins ? std::to_string(*settings.NumberOfSpins) : "\u221E";
+    TryToSpin(nullptr);
+}
+
+void KVSlotController::StopAutoSpins() {
+    if (!_autoSpin) return;
+    ResetTimeScale();
+    _autoSpin = false;
+    AutoPlayData.reset();
+    _autoSpinsLeft = 0;
+    _autoPlayButtonText.clear();
+    if (!_duringFreeSpins) _spinButtonMode = SpinButtonMode::NORMAL;
+}
+
+void KVSlotController::OnSpinButtonClicked() {
+    if (_duringFreeSpins) return;
+    if (TutorialAvailable()) _services.tutorial->OnSpinStarted(Bet);
+    if (_autoSpin)
+        StopAutoSpins();
+    else
+        TryToSpin(nullptr);
+}
+
+void KVSlotController::OnSpinButtonLongPress() {
+    if (_duringFreeSpins || _autoSpin || TutorialAvailable()) return;
+    StartAutoSpins(::game::AutoPlayData{});
+}
+
+void KVSlotController::OnAutoPlayButtonClicked() {
+    if (_autoSpin) StopAutoSpins();
+}
+
+void KVSlotController::OnAutoPlaySettingsSaved(const ::game::AutoPlayData& settings) {
+    SaveSelectedAutoPLaySettings(settings);
+    StartAutoSpins(settings);
+}
+
+std::optional<AutoPlayData> KVSlotController::GetMemorizedAutoPlayData() const {
+    if (_services.preferences == nullptr) return std::nullopt;
+    const auto key = LastAutoPlaySettingsPrefsKey();
+    if (!_services.preferences->HasKey(key)) return std::nullopt;
+    const auto text = _services.preferences->GetString(key);
+    if (text.empty()) return std::nullopt;
+    try {
+        return JsonSettings::Deserialize<::game::AutoPlayData>(text);
+    } catch (const std::exception& error) {
+        platform::Log::Exception(error);
+        return std::nullopt;
+    }
+}
+
+void KVSlotController::SaveSelectedAutoPLaySettings(const ::game::AutoPlayData& settings) {
+    if (_services.preferences == nullptr) return;
+    _services.preferences->SetString(LastAutoPlaySettingsPrefsKey(), JsonSettings::Serialize(settings));
+    _services.preferences->Save();
+}
+
+void KVSlotController::SetBet(std::int32_t betIndex) {
+    if (betIndex < 0 || _services.ui == nullptr || betIndex >= static_cast<std::int32_t>(_betsList.size())) return;
+    _currentBetIndex = betIndex;
+    Bet = _betsList[static_cast<std::size_t>(betIndex)].value;
+    RefreshBetText();
+    OnBetChanged();
+}
+
+void KVSlotController::RefreshBetText() {
+    _betText = BetNotation(Bet);
+    if (_duringSpin && _stakeOnLastSpinStart && *_stakeOnLastSpinStart != Bet)
+        _betText += " (" + BetNotation(*_stakeOnLastSpinStart) + ")";
+}
+
+void KVSlotController::OnDecreaseButtonLongPress() { SetBet(0); }
+
+void KVSlotController::SetMaxAvailableStake() {
+    if (_betsList.empty()) return;
+    auto index = static_cast<std::int32_t>(_betsList.size()) - 1;
+    const std::int64_t coins = PlayerCoins();
+    if (_minAvailableStake <= coins && coins < _maxAvailableStake) {
+        std::int32_t firstAbove = 0;
+        while (_betsList[static_cast<std::size_t>(firstAbove)].value <= coins) ++firstAbove;
+        index = firstAbove - 1;
+    }
+    if (index == _currentBetIndex) index = static_cast<std::int32_t>(_betsList.size()) - 1;
+    SetBet(index);
+}
+
+void KVSlotController::OnLevelChanged(std::int32_t level) {
+    _betsList = _services.globalSlotsData->GetAvailableBets(level);
+    platform::Log::Info("[KvSlotSpinsController]: betsListCount:" + std::to_string(_betsList.size()));
+    if (_betsList.empty()) {
+        platform::Log::Exception(std::runtime_error("[KvSlotSpinsController]: BetsList is Null!!! betsListCount: "));
+        return;
+    }
+    if (_betsList.back().value == _maxAvailableStake) return;
+    _maxAvailableStake = _betsList.back().value;
+}
+
+void KVSlotController::OnBonusGamePurchasePackageSelected(std::size_t packageIndex) {
+    if (_duringSpin) {
+        _services.dialogs->ShowSimpleInformationDialog(I18n::Get("BONUS_GAME_NOT_AVAILABLE_DURING_SPIN"));
+        return;
+    }
+    const auto& package = _services.config->BonusGamePurchasePackages().at(packageIndex);
+    const std::int64_t cost = CheckedMul(Bet, package.betMultiplier);
+    if (PlayerCoins() < cost) {
+        _services.dialogs->ShowSimpleInformationDialog(I18n::Get("NOT_ENOUGH_COINS_TO_PURCHASE_BONUS_GAME"));
+        return;
+    }
+    BonusGamePurchase purchase{cost, BonusGameSymbolsDraw(package.tier)};
+    TryToSpin(&purchase);
+}
+
+SlotGrid KVSlotController::BonusGameSymbolsDraw(BonusGameTier) {
+    if (_services.config->BonusGamePurchaseAvailable())
+        throw std::logic_error("You should to override BonusGameSymbolsDraw method!");
+    throw std::logic_error("Bonus game purchase is disabled in configuration! You should not use that method!");
+}
+
+void KVSlotController::ShowOffer() {
+    if (_duringSpin) return;
+    const auto& user = GameData::User();
+    if (user && user->misc && user->misc->wasBankrupt) {
+        _services.store->OpenStoreWindow();
+        return;
+    }
+    _services.dialogs->ShowDimmingLoadingScreen();
+    LoadOffer(1);
+}
+
+void KVSlotController::LoadOffer(int attempt) {
+    _services.store->LoadFirstBankruptcyOffer(
+        [this](std::shared_ptr<const BankruptcyOfferResponse> offer) {
+            _services.dialogs->HideLoadingScreen();
+            _services.store->OpenFirstBankruptcyWindow(std::move(offer));
+        },
+        [this, attempt](std::optional<int> status) {
+            if ((status && *status == 400) || attempt >= MaxOfferAttempts) {
+                _services.dialogs->HideLoadingScreen();
+                _services.store->OpenStoreWindow();
+                return;
+            }
+            LoadOffer(attempt + 1);
+        });
+}
+
+}  // namespace game

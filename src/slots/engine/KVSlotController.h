@@ -1,0 +1,182 @@
+// Base of every machine's controller: bets, the spin guard (a running spin ignores requests; coins
+// below the bet stop auto play and take the store or first-bankruptcy path), auto play, bonus purchase,
+// and the simulation of a whole paid spin with its free-spin chain. A machine supplies Initialize and
+// PlayRound; its UI calls SimulateFullRound from the routine StartPaidSpin begins and reports back
+// through OnRoundCompleted. Create when the machine is made, Start on its first frame. Main thread.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/rx/Disposable.h"
+#include "platform/services/Preferences.h"
+#include "slots/engine/HitCheckers.h"
+#include "slots/engine/RoundResults.h"
+#include "slots/engine/SlotConfig.h"
+#include "slots/engine/SlotUtils.h"
+#include "slots/engine/SymbolsProvider.h"
+
+namespace game {
+
+struct BankruptcyOfferResponse;  // the store's offer record; the controller only hands it on
+
+// The machine's UI as the controller starts spins on it.
+class IKVSlotSpinUI {
+public:
+    virtual ~IKVSlotSpinUI() = default;
+    // Begins the paid-spin routine (charge, simulation, report, presentation) and returns whether it
+    // took the spin. Its first step runs before this returns.
+    virtual bool StartPaidSpin(std::int64_t bet, const BonusGamePurchase* purchase) = 0;
+    // The game tutorial's spin: no charge, no report.
+    virtual bool StartTutorialSpin(std::int64_t bet) = 0;
+    virtual void SetFastAnimation() {}
+};
+
+// The store and offers the coins-short path opens.
+class ISlotStoreOffers {
+public:
+    virtual ~ISlotStoreOffers() = default;
+    virtual void OpenStoreWindow() = 0;
+    virtual void OpenFirstBankruptcyWindow(std::shared_ptr<const BankruptcyOfferResponse> offer) = 0;
+    // Calls exactly one of the two back: the offer, or the failure's HTTP status (none when the
+    // failure was not an HTTP answer).
+    virtual void LoadFirstBankruptcyOffer(std::function<void(std::shared_ptr<const BankruptcyOfferResponse>)> onLoaded,
+                                          std::function<void(std::optional<int>)> onFailed) = 0;
+};
+
+// Dialogs and the loading screen of the UI framework.
+class ISlotDialogs {
+public:
+    virtual ~ISlotDialogs() = default;
+    virtual void ShowSimpleInformationDialog(const std::string& message) = 0;
+    virtual void ShowDimmingLoadingScreen() = 0;
+    virtual void HideLoadingScreen() = 0;
+};
+
+// The first-game tutorial, when one runs.
+class ISlotGameTutorial {
+public:
+    virtual ~ISlotGameTutorial() = default;
+    virtual bool GameTutorialAvailable() const = 0;
+    virtual void OnSpinStarted(std::int64_t bet) = 0;
+};
+
+enum class SpinButtonMode { NORMAL, AUTO_SPINS, FREE_SPINS };
+
+class KVSlotController {
+public:
+    struct Services {
+        BaseSlotConfig* config = nullptr;
+        const GlobalSlotsData* globalSlotsData = nullptr;
+        KVSlotSymbolsProvider* symbolsProvider = nullptr;
+        const KVSlotLineHitChecker* hitChecker = nullptr;
+        IKVSlotSpinUI* ui = nullptr;
+        ISlotStoreOffers* store = nullptr;
+        ISlotDialogs* dialogs = nullptr;
+        ISlotGameTutorial* tutorial = nullptr;  // none: no tutorial runs
+        platform::Preferences* preferences = nullptr;
+    };
+
+    // The chain never runs more rounds than this in one paid spin.
+    static constexpr std::int32_t MaxRoundIndex = 5000;
+    // Offer loads retried after a failure other than HTTP 400 before the store opens instead.
+    static constexpr int MaxOfferAttempts = 3;
+
+    explicit KVSlotController(Services services);
+    virtual ~KVSlotController();
+    KVSlotController(const KVSlotController&) = delete;
+    KVSlotController& operator=(const KVSlotController&) = delete;
+
+    // The creation hook: configuration, current slot, level subscription, Initialize, the bets.
+    void Create();
+    // The first frame: the starting bet.
+    virtual void Start();
+
+    // "last_auto_play_settings_user_{0}" with the signed-in user's id.
+    static std::string LastAutoPlaySettingsPrefsKey();
+
+    KVSlotSymbolsProvider* SymbolsProvider() const { return _services.symbolsProvider; }
+    const KVSlotLineHitChecker* HitChecker() const { return _services.hitChecker; }
+    const BaseSlotConfig& Config() const { return *_services.config; }
+
+    std::int64_t Bet = 0;
+    std::optional<::game::AutoPlayData> AutoPlayData;
+
+    void TryToSpin(const BonusGamePurchase* bonusGamePurchase);
+    void StopAutoSpins();
+    void StartAutoSpins(const ::game::AutoPlayData& settings);
+    virtual void SetBet(std::int32_t betIndex);
+    void BetUp() { SetBet(_currentBetIndex + 1); }
+    void BetDown() { SetBet(_currentBetIndex - 1); }
+    void SetMaxAvailableStake();
+    void OnDecreaseButtonLongPress();
+    void OnIncreaseButtonLongPress() { SetMaxAvailableStake(); }
+    void OnSpinButtonClicked();
+    void OnSpinButtonLongPress();
+    // The auto-play button while auto play is on; otherwise the caller opens the window and hands
+    // its saved settings to OnAutoPlaySettingsSaved.
+    void OnAutoPlayButtonClicked();
+    void OnAutoPlaySettingsSaved(const ::game::AutoPlayData& settings);
+    void OnBonusGamePurchasePackageSelected(std::size_t packageIndex);
+    void OnRoundCompleted(const SlotFullResult& result);
+    virtual void OnFreeSpinsCountUpdated(std::int64_t count);
+    void OnFreeSpinsStarted() { _duringFreeSpins = true; }
+    void OnLevelChanged(std::int32_t level);
+    void ShowOffer();
+
+    SlotFullResult SimulateFullRound(std::int64_t bet, std::int64_t gamePrice, bool purchasedBonusGame,
+                                     const SlotGrid* firstRound);
+
+    std::optional<::game::AutoPlayData> GetMemorizedAutoPlayData() const;
+    void SaveSelectedAutoPLaySettings(const ::game::AutoPlayData& settings);
+
+    // What the board shows.
+    bool DuringSpin() const { return _duringSpin; }
+    bool DuringFreeSpins() const { return _duringFreeSpins; }
+    bool AutoSpin() const { return _autoSpin; }
+    std::optional<std::int32_t> AutoSpinsLeft() const { return _autoSpinsLeft; }
+    std::int32_t CurrentBetIndex() const { return _currentBetIndex; }
+    std::int64_t MinAvailableStake() const { return _minAvailableStake; }
+    std::int64_t MaxAvailableStake() const { return _maxAvailableStake; }
+    const std::string& BetText() const { return _betText; }
+    const std::string& AutoPlayButtonText() const { return _autoPlayButtonText; }
+    SpinButtonMode SpinButton() const { return _spinButtonMode; }
+    std::int64_t LastWin() const { return _lastWin; }
+
+protected:
+    virtual void Initialize() = 0;
+    virtual void ResetPersistentEffects() {}
+    virtual std::shared_ptr<const BaseSlotRoundResult> PlayRound(std::int64_t bet, std::int64_t roundCost,
+                                                                 std::int64_t freeSpins, const SlotGrid* firstDraw) = 0;
+    virtual SlotGrid BonusGameSymbolsDraw(BonusGameTier tier);
+    virtual void OnBetChanged() {}
+
+    std::int64_t PlayerCoins() const;
+    bool TutorialAvailable() const;
+
+private:
+    void RefreshBetText();
+    void LoadOffer(int attempt);
+
+    Services _services;
+    std::int32_t _currentBetIndex = 0;
+    std::vector<KvSlotBet> _betsList;
+    std::optional<std::int64_t> _stakeOnLastSpinStart;
+    bool _autoSpin = false;
+    std::optional<std::int32_t> _autoSpinsLeft;
+    std::int64_t _maxAvailableStake = 0;
+    std::int64_t _minAvailableStake = 0;
+    bool _duringSpin = false;
+    bool _duringFreeSpins = false;
+    std::string _betText;
+    std::string _autoPlayButtonText;
+    SpinButtonMode _spinButtonMode = SpinButtonMode::NORMAL;
+    std::int64_t _lastWin = 0;
+    platform::Disposable _levelSubscription;
+};
+
+}  // namespace game

@@ -1,0 +1,75 @@
+// Symbol definitions of a machine and the symbols drawn onto its screen. The configuration owns every
+// SlotSymbol for the machine's life; a SlotSymbolInstance only points at its symbol, so grids, hits
+// and round results must not outlive the configuration that made them. Payouts are signed 64-bit
+// percents of the bet, one per chain length; a chain longer than the list pays the last entry and a
+// symbol with no payouts pays nothing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+struct SlotSymbol {
+    enum class KVMatchType { LINE = 0, WILD = 1, SCATTER = 2, WILD_LINE = 3 };
+    enum class KVPayoutType { COINS = 0, FREE_SPINS = 1, CUSTOM = 2, BONUS_GAME = 3 };
+
+    SlotSymbol() = default;
+    SlotSymbol(std::string name, std::string payouts, std::string matchingNameAlias);
+    SlotSymbol(std::string name, std::string payouts, KVPayoutType payoutType);
+
+    std::string image;
+    std::string symbolName;
+    std::string matchingSymbolNameAlias;
+    KVPayoutType payoutType = KVPayoutType::COINS;
+    KVMatchType matchType = KVMatchType::LINE;
+    std::int32_t symbolSize = 1;
+    std::int32_t order = 0;
+    bool isPremiumSymbol = false;
+    bool isOneInstancePerReel = false;
+    bool hideInPaytable = false;
+    std::string overrideSymbolView;
+    std::string additionalImage;
+    std::string payouts = "0,0,0";
+
+    // The parsed payouts; parsed again on every read while the list is empty.
+    const std::vector<std::int64_t>& Payouts() const;
+    // Throws std::invalid_argument naming the bad part when a part is not a 64-bit integer.
+    void RegeneratePayoutList() const;
+    // 0 for length <= 0 and for a symbol without payouts; the last payout beyond the list.
+    std::int64_t GetPayoutForChainHitLength(std::int32_t length) const;
+
+    // The alias when it holds more than white space, else the symbol name.
+    std::string_view MatchingName() const;
+    bool IsWild() const { return matchType == KVMatchType::WILD || matchType == KVMatchType::WILD_LINE; }
+    // Same matching name; false for none.
+    bool Equals(const SlotSymbol* other) const { return other != nullptr && other->MatchingName() == MatchingName(); }
+
+private:
+    mutable std::vector<std::int64_t> _payoutsList;
+};
+
+// One symbol drawn on the screen. Copies are the same instance: they share the serial, hence the id.
+// The 36-character id text is only formatted when read, so drawing allocates nothing for it.
+class SlotSymbolInstance {
+public:
+    SlotSymbolInstance() = default;
+    explicit SlotSymbolInstance(const SlotSymbol& symbol);
+
+    const SlotSymbol* Symbol() const { return _symbol; }
+    bool IsEmpty() const { return _symbol == nullptr; }
+    // Unique within the process run and stable for the instance (hyphenated 8-4-4-4-12 hex form).
+    std::string InstanceId() const;
+    std::uint64_t Serial() const { return _serial; }
+
+private:
+    const SlotSymbol* _symbol = nullptr;
+    std::uint64_t _serial = 0;
+};
+
+// A screen: one list per reel, left to right, top row first; cell (reel, row).
+using SlotGrid = std::vector<std::vector<SlotSymbolInstance>>;
+
+}  // namespace game

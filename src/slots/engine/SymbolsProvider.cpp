@@ -1,0 +1,167 @@
+#include "slots/engine/SymbolsProvider.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace game {
+
+const RandomSymbolsProviderResultCalculator::Table& RandomSymbolsProviderResultCalculator::TableFor(
+    std::int32_t reelIndex, std::int32_t maxSymbolSize, const SymbolList& symbolsToSkip) {
+    _keyScratch.clear();
+    for (std::size_t i = 0; i < symbolsToSkip.size(); ++i) {
+        if (i > 0) _keyScratch += ';';
+        _keyScratch += symbolsToSkip[i]->symbolName;
+    }
+    const KeyView view{reelIndex, maxSymbolSize, _keyScratch};
+    auto found = _weightPrefixSum.find(view);
+    if (found == _weightPrefixSum.end())
+        found = _weightPrefixSum
+                    .emplace(PrefixSumDictKey{reelIndex, maxSymbolSize, _keyScratch},
+                             BuildTable(reelIndex, symbolsToSkip, false, maxSymbolSize))
+                    .first;
+    return found->second;
+}
+
+RandomSymbolsProviderResultCalculator::Table RandomSymbolsProviderResultCalculator::BuildTable(
+    std::int32_t reelIndex, const SymbolList& symbolsToSkip, bool exactSize, std::int32_t size) const {
+    std::vector<std::pair<const SlotSymbol*, std::int32_t>> pairs;
+    for (const auto& entry : *_symbolDrawWeights) {
+        const auto known = _symbolsByName->find(entry.symbolName);
+        if (known == _symbolsByName->end())
+            throw std::out_of_range("weight entry \"" + entry.symbolName + "\" names no configured symbol");
+        const SlotSymbol* symbol = known->second;
+        const bool fits = exactSize ? symbol->symbolSize == size : symbol->symbolSize <= size;
+        if (!fits) continue;
+        bool skipped = false;
+        for (const SlotSymbol* skip : symbolsToSkip)
+            if (skip->symbolName == entry.symbolName) skipped = true;
+        if (skipped) continue;
+        pairs.emplace_back(symbol, entry.WeightPerReel.at(static_cast<std::size_t>(reelIndex)));
+    }
+    return Table(pairs);
+}
+
+const SlotSymbol* RandomSymbolsProviderResultCalculator::Draw(const Table& table) {
+    const std::int64_t total = table.WeightSum();
+    const std::int64_t target = _random->RangeInt64(1, total + 1);
+    return table.SearchByWeight(target);
+}
+
+SlotSymbolInstance RandomSymbolsProviderResultCalculator::GetRandomSymbolForReel(std::int32_t reelIndex,
+                                                                                 std::int32_t maxSymbolSize,
+                                                                                 const SymbolList& symbolsToSkip) {
+    return SlotSymbolInstance(*Draw(TableFor(reelIndex, maxSymbolSize, symbolsToSkip)));
+}
+
+SlotSymbolInstance RandomSymbolsProviderResultCalculator::GetRandomSymbolForReelWithSpecificSize(
+    std::int32_t reelIndex, std::int32_t symbolSize, const SymbolList& symbolsToSkip) {
+    const Table table = BuildTable(reelIndex, symbolsToSkip, true, symbolSize);
+    return SlotSymbolInstance(*Draw(table));
+}
+
+std::vector<KVSlotDrawnReel> RandomSymbolsProviderResultCalculator::DrawSymbols(
+    const std::vector<std::int32_t>& reelsSizes, const SymbolList& symbolsToSkip, bool distinctSymbolsOnReels,
+    bool uniformDistributionOfSymbolPositions) {
+    std::vector<KVSlotDrawnReel> reels;
+    DrawSymbolsInto(reels, reelsSizes, symbolsToSkip, distinctSymbolsOnReels, uniformDistributionOfSymbolPositions);
+    return reels;
+}
+
+void RandomSymbolsProviderResultCalculator::DrawSymbolsInto(std::vector<KVSlotDrawnReel>& reels,
+                                                            const std::vector<std::int32_t>& reelsSizes,
+                                                            const SymbolList& symbolsToSkip,
+                                                            bool distinctSymbolsOnReels,
+                                                            bool uniformDistributionOfSymbolPositions) {
+    reels.resize(reelsSizes.size());
+    for (std::size_t reel = 0; reel < reelsSizes.size(); ++reel) {
+        const std::int32_t rows = reelsSizes[reel];
+        auto& drawn = reels[reel].symbols;
+        drawn.clear();
+        // The skip list: the caller's, then the symbols this reel may not repeat.
+        _skipScratch.assign(symbolsToSkip.begin(), symbolsToSkip.end());
+        std::int32_t filled = 0;
+        for (std::int32_t attempt = 0; attempt < rows; ++attempt) {
+            const SlotSymbolInstance instance =
+                GetRandomSymbolForReel(static_cast<std::int32_t>(reel), rows - filled, _skipScratch);
+            drawn.push_back(instance);
+            const SlotSymbol* symbol = instance.Symbol();
+            if (distinctSymbolsOnReels || symbol->isOneInstancePerReel) _skipScratch.push_back(symbol);
+            filled += symbol->symbolSize;
+            if (filled >= rows) break;
+        }
+        if (uniformDistributionOfSymbolPositions) {
+            _shuffleScratch.clear();
+            for (const auto& instance : drawn) _shuffleScratch.emplace_back(_random->value(), instance);
+            std::stable_sort(_shuffleScratch.begin(), _shuffleScratch.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (std::size_t i = 0; i < drawn.size(); ++i) drawn[i] = _shuffleScratch[i].second;
+        }
+    }
+}
+
+RandomSymbolsProviderResultCalculator& RandomSymbolsProvider::ResultsCalculator() {
+    if (!_resultCalculator)
+        _resultCalculator = std::make_unique<RandomSymbolsProviderResultCalculator>(slotConfig->SymbolsByName(),
+                                                                                    symbolDrawWeights, *_random);
+    return *_resultCalculator;
+}
+
+std::vector<KVSlotDrawnReel> RandomSymbolsProvider::DrawSymbols(const SymbolList& symbolsToSkip) {
+    return ResultsCalculator().DrawSymbols(ReelsSizes(), symbolsToSkip, distinctSymbolsOnReels,
+                                           uniformDistributionOfSymbolPositions);
+}
+
+void RandomSymbolsProvider::DrawSymbolsInto(std::vector<KVSlotDrawnReel>& reels, const SymbolList& symbolsToSkip) {
+    ResultsCalculator().DrawSymbolsInto(reels, ReelsSizes(), symbolsToSkip, distinctSymbolsOnReels,
+                                        uniformDistributionOfSymbolPositions);
+}
+
+SlotSymbolInstance RandomSymbolsProvider::GetRandomSymbolForReel(std::int32_t reelIndex, std::int32_t maxSymbolSize,
+                                                                 const SymbolList& symbolsToSkip) {
+    return ResultsCalculator().GetRandomSymbolForReel(reelIndex, maxSymbolSize, symbolsToSkip);
+}
+
+std::vector<const SlotSymbol*> RandomSymbolsProvider::GetReelSymbols(std::int32_t reelIndex) {
+    const std::int32_t rows = ReelsSizes().at(static_cast<std::size_t>(reelIndex));
+    std::vector<const SlotSymbol*> strip;
+    for (std::int32_t limit = rows; limit >= 1; --limit)
+        strip.push_back(GetRandomSymbolForReel(reelIndex, limit).Symbol());
+    return strip;
+}
+
+std::vector<SlotSymbolInstance> RandomSymbolsProvider::GetReelSymbolsIncludingSubset(
+    std::int32_t reelIndex, const std::vector<SlotSymbolInstance>& subset) {
+    const std::int32_t rows = ReelsSizes().at(static_cast<std::size_t>(reelIndex));
+    const auto k = static_cast<std::int32_t>(subset.size());
+    if (k > rows) throw std::logic_error("Included symbol subset must be less or equal size of the reel");
+    const std::int32_t length = 3 * rows;
+    const std::int32_t start = _random->Range(0, length - k);
+    std::vector<SlotSymbolInstance> strip;
+    strip.reserve(static_cast<std::size_t>(length));
+    for (std::int32_t limit = length; limit >= 1; --limit) strip.push_back(GetRandomSymbolForReel(reelIndex, limit));
+    for (std::int32_t i = 0; i < k; ++i) strip[static_cast<std::size_t>(start + i)] = subset[static_cast<std::size_t>(i)];
+    return strip;
+}
+
+void RandomSymbolsProvider::UpdateSymbolDrawWeight(std::size_t symbolIndex, std::size_t reelIndex,
+                                                   std::int32_t newWeight, bool symbolEnabled) {
+    auto& entry = symbolDrawWeights.at(symbolIndex);
+    entry.enabled = symbolEnabled;
+    entry.WeightPerReel.at(reelIndex) = symbolEnabled ? newWeight : 0;
+}
+
+void RandomSymbolsProvider::ValidateConfiguration() {
+    const auto& byName = slotConfig->SymbolsByName();
+    std::erase_if(symbolDrawWeights, [&](const auto& entry) { return !byName.contains(entry.symbolName); });
+    const std::size_t reels = ReelsSizes().size();
+    for (const auto& symbol : slotConfig->Symbols()) {
+        const bool present = std::any_of(symbolDrawWeights.begin(), symbolDrawWeights.end(),
+                                         [&](const auto& entry) { return entry.symbolName == symbol->symbolName; });
+        if (!present) symbolDrawWeights.emplace_back(symbol->symbolName, reels, true);
+    }
+    for (auto& entry : symbolDrawWeights) entry.WeightPerReel.resize(reels, 0);
+    std::stable_sort(symbolDrawWeights.begin(), symbolDrawWeights.end(),
+                     [](const auto& a, const auto& b) { return a.symbolName < b.symbolName; });
+}
+
+}  // namespace game

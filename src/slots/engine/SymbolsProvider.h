@@ -1,0 +1,150 @@
+// The symbol draw of a round's screen, single symbols and spinning strips, from per-reel weight tables.
+// One symbol: the entries (in stored, name-sorted order) that fit the rows left and are not skipped
+// form a cumulative table cached per (reel, size limit, skipped names); t uniform in [1, total] picks
+// the first entry reaching t, O(log n). Randomness: reels left to right, one integer per symbol, then
+// one real per symbol when shuffling. No candidate throws std::out_of_range. Must not outlive the config.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "foundation/random/WeightPrefixSum.h"
+#include "platform/services/Random.h"
+#include "slots/engine/RoundResults.h"
+#include "slots/engine/SlotConfig.h"
+
+namespace game {
+
+struct SymbolDrawWeights {
+    SymbolDrawWeights() = default;
+    SymbolDrawWeights(std::string symbolName_, std::size_t reelsCount, bool enabled_)
+        : enabled(enabled_), symbolName(std::move(symbolName_)), WeightPerReel(reelsCount, 0) {}
+
+    bool enabled = true;
+    std::string symbolName;
+    std::vector<std::int32_t> WeightPerReel;
+
+    std::size_t Count() const { return WeightPerReel.size(); }
+    std::int32_t operator[](std::size_t reelIndex) const { return WeightPerReel[reelIndex]; }
+};
+
+// Skip lists are sequences of symbol definitions; an empty list skips nothing.
+using SymbolList = std::vector<const SlotSymbol*>;
+
+class KVSlotSymbolsProvider {
+public:
+    explicit KVSlotSymbolsProvider(const BaseSlotConfig* slotConfig_) : slotConfig(slotConfig_) {}
+    virtual ~KVSlotSymbolsProvider() = default;
+
+    const std::vector<std::int32_t>& ReelsSizes() const { return slotConfig->ReelsSizes(); }
+    bool HasConfigReference() const { return slotConfig != nullptr; }
+
+    virtual std::vector<KVSlotDrawnReel> DrawSymbols(const SymbolList& symbolsToSkip = {}) = 0;
+    virtual SlotSymbolInstance GetRandomSymbolForReel(std::int32_t reelIndex, std::int32_t maxSymbolSize,
+                                                      const SymbolList& symbolsToSkip = {}) = 0;
+    virtual std::vector<const SlotSymbol*> GetReelSymbols(std::int32_t reelIndex) = 0;
+    virtual std::vector<SlotSymbolInstance> GetReelSymbolsIncludingSubset(
+        std::int32_t reelIndex, const std::vector<SlotSymbolInstance>& subset) = 0;
+    virtual void ResetCache() {}
+
+protected:
+    const BaseSlotConfig* slotConfig;
+};
+
+class RandomSymbolsProviderResultCalculator {
+public:
+    RandomSymbolsProviderResultCalculator(const std::unordered_map<std::string, const SlotSymbol*>& symbolsByName,
+                                          const std::vector<SymbolDrawWeights>& symbolDrawWeights,
+                                          platform::Random& random)
+        : _symbolsByName(&symbolsByName), _symbolDrawWeights(&symbolDrawWeights), _random(&random) {}
+
+    std::vector<KVSlotDrawnReel> DrawSymbols(const std::vector<std::int32_t>& reelsSizes,
+                                             const SymbolList& symbolsToSkip, bool distinctSymbolsOnReels,
+                                             bool uniformDistributionOfSymbolPositions);
+    // The same draw into a caller's reels, reusing their storage (the allocation-free spin path).
+    void DrawSymbolsInto(std::vector<KVSlotDrawnReel>& reels, const std::vector<std::int32_t>& reelsSizes,
+                         const SymbolList& symbolsToSkip, bool distinctSymbolsOnReels,
+                         bool uniformDistributionOfSymbolPositions);
+    SlotSymbolInstance GetRandomSymbolForReel(std::int32_t reelIndex, std::int32_t maxSymbolSize,
+                                              const SymbolList& symbolsToSkip);
+    // Only symbols exactly symbolSize rows tall; builds its table every call and caches nothing.
+    SlotSymbolInstance GetRandomSymbolForReelWithSpecificSize(std::int32_t reelIndex, std::int32_t symbolSize,
+                                                              const SymbolList& symbolsToSkip);
+    std::size_t CachedTablesCount() const { return _weightPrefixSum.size(); }
+
+private:
+    struct PrefixSumDictKey {
+        std::int32_t _reelIndex;
+        std::int32_t _maxSymbolSize;
+        std::string _skippedSymbolsHash;
+    };
+    struct KeyView {
+        std::int32_t reel;
+        std::int32_t maxSize;
+        std::string_view skipped;
+    };
+    struct KeyLess {
+        using is_transparent = void;
+        static KeyView View(const PrefixSumDictKey& k) { return {k._reelIndex, k._maxSymbolSize, k._skippedSymbolsHash}; }
+        static KeyView View(const KeyView& k) { return k; }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            const KeyView x = View(a), y = View(b);
+            return std::tie(x.reel, x.maxSize, x.skipped) < std::tie(y.reel, y.maxSize, y.skipped);
+        }
+    };
+    using Table = WeightPrefixSum<const SlotSymbol*>;
+
+    const Table& TableFor(std::int32_t reelIndex, std::int32_t maxSymbolSize, const SymbolList& symbolsToSkip);
+    Table BuildTable(std::int32_t reelIndex, const SymbolList& symbolsToSkip, bool exactSize, std::int32_t size) const;
+    const SlotSymbol* Draw(const Table& table);
+
+    std::map<PrefixSumDictKey, Table, KeyLess> _weightPrefixSum;
+    const std::unordered_map<std::string, const SlotSymbol*>* _symbolsByName;
+    const std::vector<SymbolDrawWeights>* _symbolDrawWeights;
+    platform::Random* _random;
+    // Reused by every draw so that cache lookups allocate nothing.
+    std::string _keyScratch;
+    SymbolList _skipScratch;
+    std::vector<std::pair<float, SlotSymbolInstance>> _shuffleScratch;
+};
+
+class RandomSymbolsProvider : public KVSlotSymbolsProvider {
+public:
+    RandomSymbolsProvider(const BaseSlotConfig* slotConfig_, platform::Random& random)
+        : KVSlotSymbolsProvider(slotConfig_), _random(&random) {}
+
+    std::vector<::game::SymbolDrawWeights> symbolDrawWeights;
+    bool distinctSymbolsOnReels = false;
+    bool uniformDistributionOfSymbolPositions = false;
+
+    const std::vector<::game::SymbolDrawWeights>& SymbolDrawWeights() const { return symbolDrawWeights; }
+    RandomSymbolsProviderResultCalculator& ResultsCalculator();
+
+    std::vector<KVSlotDrawnReel> DrawSymbols(const SymbolList& symbolsToSkip = {}) override;
+    void DrawSymbolsInto(std::vector<KVSlotDrawnReel>& reels, const SymbolList& symbolsToSkip = {});
+    SlotSymbolInstance GetRandomSymbolForReel(std::int32_t reelIndex, std::int32_t maxSymbolSize,
+                                              const SymbolList& symbolsToSkip = {}) override;
+    std::vector<const SlotSymbol*> GetReelSymbols(std::int32_t reelIndex) override;
+    // Throws std::logic_error "Included symbol subset must be less or equal size of the reel".
+    std::vector<SlotSymbolInstance> GetReelSymbolsIncludingSubset(
+        std::int32_t reelIndex, const std::vector<SlotSymbolInstance>& subset) override;
+    void ResetCache() override { _resultCalculator.reset(); }
+
+    void UpdateSymbolDrawWeight(std::size_t symbolIndex, std::size_t reelIndex, std::int32_t newWeight,
+                                bool symbolEnabled);
+    // Drops entries of unknown symbols, adds missing ones, fits weights to the reels, sorts by name.
+    void ValidateConfiguration();
+
+private:
+    platform::Random* _random;
+    std::unique_ptr<RandomSymbolsProviderResultCalculator> _resultCalculator;
+};
+
+}  // namespace game

@@ -1,0 +1,198 @@
+// Hit evaluation: pay lines with wilds and wild lines, scatter lines, ways, clusters and scatters,
+// on the worked examples, and the rule that evaluation leaves the screen untouched.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "SlotTestSupport.h"
+#include "slots/engine/HitCheckers.h"
+
+using namespace game;
+using namespace slotstest;
+
+namespace {
+
+// A: 0,0,50,100,200; B the same; W a WILD; L a WILD_LINE paying from 2; S a free-spins scatter.
+class Hits : public ::testing::Test {
+protected:
+    std::unique_ptr<BaseSlotConfig> config = MakeConfig({
+        {"A"},
+        {"B"},
+        {"C", "0,0,10"},
+        {"W", "0", MT::WILD},
+        {"L", "0,30,60,90,120", MT::WILD_LINE},
+        {"S", "0,0,10", MT::SCATTER, PT::FREE_SPINS},
+    });
+    KVSlotLinesManager lines{config.get()};
+
+    std::vector<KVSlotLinesHitResult> Normal(const std::vector<std::string>& reels, std::vector<std::int32_t> line) {
+        lines.lines = {std::move(line)};
+        grid = Grid(*config, reels);
+        const auto before = grid;
+        auto hits = NormalLineHitChecker(*config, &lines).GetLinesHitResults(grid);
+        ExpectUnchanged(before);
+        return hits;
+    }
+    void ExpectUnchanged(const SlotGrid& before) {
+        ASSERT_EQ(before.size(), grid.size());
+        for (std::size_t r = 0; r < grid.size(); ++r)
+            for (std::size_t i = 0; i < grid[r].size(); ++i) EXPECT_EQ(before[r][i].Serial(), grid[r][i].Serial());
+    }
+    SlotGrid grid;
+};
+
+}  // namespace
+
+TEST_F(Hits, PayLineChainsWithWildsAndWildLines) {
+    struct Case {
+        const char* label;
+        std::vector<std::string> reels;  // row 0 is the line
+        // (symbol, length, wilds, payout) per hit, in order
+        std::vector<std::tuple<std::string, int, int, std::int64_t>> expected;
+    };
+    const Case cases[] = {
+        {"W W A A B: A of 4 with 2 wilds, then L variant needs L", {"W", "W", "A", "A", "B"}, {{"A", 4, 2, 100}}},
+        {"L L A A B: A of 4 and L of 2", {"L", "L", "A", "A", "B"}, {{"A", 4, 2, 100}, {"L", 2, 1, 30}}},
+        {"five wilds pay nothing", {"W", "W", "W", "W", "W"}, {}},
+        {"five wild lines: one L hit of 5", {"L", "L", "L", "L", "L"}, {{"L", 5, 4, 120}}},
+        {"leading scatter ends every chain", {"S", "A", "A", "A", "A"}, {}},
+        {"chain of 2 pays nothing", {"A", "A", "B", "B", "B"}, {}},
+        {"C of 4 pays its last entry", {"C", "C", "W", "C", "A"}, {{"C", 4, 1, 10}}},
+        {"wild then A then B", {"W", "A", "B", "A", "A"}, {}},
+    };
+    for (const auto& c : cases) {
+        const auto hits = Normal(c.reels, {0, 0, 0, 0, 0});
+        ASSERT_EQ(hits.size(), c.expected.size()) << c.label;
+        for (std::size_t i = 0; i < hits.size(); ++i) {
+            const auto& [name, length, wilds, payout] = c.expected[i];
+            EXPECT_EQ(hits[i].HitSymbol->symbolName, name) << c.label;
+            EXPECT_EQ(hits[i].Length(), length) << c.label;
+            EXPECT_EQ(hits[i].WildHits, wilds) << c.label;
+            EXPECT_EQ(hits[i].HitWithWild, wilds > 0) << c.label;
+            EXPECT_EQ(hits[i].PayoutValue, payout) << c.label;
+            EXPECT_EQ(hits[i].LineIndex, 0);
+            EXPECT_EQ(hits[i].HitPositions.size(), static_cast<std::size_t>(length));
+        }
+    }
+}
+
+TEST_F(Hits, PayLinesFollowTheirRowsAndReportLineAndPositions) {
+    lines.lines = {{0, 0, 0, 0, 0}, {2, 1, 0, 1, 2}};
+    grid = Grid(*config, {"BBA", "BAB", "ABB", "BAB", "BBA"});
+    const auto hits = NormalLineHitChecker(*config, &lines).GetLinesHitResults(grid);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].LineIndex, 1);
+    EXPECT_EQ(hits[0].Line.data(), lines.lines[1].data());
+    EXPECT_EQ(hits[0].Length(), 5);
+    EXPECT_EQ(hits[0].HitPositions, (std::vector<SlotPosition>{{0, 2}, {1, 1}, {2, 0}, {3, 1}, {4, 2}}));
+
+    lines.lines = {{0, 0, 5, 0, 0}};
+    EXPECT_THROW(NormalLineHitChecker(*config, &lines).GetLinesHitResults(grid), std::out_of_range);
+    lines.lines = {{0, 0, 0, 0, 0, 0}};
+    EXPECT_THROW(NormalLineHitChecker(*config, &lines).GetLinesHitResults(grid), std::out_of_range);
+    lines.lines = {{1, 1, 1}};  // shorter lines cover fewer reels
+    EXPECT_EQ(NormalLineHitChecker(*config, &lines).GetLinesHitResults(grid).size(), 0u);
+}
+
+TEST_F(Hits, ScatterLinesCountEqualSymbolsAnywhereOnTheLineWithoutWilds) {
+    lines.lines = {{0, 0, 0, 0, 0}};
+    grid = Grid(*config, {"A", "B", "A", "W", "A"});
+    const auto before = grid;
+    const auto hits = ScatterLineHitChecker(*config, &lines).GetLinesHitResults(grid);
+    ExpectUnchanged(before);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].HitSymbol->symbolName, "A");
+    EXPECT_EQ(hits[0].Length(), 3);
+    EXPECT_EQ(hits[0].WildHits, 0);
+    EXPECT_EQ(hits[0].HitPositions, (std::vector<SlotPosition>{{0, 0}, {2, 0}, {4, 0}}));
+
+    lines.lines = {{0, 0, 0, 0}};
+    EXPECT_THROW(ScatterLineHitChecker(*config, &lines).GetLinesHitResults(grid), std::out_of_range);
+    lines.lines = {{0, 0, 7, 0, 0}};  // a row beyond the reel gives nothing for that reel
+    EXPECT_EQ(ScatterLineHitChecker(*config, &lines).GetLinesHitResults(grid).size(), 0u);
+}
+
+TEST_F(Hits, WaysMultiplyByTheNumberOfWays) {
+    auto smallPays = MakeConfig({{"A", "0,5"}, {"B", "0,7"}, {"C"}, {"W", "0", MT::WILD}});
+    grid = Grid(*smallPays, {"ABA", "WAC", "CCC"});
+    const auto before = grid;
+    const auto hits = MultiwaysLineHitChecker(*smallPays, nullptr).GetLinesHitResults(grid);
+    ExpectUnchanged(before);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].HitSymbol->symbolName, "A");
+    EXPECT_EQ(hits[0].Length(), 2);
+    EXPECT_EQ(hits[0].PayoutValue, 5 * 4);
+    EXPECT_EQ(hits[0].LineIndex, -1);
+    EXPECT_TRUE(hits[0].Line.empty());
+    EXPECT_EQ(hits[0].WildHits, 1);
+    EXPECT_EQ(hits[0].HitPositions, (std::vector<SlotPosition>{{0, 0}, {0, 2}, {1, 0}, {1, 1}}));
+    EXPECT_EQ(hits[1].HitSymbol->symbolName, "B");
+    EXPECT_EQ(hits[1].PayoutValue, 7);
+
+    // A wild on the first reel starts nothing; wild lines neither start nor continue.
+    grid = Grid(*config, {"WWW", "AAA", "AAA"});
+    EXPECT_TRUE(MultiwaysLineHitChecker(*config, nullptr).GetLinesHitResults(grid).empty());
+    grid = Grid(*config, {"ALB", "WAB", "ABL"});
+    const auto mixed = MultiwaysLineHitChecker(*config, nullptr).GetLinesHitResults(grid);
+    ASSERT_EQ(mixed.size(), 2u);
+    EXPECT_EQ(mixed[0].PayoutValue, 50 * 2);  // A: 1 × 2 × 1 on three reels
+    EXPECT_EQ(mixed[1].PayoutValue, 50 * 2);  // B: 1 × 2 (W, B) × 1
+}
+
+TEST_F(Hits, WaysRowsCountTheHeightOfTallSymbolsAbove) {
+    auto tall = MakeConfig({{"A", "0,5"}, {"T", "0", MT::LINE, PT::COINS, 2}}, {3, 3});
+    grid = Grid(*tall, {"A", "TA"});
+    const auto hits = MultiwaysLineHitChecker(*tall, nullptr).GetLinesHitResults(grid);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].HitPositions, (std::vector<SlotPosition>{{0, 0}, {1, 2}}));
+}
+
+TEST_F(Hits, ClustersShareWildsAndSplitSeparateGroups) {
+    auto clusters = MakeConfig({{"A", "0,0,40"}, {"B", "0,0,60"}, {"C"}, {"W", "0", MT::WILD}}, {3, 3, 3});
+    grid = Grid(*clusters, {"AAC", "WCC", "BBC"});
+    const auto before = grid;
+    const auto hits = ClusterLineHitChecker(*clusters, nullptr).GetLinesHitResults(grid);
+    ExpectUnchanged(before);
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(hits[0].HitSymbol->symbolName, "A");
+    EXPECT_EQ(hits[0].Length(), 3);
+    EXPECT_EQ(hits[0].WildHits, 1);
+    // Depth first: left, right, above, below from each collected cell.
+    EXPECT_EQ(hits[0].HitPositions, (std::vector<SlotPosition>{{0, 0}, {1, 0}, {0, 1}}));
+    EXPECT_EQ(hits[1].HitSymbol->symbolName, "C");
+    EXPECT_EQ(hits[1].Length(), 5);
+    EXPECT_EQ(hits[2].HitSymbol->symbolName, "B");
+    EXPECT_EQ(hits[2].Length(), 3);
+    EXPECT_EQ(hits[2].WildHits, 1);  // the wild belongs to both A and B
+
+    grid = Grid(*clusters, {"AAA", "CCC", "AAA"});
+    const auto split = ClusterLineHitChecker(*clusters, nullptr).GetLinesHitResults(grid);
+    ASSERT_EQ(split.size(), 3u);
+    EXPECT_EQ(split[0].HitSymbol->symbolName, "A");
+    EXPECT_EQ(split[2].HitSymbol->symbolName, "A");
+}
+
+TEST_F(Hits, ClustersTreatMissingCellsAsEmpty) {
+    auto clusters = MakeConfig({{"A", "0,0,40"}}, {3, 1, 3});
+    grid = Grid(*clusters, {"AAA", "A", "A.A"});
+    const auto hits = ClusterLineHitChecker(*clusters, nullptr).GetLinesHitResults(grid);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].Length(), 5);
+}
+
+TEST_F(Hits, ScattersCountAnywhereAndAliasedScattersEachHit) {
+    auto twin = MakeConfig({{"A"},
+                            {"S", "0,0,10", MT::SCATTER, PT::FREE_SPINS},
+                            {"T", "0,0,25", MT::SCATTER, PT::COINS, 1, "S"}});
+    grid = Grid(*twin, {"SAA", "AAA", "ATA", "AAA", "AAS"});
+    const auto hits = NormalLineHitChecker(*twin, &lines).GetScatterHitResults(grid);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].Symbol->symbolName, "S");
+    EXPECT_EQ(hits[0].HitSymbols.size(), 3u);
+    EXPECT_EQ(hits[0].PayoutValue(), 10);
+    EXPECT_EQ(hits[1].Symbol->symbolName, "T");
+    EXPECT_EQ(hits[1].HitSymbols[0].Serial(), hits[0].HitSymbols[0].Serial());
+
+    grid = Grid(*twin, {"SAA", "AAA", "AAA", "AAA", "AAS"});
+    EXPECT_TRUE(NormalLineHitChecker(*twin, &lines).GetScatterHitResults(grid).empty());
+}

@@ -1,0 +1,119 @@
+// The configuration files: the shared test machine and the global file load, and every check the
+// loader makes refuses a broken file with a message naming the file and the field.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "slots/engine/SlotConfigLoader.h"
+
+using namespace game;
+using RawJson = nlohmann::json;
+
+namespace {
+
+platform::Resources Data() { return platform::Resources(KV_DATA_DIR); }
+
+RawJson MachineJson() { return RawJson::parse(*Data().LoadText("slots/test_machine.json")); }
+
+}  // namespace
+
+TEST(SlotConfigLoaderTest, TheTestMachineLoadsWithItsReelsLinesSymbolsAndProviders) {
+    const auto machine = SlotConfigLoader::LoadMachine(Data(), "slots/test_machine.json");
+    const auto& config = *machine.config;
+    EXPECT_EQ(config.ReelsSizes(), (std::vector<std::int32_t>{3, 3, 3, 3, 3}));
+    EXPECT_EQ(machine.linesManager->Lines().size(), 20u);
+    EXPECT_EQ(config.GetSymbolByName("WILD")->matchType, SlotSymbol::KVMatchType::WILD);
+    EXPECT_TRUE(config.GetSymbolByName("SEVEN")->isPremiumSymbol);
+    const auto* scatter = config.GetSymbolByName("SCATTER");
+    EXPECT_EQ(scatter->payoutType, SlotSymbol::KVPayoutType::FREE_SPINS);
+    EXPECT_TRUE(scatter->isOneInstancePerReel);
+    EXPECT_EQ(scatter->GetPayoutForChainHitLength(3), 10);
+    EXPECT_EQ(config.WinEffectsThresholds().size(), 3u);
+    EXPECT_TRUE(config.ValidateBonusGamePurchasePackages());
+    EXPECT_TRUE(machine.providers.contains("base"));
+    EXPECT_TRUE(machine.providers.contains("freeSpins"));
+    EXPECT_NE(dynamic_cast<NormalLineHitChecker*>(machine.MakeHitChecker().get()), nullptr);
+
+    platform::Random random(std::make_shared<platform::SeededRandomSource>(1));
+    auto provider = machine.MakeProvider("base", random);
+    EXPECT_EQ(provider->DrawSymbols().size(), 5u);
+}
+
+TEST(SlotConfigLoaderTest, TheGlobalFileGivesBetsMachinesAndTheTutorialMachine) {
+    const auto global = SlotConfigLoader::LoadGlobal(Data());
+    ASSERT_FALSE(global.Bets().empty());
+    EXPECT_EQ(global.Bets().front().requiredLevel, 1);
+    ASSERT_EQ(global.slots.size(), 1u);
+    EXPECT_EQ(global.slots[0].id, 9001);
+    ASSERT_TRUE(global.TutorialSlot().has_value());
+    EXPECT_EQ(global.TutorialSlot()->scene, "TestMachine");
+}
+
+TEST(SlotConfigLoaderTest, BrokenMachineFilesAreRefusedNamingTheField) {
+    struct Case {
+        const char* field;
+        std::function<void(RawJson&)> breakIt;
+    };
+    const Case cases[] = {
+        {"symbols[1].symbolName", [](RawJson& j) { j["symbols"][1]["symbolName"] = "WILD"; }},
+        {"symbols[2].payouts", [](RawJson& j) { j["symbols"][2]["payouts"] = "0,0,x"; }},
+        {"symbols[0].matchType", [](RawJson& j) { j["symbols"][0]["matchType"] = "JOKER"; }},
+        {"symbols[0].symbolSize", [](RawJson& j) { j["symbols"][0]["symbolSize"] = 0; }},
+        {"symbols[0].colour", [](RawJson& j) { j["symbols"][0]["colour"] = "red"; }},
+        {"lines[3]", [](RawJson& j) { j["lines"][3] = RawJson::array({0, 0, 0, 0}); }},
+        {"lines[4][2]", [](RawJson& j) { j["lines"][4][2] = 3; }},
+        {"lines[4][0]", [](RawJson& j) { j["lines"][4][0] = -1; }},
+        {"winEffectsThresholds[1].threshold", [](RawJson& j) { j["winEffectsThresholds"][1]["threshold"] = 10; }},
+        {"bonusGamePurchasePackages[1].betMultiplier",
+         [](RawJson& j) { j["bonusGamePurchasePackages"][1]["betMultiplier"] = 50; }},
+        {"hitChecker", [](RawJson& j) { j["hitChecker"] = "Lines"; }},
+        {"reelsSizes", [](RawJson& j) { j["reelsSizes"] = RawJson::array(); }},
+        {"symbolsProviders.base", [](RawJson& j) { j["symbolsProviders"].erase("base"); }},
+        {"symbolsProviders.base.symbolDrawWeights[0].weightPerReel",
+         [](RawJson& j) { j["symbolsProviders"]["base"]["symbolDrawWeights"][0]["weightPerReel"] = RawJson::array({1, 1}); }},
+        {"symbolsProviders.base.symbolDrawWeights[1].symbolName",
+         [](RawJson& j) { std::swap(j["symbolsProviders"]["base"]["symbolDrawWeights"][0],
+                                 j["symbolsProviders"]["base"]["symbolDrawWeights"][1]); }},
+        {"symbolsProviders.freeSpins.symbolDrawWeights",
+         [](RawJson& j) { j["symbolsProviders"]["freeSpins"]["symbolDrawWeights"].erase(0); }},
+        {"symbolsProviders.base.symbolDrawWeights[2].symbolName",
+         [](RawJson& j) { j["symbolsProviders"]["base"]["symbolDrawWeights"][2]["symbolName"] = "ZZZ"; }},
+        {"slotData.id", [](RawJson& j) { j["slotData"]["id"] = "one"; }},
+    };
+    for (const auto& c : cases) {
+        RawJson json = MachineJson();
+        c.breakIt(json);
+        try {
+            SlotConfigLoader::ParseMachine("slots/broken.json", json.dump());
+            ADD_FAILURE() << "accepted a file broken at " << c.field;
+        } catch (const SlotConfigError& error) {
+            EXPECT_EQ(error.file(), "slots/broken.json");
+            EXPECT_EQ(error.field(), c.field) << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.field), std::string::npos);
+        }
+    }
+    EXPECT_THROW(SlotConfigLoader::ParseMachine("slots/broken.json", "{ not json"), SlotConfigError);
+    EXPECT_THROW(SlotConfigLoader::LoadMachine(Data(), "slots/missing.json"), SlotConfigError);
+}
+
+TEST(SlotConfigLoaderTest, BrokenGlobalFilesAreRefusedNamingTheField) {
+    struct Case {
+        const char* text;
+        const char* field;
+    };
+    const Case cases[] = {
+        {R"({"bets":[{"value":100,"requiredLevel":2}],"slots":[]})", "bets"},
+        {R"({"bets":[{"value":200,"requiredLevel":1},{"value":100,"requiredLevel":1}],"slots":[]})", "bets[1].value"},
+        {R"({"bets":[{"value":100,"requiredLevel":1}],"slots":["a.json"],"tutorialSlot":"b.json"})", "tutorialSlot"},
+        {R"({"slots":[]})", "bets"},
+    };
+    for (const auto& c : cases) {
+        try {
+            SlotConfigLoader::ParseGlobal("slots/global.json", c.text);
+            ADD_FAILURE() << c.text;
+        } catch (const SlotConfigError& error) {
+            EXPECT_EQ(error.field(), c.field) << error.what();
+        }
+    }
+}

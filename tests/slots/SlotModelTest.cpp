@@ -1,0 +1,163 @@
+// Symbols, payouts, bets, the configuration's helpers and the coins, free spins and bonus games a
+// round result counts.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <stdexcept>
+
+#include "SlotTestSupport.h"
+#include "slots/engine/RoundResults.h"
+#include "slots/engine/SlotConfig.h"
+
+using namespace game;
+using namespace slotstest;
+
+TEST(SlotSymbolTest, PayoutForChainLengthFollowsTheListAndRepeatsItsLastEntry) {
+    struct Case {
+        std::string payouts;
+        std::vector<std::pair<int, std::int64_t>> lengthToPayout;
+    };
+    const Case cases[] = {
+        {"5", {{0, 0}, {1, 5}, {2, 5}, {7, 5}}},
+        {"0,0,50,100,200", {{-1, 0}, {1, 0}, {2, 0}, {3, 50}, {4, 100}, {5, 200}, {9, 200}}},
+        {" -3 , +7 ", {{1, -3}, {2, 7}, {3, 7}}},
+        {"0,0,0", {{1, 0}, {3, 0}, {6, 0}}},
+        // An empty list pays nothing at every length rather than failing.
+        {"", {{1, 0}, {5, 0}}},
+        {"   ", {{1, 0}}},
+    };
+    for (const auto& c : cases) {
+        SlotSymbol symbol("A", c.payouts, "");
+        for (const auto& [length, payout] : c.lengthToPayout)
+            EXPECT_EQ(symbol.GetPayoutForChainHitLength(length), payout) << '"' << c.payouts << "\" at " << length;
+    }
+}
+
+TEST(SlotSymbolTest, EmptyPayoutsAreParsedAgainOnEveryRead) {
+    SlotSymbol symbol("A", "", "");
+    EXPECT_TRUE(symbol.Payouts().empty());
+    symbol.payouts = "4,8";
+    EXPECT_EQ(symbol.Payouts(), (std::vector<std::int64_t>{4, 8}));
+}
+
+TEST(SlotSymbolTest, UnparsablePayoutsThrowNamingThePart) {
+    for (const std::string bad : {"1,,2", "1,x", "99999999999999999999", "1.5"}) {
+        SlotSymbol symbol("A", bad, "");
+        EXPECT_THROW(symbol.RegeneratePayoutList(), std::invalid_argument) << bad;
+    }
+}
+
+TEST(SlotSymbolTest, SymbolsMatchByAliasOrName) {
+    SlotSymbol a("A", "1", ""), b("B", "1", "A"), c("C", "1", "A"), d("D", "1", "  ");
+    EXPECT_TRUE(a.Equals(&b));
+    EXPECT_TRUE(b.Equals(&c));
+    EXPECT_FALSE(a.Equals(&d));
+    EXPECT_EQ(d.MatchingName(), "D");
+    EXPECT_FALSE(a.Equals(nullptr));
+}
+
+TEST(SlotSymbolTest, InstanceIdsAreUniqueStableAndSharedByCopies) {
+    SlotSymbol a("A", "1", "");
+    std::set<std::string> ids;
+    for (int i = 0; i < 1000; ++i) {
+        SlotSymbolInstance instance(a);
+        const auto id = instance.InstanceId();
+        ASSERT_EQ(id.size(), 36u);
+        EXPECT_EQ(id[8], '-');
+        EXPECT_EQ(instance.InstanceId(), id);
+        const SlotSymbolInstance copy = instance;
+        EXPECT_EQ(copy.InstanceId(), id);
+        ids.insert(id);
+    }
+    EXPECT_EQ(ids.size(), 1000u);
+}
+
+TEST(BaseSlotConfigTest, HelpersOverReelsAndSymbols) {
+    auto config = MakeConfig({{"A"}, {"T", "1", MT::LINE, PT::COINS, 3}}, {3, 3, 3});
+    const std::vector<std::int32_t> skipReel1{1};
+    EXPECT_EQ(config->GetIndexesForReels(&skipReel1, nullptr),
+              (std::vector<std::pair<std::int32_t, std::int32_t>>{{0, 0}, {0, 1}, {0, 2}, {2, 0}, {2, 1}, {2, 2}}));
+    const std::vector<std::int32_t> skipRows{0, 2};
+    EXPECT_EQ(config->GetIndexesForReels(nullptr, &skipRows).size(), 3u);
+    EXPECT_EQ(config->GetMaxSymbolSize(), 3);
+    EXPECT_EQ(config->GetMaxSumOfSymbolsOnScreen(), 9);
+    EXPECT_EQ(config->GetSymbolsNames(), (std::vector<std::string>{"A", "T"}));
+    EXPECT_EQ(config->GetSymbolByName("T")->symbolSize, 3);
+    EXPECT_EQ(config->GetSymbolByName("Z"), nullptr);
+
+    BaseSlotConfig empty;
+    empty.Initialize();
+    EXPECT_EQ(empty.GetMaxSymbolSize(), 0);
+    ASSERT_EQ(empty.WinEffectsThresholds().size(), 3u);
+    EXPECT_EQ(empty.WinEffectsThresholds()[0].name, "Big Win");
+    EXPECT_EQ(empty.WinEffectsThresholds()[2].threshold, 30);
+
+    empty.bonusGamePurchasePackages = {{BonusGameTier::TIER_1, 50, ""}, {BonusGameTier::TIER_2, 100, ""}};
+    EXPECT_TRUE(empty.ValidateBonusGamePurchasePackages());
+    empty.bonusGamePurchasePackages[1].betMultiplier = 50;
+    EXPECT_FALSE(empty.ValidateBonusGamePurchasePackages());
+}
+
+TEST(GlobalSlotsDataTest, AvailableBetsKeepListOrderAndNextStakeIsTheFirstLocked) {
+    GlobalSlotsData data;
+    data.UpdateBetsList({{100, 1}, {200, 1}, {500, 5}, {1000, 3}, {2000, 10}});
+    std::vector<std::int64_t> values;
+    for (const auto& bet : data.GetAvailableBets(5)) values.push_back(bet.value);
+    EXPECT_EQ(values, (std::vector<std::int64_t>{100, 200, 500, 1000}));
+    EXPECT_EQ(data.GetAvailableBets(0).size(), 0u);
+    ASSERT_TRUE(data.GetNextAvailableStake(3).has_value());
+    EXPECT_EQ(data.GetNextAvailableStake(3)->value, 500);
+    EXPECT_EQ(data.GetNextAvailableStake(5)->value, 2000);
+    EXPECT_FALSE(data.GetNextAvailableStake(10).has_value());
+}
+
+namespace {
+class CountingRound final : public BaseSlotRoundResult {
+public:
+    using BaseSlotRoundResult::BaseSlotRoundResult;
+    bool HasBonusGameResult() const override { return false; }
+    std::int64_t GetWonCoins() const override {
+        ++calls;
+        return BaseSlotRoundResult::GetWonCoins();
+    }
+    mutable int calls = 0;
+};
+
+KVSlotLinesHitResult LineHit(const SlotSymbol* symbol, std::int64_t payout) {
+    return {0, {}, 3, {}, 0, symbol, payout};
+}
+}  // namespace
+
+TEST(RoundResultTest, EachHitIsTruncatedOnItsOwn) {
+    SlotSymbol a("A", "150", "");
+    CountingRound round({}, {}, {LineHit(&a, 150)}, 3);
+    EXPECT_EQ(round.WonCoins(), 4);
+    CountingRound twice({}, {}, {LineHit(&a, 150), LineHit(&a, 150)}, 3);
+    EXPECT_EQ(twice.WonCoins(), 8);
+    EXPECT_EQ(twice.WonCoins(), 8);
+    EXPECT_EQ(twice.calls, 1);
+    twice.LineHitResults.clear();
+    EXPECT_EQ(twice.WonCoins(), 8);  // the first read is kept
+}
+
+TEST(RoundResultTest, ScattersAddCoinsFreeSpinsOrBonusGamesByPayoutType) {
+    SlotSymbol coins("C", "0,50", SlotSymbol::KVPayoutType::COINS);
+    SlotSymbol spins("F", "0,0,10", SlotSymbol::KVPayoutType::FREE_SPINS);
+    SlotSymbol bonus("B", "2", SlotSymbol::KVPayoutType::BONUS_GAME);
+    SlotSymbol custom("X", "500", SlotSymbol::KVPayoutType::CUSTOM);
+    const auto hit = [](const SlotSymbol& s, int n) {
+        return KVSlotScatterHitResult{&s, std::vector<SlotSymbolInstance>(static_cast<std::size_t>(n), SlotSymbolInstance(s))};
+    };
+    SimpleSlotRoundResult round({}, {hit(coins, 2), hit(spins, 3), hit(bonus, 1), hit(custom, 1)}, {}, 100);
+    EXPECT_EQ(round.WonCoins(), 50);
+    EXPECT_EQ(round.WonFreeSpins(), 10);
+    EXPECT_EQ(round.WonBonusGames(), 2);
+}
+
+TEST(RoundResultTest, CoinProductsBeyond64BitsThrowInsteadOfWrapping) {
+    SlotSymbol a("A", "1", "");
+    SimpleSlotRoundResult round({}, {}, {LineHit(&a, INT64_MAX / 2)}, 3);
+    EXPECT_THROW(round.WonCoins(), std::overflow_error);
+    SimpleSlotRoundResult sum({}, {}, {LineHit(&a, 100), LineHit(&a, 100)}, INT64_MAX);
+    EXPECT_THROW(sum.WonCoins(), std::overflow_error);
+}

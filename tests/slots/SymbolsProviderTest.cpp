@@ -1,0 +1,167 @@
+// The weighted symbol draw: scripted targets against the cumulative weights, the order of random
+// calls, tall, one-per-reel and distinct-symbol rules, the table cache, strips and weight editing.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <stdexcept>
+
+#include "SlotTestSupport.h"
+#include "slots/engine/SymbolsProvider.h"
+
+using namespace game;
+using namespace slotstest;
+
+namespace {
+
+class Draw : public ::testing::Test {
+protected:
+    std::shared_ptr<platform::ScriptedRandomSource> script = std::make_shared<platform::ScriptedRandomSource>();
+    platform::Random random{script};
+
+    RandomSymbolsProvider Provider(const BaseSlotConfig& config, std::map<std::string, std::vector<std::int32_t>> weights) {
+        RandomSymbolsProvider provider(&config, random);
+        for (auto& [name, perReel] : weights) {
+            SymbolDrawWeights entry(name, perReel.size(), true);
+            entry.WeightPerReel = perReel;
+            provider.symbolDrawWeights.push_back(entry);
+        }
+        return provider;
+    }
+    static std::string Names(const std::vector<KVSlotDrawnReel>& reels) {
+        std::string text;
+        for (const auto& reel : reels) {
+            if (!text.empty()) text += '|';
+            for (const auto& instance : reel) text += instance.Symbol()->symbolName;
+        }
+        return text;
+    }
+};
+
+}  // namespace
+
+TEST_F(Draw, ScriptedTargetsPickTheSymbolWhoseCumulativeWeightTheyReach) {
+    auto config = MakeConfig({{"A"}, {"B"}, {"C"}}, {4});
+    auto provider = Provider(*config, {{"A", {1}}, {"B", {3}}, {"C", {0}}});
+    script->QueueInts({1, 2, 3, 4});
+    EXPECT_EQ(Names(provider.DrawSymbols()), "ABBB");
+    script->QueueInt(5);  // beyond the total of 4: the script refuses it
+    EXPECT_THROW(provider.GetRandomSymbolForReel(0, 1), std::logic_error);
+}
+
+TEST_F(Draw, RandomCallsGoReelByReelIntegersThenShuffleReals) {
+    auto config = MakeConfig({{"A"}, {"B"}}, {2, 2});
+    auto provider = Provider(*config, {{"A", {1, 1}}, {"B", {1, 1}}});
+    provider.uniformDistributionOfSymbolPositions = true;
+    // Reel 0: A, B then keys 0.9, 0.1 → B A. Reel 1: B, A then equal keys keep the order.
+    script->QueueInts({1, 2}).QueueReal(0.9).QueueReal(0.1).QueueInts({2, 1}).QueueReal(0.5).QueueReal(0.5);
+    EXPECT_EQ(Names(provider.DrawSymbols()), "BA|BA");
+    EXPECT_EQ(script->Remaining(), 0u);
+}
+
+TEST_F(Draw, TallSymbolsNeverOverrunTheReel) {
+    auto config = MakeConfig({{"A"}, {"T", "0", MT::LINE, PT::COINS, 3}}, {3});
+    auto provider = Provider(*config, {{"A", {1}}, {"T", {1}}});
+    script->QueueInt(2);  // T is the second entry of the full table
+    EXPECT_EQ(Names(provider.DrawSymbols()), "T");
+    script->QueueInts({1, 1, 1});  // after an A only A fits: tables of total 1
+    EXPECT_EQ(Names(provider.DrawSymbols()), "AAA");
+}
+
+TEST_F(Draw, OnePerReelAndDistinctRulesHoldOverManySeededDraws) {
+    auto config = MakeConfig({{"A"}, {"B"}, {"C"}, {"S", "0", MT::SCATTER, PT::FREE_SPINS, 1, "", true}}, {3, 3, 3});
+    auto provider = Provider(*config, {{"A", {1, 1, 1}}, {"B", {1, 1, 1}}, {"C", {1, 1, 1}}, {"S", {9, 9, 9}}});
+    random.SetSource(std::make_shared<platform::SeededRandomSource>(7));
+    int reelsWithS = 0;
+    for (int spin = 0; spin < 300; ++spin) {
+        for (const auto& reel : provider.DrawSymbols()) {
+            int s = 0;
+            for (const auto& instance : reel) s += instance.Symbol()->symbolName == "S";
+            EXPECT_LE(s, 1);
+            reelsWithS += s;
+        }
+    }
+    EXPECT_GT(reelsWithS, 800);  // heavy weight: nearly every reel shows one, on every reel
+
+    provider.distinctSymbolsOnReels = true;
+    for (int spin = 0; spin < 300; ++spin)
+        for (const auto& reel : provider.DrawSymbols()) {
+            std::set<std::string> names;
+            for (const auto& instance : reel) names.insert(instance.Symbol()->symbolName);
+            EXPECT_EQ(names.size(), 3u);
+        }
+
+    auto two = MakeConfig({{"A"}, {"B"}}, {3});
+    auto short_ = Provider(*two, {{"A", {1}}, {"B", {1}}});
+    short_.distinctSymbolsOnReels = true;
+    EXPECT_THROW(short_.DrawSymbols(), std::out_of_range);
+}
+
+TEST_F(Draw, DrawFrequenciesFollowTheWeights) {
+    auto config = MakeConfig({{"A"}, {"B"}}, {1});
+    auto provider = Provider(*config, {{"A", {1}}, {"B", {3}}});
+    random.SetSource(std::make_shared<platform::SeededRandomSource>(42));
+    int b = 0;
+    const int n = 20000;
+    for (int i = 0; i < n; ++i) b += provider.GetRandomSymbolForReel(0, 1).Symbol()->symbolName == "B";
+    EXPECT_NEAR(static_cast<double>(b) / n, 0.75, 0.015);
+}
+
+TEST_F(Draw, TablesAreCachedPerKeyUntilResetCache) {
+    auto config = MakeConfig({{"A"}, {"B"}, {"C"}}, {1});
+    auto provider = Provider(*config, {{"A", {1}}, {"B", {1}}, {"C", {1}}});
+    const SlotSymbol* a = config->GetSymbolByName("A");
+    const SlotSymbol* b = config->GetSymbolByName("B");
+    script->QueueInts({1, 1, 1});
+    provider.GetRandomSymbolForReel(0, 1, {a, b});
+    provider.GetRandomSymbolForReel(0, 1, {b, a});
+    provider.GetRandomSymbolForReel(0, 1, {a, b});
+    EXPECT_EQ(provider.ResultsCalculator().CachedTablesCount(), 2u);
+
+    script->QueueInt(1);
+    EXPECT_EQ(provider.GetRandomSymbolForReel(0, 1).Symbol(), a);
+    provider.UpdateSymbolDrawWeight(0, 0, 5, false);  // A off
+    script->QueueInt(1);
+    EXPECT_EQ(provider.GetRandomSymbolForReel(0, 1).Symbol(), a);  // the cached table still has A
+    provider.ResetCache();
+    script->QueueInt(1);
+    EXPECT_EQ(provider.GetRandomSymbolForReel(0, 1).Symbol(), b);
+}
+
+TEST_F(Draw, StripsAndSubsets) {
+    auto config = MakeConfig({{"A"}, {"B"}}, {3});
+    auto provider = Provider(*config, {{"A", {1}}, {"B", {1}}});
+    script->QueueInts({1, 2, 1});
+    const auto strip = provider.GetReelSymbols(0);
+    ASSERT_EQ(strip.size(), 3u);
+    EXPECT_EQ(strip[1]->symbolName, "B");
+
+    const std::vector<SlotSymbolInstance> subset(3, SlotSymbolInstance(*config->GetSymbolByName("B")));
+    script->QueueInt(5);  // the start is drawn from [0, 6)
+    for (int i = 0; i < 9; ++i) script->QueueInt(1);
+    const auto withSubset = provider.GetReelSymbolsIncludingSubset(0, subset);
+    ASSERT_EQ(withSubset.size(), 9u);
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(withSubset[static_cast<std::size_t>(i)].Symbol()->symbolName, (i >= 5 && i < 8) ? "B" : "A");
+    EXPECT_EQ(withSubset[5].Serial(), subset[0].Serial());
+
+    const std::vector<SlotSymbolInstance> tooMany(4, subset[0]);
+    EXPECT_THROW(provider.GetReelSymbolsIncludingSubset(0, tooMany), std::logic_error);
+}
+
+TEST_F(Draw, ValidateConfigurationFitsTheEntriesToTheMachine) {
+    auto config = MakeConfig({{"C"}, {"A"}, {"B"}}, {3, 3, 3});
+    RandomSymbolsProvider provider(config.get(), random);
+    provider.symbolDrawWeights = {SymbolDrawWeights("Gone", 3, true), SymbolDrawWeights("B", 5, true),
+                                  SymbolDrawWeights("C", 1, false)};
+    provider.symbolDrawWeights[1].WeightPerReel = {1, 2, 3, 4, 5};
+    provider.ValidateConfiguration();
+    ASSERT_EQ(provider.symbolDrawWeights.size(), 3u);
+    EXPECT_EQ(provider.symbolDrawWeights[0].symbolName, "A");
+    EXPECT_EQ(provider.symbolDrawWeights[1].WeightPerReel, (std::vector<std::int32_t>{1, 2, 3}));
+    EXPECT_EQ(provider.symbolDrawWeights[2].WeightPerReel, (std::vector<std::int32_t>{0, 0, 0}));
+
+    provider.symbolDrawWeights.push_back(SymbolDrawWeights("Gone", 3, true));
+    provider.symbolDrawWeights.back().WeightPerReel = {9, 9, 9};
+    EXPECT_THROW(provider.GetRandomSymbolForReel(0, 1), std::out_of_range);
+}

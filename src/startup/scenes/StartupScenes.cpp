@@ -1,0 +1,133 @@
+#include "startup/scenes/StartupScenes.h"
+
+#include "foundation/SingletonScope.h"
+#include "foundation/i18n/I18n.h"
+#include "foundation/remote/RemoteConfig.h"
+#include "platform/toolkit/CanvasGroup.h"
+#include "platform/toolkit/Image.h"
+#include "platform/toolkit/RectTransform.h"
+#include "platform/toolkit/Text.h"
+#include "startup/auth/AuthController.h"
+#include "startup/auth/LoginController.h"
+#include "startup/init/GameInitializationController.h"
+#include "ui/loading/LoadingScreenManager.h"
+#include "ui/navigation/UiScenes.h"
+#include "ui/windows/UiRoot.h"
+
+namespace game {
+
+using namespace platform;
+
+namespace {
+
+Ref<RectTransform> Centred(const Ref<GameObject>& o, Vector2 size, Vector2 offset = {}) {
+    auto rt = o->AddComponent<RectTransform>();
+    rt->SetAnchoredPosition(offset);
+    rt->SetSizeDelta(size);
+    return rt;
+}
+
+Ref<Text> Label(const std::string& name, const Ref<GameObject>& parent, Vector2 size, Vector2 offset,
+                const std::string& text) {
+    auto o = GameObject::Create(name, parent);
+    Centred(o, size, offset);
+    auto label = o->AddComponent<Text>();
+    label->SetText(text);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+Ref<Button> MakeButton(const std::string& name, const Ref<GameObject>& parent, Vector2 offset, const std::string& text) {
+    auto o = GameObject::Create(name, parent);
+    Centred(o, {600, 110}, offset);
+    o->AddComponent<Image>();
+    auto button = o->AddComponent<Button>();
+    Label("Label", o, {600, 110}, {}, text);
+    return button;
+}
+
+// The managers that live for the whole run (localisation, remote configuration, the session), made
+// once; a later scene finds them in place.
+void EnsurePersistentManagers() {
+    if (AuthController::instanceExists()) return;
+    auto root = GameObject::Create("PersistentManagers");
+    root->SetActive(false);
+    root->AddComponent<SingletonScope>();
+    if (!I18n::instanceExists()) GameObject::Create("I18n", root)->AddComponent<I18n>();
+    if (!RemoteConfig::instanceExists()) GameObject::Create("RemoteConfig", root)->AddComponent<RemoteConfig>();
+    GameObject::Create("AuthController", root)->AddComponent<AuthController>();
+    root->SetActive(true);
+}
+
+class LobbyStart : public Component {
+protected:
+    void Start() override { LoadingScreenManager::HideLoadingScreen(); }
+};
+
+}  // namespace
+
+Template<GDPRWindow> GDPRWindowTemplate() {
+    return Template<GDPRWindow>::Of<GDPRWindow>([](const Ref<GameObject>& parent) {
+        auto root = GameObject::Create("GDPRWindow", parent);
+        root->SetActive(false);
+        auto rt = root->AddComponent<RectTransform>();
+        rt->SetAnchors({0, 0}, {1, 1});
+        rt->SetSizeDelta({0, 0});
+        root->AddComponent<CanvasGroup>();
+        auto panel = GameObject::Create("Panel", root);
+        auto panelRect = Centred(panel, {1100, 700});
+        panel->AddComponent<Image>();
+        auto window = root->AddComponent<GDPRWindow>();
+        window->windowAnimationType = BaseWindowScript::WindowAnimationType::FADE;
+        window->contentWindow = panelRect;
+        window->messageText = Label("Message", panel, {1000, 400}, {0, 80}, "");
+        window->acceptButton = MakeButton("AcceptButton", panel, {0, -240}, I18n::Get("ACCEPT"));
+        root->SetActive(true);
+        return window;
+    });
+}
+
+void BuildStartupScene() {
+    EnsurePersistentManagers();
+    auto ui = BuildUiRoot();
+
+    auto init = GameObject::Create("GameInitialization");
+    init->SetActive(false);
+    auto gdpr = init->AddComponent<GDPRController>();
+    gdpr->_gdprWindow = GDPRWindowTemplate();
+    init->AddComponent<GameInitializationController>()->gdprWindowController = gdpr;
+
+    auto screen = GameObject::Create("LoginScreen", ui.canvas->gameObject().ref());
+    screen->AddComponent<RectTransform>()->SetAnchors({0, 0}, {1, 1});
+    auto flows = GameObject::Create("SignInFlows");
+    auto login = GameObject::Create("Login");
+    login->SetActive(false);
+    auto controller = login->AddComponent<LoginController>();
+    controller->guestSignInProviderFlow = flows->AddComponent<GuestSignInFlow>();
+    controller->facebookSignInProviderFlow = flows->AddComponent<FacebookSignInFlow>();
+    controller->appleSignInProviderFlow = flows->AddComponent<AppleSignInFlow>();
+    controller->googlePlayGamesSignInProviderFlow = flows->AddComponent<GooglePlayGamesSignInFlow>();
+    controller->guestLoginButton = MakeButton("GuestButton", screen, {0, 180}, I18n::Get("SIGN_IN_GUEST"));
+    controller->fbLoginButton = MakeButton("FacebookButton", screen, {0, 40}, I18n::Get("SIGN_IN_FACEBOOK"));
+    controller->appleLoginButton = MakeButton("AppleButton", screen, {0, -100}, I18n::Get("SIGN_IN_APPLE"));
+    controller->gpgLoginButton = MakeButton("GooglePlayGamesButton", screen, {0, -240}, I18n::Get("SIGN_IN_GOOGLE_PLAY_GAMES"));
+
+    init->SetActive(true);
+    login->SetActive(true);
+}
+
+void BuildLobbyScene() {
+    EnsurePersistentManagers();
+    BuildUiRoot();
+    GameObject::Create("MainMenu")->AddComponent<LobbyStart>();
+}
+
+void RegisterStartupScenes(SceneManager& scenes) {
+    scenes.Register(kFirstSceneName, BuildStartupScene);
+    scenes.Register(kLoginSceneName, BuildStartupScene);
+    scenes.Register(kLobbySceneName, BuildLobbyScene);
+    scenes.Register(kLobbySceneAlias, BuildLobbyScene);
+    RegisterUiScenes(scenes);
+}
+
+}  // namespace game

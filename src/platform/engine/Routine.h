@@ -11,6 +11,9 @@
 // every waiting routine whose wait is over resumes. A routine started by a component stops when the
 // component is disabled, its object deactivated, or destroyed. An exception that leaves a routine is
 // logged and ends that routine only; a nested routine's exception reaches the routine awaiting it.
+// With GCC 12, await an awaiter that owns resources (a WaitUntil whose predicate captures) from a
+// named local rather than a temporary in a larger expression: that compiler can destroy such a
+// temporary twice.
 #pragma once
 
 #include <coroutine>

@@ -12,39 +12,18 @@
 #include "startup/init/GameInitializationController.h"
 #include "ui/loading/LoadingScreenManager.h"
 #include "ui/navigation/UiScenes.h"
+#include "ui/windows/UiBuilders.h"
 #include "ui/windows/UiRoot.h"
 
 namespace game {
 
 using namespace platform;
+using ui::Centred;
+using ui::Label;
+using ui::MakeButton;
 
 namespace {
 
-Ref<RectTransform> Centred(const Ref<GameObject>& o, Vector2 size, Vector2 offset = {}) {
-    auto rt = o->AddComponent<RectTransform>();
-    rt->SetAnchoredPosition(offset);
-    rt->SetSizeDelta(size);
-    return rt;
-}
-
-Ref<Text> Label(const std::string& name, const Ref<GameObject>& parent, Vector2 size, Vector2 offset,
-                const std::string& text) {
-    auto o = GameObject::Create(name, parent);
-    Centred(o, size, offset);
-    auto label = o->AddComponent<Text>();
-    label->SetText(text);
-    label->SetRaycastTarget(false);
-    return label;
-}
-
-Ref<Button> MakeButton(const std::string& name, const Ref<GameObject>& parent, Vector2 offset, const std::string& text) {
-    auto o = GameObject::Create(name, parent);
-    Centred(o, {600, 110}, offset);
-    o->AddComponent<Image>();
-    auto button = o->AddComponent<Button>();
-    Label("Label", o, {600, 110}, {}, text);
-    return button;
-}
 
 // The managers that live for the whole run (localisation, remote configuration, the session), made
 // once; a later scene finds them in place.
@@ -81,7 +60,7 @@ Template<GDPRWindow> GDPRWindowTemplate() {
         window->windowAnimationType = BaseWindowScript::WindowAnimationType::FADE;
         window->contentWindow = panelRect;
         window->messageText = Label("Message", panel, {1000, 400}, {0, 80}, "");
-        window->acceptButton = MakeButton("AcceptButton", panel, {0, -240}, I18n::Get("ACCEPT"));
+        window->acceptButton = MakeButton("AcceptButton", panel, {600, 110}, {0, -240}, I18n::Get("ACCEPT"));
         root->SetActive(true);
         return window;
     });
@@ -107,10 +86,10 @@ void BuildStartupScene() {
     controller->facebookSignInProviderFlow = flows->AddComponent<FacebookSignInFlow>();
     controller->appleSignInProviderFlow = flows->AddComponent<AppleSignInFlow>();
     controller->googlePlayGamesSignInProviderFlow = flows->AddComponent<GooglePlayGamesSignInFlow>();
-    controller->guestLoginButton = MakeButton("GuestButton", screen, {0, 180}, I18n::Get("SIGN_IN_GUEST"));
-    controller->fbLoginButton = MakeButton("FacebookButton", screen, {0, 40}, I18n::Get("SIGN_IN_FACEBOOK"));
-    controller->appleLoginButton = MakeButton("AppleButton", screen, {0, -100}, I18n::Get("SIGN_IN_APPLE"));
-    controller->gpgLoginButton = MakeButton("GooglePlayGamesButton", screen, {0, -240}, I18n::Get("SIGN_IN_GOOGLE_PLAY_GAMES"));
+    controller->guestLoginButton = MakeButton("GuestButton", screen, {600, 110}, {0, 180}, I18n::Get("SIGN_IN_GUEST"));
+    controller->fbLoginButton = MakeButton("FacebookButton", screen, {600, 110}, {0, 40}, I18n::Get("SIGN_IN_FACEBOOK"));
+    controller->appleLoginButton = MakeButton("AppleButton", screen, {600, 110}, {0, -100}, I18n::Get("SIGN_IN_APPLE"));
+    controller->gpgLoginButton = MakeButton("GooglePlayGamesButton", screen, {600, 110}, {0, -240}, I18n::Get("SIGN_IN_GOOGLE_PLAY_GAMES"));
 
     init->SetActive(true);
     login->SetActive(true);

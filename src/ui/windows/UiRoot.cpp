@@ -14,54 +14,22 @@
 #include "ui/loading/LoadingScreenManager.h"
 #include "ui/navigation/NavigationManager.h"
 #include "ui/windows/InputManager.h"
+#include "ui/windows/UiBuilders.h"
 #include "ui/windows/WindowsSpawner.h"
 
 namespace game {
 
 using namespace platform;
+using ui::Centred;
+using ui::Label;
+using ui::MakeButton;
+using ui::Stretch;
 
 namespace {
 
 // ---- Building blocks --------------------------------------------------------------------------
 
 Ref<GameObject> Child(const std::string& name, const Ref<GameObject>& parent) { return GameObject::Create(name, parent); }
-
-Ref<RectTransform> Stretch(const Ref<GameObject>& o) {
-    auto rt = o->AddComponent<RectTransform>();
-    rt->SetAnchors({0, 0}, {1, 1});
-    rt->SetSizeDelta({0, 0});
-    return rt;
-}
-
-// Centred in the parent, moved by offset.
-Ref<RectTransform> Centred(const Ref<GameObject>& o, Vector2 size, Vector2 offset = {}) {
-    auto rt = o->AddComponent<RectTransform>();
-    rt->SetAnchoredPosition(offset);
-    rt->SetSizeDelta(size);
-    return rt;
-}
-
-Ref<Text> Label(const std::string& name, const Ref<GameObject>& parent, Vector2 size, Vector2 offset,
-                const std::string& text = "") {
-    auto o = Child(name, parent);
-    Centred(o, size, offset);
-    auto label = o->AddComponent<Text>();
-    label->SetText(text);
-    label->SetRaycastTarget(false);
-    return label;
-}
-
-// A button with an image that takes the touch and a "Label" child for its text.
-Ref<Button> MakeButton(const std::string& name, const Ref<GameObject>& parent, Vector2 size, Vector2 offset,
-                       const std::string& text = "", Ref<Text>* label = nullptr) {
-    auto o = Child(name, parent);
-    Centred(o, size, offset);
-    o->AddComponent<Image>();
-    auto button = o->AddComponent<Button>();
-    auto l = Label("Label", o, size, {}, text);
-    if (label) *label = l;
-    return button;
-}
 
 Ref<GameObject> Layer(const std::string& name, const Ref<GameObject>& parent, int order) {
     auto o = Child(name, parent);

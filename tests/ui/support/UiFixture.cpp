@@ -16,36 +16,16 @@
 #include "platform/toolkit/Text.h"
 #include "platform/toolkit/CanvasGroup.h"
 #include "ui/navigation/UiScenes.h"
+#include "ui/windows/UiBuilders.h"
 #include "ui/windows/WindowsSpawner.h"
 
 namespace uitest {
 
 using namespace platform;
+using game::ui::Centred;
+using game::ui::MakeButton;
+using game::ui::Stretch;
 
-namespace {
-
-Ref<RectTransform> Centred(const Ref<GameObject>& o, Vector2 size, Vector2 offset = {}) {
-    auto rt = o->AddComponent<RectTransform>();
-    rt->SetAnchoredPosition(offset);
-    rt->SetSizeDelta(size);
-    return rt;
-}
-
-Ref<RectTransform> Stretch(const Ref<GameObject>& o) {
-    auto rt = o->AddComponent<RectTransform>();
-    rt->SetAnchors({0, 0}, {1, 1});
-    rt->SetSizeDelta({0, 0});
-    return rt;
-}
-
-Ref<Button> MakeButton(const std::string& name, const Ref<GameObject>& parent, Vector2 size, Vector2 offset) {
-    auto o = GameObject::Create(name, parent);
-    Centred(o, size, offset);
-    o->AddComponent<Image>();
-    return o->AddComponent<Button>();
-}
-
-}  // namespace
 
 UiFixture::UiFixture() {
     auto& engine = frames.engine();

@@ -1,0 +1,44 @@
+#include "ui/windows/UiBuilders.h"
+
+#include "platform/toolkit/Image.h"
+
+namespace game::ui {
+
+using namespace platform;
+
+Ref<RectTransform> Stretch(const Ref<GameObject>& o) {
+    auto rt = o->AddComponent<RectTransform>();
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->SetSizeDelta({0, 0});
+    return rt;
+}
+
+Ref<RectTransform> Centred(const Ref<GameObject>& o, Vector2 size, Vector2 offset) {
+    auto rt = o->AddComponent<RectTransform>();
+    rt->SetAnchoredPosition(offset);
+    rt->SetSizeDelta(size);
+    return rt;
+}
+
+Ref<Text> Label(const std::string& name, const Ref<GameObject>& parent, Vector2 size, Vector2 offset,
+                const std::string& text) {
+    auto o = GameObject::Create(name, parent);
+    Centred(o, size, offset);
+    auto label = o->AddComponent<Text>();
+    label->SetText(text);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+Ref<Button> MakeButton(const std::string& name, const Ref<GameObject>& parent, Vector2 size, Vector2 offset,
+                       const std::string& text, Ref<Text>* label) {
+    auto o = GameObject::Create(name, parent);
+    Centred(o, size, offset);
+    o->AddComponent<Image>();
+    auto button = o->AddComponent<Button>();
+    auto l = Label("Label", o, size, {}, text);
+    if (label) *label = l;
+    return button;
+}
+
+}  // namespace game::ui

@@ -1,0 +1,27 @@
+// Building blocks for interface trees made in code (scenes, windows, test fixtures): stretched and
+// centred rectangles, labels that never take a touch, and buttons with an image that takes the touch
+// and a "Label" child for their text.
+#pragma once
+
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "platform/toolkit/Button.h"
+#include "platform/toolkit/Geometry.h"
+#include "platform/toolkit/RectTransform.h"
+#include "platform/toolkit/Text.h"
+
+namespace game::ui {
+
+// Fills the parent.
+platform::Ref<platform::RectTransform> Stretch(const platform::Ref<platform::GameObject>& o);
+// Centred in the parent, moved by offset.
+platform::Ref<platform::RectTransform> Centred(const platform::Ref<platform::GameObject>& o, platform::Vector2 size,
+                                               platform::Vector2 offset = {});
+platform::Ref<platform::Text> Label(const std::string& name, const platform::Ref<platform::GameObject>& parent,
+                                    platform::Vector2 size, platform::Vector2 offset, const std::string& text = "");
+platform::Ref<platform::Button> MakeButton(const std::string& name, const platform::Ref<platform::GameObject>& parent,
+                                           platform::Vector2 size, platform::Vector2 offset, const std::string& text = "",
+                                           platform::Ref<platform::Text>* label = nullptr);
+
+}  // namespace game::ui

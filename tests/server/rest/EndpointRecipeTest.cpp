@@ -9,10 +9,13 @@
 #include "server/rest/RestClient.h"
 #include "support/LogCapture.h"
 #include "support/game/GameServerFixture.h"
+#include "support/game/Outcome.h"
 
 using namespace game;
 using platform::LogLevel;
+using testsupport::Is;
 using testsupport::Reply;
+using testsupport::Watch;
 
 namespace game {
 struct CoinsReply {
@@ -39,32 +42,7 @@ public:
     }
 };
 
-struct Outcome {
-    std::optional<CoinsReply> value;
-    std::exception_ptr error;
-    bool completed = false;
-    bool Done() const { return completed || error; }
-};
-
-template <class T>
-platform::Disposable Watch(const platform::Observable<T>& o, Outcome& out) {
-    return o.Subscribe(
-        [&out](const T& v) {
-            if constexpr (std::is_same_v<T, CoinsReply>) out.value = v;
-        },
-        [&out](std::exception_ptr e) { out.error = e; }, [&out] { out.completed = true; });
-}
-
-template <class E>
-bool Is(std::exception_ptr e) {
-    try {
-        std::rethrow_exception(e);
-    } catch (const E&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
+using Outcome = testsupport::Outcome<CoinsReply>;
 
 class Recipe : public testsupport::GameServerTest {
 protected:
@@ -173,7 +151,7 @@ TEST_F(Recipe, NoLimitKeepsTryingUntilDisposed) {
 TEST_F(Recipe, RetryCarriesTheNewTokenAndTheSameBody) {
     server.OnSequence("POST", "/rest/app/rate", {Reply::Status(500), Reply::Ok()});
     AccessToken::Set("old");
-    Outcome out;
+    testsupport::Outcome<platform::Unit> out;
     auto sub = Watch(probe.Note(4, RetryPolicy::Attempts(2, 1.0)), out);
     TickUntil([&] { return server.RequestCount() == 1; }, "first attempt");
     AccessToken::Set("new");

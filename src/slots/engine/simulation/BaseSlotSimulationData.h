@@ -1,0 +1,125 @@
+// The data side of the return-to-player simulator: every machine derives BaseSlotSimulationData (its
+// own counters and report groups) and a provider that makes its kind. Nothing in the game's own flow
+// creates or feeds them; the simulator program does, one object per worker, and merges the workers'
+// objects (and saved reports of separate runs) with Merge / SaveCounters / LoadCounters, which every
+// machine that adds counters extends, calling the base.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace game {
+
+class KVSlotController;
+class BaseSlotRoundResult;
+
+struct SymbolHit {
+    std::int64_t profit = 0;  // sum of the hits' payouts, in percent of the bet
+    std::int64_t Count = 1;
+};
+
+class SimulatorStatEntry {
+public:
+    SimulatorStatEntry(std::string title, std::string value);
+    // The number written "{0:0.##}": at most two decimals, no trailing zeros.
+    SimulatorStatEntry(std::string title, double number);
+    std::string Title;
+    std::string Value;
+};
+
+class SimulatorStatGroup {
+public:
+    SimulatorStatGroup(std::string groupName, std::vector<SimulatorStatEntry> entries);
+    std::string GroupName;
+    const std::vector<SimulatorStatEntry>& Entries() const { return _entries; }
+
+private:
+    std::vector<SimulatorStatEntry> _entries;
+};
+
+class BasicLongStatistics {
+public:
+    double Average = 0;
+    std::int64_t Max = std::numeric_limits<std::int64_t>::min();
+    std::int64_t Min = std::numeric_limits<std::int64_t>::max();
+    std::int64_t Count = 0;
+    std::int64_t TotalValue = 0;
+    void AddValue(std::int64_t x);
+    void Merge(const BasicLongStatistics& other);
+    std::string ToString() const;
+};
+
+class BasicDoubleStatistics {
+public:
+    double Average = 0;
+    double Max = std::numeric_limits<double>::lowest();
+    double Min = std::numeric_limits<double>::max();
+    std::int64_t Count = 0;
+    double TotalValue = 0;
+    void AddValue(double x);
+    void Merge(const BasicDoubleStatistics& other);
+    std::string ToString() const;
+};
+
+class KVSlotRoundLog {
+public:
+    KVSlotRoundLog(std::int64_t bet, std::int64_t prize) : _bet(bet), _prize(prize) {}
+    std::int64_t Bet() const { return _bet; }
+    std::int64_t Prize() const { return _prize; }
+
+private:
+    std::int64_t _bet;
+    std::int64_t _prize;
+};
+
+class BaseSlotSimulationData {
+public:
+    virtual ~BaseSlotSimulationData() = default;
+
+    std::int64_t Profit = 0;
+    std::int64_t Cost = 0;
+    std::int64_t Rounds = 0;
+    std::int64_t LineHits = 0;
+    std::int64_t WildHits = 0;
+    std::int64_t FreeSpinSymbolHits = 0;
+    std::int64_t FreeSpinRounds = 0;
+    std::int64_t FreeSpinProfit = 0;
+    std::int64_t MaxLineHitLength = 0;
+    std::int64_t MaxProfit = 0;
+    std::int64_t MaxProfitPerFSSession = 0;
+    // matching name -> hit length -> hits
+    std::map<std::string, std::map<std::int32_t, SymbolHit>> HitSymbolsById;
+    // win-effect name -> rounds that reached it
+    std::map<std::string, std::int64_t> WinEffects;
+
+    // The machine's own report groups, in report order.
+    virtual std::vector<SimulatorStatGroup> GetAdditionalStatGroups() const = 0;
+    // One round of a paid spin's chain (freeSpins: the round's free-spin count; wasFreeSpin: it is a
+    // free-spin round). Machines extend it and call the base.
+    virtual void AddRoundResult(const KVSlotController& controller, const BaseSlotRoundResult& result,
+                                std::int64_t freeSpins, bool wasFreeSpin);
+
+    // Adds another object's counts of the same machine kind into this one (workers, saved runs).
+    virtual void Merge(const BaseSlotSimulationData& other);
+    // Every counter as JSON, and back; LoadCounters replaces this object's counts.
+    virtual void SaveCounters(nlohmann::json& out) const;
+    virtual void LoadCounters(const nlohmann::json& in);
+
+protected:
+    void AddSymbolHit(std::int32_t length, const std::string& name, std::int64_t payout);
+    std::int64_t _currentFreeSpinsSessionCoins = 0;
+};
+
+class BaseSlotSimulatorDataProvider {
+public:
+    virtual ~BaseSlotSimulatorDataProvider() = default;
+    virtual std::unique_ptr<BaseSlotSimulationData> CreateSimulationData() const = 0;
+};
+
+}  // namespace game

@@ -25,7 +25,28 @@ void Animator::SetController(std::shared_ptr<const RuntimeAnimatorController> co
     if (controller_ && !controller_->states.empty()) state_ = controller_->states.front().name;
 }
 
+std::int32_t Animator::StringToHash(std::string_view name) {
+    // FNV-1a: stable across runs and builds, so ids can be compared with ids made elsewhere.
+    std::uint32_t hash = 2166136261u;
+    for (const char c : name) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619u;
+    }
+    return static_cast<std::int32_t>(hash);
+}
+
 bool Animator::HasState(std::string_view name) const { return controller_ && controller_->FindState(name); }
+
+void Animator::SetTrigger(std::int32_t id) {
+    triggers_.push_back(id);
+    if (!controller_) return;
+    for (const auto& state : controller_->states)
+        if (StringToHash(state.name) == id) {
+            state_ = state.name;
+            time_ = 0;
+            return;
+        }
+}
 
 void Animator::Play(std::string_view state) {
     if (!HasState(state)) {

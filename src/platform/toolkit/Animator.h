@@ -1,9 +1,12 @@
 // An animation state machine stand-in: a controller lists its clips (name and length) and its named
 // states, each playing one clip. The animator enters the controller's first state when it wakes,
 // switches state on Play, and advances the state's time on scaled game time in Update, so code that
-// waits for "the clip's length" finishes on the frame clock. No curves are evaluated.
+// waits for "the clip's length" finishes on the frame clock. No curves are evaluated. Triggers are
+// named by their id (StringToHash); a fired trigger is kept in order and enters the state of the same
+// name when the controller has one (the only transition the stand-in knows). One layer only.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,7 +44,14 @@ public:
     const RuntimeAnimatorController* runtimeAnimatorController() const { return controller_.get(); }
     void SetController(std::shared_ptr<const RuntimeAnimatorController> controller);
 
+    // The id the animation system gives a state, trigger or parameter name.
+    static std::int32_t StringToHash(std::string_view name);
+
     bool HasState(std::string_view name) const;
+    void SetTrigger(std::int32_t id);
+    void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }
+    // Every trigger fired, oldest first.
+    const std::vector<std::int32_t>& firedTriggers() const { return triggers_; }
     // Enters the state from its start. An unknown state is logged as a warning; nothing changes.
     void Play(std::string_view state);
     // Empty before the first state is entered.
@@ -60,6 +70,7 @@ protected:
 private:
     std::shared_ptr<const RuntimeAnimatorController> controller_;
     std::string state_;
+    std::vector<std::int32_t> triggers_;
     float time_ = 0;
     float speed_ = 1;
 };

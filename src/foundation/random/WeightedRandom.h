@@ -6,7 +6,8 @@
 //            (as a float) wins.
 // Sums are 64-bit. A negative weight throws std::invalid_argument, a total of 0 std::logic_error (real
 // weights too, where the walk alone would hand out the first item). Numbers come from the engine's
-// generator, or from Rand with useSystemRandom (no game draw sets it). Main thread only.
+// generator, from Rand with useSystemRandom (no game draw sets it), or from a generator the caller
+// passes. Main thread only, except with a caller's generator that no other thread touches.
 #pragma once
 
 #include <concepts>
@@ -42,9 +43,25 @@ public:
         return std::ranges::begin(items)[DrawIndex(items, weightGetter, useSystemRandom)];
     }
 
+    // The integer draw on a generator the caller owns (a session that carries its own generator, a
+    // simulator worker on its own thread): the same target, walk and failures.
+    template <std::ranges::random_access_range R, class WeightGetter>
+    static std::size_t DrawIndex(const R& items, WeightGetter&& weightGetter, platform::Random& random) {
+        using Weight = std::remove_cvref_t<std::invoke_result_t<WeightGetter&, std::ranges::range_reference_t<const R>>>;
+        static_assert(std::is_integral_v<Weight> && !std::is_same_v<Weight, bool> && sizeof(Weight) <= 4,
+                      "weights are 32-bit integers");
+        return DrawByInteger(items, weightGetter, false, &random);
+    }
+
+    template <std::ranges::random_access_range R, class WeightGetter>
+    static std::ranges::range_value_t<R> Draw(const R& items, WeightGetter&& weightGetter, platform::Random& random) {
+        return std::ranges::begin(items)[DrawIndex(items, weightGetter, random)];
+    }
+
 private:
     template <class R, class G>
-    static std::size_t DrawByInteger(const R& items, G& weightOf, bool useSystemRandom) {
+    static std::size_t DrawByInteger(const R& items, G& weightOf, bool useSystemRandom,
+                                     platform::Random* random = nullptr) {
         std::int64_t sum = 0;
         std::size_t index = 0;
         for (auto&& item : items) {
@@ -53,7 +70,7 @@ private:
             sum += weight;
             ++index;
         }
-        std::int64_t target = IntegerTarget(sum, useSystemRandom);
+        std::int64_t target = random ? random->RangeInt64(1, sum + 1) : IntegerTarget(sum, useSystemRandom);
         index = 0;
         for (auto&& item : items) {
             target -= static_cast<std::int64_t>(std::invoke(weightOf, item));

@@ -1,0 +1,71 @@
+// The cascade round of a falling-symbols machine, one session per machine, driven by the machine's
+// PlayRound. A round clears the grid kept from the last round (all of it, or all but the staying
+// persisting symbols), fills it, then makes hit passes: evaluate, destroy the hits, let the cells above
+// fall, refill from the top, until a pass destroys nothing or 100 passes were made. Each step records
+// the action groups the reels play and the hits of its pass. Cost per pass: one hit evaluation plus
+// O(cells). Randomness is the provider's, which must be set (OverrideSymbolsProvider) before a round.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "slots/engine/HitCheckers.h"
+#include "slots/engine/SymbolsProvider.h"
+#include "slots/engine/cascade/FallingSymbolsGrid.h"
+#include "slots/engine/cascade/FallingSymbolsRoundResult.h"
+
+namespace game {
+
+class FallingSymbolsSession {
+public:
+    // A round makes at most this many hit passes; the step after the last pass has no hits.
+    static constexpr std::int32_t MaxHitPasses = 100;
+
+    // persistingSymbol: the symbol whose instances may stay on the grid, or none.
+    FallingSymbolsSession(const KVSlotLineHitChecker& hitChecker, const std::vector<std::int32_t>& reelSizes,
+                          const SlotSymbol* persistingSymbol = nullptr);
+
+    // The provider that fills empty cells from now on (the free-spin draw in free spins). Throws
+    // std::invalid_argument for none, or for a provider configured with another number of reels.
+    void OverrideSymbolsProvider(KVSlotSymbolsProvider* provider);
+
+    // A round that draws its own symbols cell by cell. With persistingSymbolsActive the hits holding the
+    // persisting symbol stay (for a wild persisting symbol: every hit with a wild); with both flags the
+    // persisting symbols also stay on the grid from the last round.
+    FallingSymbolsRoundResult ComputeRound(bool persistingSymbolsActive, bool persistingRound);
+
+    // A round that starts from a drawn screen. With modifiedSymbols, the cells of additionalSymbols and
+    // guarantedWildPos are evaluated with modifiedSymbols' instances laid over the grid: a laid-over
+    // symbol counts in every pass until it takes part in a hit, the guaranteed one in every pass, and
+    // the guaranteed cell is never destroyed. Throws std::invalid_argument when the draw or a position
+    // does not fit the grid.
+    FallingSymbolsRoundResult ComputeRoundReplacingSymbols(const std::vector<KVSlotDrawnReel>& symbolsDraw,
+                                                           const SlotGrid* modifiedSymbols,
+                                                           const std::vector<SlotPosition>& additionalSymbols,
+                                                           const std::optional<SlotPosition>& guarantedWildPos);
+
+    const SlotGrid& CurrentSymbolsState() const { return _currentSymbolsState.Cells(); }
+
+private:
+    KVSlotSymbolsProvider& Provider() const;
+    bool KeepsHit(const KVSlotLinesHitResult& hit) const;
+    // Groups the actions gathered since the last call and clears the list.
+    FallingSymbolsActionGroup TakeGroup();
+    // The three groups after a pass's hits: destroy, gravity, refill.
+    void DestroyFallAndRefill(FallingSymbolsRespinResult& step, const std::vector<KVSlotLinesHitResult>& hits,
+                              bool persistingSymbolsActive, const std::optional<SlotPosition>& keep);
+    void CheckLaidOver(const SlotGrid& modifiedSymbols, const SlotPosition& position) const;
+
+    KVSlotSymbolsProvider* _symbolsProvider = nullptr;
+    const KVSlotLineHitChecker* _hitChecker;
+    std::int32_t _reelsCount;
+    FallingSymbolsGrid _currentSymbolsState;
+    const SlotSymbol* _persistingSymbol;
+
+    FallingSymbolsGrid::Actions _actions;
+    SlotGrid _evaluationScreen;
+    SlotGrid _previousEvaluationScreen;
+};
+
+}  // namespace game

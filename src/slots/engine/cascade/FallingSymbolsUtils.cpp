@@ -1,0 +1,66 @@
+#include "slots/engine/cascade/FallingSymbolsUtils.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace game {
+namespace {
+
+std::int32_t RowOf(const FallingSymbolsAction& action) { return action.ReferencePosition().second; }
+
+// Stable, bottom row first. The session's steps hand a reel its actions top down (fill, refill,
+// clearing) or bottom up (destroy, gravity), so those two orders cost one pass; anything else gets an
+// insertion sort, which on a reel's handful of actions beats a library stable sort and its buffer.
+void SortBottomUp(std::vector<FallingSymbolsAction>& list) {
+    bool descending = true;
+    bool strictlyAscending = true;
+    for (std::size_t i = 1; i < list.size(); ++i) {
+        const std::int32_t previous = RowOf(list[i - 1]), row = RowOf(list[i]);
+        descending = descending && previous >= row;
+        strictlyAscending = strictlyAscending && previous < row;
+    }
+    if (descending) return;
+    if (strictlyAscending) {
+        std::reverse(list.begin(), list.end());
+        return;
+    }
+    for (std::size_t i = 1; i < list.size(); ++i) {
+        const std::int32_t row = RowOf(list[i]);
+        std::size_t j = i;
+        while (j > 0 && RowOf(list[j - 1]) < row) --j;
+        if (j != i)
+            std::rotate(list.begin() + static_cast<std::ptrdiff_t>(j), list.begin() + static_cast<std::ptrdiff_t>(i),
+                        list.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    }
+}
+
+}  // namespace
+
+FallingSymbolsActionGroup FallingSymbolsUtils::ToActionGroup(std::span<const FallingSymbolsAction> actions,
+                                                             std::int32_t reelsCount) {
+    const auto reels = static_cast<std::size_t>(std::max(reelsCount, 0));
+    std::vector<std::vector<FallingSymbolsAction>> byReel(reels);
+    if (actions.empty()) return FallingSymbolsActionGroup(std::move(byReel));
+    // Sized before they are filled: one allocation per reel that has actions (the counts live on the
+    // stack for any real machine's reel count).
+    constexpr std::size_t kStackReels = 16;
+    std::array<std::size_t, kStackReels> stackCounts{};
+    std::vector<std::size_t> heapCounts(reels > kStackReels ? reels : 0, 0);
+    std::size_t* counts = reels > kStackReels ? heapCounts.data() : stackCounts.data();
+    for (const auto& action : actions) {
+        const std::int32_t reel = action.ReferencePosition().first;
+        if (reel < 0 || reel >= reelsCount)
+            throw std::out_of_range("a falling-symbols action on reel " + std::to_string(reel) + " of " +
+                                    std::to_string(reelsCount));
+        ++counts[static_cast<std::size_t>(reel)];
+    }
+    for (std::size_t reel = 0; reel < reels; ++reel) byReel[reel].reserve(counts[reel]);
+    for (const auto& action : actions) byReel[static_cast<std::size_t>(action.ReferencePosition().first)].push_back(action);
+    for (auto& list : byReel) SortBottomUp(list);
+    return FallingSymbolsActionGroup(std::move(byReel));
+}
+
+}  // namespace game

@@ -1,0 +1,237 @@
+#include "slots/machines/TestMachine/TestMachineScene.h"
+
+#include <string>
+
+#include "foundation/i18n/I18n.h"
+#include "platform/engine/Engine.h"
+#include "platform/services/Log.h"
+#include "platform/services/Preferences.h"
+#include "platform/services/Resources.h"
+#include "platform/toolkit/CanvasGroup.h"
+#include "platform/toolkit/Image.h"
+#include "platform/toolkit/ParticleSystem.h"
+#include "platform/toolkit/RectTransform.h"
+#include "slots/machines/TestMachine/TestMachineLineHitAnimator.h"
+#include "slots/presentation/effects/SlotsCompassReceivingAnimation.h"
+#include "slots/presentation/reels/StandardReel.h"
+#include "slots/presentation/stops/DefaultReelsAnimationController.h"
+#include "slots/presentation/symbols/KVSlotSymbolView.h"
+#include "ui/dialogs/DialogBuilder.h"
+#include "ui/dialogs/DialogsSpawner.h"
+#include "ui/loading/LoadingScreenManager.h"
+#include "ui/windows/UiBuilders.h"
+#include "ui/windows/UiRoot.h"
+
+namespace game {
+
+using platform::GameObject;
+using platform::MakeClip;
+using platform::Ref;
+using platform::RectTransform;
+using platform::Template;
+using platform::Vector2;
+
+namespace {
+
+constexpr Vector2 kSymbolSize{200, 180};
+constexpr const char* kConfigFile = "slots/test_machine.json";
+
+// The store and its offers come with their own subsystem; until then the coins-short path ends here.
+class StoreStandIn final : public ISlotStoreOffers {
+public:
+    void OpenStoreWindow() override { platform::Log::Warning("The store is not available in this build"); }
+    void OpenFirstBankruptcyWindow(std::shared_ptr<const BankruptcyOfferResponse>) override {
+        platform::Log::Warning("The first-bankruptcy offer is not available in this build");
+    }
+    void LoadFirstBankruptcyOffer(std::function<void(std::shared_ptr<const BankruptcyOfferResponse>)>,
+                                  std::function<void(std::optional<int>)> onFailed) override {
+        onFailed(400);  // no offer: the controller opens the store instead
+    }
+};
+
+class SceneDialogs final : public ISlotDialogs {
+public:
+    void ShowSimpleInformationDialog(const std::string& message) override {
+        DialogBuilder::ShowSimpleInformationDialog(message);
+    }
+    void ShowDimmingLoadingScreen() override {
+        LoadingScreenManager::ShowLoadingScreen(LoadingScreenType::DIMMING_LOADING_SCREEN);
+    }
+    void HideLoadingScreen() override { LoadingScreenManager::HideLoadingScreen(); }
+};
+
+Ref<RectTransform> Rect(const Ref<GameObject>& object, Vector2 size, Vector2 position = {}) {
+    auto rect = object->AddComponent<RectTransform>();
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return rect;
+}
+
+Template<KVSlotSymbolView> SymbolViewTemplate() {
+    return Template<KVSlotSymbolView>::Of<KVSlotSymbolView>([](const Ref<GameObject>& parent) {
+        auto object = GameObject::Create("Symbol", parent);
+        Rect(object, kSymbolSize)->SetPivot({0.5f, 1.0f});
+        auto image = object->AddComponent<platform::Image>();
+        auto view = object->AddComponent<KVSlotSymbolView>();
+        view->symbolImage = image;
+        return view;
+    });
+}
+
+Template<LevelUpEffect> LevelUpEffectTemplate() {
+    return Template<LevelUpEffect>::Of<LevelUpEffect>([](const Ref<GameObject>& parent) {
+        auto object = GameObject::Create("LevelUpEffect", parent);
+        ui::Stretch(object);
+        auto effect = object->AddComponent<LevelUpEffect>();
+        auto close = ui::MakeButton("CloseButton", object, {600, 110}, {0, -300}, "Ok");
+        close->onClick().Subscribe([effect](platform::Unit) {
+            if (effect) effect->Close();
+        }).AddTo(*effect);
+        return effect;
+    });
+}
+
+Template<CompoundWinEffect> CompoundWinEffectTemplate() {
+    return Template<CompoundWinEffect>::Of<CompoundWinEffect>([](const Ref<GameObject>& parent) {
+        auto object = GameObject::Create("CompoundWinEffect", parent);
+        ui::Stretch(object);
+        return object->AddComponent<CompoundWinEffect>();
+    });
+}
+
+Template<KvSlotEffect> FreeSpinsEffectTemplate() {
+    return Template<KvSlotEffect>::Of<KvSlotEffect>([](const Ref<GameObject>& parent) {
+        auto object = GameObject::Create("FreeSpinsEffect", parent);
+        ui::Stretch(object);
+        object->AddComponent<platform::CanvasGroup>();
+        auto effect = object->AddComponent<KvSlotEffect>();
+        effect->sound = MakeClip("free_spins_won");
+        effect->customAnimationTime = 2;
+        return effect;
+    });
+}
+
+Template<ReceivedCompassView> CompassTemplate() {
+    return Template<ReceivedCompassView>::Of<ReceivedCompassView>([](const Ref<GameObject>& parent) {
+        auto object = GameObject::Create("Compass", parent);
+        auto rect = Rect(object, {120, 120});
+        auto view = object->AddComponent<ReceivedCompassView>();
+        view->compassRectTransform = rect;
+        view->canvasGroup = object->AddComponent<platform::CanvasGroup>();
+        return view;
+    });
+}
+
+std::unique_ptr<TestMachineScene::Machine> LoadMachine() {
+    auto& engine = platform::Engine::Current();
+    const auto& resources = engine.Service<platform::Resources>();
+    auto machine = std::make_unique<TestMachineScene::Machine>();
+    machine->data = SlotConfigLoader::LoadMachine(resources, kConfigFile);
+    machine->global = SlotConfigLoader::LoadGlobal(resources);
+    auto& random = engine.Service<platform::Random>();
+    machine->baseProvider = machine->data.MakeProvider("base", random);
+    machine->freeSpinsProvider = machine->data.MakeProvider("freeSpins", random);
+    machine->hitChecker = machine->data.MakeHitChecker();
+    machine->store = std::make_unique<StoreStandIn>();
+    machine->dialogs = std::make_unique<SceneDialogs>();
+    return machine;
+}
+
+}  // namespace
+
+void TestMachineScene::Start() { _machine->controller->Start(); }
+
+void BuildTestMachineScene() {
+    auto layers = BuildUiRoot();
+    std::unique_ptr<TestMachineScene::Machine> machine;
+    try {
+        machine = LoadMachine();
+    } catch (const std::exception& error) {
+        platform::Log::Error(std::string("The test machine cannot be built: ") + error.what());
+        DialogsSpawner::ShowCriticalError(I18n::Get("ERROR_OCCURRED"));
+        return;
+    }
+    auto* data = machine.get();
+    const auto& config = *data->data.config;
+
+    auto root = GameObject::Create("TestMachine");
+    root->SetActive(false);
+    auto scene = root->AddComponent<TestMachineScene>(std::move(machine));
+
+    // The machine's screen: the reels, their overlays and the effects above them.
+    auto screen = GameObject::Create("Machine", layers.canvas->gameObject().ref());
+    ui::Stretch(screen);
+    auto reelsObject = GameObject::Create("Reels", screen);
+    ui::Stretch(reelsObject);
+    auto overlays = GameObject::Create("ReelOverlays", screen);
+    ui::Stretch(overlays);
+    auto effects = GameObject::Create("Effects", screen);
+    auto effectsRect = ui::Stretch(effects);
+
+    auto stops = GameObject::Create("ReelsAnimation", root)->AddComponent<DefaultReelsAnimationController>();
+    stops->lastSpecialSymbolDrawSound = MakeClip("last_special_symbol_draw");
+    stops->lastSpecialSymbolX2DrawSound = MakeClip("last_special_symbol_draw_x2");
+
+    auto uiObject = GameObject::Create("SlotUI", root);
+    auto wiring = uiObject->AddComponent<CommonSlotUIConfiguration>();
+    const auto reelsCount = config.ReelsCount();
+    for (std::int32_t i = 0; i < reelsCount; ++i) {
+        const Vector2 position{(static_cast<float>(i) - static_cast<float>(reelsCount - 1) / 2) * (kSymbolSize.x + 10), 0};
+        const auto rows = static_cast<float>(config.ReelsSizes()[static_cast<std::size_t>(i)]);
+        auto reelObject = GameObject::Create("Reel_" + std::to_string(i), reelsObject);
+        Rect(reelObject, {kSymbolSize.x, kSymbolSize.y * rows}, position);
+        auto reel = reelObject->AddComponent<StandardReel>();
+        reel->reelIndex = i;
+        reel->reelStopSound = MakeClip("reel_stop");
+        wiring->reels.push_back(reel);
+
+        auto overlay = GameObject::Create("DrawEffect_" + std::to_string(i), overlays);
+        Rect(overlay, {kSymbolSize.x, kSymbolSize.y * rows}, position);
+        overlay->SetActive(false);
+        stops->specialSymbolDrawEffectOverlayObjects.push_back({overlay, false});
+    }
+
+    auto compass = GameObject::Create("CompassReceiving", root)->AddComponent<SlotsCompassReceivingAnimation>();
+    compass->compassView = CompassTemplate();
+    compass->container = effectsRect;
+    compass->sound = MakeClip("compass_received");
+
+    auto coins = GameObject::Create("CoinsParticles", screen)->AddComponent<platform::ParticleSystem>();
+    wiring->symbolSize = kSymbolSize;
+    wiring->symbolView = SymbolViewTemplate();
+    wiring->lineHitAnimator = GameObject::Create("LineHits", root)->AddComponent<TestMachineLineHitAnimator>();
+    wiring->scatterHitAnimator = GameObject::Create("ScatterHits", root)->AddComponent<KvSlotScatterHitAnimator>();
+    wiring->effectsContainer = effectsRect;
+    wiring->freeSpinEffect = FreeSpinsEffectTemplate();
+    wiring->levelUpEffect = LevelUpEffectTemplate();
+    wiring->compoundWinEffect = CompoundWinEffectTemplate();
+    wiring->lineHitSound = MakeClip("line_hit");
+    wiring->spinSound = MakeClip("spin");
+    wiring->coinsParticles = {coins};
+
+    auto slotUI = uiObject->AddComponent<TestMachineSlotUI>();
+    slotUI->commonSlotUIConfiguration = wiring;
+    slotUI->reelsAnimationController = stops;
+    scene->SlotUI = slotUI;
+
+    KVSlotController::Services services;
+    services.config = data->data.config.get();
+    services.globalSlotsData = &data->global;
+    services.symbolsProvider = data->baseProvider.get();
+    services.hitChecker = data->hitChecker.get();
+    services.ui = slotUI.get();
+    services.store = data->store.get();
+    services.dialogs = data->dialogs.get();
+    services.preferences = &platform::Engine::Current().Service<platform::Preferences>();
+    data->controller = std::make_unique<TestMachineController>(services, data->freeSpinsProvider.get());
+    wiring->slotController = data->controller.get();
+    data->controller->Create();
+
+    root->SetActive(true);
+}
+
+void RegisterTestMachineScene(platform::SceneManager& scenes) {
+    if (!scenes.IsRegistered(kTestMachineSceneName)) scenes.Register(kTestMachineSceneName, BuildTestMachineScene);
+}
+
+}  // namespace game

@@ -44,7 +44,7 @@ TEST(SlotConfigLoaderTest, TheGlobalFileGivesBetsMachinesAndTheTutorialMachine) 
     const auto global = SlotConfigLoader::LoadGlobal(Data());
     ASSERT_FALSE(global.Bets().empty());
     EXPECT_EQ(global.Bets().front().requiredLevel, 1);
-    ASSERT_EQ(global.slots.size(), 1u);
+    ASSERT_GE(global.slots.size(), 1u);
     EXPECT_EQ(global.slots[0].id, 9001);
     ASSERT_TRUE(global.TutorialSlot().has_value());
     EXPECT_EQ(global.TutorialSlot()->scene, "TestMachine");
@@ -80,6 +80,15 @@ TEST(SlotConfigLoaderTest, BrokenMachineFilesAreRefusedNamingTheField) {
         {"symbolsProviders.base.symbolDrawWeights[2].symbolName",
          [](RawJson& j) { j["symbolsProviders"]["base"]["symbolDrawWeights"][2]["symbolName"] = "ZZZ"; }},
         {"slotData.id", [](RawJson& j) { j["slotData"]["id"] = "one"; }},
+        // A reel with no weight above 0, and one whose only drawable symbol leaves a row it cannot fill.
+        {"symbolsProviders.base.symbolDrawWeights",
+         [](RawJson& j) { for (auto& e : j["symbolsProviders"]["base"]["symbolDrawWeights"]) e["weightPerReel"][2] = 0; }},
+        {"symbolsProviders.base.symbolDrawWeights",
+         [](RawJson& j) {
+             j["symbols"][1]["symbolSize"] = 2;
+             for (auto& e : j["symbolsProviders"]["base"]["symbolDrawWeights"])
+                 if (e["symbolName"] != "SEVEN") e["weightPerReel"][1] = 0;
+         }},
     };
     for (const auto& c : cases) {
         RawJson json = MachineJson();
@@ -115,5 +124,30 @@ TEST(SlotConfigLoaderTest, BrokenGlobalFilesAreRefusedNamingTheField) {
         } catch (const SlotConfigError& error) {
             EXPECT_EQ(error.field(), c.field) << error.what();
         }
+    }
+}
+
+// A machine's own "machine" section is read by the machine's kind, with the same field-naming
+// refusals; without a kind (the global file naming its machines) it is left unread.
+TEST(SlotConfigLoaderTest, TheMachineSectionIsReadByTheMachinesKind) {
+    RawJson json = MachineJson();
+    json["machine"] = {{"featureChance", 12}};
+    EXPECT_NO_THROW(SlotConfigLoader::ParseMachine("slots/own.json", json.dump()));
+
+    std::int64_t read = 0;
+    const MachineConfigKind kind{[] { return std::make_unique<BaseSlotConfig>(); },
+                                 [&read](BaseSlotConfig& config, const SlotConfigField& root) {
+                                     EXPECT_EQ(config.GetSymbolByName("SEVEN")->symbolName, "SEVEN");
+                                     read = root.Required("machine").Required("featureChance").Int(0, 20);
+                                 }};
+    SlotConfigLoader::ParseMachine("slots/own.json", json.dump(), &kind);
+    EXPECT_EQ(read, 12);
+
+    json["machine"]["featureChance"] = 30;
+    try {
+        SlotConfigLoader::ParseMachine("slots/own.json", json.dump(), &kind);
+        ADD_FAILURE() << "accepted a chance out of range";
+    } catch (const SlotConfigError& error) {
+        EXPECT_EQ(error.field(), "machine.featureChance");
     }
 }

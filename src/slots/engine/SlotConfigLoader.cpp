@@ -7,84 +7,85 @@
 #include <set>
 
 namespace game {
+
+SlotConfigField::SlotConfigField(const std::string& file, const nlohmann::json& value, std::string path)
+    : _file(&file), _value(&value), _path(std::move(path)) {}
+
+void SlotConfigField::Fail(const std::string& problem) const { throw SlotConfigError(*_file, _path, problem); }
+
+SlotConfigField SlotConfigField::Child(const std::string& key) const {
+    return SlotConfigField(*_file, _value->at(key), Join(key));
+}
+
+bool SlotConfigField::Has(const std::string& key) const { return _value->is_object() && _value->contains(key); }
+
+SlotConfigField SlotConfigField::Required(const std::string& key) const {
+    if (!Has(key)) SlotConfigField(*_file, *_value, Join(key)).Fail("is missing");
+    return Child(key);
+}
+
+SlotConfigField SlotConfigField::Item(std::size_t index) const {
+    return SlotConfigField(*_file, (*_value)[index], _path + "[" + std::to_string(index) + "]");
+}
+
+void SlotConfigField::ExpectObject(std::initializer_list<const char*> allowed) const {
+    if (!_value->is_object()) Fail("must be an object");
+    for (const auto& [key, unused] : _value->items()) {
+        (void)unused;
+        if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }))
+            SlotConfigField(*_file, *_value, Join(key)).Fail("is not a known field");
+    }
+}
+
+std::size_t SlotConfigField::ExpectArray() const {
+    if (!_value->is_array()) Fail("must be a list");
+    return _value->size();
+}
+
+std::int64_t SlotConfigField::Int(std::int64_t min, std::int64_t max) const {
+    if (!_value->is_number_integer()) Fail("must be an integer");
+    if (_value->is_number_unsigned() && _value->get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX))
+        Fail("does not fit in 64 bits");
+    const auto v = _value->get<std::int64_t>();
+    if (v < min || v > max) Fail("must lie between " + std::to_string(min) + " and " + std::to_string(max));
+    return v;
+}
+
+std::int32_t SlotConfigField::Int32(std::int32_t min, std::int32_t max) const {
+    return static_cast<std::int32_t>(Int(min, max));
+}
+
+double SlotConfigField::Real(double min, double max) const {
+    if (!_value->is_number()) Fail("must be a number");
+    const auto v = _value->get<double>();
+    if (!(v >= min && v <= max))
+        Fail("must lie between " + nlohmann::json(min).dump() + " and " + nlohmann::json(max).dump());
+    return v;
+}
+
+bool SlotConfigField::Bool() const {
+    if (!_value->is_boolean()) Fail("must be true or false");
+    return _value->get<bool>();
+}
+
+std::string SlotConfigField::Text() const {
+    if (!_value->is_string()) Fail("must be a text");
+    return _value->get<std::string>();
+}
+
+std::string SlotConfigField::TextOr(const std::string& key, std::string fallback) const {
+    return Has(key) ? Child(key).Text() : fallback;
+}
+
+bool SlotConfigField::BoolOr(const std::string& key, bool fallback) const {
+    return Has(key) ? Child(key).Bool() : fallback;
+}
+
 namespace {
 
 using RawJson = nlohmann::json;
 
-// A cursor over one JSON value that knows its field path, so every refusal can name the field.
-class Field {
-public:
-    Field(const std::string& file, const RawJson& value, std::string path) : _file(&file), _value(&value), _path(std::move(path)) {}
-
-    [[noreturn]] void Fail(const std::string& problem) const { throw SlotConfigError(*_file, _path, problem); }
-    const std::string& path() const { return _path; }
-    const RawJson& json() const { return *_value; }
-
-    Field Child(const std::string& key) const {
-        return Field(*_file, _value->at(key), _path.empty() ? key : _path + "." + key);
-    }
-    bool Has(const std::string& key) const { return _value->is_object() && _value->contains(key); }
-    Field Required(const std::string& key) const {
-        if (!Has(key)) Field(*_file, *_value, Join(key)).Fail("is missing");
-        return Child(key);
-    }
-    Field Item(std::size_t index) const {
-        return Field(*_file, (*_value)[index], _path + "[" + std::to_string(index) + "]");
-    }
-
-    void ExpectObject(std::initializer_list<const char*> allowed) const {
-        if (!_value->is_object()) Fail("must be an object");
-        for (const auto& [key, unused] : _value->items()) {
-            (void)unused;
-            if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }))
-                Field(*_file, *_value, Join(key)).Fail("is not a known field");
-        }
-    }
-    std::size_t ExpectArray() const {
-        if (!_value->is_array()) Fail("must be a list");
-        return _value->size();
-    }
-    std::int64_t Int(std::int64_t min = std::numeric_limits<std::int64_t>::min(),
-                     std::int64_t max = std::numeric_limits<std::int64_t>::max()) const {
-        if (!_value->is_number_integer()) Fail("must be an integer");
-        if (_value->is_number_unsigned() && _value->get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX))
-            Fail("does not fit in 64 bits");
-        const auto v = _value->get<std::int64_t>();
-        if (v < min || v > max) Fail("must lie between " + std::to_string(min) + " and " + std::to_string(max));
-        return v;
-    }
-    std::int32_t Int32(std::int32_t min = std::numeric_limits<std::int32_t>::min(),
-                       std::int32_t max = std::numeric_limits<std::int32_t>::max()) const {
-        return static_cast<std::int32_t>(Int(min, max));
-    }
-    bool Bool() const {
-        if (!_value->is_boolean()) Fail("must be true or false");
-        return _value->get<bool>();
-    }
-    std::string Text() const {
-        if (!_value->is_string()) Fail("must be a text");
-        return _value->get<std::string>();
-    }
-    template <class E>
-    E Enum(std::initializer_list<std::pair<const char*, E>> names) const {
-        const auto text = Text();
-        for (const auto& [name, value] : names)
-            if (text == name) return value;
-        std::string known;
-        for (const auto& [name, value] : names) known += (known.empty() ? "" : ", ") + std::string(name);
-        Fail("\"" + text + "\" is not one of " + known);
-    }
-
-    // Optional members with defaults.
-    std::string TextOr(const std::string& key, std::string fallback) const { return Has(key) ? Child(key).Text() : fallback; }
-    bool BoolOr(const std::string& key, bool fallback) const { return Has(key) ? Child(key).Bool() : fallback; }
-
-private:
-    std::string Join(const std::string& key) const { return _path.empty() ? key : _path + "." + key; }
-    const std::string* _file;
-    const RawJson* _value;
-    std::string _path;
-};
+using Field = SlotConfigField;
 
 RawJson Parse(const std::string& fileName, std::string_view text) {
     try {
@@ -142,16 +143,41 @@ std::shared_ptr<SlotSymbol> ReadSymbol(const Field& f) {
     return symbol;
 }
 
+// A draw fails when no symbol with a weight above 0 fits the rows a reel has left, so every number
+// of rows left that a draw can reach must have one (skip lists aside, which only rounds choose).
+void RequireFillableReels(const Field& weights, const BaseSlotConfig& config,
+                          const std::vector<SymbolDrawWeights>& entries) {
+    for (std::size_t reel = 0; reel < config.reelsSizes.size(); ++reel) {
+        const std::int32_t rows = config.reelsSizes[reel];
+        std::vector<bool> reachable(static_cast<std::size_t>(rows) + 1, false);
+        reachable[static_cast<std::size_t>(rows)] = true;
+        for (std::int32_t left = rows; left >= 1; --left) {
+            if (!reachable[static_cast<std::size_t>(left)]) continue;
+            bool fits = false;
+            for (const auto& entry : entries) {
+                const std::int32_t size = config.GetSymbolByName(entry.symbolName)->symbolSize;
+                if (entry.WeightPerReel[reel] <= 0 || size > left) continue;
+                fits = true;
+                reachable[static_cast<std::size_t>(left - size)] = true;
+            }
+            if (!fits)
+                weights.Fail("reel " + std::to_string(reel) + " has no symbol with a weight above 0" +
+                             (left == rows ? std::string() : " that fits the " + std::to_string(left) + " rows left"));
+        }
+    }
+}
+
 }  // namespace
 
-SlotMachineData SlotConfigLoader::ParseMachine(const std::string& fileName, std::string_view text) {
+SlotMachineData SlotConfigLoader::ParseMachine(const std::string& fileName, std::string_view text,
+                                               const MachineConfigKind* kind) {
     const RawJson json = Parse(fileName, text);
     const Field root(fileName, json, "");
     root.ExpectObject({"slotData", "reelsSizes", "symbols", "winEffectsThresholds", "bonusGamePurchaseAvailable",
-                       "bonusGamePurchasePackages", "lines", "hitChecker", "symbolsProviders"});
+                       "bonusGamePurchasePackages", "lines", "hitChecker", "symbolsProviders", "machine"});
     SlotMachineData machine;
     machine.file = fileName;
-    machine.config = std::make_unique<BaseSlotConfig>();
+    machine.config = kind != nullptr ? kind->create() : std::make_unique<BaseSlotConfig>();
     auto& config = *machine.config;
 
     config.slotData = ReadSlotData(root.Required("slotData"));
@@ -262,8 +288,10 @@ SlotMachineData SlotConfigLoader::ParseMachine(const std::string& fileName, std:
         for (const auto& symbol : config.symbols)
             if (!seen.contains(symbol->symbolName))
                 weights.Fail("has no entry for symbol \"" + symbol->symbolName + "\"");
+        RequireFillableReels(weights, config, settings.symbolDrawWeights);
         machine.providers.emplace(providerName, std::move(settings));
     }
+    if (kind != nullptr) kind->read(config, root);
     return machine;
 }
 
@@ -296,10 +324,11 @@ SlotConfigLoader::GlobalFile SlotConfigLoader::ParseGlobal(const std::string& fi
     return global;
 }
 
-SlotMachineData SlotConfigLoader::LoadMachine(const platform::Resources& resources, const std::string& name) {
+SlotMachineData SlotConfigLoader::LoadMachine(const platform::Resources& resources, const std::string& name,
+                                              const MachineConfigKind* kind) {
     const auto text = resources.LoadText(name);
     if (!text) throw SlotConfigError(name, "", "file not found");
-    return ParseMachine(name, *text);
+    return ParseMachine(name, *text, kind);
 }
 
 GlobalSlotsData SlotConfigLoader::LoadGlobal(const platform::Resources& resources, const std::string& name) {

@@ -33,6 +33,20 @@ std::uint64_t RunPrefix() {
 
 std::atomic<std::uint64_t> nextSerial{1};
 
+// Each thread takes serials from the shared counter in blocks, so that threads drawing at the same
+// time (the simulator's workers) do not all contend for one counter; serials stay unique.
+constexpr std::uint64_t kSerialBlock = 4096;
+
+std::uint64_t TakeSerial() {
+    thread_local std::uint64_t next = 0;
+    thread_local std::uint64_t blockEnd = 0;
+    if (next == blockEnd) {
+        next = nextSerial.fetch_add(kSerialBlock, std::memory_order_relaxed);
+        blockEnd = next + kSerialBlock;
+    }
+    return next++;
+}
+
 }  // namespace
 
 SlotSymbol::SlotSymbol(std::string name, std::string payoutsText, std::string matchingNameAlias)
@@ -74,13 +88,13 @@ std::int64_t SlotSymbol::GetPayoutForChainHitLength(std::int32_t length) const {
     return list[static_cast<std::size_t>(length) - 1];
 }
 
-std::string_view SlotSymbol::MatchingName() const {
+std::string_view SlotSymbol::AliasOrName() const {
     if (!IsBlank(matchingSymbolNameAlias)) return matchingSymbolNameAlias;
     return symbolName;
 }
 
 SlotSymbolInstance::SlotSymbolInstance(const SlotSymbol& symbol)
-    : _symbol(&symbol), _serial(nextSerial.fetch_add(1, std::memory_order_relaxed)) {}
+    : _symbol(&symbol), _serial(TakeSerial()) {}
 
 std::string SlotSymbolInstance::InstanceId() const {
     const std::uint64_t high = RunPrefix();

@@ -42,12 +42,20 @@ struct SlotSymbol {
     std::int64_t GetPayoutForChainHitLength(std::int32_t length) const;
 
     // The alias when it holds more than white space, else the symbol name.
-    std::string_view MatchingName() const;
+    // Inline for the common symbol without an alias: the hit checkers compare names on every cell.
+    std::string_view MatchingName() const {
+        if (matchingSymbolNameAlias.empty()) return symbolName;
+        return AliasOrName();
+    }
     bool IsWild() const { return matchType == KVMatchType::WILD || matchType == KVMatchType::WILD_LINE; }
-    // Same matching name; false for none.
-    bool Equals(const SlotSymbol* other) const { return other != nullptr && other->MatchingName() == MatchingName(); }
+    // Same matching name; false for none. A symbol always equals itself, which spares the name
+    // comparison on the hit checkers' most frequent case.
+    bool Equals(const SlotSymbol* other) const {
+        return other != nullptr && (other == this || other->MatchingName() == MatchingName());
+    }
 
 private:
+    std::string_view AliasOrName() const;
     mutable std::vector<std::int64_t> _payoutsList;
 };
 
@@ -59,6 +67,8 @@ public:
     explicit SlotSymbolInstance(const SlotSymbol& symbol);
 
     const SlotSymbol* Symbol() const { return _symbol; }
+    // Turns this instance into another symbol; it keeps its id (a feature that changes drawn symbols).
+    void SetSymbol(const SlotSymbol& symbol) { _symbol = &symbol; }
     bool IsEmpty() const { return _symbol == nullptr; }
     // Unique within the process run and stable for the instance (hyphenated 8-4-4-4-12 hex form).
     std::string InstanceId() const;

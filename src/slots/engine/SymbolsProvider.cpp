@@ -7,6 +7,16 @@ namespace game {
 
 const RandomSymbolsProviderResultCalculator::Table& RandomSymbolsProviderResultCalculator::TableFor(
     std::int32_t reelIndex, std::int32_t maxSymbolSize, const SymbolList& symbolsToSkip) {
+    // Most draws skip nothing: their tables are also reachable by (reel, size limit) without a key.
+    const Table** unskipped = nullptr;
+    if (symbolsToSkip.empty() && reelIndex >= 0 && maxSymbolSize >= 0) {
+        const auto reel = static_cast<std::size_t>(reelIndex), size = static_cast<std::size_t>(maxSymbolSize);
+        if (_unskippedTables.size() <= reel) _unskippedTables.resize(reel + 1);
+        auto& bySize = _unskippedTables[reel];
+        if (bySize.size() <= size) bySize.resize(size + 1, nullptr);
+        unskipped = &bySize[size];
+        if (*unskipped != nullptr) return **unskipped;
+    }
     _keyScratch.clear();
     for (std::size_t i = 0; i < symbolsToSkip.size(); ++i) {
         if (i > 0) _keyScratch += ';';
@@ -19,6 +29,7 @@ const RandomSymbolsProviderResultCalculator::Table& RandomSymbolsProviderResultC
                     .emplace(PrefixSumDictKey{reelIndex, maxSymbolSize, _keyScratch},
                              BuildTable(reelIndex, symbolsToSkip, false, maxSymbolSize))
                     .first;
+    if (unskipped != nullptr) *unskipped = &found->second;  // map nodes never move
     return found->second;
 }
 
@@ -41,7 +52,11 @@ RandomSymbolsProviderResultCalculator::Table RandomSymbolsProviderResultCalculat
     return Table(pairs);
 }
 
-const SlotSymbol* RandomSymbolsProviderResultCalculator::Draw(const Table& table) {
+const SlotSymbol* RandomSymbolsProviderResultCalculator::Draw(const Table& table, std::int32_t reelIndex,
+                                                             std::int32_t rowsLeft) {
+    if (table.entries().empty())
+        throw std::out_of_range("no symbol with a weight above 0 can be drawn on reel " + std::to_string(reelIndex) +
+                                " for " + std::to_string(rowsLeft) + " rows");
     const std::int64_t total = table.WeightSum();
     const std::int64_t target = _random->RangeInt64(1, total + 1);
     return table.SearchByWeight(target);
@@ -50,13 +65,13 @@ const SlotSymbol* RandomSymbolsProviderResultCalculator::Draw(const Table& table
 SlotSymbolInstance RandomSymbolsProviderResultCalculator::GetRandomSymbolForReel(std::int32_t reelIndex,
                                                                                  std::int32_t maxSymbolSize,
                                                                                  const SymbolList& symbolsToSkip) {
-    return SlotSymbolInstance(*Draw(TableFor(reelIndex, maxSymbolSize, symbolsToSkip)));
+    return SlotSymbolInstance(*Draw(TableFor(reelIndex, maxSymbolSize, symbolsToSkip), reelIndex, maxSymbolSize));
 }
 
 SlotSymbolInstance RandomSymbolsProviderResultCalculator::GetRandomSymbolForReelWithSpecificSize(
     std::int32_t reelIndex, std::int32_t symbolSize, const SymbolList& symbolsToSkip) {
     const Table table = BuildTable(reelIndex, symbolsToSkip, true, symbolSize);
-    return SlotSymbolInstance(*Draw(table));
+    return SlotSymbolInstance(*Draw(table, reelIndex, symbolSize));
 }
 
 std::vector<KVSlotDrawnReel> RandomSymbolsProviderResultCalculator::DrawSymbols(

@@ -2,7 +2,8 @@
 // One symbol: the entries (in stored, name-sorted order) that fit the rows left and are not skipped
 // form a cumulative table cached per (reel, size limit, skipped names); t uniform in [1, total] picks
 // the first entry reaching t, O(log n). Randomness: reels left to right, one integer per symbol, then
-// one real per symbol when shuffling. No candidate throws std::out_of_range. Must not outlive the config.
+// one real per symbol when shuffling. No candidate throws std::out_of_range naming the reel. Must not
+// outlive the config.
 #pragma once
 
 #include <cstdint>
@@ -103,9 +104,12 @@ private:
 
     const Table& TableFor(std::int32_t reelIndex, std::int32_t maxSymbolSize, const SymbolList& symbolsToSkip);
     Table BuildTable(std::int32_t reelIndex, const SymbolList& symbolsToSkip, bool exactSize, std::int32_t size) const;
-    const SlotSymbol* Draw(const Table& table);
+    // Throws std::out_of_range naming the reel when the table has no symbol to draw.
+    const SlotSymbol* Draw(const Table& table, std::int32_t reelIndex, std::int32_t rowsLeft);
 
     std::map<PrefixSumDictKey, Table, KeyLess> _weightPrefixSum;
+    // The tables of draws without skipped symbols, by reel and size limit (entries of the map above).
+    std::vector<std::vector<const Table*>> _unskippedTables;
     const std::unordered_map<std::string, const SlotSymbol*>* _symbolsByName;
     const std::vector<SymbolDrawWeights>* _symbolDrawWeights;
     platform::Random* _random;

@@ -29,6 +29,12 @@ public:
     SimulatorStatEntry(std::string title, std::string value);
     // The number written "{0:0.##}": at most two decimals, no trailing zeros.
     SimulatorStatEntry(std::string title, double number);
+
+    // The report's number texts, in the invariant culture (the simulator's): "{0:0.##}", and "{0:P}",
+    // a fraction as a percentage with two decimals ("12.35%").
+    static std::string Number(double number);
+    static std::string Percent(double fraction);
+
     std::string Title;
     std::string Value;
 };
@@ -113,7 +119,22 @@ public:
 
 protected:
     void AddSymbolHit(std::int32_t length, const std::string& name, std::int64_t payout);
+    // The running total behind MaxProfitPerFSSession: the coins of the current paid spin's chain so far.
     std::int64_t _currentFreeSpinsSessionCoins = 0;
+
+    // Readers for LoadCounters: the member must be there and be a 64-bit integer; anything else throws
+    // std::invalid_argument naming the member.
+    static std::int64_t ReadCounter(const nlohmann::json& in, const char* key);
+    static std::map<std::string, std::int64_t> ReadCounterTable(const nlohmann::json& in, const char* key);
+    // For Merge: adds every count of `from` into `into` (CheckedAdd, so a sum never wraps).
+    template <class Key>
+    static void AddCounts(std::map<Key, std::int64_t>& into, const std::map<Key, std::int64_t>& from) {
+        for (const auto& [key, count] : from) {
+            auto& mine = into[key];
+            mine = AddChecked(mine, count);
+        }
+    }
+    static std::int64_t AddChecked(std::int64_t a, std::int64_t b);
 };
 
 class BaseSlotSimulatorDataProvider {

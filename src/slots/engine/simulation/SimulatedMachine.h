@@ -22,7 +22,11 @@ struct SimulatedMachine {
     std::unique_ptr<BaseSlotSimulationData> data;
 };
 
-// configFile: "slots/<name>.json" under the resources; seed: this worker's seed.
+// configFile: "slots/<name>.json" under the resources; seed: this worker's seed. The factory returns the
+// machine ready to spin: the controller created (Create has run, so Initialize has) and the data
+// fresh. It may throw (SlotConfigError for a bad file). The simulator calls factories one at a time
+// and destroys machines one at a time, since creating a controller touches game-wide state; spins of
+// different machines run in parallel, so nothing a round touches may be shared between machines.
 using SimulatedMachineFactory =
     std::function<SimulatedMachine(const platform::Resources& resources, const std::string& configFile, std::uint64_t seed)>;
 

@@ -1,0 +1,283 @@
+#include "slots/engine/simulation/BaseSlotSimulationData.h"
+
+#include <algorithm>
+#include <charconv>
+#include <stdexcept>
+#include <typeinfo>
+
+#include <nlohmann/json.hpp>
+
+#include "foundation/format/TextFormatUtils.h"
+#include "platform/services/NumberFormat.h"
+#include "slots/engine/KVSlotController.h"
+#include "slots/engine/RoundResults.h"
+
+namespace game {
+namespace {
+
+using SymbolPayout = SlotSymbol::KVPayoutType;
+
+const platform::NumberFormatInfo& Invariant() { return platform::NumberFormatInfo::InvariantInfo(); }
+const platform::NumberFormatInfo& Spaced() { return TextFormatUtils::SpaceNumberGroupSeparatorNfi(); }
+
+[[noreturn]] void BadCounter(const std::string& key, const std::string& problem) {
+    throw std::invalid_argument("simulation counters: " + key + ": " + problem);
+}
+
+std::int64_t AsCounter(const nlohmann::json& value, const std::string& key) {
+    if (!value.is_number_integer()) BadCounter(key, "must be an integer");
+    if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX))
+        BadCounter(key, "does not fit in 64 bits");
+    return value.get<std::int64_t>();
+}
+
+const nlohmann::json& Member(const nlohmann::json& in, const std::string& key) {
+    if (!in.is_object()) BadCounter(key, "the counters must be an object");
+    const auto found = in.find(key);
+    if (found == in.end()) BadCounter(key, "is missing");
+    return *found;
+}
+
+}  // namespace
+
+// ---- report entries -------------------------------------------------------------------------------
+
+SimulatorStatEntry::SimulatorStatEntry(std::string title, std::string value)
+    : Title(std::move(title)), Value(std::move(value)) {}
+
+SimulatorStatEntry::SimulatorStatEntry(std::string title, double number)
+    : Title(std::move(title)), Value(Number(number)) {}
+
+std::string SimulatorStatEntry::Number(double number) { return platform::FormatNumber(number, "0.##", Invariant()); }
+
+std::string SimulatorStatEntry::Percent(double fraction) {
+    return platform::FormatNumber(fraction * 100, "#,##0.00", Invariant()) + "%";
+}
+
+SimulatorStatGroup::SimulatorStatGroup(std::string groupName, std::vector<SimulatorStatEntry> entries)
+    : GroupName(std::move(groupName)), _entries(std::move(entries)) {}
+
+// ---- running statistics ---------------------------------------------------------------------------
+
+void BasicLongStatistics::AddValue(std::int64_t x) {
+    Average += (static_cast<double>(x) - Average) / static_cast<double>(Count + 1);
+    Max = std::max(Max, x);
+    Min = std::min(Min, x);
+    TotalValue = CheckedAdd(TotalValue, x);
+    ++Count;
+}
+
+void BasicLongStatistics::Merge(const BasicLongStatistics& other) {
+    if (other.Count == 0) return;
+    const std::int64_t count = CheckedAdd(Count, other.Count);
+    Average += (other.Average - Average) * (static_cast<double>(other.Count) / static_cast<double>(count));
+    Max = std::max(Max, other.Max);
+    Min = std::min(Min, other.Min);
+    TotalValue = CheckedAdd(TotalValue, other.TotalValue);
+    Count = count;
+}
+
+std::string BasicLongStatistics::ToString() const {
+    return "Min: " + platform::FormatNumber(Min, "#,##0", Spaced()) +
+           "  Avg: " + platform::FormatNumber(Average, "#,##0.###", Spaced()) +
+           "  Max: " + platform::FormatNumber(Max, "#,##0", Spaced()) +
+           "  Total: " + platform::FormatNumber(TotalValue, "#,##0", Spaced());
+}
+
+void BasicDoubleStatistics::AddValue(double x) {
+    Average += (x - Average) / static_cast<double>(Count + 1);
+    Max = std::max(Max, x);
+    Min = std::min(Min, x);
+    TotalValue += x;
+    ++Count;
+}
+
+void BasicDoubleStatistics::Merge(const BasicDoubleStatistics& other) {
+    if (other.Count == 0) return;
+    const std::int64_t count = CheckedAdd(Count, other.Count);
+    Average += (other.Average - Average) * (static_cast<double>(other.Count) / static_cast<double>(count));
+    Max = std::max(Max, other.Max);
+    Min = std::min(Min, other.Min);
+    TotalValue += other.TotalValue;
+    Count = count;
+}
+
+std::string BasicDoubleStatistics::ToString() const {
+    return "Min: " + platform::FormatNumber(Min, "#,##0.###", Spaced()) +
+           "  Avg: " + platform::FormatNumber(Average, "#,##0.###", Spaced()) +
+           "  Max: " + platform::FormatNumber(Max, "#,##0.###", Spaced()) +
+           "  Total: " + platform::FormatNumber(TotalValue, "#,##0.###", Spaced());
+}
+
+// ---- the machine statistics -----------------------------------------------------------------------
+
+void BaseSlotSimulationData::AddRoundResult(const KVSlotController& controller, const BaseSlotRoundResult& result,
+                                            std::int64_t /*freeSpins*/, bool wasFreeSpin) {
+    const std::int64_t won = result.WonCoins();
+    ++Rounds;
+    Profit = CheckedAdd(Profit, won);
+    MaxProfit = std::max(MaxProfit, won);
+
+    // One session is a paid round with the free-spin rounds it triggers.
+    if (!wasFreeSpin) _currentFreeSpinsSessionCoins = 0;
+    _currentFreeSpinsSessionCoins = CheckedAdd(_currentFreeSpinsSessionCoins, won);
+    MaxProfitPerFSSession = std::max(MaxProfitPerFSSession, _currentFreeSpinsSessionCoins);
+
+    if (wasFreeSpin) {
+        ++FreeSpinRounds;
+        FreeSpinProfit = CheckedAdd(FreeSpinProfit, won);
+    } else {
+        Cost = CheckedAdd(Cost, result.Bet());
+    }
+
+    std::string name;
+    for (const auto& hit : result.LineHitResults) {
+        ++LineHits;
+        if (hit.HitWithWild) ++WildHits;
+        name.assign(hit.HitSymbol->MatchingName());
+        AddSymbolHit(hit.Length(), name, hit.PayoutValue);
+    }
+    for (const auto& hit : result.ScatterHitResults) {
+        if (hit.Symbol->payoutType == SymbolPayout::FREE_SPINS) ++FreeSpinSymbolHits;
+        if (hit.Symbol->payoutType != SymbolPayout::COINS) continue;
+        ++LineHits;
+        name.assign(hit.Symbol->MatchingName());
+        AddSymbolHit(static_cast<std::int32_t>(hit.HitSymbols.size()), name, hit.PayoutValue());
+    }
+
+    const std::int64_t bet = result.Bet();
+    for (const auto& effect : controller.Config().WinEffectsThresholds()) {
+        auto& count = WinEffects.try_emplace(effect.name, 0).first->second;
+        std::int64_t needed = 0;
+        // A threshold whose product with the bet overflows is out of reach.
+        if (!__builtin_mul_overflow(effect.threshold, bet, &needed) && won >= needed) ++count;
+    }
+}
+
+void BaseSlotSimulationData::AddSymbolHit(std::int32_t length, const std::string& name, std::int64_t payout) {
+    MaxLineHitLength = std::max<std::int64_t>(MaxLineHitLength, length);
+    auto& byLength = HitSymbolsById[name];
+    const auto [hit, created] = byLength.try_emplace(length, SymbolHit{payout, 1});
+    if (!created) {
+        hit->second.profit = CheckedAdd(hit->second.profit, payout);
+        ++hit->second.Count;
+    }
+}
+
+std::int64_t BaseSlotSimulationData::AddChecked(std::int64_t a, std::int64_t b) { return CheckedAdd(a, b); }
+
+void BaseSlotSimulationData::Merge(const BaseSlotSimulationData& other) {
+    if (typeid(*this) != typeid(other))
+        throw std::invalid_argument(std::string("simulation data of different machines cannot be merged (") +
+                                    typeid(*this).name() + ", " + typeid(other).name() + ")");
+    Profit = CheckedAdd(Profit, other.Profit);
+    Cost = CheckedAdd(Cost, other.Cost);
+    Rounds = CheckedAdd(Rounds, other.Rounds);
+    LineHits = CheckedAdd(LineHits, other.LineHits);
+    WildHits = CheckedAdd(WildHits, other.WildHits);
+    FreeSpinSymbolHits = CheckedAdd(FreeSpinSymbolHits, other.FreeSpinSymbolHits);
+    FreeSpinRounds = CheckedAdd(FreeSpinRounds, other.FreeSpinRounds);
+    FreeSpinProfit = CheckedAdd(FreeSpinProfit, other.FreeSpinProfit);
+    MaxLineHitLength = std::max(MaxLineHitLength, other.MaxLineHitLength);
+    MaxProfit = std::max(MaxProfit, other.MaxProfit);
+    MaxProfitPerFSSession = std::max(MaxProfitPerFSSession, other.MaxProfitPerFSSession);
+    for (const auto& [name, byLength] : other.HitSymbolsById) {
+        auto& mine = HitSymbolsById[name];
+        for (const auto& [length, hit] : byLength) {
+            const auto [found, created] = mine.try_emplace(length, hit);
+            if (created) continue;
+            found->second.profit = CheckedAdd(found->second.profit, hit.profit);
+            found->second.Count = CheckedAdd(found->second.Count, hit.Count);
+        }
+    }
+    AddCounts(WinEffects, other.WinEffects);
+    // The other object's chain ended with its run; a session never spans two runs.
+}
+
+void BaseSlotSimulationData::SaveCounters(nlohmann::json& out) const {
+    if (!out.is_object()) out = nlohmann::json::object();
+    out["Profit"] = Profit;
+    out["Cost"] = Cost;
+    out["Rounds"] = Rounds;
+    out["LineHits"] = LineHits;
+    out["WildHits"] = WildHits;
+    out["FreeSpinSymbolHits"] = FreeSpinSymbolHits;
+    out["FreeSpinRounds"] = FreeSpinRounds;
+    out["FreeSpinProfit"] = FreeSpinProfit;
+    out["MaxLineHitLength"] = MaxLineHitLength;
+    out["MaxProfit"] = MaxProfit;
+    out["MaxProfitPerFSSession"] = MaxProfitPerFSSession;
+    out["CurrentFreeSpinsSessionCoins"] = _currentFreeSpinsSessionCoins;
+    auto& symbols = out["HitSymbolsById"] = nlohmann::json::object();
+    for (const auto& [name, byLength] : HitSymbolsById) {
+        auto& lengths = symbols[name] = nlohmann::json::object();
+        for (const auto& [length, hit] : byLength)
+            lengths[std::to_string(length)] = {{"profit", hit.profit}, {"Count", hit.Count}};
+    }
+    auto& effects = out["WinEffects"] = nlohmann::json::object();
+    for (const auto& [name, count] : WinEffects) effects[name] = count;
+}
+
+void BaseSlotSimulationData::LoadCounters(const nlohmann::json& in) {
+    // Read everything first, so that a bad file leaves this object as it was.
+    const std::int64_t profit = ReadCounter(in, "Profit");
+    const std::int64_t cost = ReadCounter(in, "Cost");
+    const std::int64_t rounds = ReadCounter(in, "Rounds");
+    const std::int64_t lineHits = ReadCounter(in, "LineHits");
+    const std::int64_t wildHits = ReadCounter(in, "WildHits");
+    const std::int64_t freeSpinSymbolHits = ReadCounter(in, "FreeSpinSymbolHits");
+    const std::int64_t freeSpinRounds = ReadCounter(in, "FreeSpinRounds");
+    const std::int64_t freeSpinProfit = ReadCounter(in, "FreeSpinProfit");
+    const std::int64_t maxLineHitLength = ReadCounter(in, "MaxLineHitLength");
+    const std::int64_t maxProfit = ReadCounter(in, "MaxProfit");
+    const std::int64_t maxProfitPerSession = ReadCounter(in, "MaxProfitPerFSSession");
+    const std::int64_t session = ReadCounter(in, "CurrentFreeSpinsSessionCoins");
+
+    decltype(HitSymbolsById) symbols;
+    const auto& storedSymbols = Member(in, "HitSymbolsById");
+    if (!storedSymbols.is_object()) BadCounter("HitSymbolsById", "must be an object");
+    for (const auto& [name, lengths] : storedSymbols.items()) {
+        const std::string where = "HitSymbolsById." + name;
+        if (!lengths.is_object()) BadCounter(where, "must be an object");
+        auto& byLength = symbols[name];
+        for (const auto& [lengthText, hit] : lengths.items()) {
+            std::int32_t length = 0;
+            const auto [end, error] = std::from_chars(lengthText.data(), lengthText.data() + lengthText.size(), length);
+            if (error != std::errc() || end != lengthText.data() + lengthText.size())
+                BadCounter(where, "\"" + lengthText + "\" is not a hit length");
+            byLength[length] = SymbolHit{AsCounter(Member(hit, "profit"), where + "." + lengthText + ".profit"),
+                                         AsCounter(Member(hit, "Count"), where + "." + lengthText + ".Count")};
+        }
+    }
+    auto effects = ReadCounterTable(in, "WinEffects");
+
+    Profit = profit;
+    Cost = cost;
+    Rounds = rounds;
+    LineHits = lineHits;
+    WildHits = wildHits;
+    FreeSpinSymbolHits = freeSpinSymbolHits;
+    FreeSpinRounds = freeSpinRounds;
+    FreeSpinProfit = freeSpinProfit;
+    MaxLineHitLength = maxLineHitLength;
+    MaxProfit = maxProfit;
+    MaxProfitPerFSSession = maxProfitPerSession;
+    _currentFreeSpinsSessionCoins = session;
+    HitSymbolsById = std::move(symbols);
+    WinEffects = std::move(effects);
+}
+
+std::int64_t BaseSlotSimulationData::ReadCounter(const nlohmann::json& in, const char* key) {
+    return AsCounter(Member(in, key), key);
+}
+
+std::map<std::string, std::int64_t> BaseSlotSimulationData::ReadCounterTable(const nlohmann::json& in,
+                                                                             const char* key) {
+    const auto& table = Member(in, key);
+    if (!table.is_object()) BadCounter(key, "must be an object");
+    std::map<std::string, std::int64_t> counts;
+    for (const auto& [name, count] : table.items()) counts[name] = AsCounter(count, std::string(key) + "." + name);
+    return counts;
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+// One Classic round: the common result plus the symbol that filled the grid when the feature
+// happened (none otherwise). The view plays its feature show on it and the statistics count it. Won
+// coins are the common ones: every line hit and coin-paying scatter pays payout × bet / 100.
+#pragma once
+
+#include <optional>
+
+#include "slots/engine/RoundResults.h"
+
+namespace game {
+
+class ClassicSlotRoundResult final : public BaseSlotRoundResult {
+public:
+    ClassicSlotRoundResult(SlotGrid grid, std::vector<KVSlotScatterHitResult> scatterHits,
+                           std::vector<KVSlotLinesHitResult> lineHits, std::int64_t bet,
+                           std::optional<KvSlotFeatureResult> featureResult)
+        : BaseSlotRoundResult(std::move(grid), std::move(scatterHits), std::move(lineHits), bet),
+          FeatureResult(std::move(featureResult)) {}
+
+    std::optional<KvSlotFeatureResult> FeatureResult;
+
+    bool HasBonusGameResult() const override { return false; }
+};
+
+}  // namespace game

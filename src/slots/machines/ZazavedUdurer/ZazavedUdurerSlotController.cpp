@@ -1,0 +1,26 @@
+#include "slots/machines/ZazavedUdurer/ZazavedUdurerSlotController.h"
+
+#include <stdexcept>
+
+namespace game {
+
+ZazavedUdurerSlotController::ZazavedUdurerSlotController(Services services) : KVSlotController(services) {
+    if (SymbolsProvider() == nullptr || HitChecker() == nullptr)
+        throw std::invalid_argument("the ZazavedUdurer machine needs its symbols provider and its hit checker");
+    _configuration = dynamic_cast<const ZazavedUdurerConfiguration*>(&Config());
+}
+
+void ZazavedUdurerSlotController::Initialize() {
+    _configuration = dynamic_cast<const ZazavedUdurerConfiguration*>(&Config());
+}
+
+std::shared_ptr<const BaseSlotRoundResult> ZazavedUdurerSlotController::PlayRound(std::int64_t bet, std::int64_t,
+                                                                                  std::int64_t, const SlotGrid*) {
+    SlotGrid grid = KvSlotExtensionMethods::ToLists(SymbolsProvider()->DrawSymbols());
+    auto lineHits = HitChecker()->GetLinesHitResults(grid);
+    auto scatterHits = HitChecker()->GetScatterHitResults(grid);
+    return std::make_shared<ZazavedUdurerRoundResult>(std::move(grid), std::move(scatterHits), std::move(lineHits),
+                                                      bet);
+}
+
+}  // namespace game

@@ -1,0 +1,376 @@
+#include "slots/simulator/SimulationReport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "foundation/format/TextFormatUtils.h"
+#include "platform/services/NumberFormat.h"
+#include "slots/simulator/SimulatorMachines.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kReportKind = "slot-simulation";
+constexpr int kReportVersion = 1;
+
+// ---- number texts: groups of three split by a space, a decimal point --------------------------------
+
+const platform::NumberFormatInfo& Spaced() { return TextFormatUtils::SpaceNumberGroupSeparatorNfi(); }
+std::string Count(std::int64_t n) { return platform::FormatNumber(n, "#,##0", Spaced()); }
+std::string Decimal(double x, const char* format = "#,##0.###") { return platform::FormatNumber(x, format, Spaced()); }
+std::string Percent(double fraction) { return Decimal(fraction * 100, "#,##0.00") + "%"; }
+std::string OneIn(double frequency, const std::string& unit) {
+    return frequency > 0 ? "1 in " + Decimal(1 / frequency, "#,##0.##") + " " + unit : "never";
+}
+double Ratio(double a, double b) { return b != 0 ? a / b : 0; }
+
+std::string ToDecimal(SimUInt128 value) {
+    if (value == 0) return "0";
+    std::string digits;
+    while (value > 0) {
+        digits.push_back(static_cast<char>('0' + static_cast<int>(value % 10)));
+        value /= 10;
+    }
+    return {digits.rbegin(), digits.rend()};
+}
+std::string ToDecimal(SimInt128 value) {
+    return value < 0 ? "-" + ToDecimal(static_cast<SimUInt128>(0) - static_cast<SimUInt128>(value))
+                     : ToDecimal(static_cast<SimUInt128>(value));
+}
+
+// ---- reading a saved report ---------------------------------------------------------------------------
+
+bool ParseDigits(std::string_view text, SimUInt128& value) {
+    if (text.empty()) return false;
+    value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return false;
+        const auto digit = static_cast<unsigned>(c - '0');
+        if (value > (~static_cast<SimUInt128>(0) - digit) / 10) return false;
+        value = value * 10 + digit;
+    }
+    return true;
+}
+
+class Reader {
+public:
+    Reader(std::string source, const nlohmann::json& value, std::string path)
+        : _source(std::move(source)), _value(&value), _path(std::move(path)) {}
+
+    [[noreturn]] void Fail(const std::string& problem) const {
+        throw SimulationError(_source + ": " + (_path.empty() ? std::string("(file)") : _path) + ": " + problem);
+    }
+    const nlohmann::json& json() const { return *_value; }
+    Reader Get(const std::string& key) const {
+        if (!_value->is_object()) Fail("must be an object");
+        const auto found = _value->find(key);
+        const std::string path = _path.empty() ? key : _path + "." + key;
+        if (found == _value->end()) Reader(_source, *_value, path).Fail("is missing");
+        return Reader(_source, *found, path);
+    }
+    Reader At(std::size_t i) const { return Reader(_source, (*_value)[i], _path + "[" + std::to_string(i) + "]"); }
+    std::size_t Size() const {
+        if (!_value->is_array()) Fail("must be a list");
+        return _value->size();
+    }
+    std::int64_t Int(std::int64_t min = INT64_MIN) const {
+        if (!_value->is_number_integer()) Fail("must be an integer");
+        if (_value->is_number_unsigned() && _value->get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX))
+            Fail("does not fit in 64 bits");
+        const auto v = _value->get<std::int64_t>();
+        if (v < min) Fail("must be at least " + std::to_string(min));
+        return v;
+    }
+    std::uint64_t Unsigned() const {
+        if (!_value->is_number_integer() || (!_value->is_number_unsigned() && _value->get<std::int64_t>() < 0))
+            Fail("must be an integer of at least 0");
+        return _value->get<std::uint64_t>();
+    }
+    std::string Text() const {
+        if (!_value->is_string()) Fail("must be a text");
+        return _value->get<std::string>();
+    }
+    SimUInt128 BigUnsigned() const {
+        SimUInt128 value = 0;
+        if (!ParseDigits(Text(), value)) Fail("must be a whole number of at most 128 bits in decimal digits");
+        return value;
+    }
+    SimInt128 BigSigned() const {
+        const std::string text = Text();
+        const bool negative = !text.empty() && text[0] == '-';
+        SimUInt128 magnitude = 0;
+        const SimUInt128 limit = (static_cast<SimUInt128>(1) << 127) - (negative ? 0 : 1);
+        if (!ParseDigits(std::string_view(text).substr(negative ? 1 : 0), magnitude) || magnitude > limit)
+            Fail("must be a whole number of at most 128 bits in decimal digits");
+        return negative ? static_cast<SimInt128>(static_cast<SimUInt128>(0) - magnitude) : static_cast<SimInt128>(magnitude);
+    }
+
+private:
+    std::string _source;
+    const nlohmann::json* _value;
+    std::string _path;
+};
+
+}  // namespace
+
+// ---- per-spin moments ---------------------------------------------------------------------------------
+
+void SpinStatistics::Add(const SlotFullResult& spin) {
+    const std::int64_t won = spin.WonCoins;
+    ++spins;
+    if (won > 0) ++winningSpins;
+    if (spin.FreeSpinsHistory.size() > 1) ++freeSpinTriggers;
+    maxWin = std::max(maxWin, won);
+    sumWin += won;
+    sumWinSquared += static_cast<SimUInt128>(static_cast<SimInt128>(won) * won);
+}
+
+void SpinStatistics::Merge(const SpinStatistics& other) {
+    spins = CheckedAdd(spins, other.spins);
+    winningSpins = CheckedAdd(winningSpins, other.winningSpins);
+    freeSpinTriggers = CheckedAdd(freeSpinTriggers, other.freeSpinTriggers);
+    maxWin = std::max(maxWin, other.maxWin);
+    sumWin += other.sumWin;
+    sumWinSquared += other.sumWinSquared;
+}
+
+// ---- derived figures ----------------------------------------------------------------------------------
+
+double SimulationReport::ReturnToPlayer() const {
+    return data ? Ratio(static_cast<double>(data->Profit), static_cast<double>(data->Cost)) : 0;
+}
+double SimulationReport::BaseGameReturn() const {
+    return data ? Ratio(static_cast<double>(data->Profit - data->FreeSpinProfit), static_cast<double>(data->Cost)) : 0;
+}
+double SimulationReport::FreeSpinsReturn() const {
+    return data ? Ratio(static_cast<double>(data->FreeSpinProfit), static_cast<double>(data->Cost)) : 0;
+}
+
+double SimulationReport::StandardDeviation() const {
+    if (spins.spins < 2 || bet <= 0) return 0;
+    const auto n = static_cast<long double>(spins.spins);
+    const auto sum = static_cast<long double>(spins.sumWin);
+    const auto squares = static_cast<long double>(spins.sumWinSquared);
+    const long double variance = std::max<long double>(0, (squares - sum * sum / n) / (n - 1));
+    return static_cast<double>(std::sqrt(variance) / static_cast<long double>(bet));
+}
+
+double SimulationReport::ConfidenceHalfWidth() const {
+    return spins.spins > 0 ? Z95 * StandardDeviation() / std::sqrt(static_cast<double>(spins.spins)) : 0;
+}
+
+double SimulationReport::HitFrequency() const {
+    return Ratio(static_cast<double>(spins.winningSpins), static_cast<double>(spins.spins));
+}
+double SimulationReport::FreeSpinTriggerFrequency() const {
+    return Ratio(static_cast<double>(spins.freeSpinTriggers), static_cast<double>(spins.spins));
+}
+double SimulationReport::LargestWinInBets() const {
+    return Ratio(static_cast<double>(spins.maxWin), static_cast<double>(bet));
+}
+
+void SimulationReport::Merge(const SimulationReport& other) {
+    if (other.machine != machine)
+        throw SimulationError("reports of different machines cannot be merged (\"" + machine + "\" and \"" +
+                              other.machine + "\")");
+    if (other.bet != bet)
+        throw SimulationError("reports of different bets cannot be merged (" + std::to_string(bet) + " and " +
+                              std::to_string(other.bet) + ")");
+    if (!data || !other.data) throw SimulationError("a report without statistics cannot be merged");
+    data->Merge(*other.data);
+    spins.Merge(other.spins);
+    runs.insert(runs.end(), other.runs.begin(), other.runs.end());
+    if (winEffectThresholds.empty()) winEffectThresholds = other.winEffectThresholds;
+}
+
+// ---- text ---------------------------------------------------------------------------------------------
+
+std::string SimulationReport::ToText() const {
+    std::string out;
+    const auto line = [&out](const std::string& text) { out += text + "\n"; };
+    line("Slot simulation: " + machine);
+    line("Bet: " + Count(bet));
+    line("Spins: " + Count(spins.spins));
+    if (runs.size() == 1) {
+        line("Seed: " + std::to_string(runs[0].seed));
+        line("Workers: " + std::to_string(runs[0].workers));
+    } else {
+        line("Runs: " + std::to_string(runs.size()));
+        for (const auto& run : runs)
+            line("  seed " + std::to_string(run.seed) + ": " + Count(run.spins) + " spins, " +
+                 std::to_string(run.workers) + " workers");
+    }
+    line("");
+
+    const double rtp = ReturnToPlayer();
+    const double half = ConfidenceHalfWidth();
+    line("Return to player: " + Percent(rtp));
+    line("  95% confidence interval: " + Percent(rtp - half) + " to " + Percent(rtp + half));
+    line("  Base game: " + Percent(BaseGameReturn()));
+    line("  Free spins: " + Percent(FreeSpinsReturn()));
+    line("Standard deviation of the win per spin: " + Decimal(StandardDeviation()) + " bets");
+    line("Volatility index (1.96 x standard deviation): " + Decimal(VolatilityIndex()));
+    line("Hit frequency: " + Percent(HitFrequency()) + " (" + OneIn(HitFrequency(), "spins") + ")");
+    line("Free-spin trigger frequency: " + Percent(FreeSpinTriggerFrequency()) + " (" +
+         OneIn(FreeSpinTriggerFrequency(), "spins") + ")");
+    line("Largest win: " + Decimal(LargestWinInBets(), "#,##0.##") + " bets");
+    if (!data) return out;
+
+    line("");
+    line("Totals");
+    line("  Profit: " + Count(data->Profit));
+    line("  Cost: " + Count(data->Cost));
+    line("  Rounds: " + Count(data->Rounds));
+    line("  Line hits: " + Count(data->LineHits));
+    line("  Wild hits: " + Count(data->WildHits));
+    line("  Free-spin symbol hits: " + Count(data->FreeSpinSymbolHits));
+    line("  Free-spin rounds: " + Count(data->FreeSpinRounds));
+    line("  Free-spin profit: " + Count(data->FreeSpinProfit));
+    line("  Longest hit: " + Count(data->MaxLineHitLength));
+    line("  Largest round win: " + Count(data->MaxProfit));
+    line("  Largest session win (a paid round and its free spins): " + Count(data->MaxProfitPerFSSession));
+
+    // A hit's payouts are percents of the bet, so their sum over the paid spins is its share of the return.
+    line("");
+    line("Symbol hits (symbol x length: hits, frequency, return)");
+    const double paidSpins = static_cast<double>(spins.spins);
+    for (const auto& [name, byLength] : data->HitSymbolsById)
+        for (const auto& [length, hit] : byLength)
+            line("  " + name + " x" + std::to_string(length) + ": " + Count(hit.Count) + ", " +
+                 OneIn(Ratio(static_cast<double>(hit.Count), paidSpins), "spins") + ", " +
+                 Percent(Ratio(static_cast<double>(hit.profit) / 100, paidSpins)));
+
+    line("");
+    line("Win effects (rounds reaching the threshold)");
+    const double rounds = static_cast<double>(data->Rounds);
+    std::set<std::string> listed;
+    const auto effect = [&](const std::string& name, const std::string& label) {
+        const auto found = data->WinEffects.find(name);
+        const std::int64_t count = found == data->WinEffects.end() ? 0 : found->second;
+        line("  " + label + ": " + Count(count) + " (" + Percent(Ratio(static_cast<double>(count), rounds)) + ")");
+        listed.insert(name);
+    };
+    for (const auto& [name, threshold] : winEffectThresholds) effect(name, name + " (" + Count(threshold) + " x bet)");
+    for (const auto& [name, count] : data->WinEffects)
+        if (!listed.contains(name)) effect(name, name);
+
+    for (const auto& group : data->GetAdditionalStatGroups()) {
+        line("");
+        line(group.GroupName);
+        for (const auto& entry : group.Entries()) line("  " + entry.Title + ": " + entry.Value);
+    }
+    return out;
+}
+
+// ---- JSON ---------------------------------------------------------------------------------------------
+
+std::string SimulationReport::ToJsonText() const {
+    using Ordered = nlohmann::ordered_json;
+    Ordered out;
+    out["report"] = kReportKind;
+    out["version"] = kReportVersion;
+    out["machine"] = machine;
+    out["bet"] = bet;
+    auto& runList = out["runs"] = Ordered::array();
+    for (const auto& run : runs) runList.push_back({{"seed", run.seed}, {"spins", run.spins}, {"workers", run.workers}});
+    out["spinStatistics"] = {
+        {"spins", spins.spins},
+        {"winningSpins", spins.winningSpins},
+        {"freeSpinTriggers", spins.freeSpinTriggers},
+        {"maxWin", spins.maxWin},
+        {"sumWin", ToDecimal(spins.sumWin)},
+        {"sumWinSquared", ToDecimal(spins.sumWinSquared)},
+    };
+    auto& thresholds = out["winEffectThresholds"] = Ordered::array();
+    for (const auto& [name, threshold] : winEffectThresholds) thresholds.push_back({{"name", name}, {"threshold", threshold}});
+    nlohmann::json counters = nlohmann::json::object();
+    if (data) data->SaveCounters(counters);
+    out["counters"] = Ordered(counters);
+
+    // For readers only; a merge recomputes these from the counts above.
+    out["summary"] = {
+        {"returnToPlayer", ReturnToPlayer()},
+        {"confidence95", {ReturnToPlayer() - ConfidenceHalfWidth(), ReturnToPlayer() + ConfidenceHalfWidth()}},
+        {"baseGameReturn", BaseGameReturn()},
+        {"freeSpinsReturn", FreeSpinsReturn()},
+        {"standardDeviation", StandardDeviation()},
+        {"volatilityIndex", VolatilityIndex()},
+        {"hitFrequency", HitFrequency()},
+        {"freeSpinTriggerFrequency", FreeSpinTriggerFrequency()},
+        {"largestWinInBets", LargestWinInBets()},
+    };
+    auto& groups = out["groups"] = Ordered::array();
+    if (data)
+        for (const auto& group : data->GetAdditionalStatGroups()) {
+            auto entries = Ordered::array();
+            for (const auto& entry : group.Entries()) entries.push_back({{"title", entry.Title}, {"value", entry.Value}});
+            groups.push_back({{"name", group.GroupName}, {"entries", std::move(entries)}});
+        }
+    return out.dump(2) + "\n";
+}
+
+SimulationReport SimulationReport::FromJsonText(std::string_view text, const platform::Resources& resources,
+                                                const std::string& source) {
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    const Reader root(source, json, "");
+    if (json.is_discarded()) root.Fail("is not valid JSON");
+    if (!json.is_object()) root.Fail("must be an object");
+    if (root.Get("report").Text() != kReportKind) root.Get("report").Fail("is not a slot simulation report");
+    if (root.Get("version").Int() != kReportVersion)
+        root.Get("version").Fail("must be " + std::to_string(kReportVersion));
+
+    SimulationReport report;
+    report.machine = root.Get("machine").Text();
+    report.bet = root.Get("bet").Int(1);
+
+    const Reader runs = root.Get("runs");
+    std::int64_t runSpins = 0;
+    for (std::size_t i = 0; i < runs.Size(); ++i) {
+        const Reader run = runs.At(i);
+        SimulationRun r;
+        r.seed = run.Get("seed").Unsigned();
+        r.spins = run.Get("spins").Int(0);
+        r.workers = static_cast<std::int32_t>(std::min<std::int64_t>(run.Get("workers").Int(1), INT32_MAX));
+        runSpins = CheckedAdd(runSpins, r.spins);
+        report.runs.push_back(r);
+    }
+
+    const Reader spins = root.Get("spinStatistics");
+    report.spins.spins = spins.Get("spins").Int(0);
+    report.spins.winningSpins = spins.Get("winningSpins").Int(0);
+    report.spins.freeSpinTriggers = spins.Get("freeSpinTriggers").Int(0);
+    report.spins.maxWin = spins.Get("maxWin").Int();
+    report.spins.sumWin = spins.Get("sumWin").BigSigned();
+    report.spins.sumWinSquared = spins.Get("sumWinSquared").BigUnsigned();
+    if (report.spins.spins != runSpins) spins.Get("spins").Fail("does not match the spins of the runs");
+    if (report.spins.winningSpins > report.spins.spins || report.spins.freeSpinTriggers > report.spins.spins)
+        spins.Fail("counts more spins than were run");
+
+    const Reader thresholds = root.Get("winEffectThresholds");
+    for (std::size_t i = 0; i < thresholds.Size(); ++i)
+        report.winEffectThresholds.emplace_back(thresholds.At(i).Get("name").Text(),
+                                                thresholds.At(i).Get("threshold").Int());
+
+    const auto factory = SimulatorMachines::Find(report.machine);
+    if (!factory) root.Get("machine").Fail("\"" + report.machine + "\" is not a known machine");
+    try {
+        const std::lock_guard lock(SimulatorMachines::LifeMutex());
+        auto made = (*factory)(resources, SimulatorMachines::ConfigFile(report.machine), 0);
+        if (!made.data) throw SimulationError("the machine's factory made no statistics");
+        report.data = std::move(made.data);
+    } catch (const std::exception& error) {
+        root.Get("machine").Fail(std::string("cannot be made: ") + error.what());
+    }
+    const Reader counters = root.Get("counters");
+    try {
+        report.data->LoadCounters(counters.json());
+    } catch (const std::exception& error) {
+        counters.Fail(error.what());
+    }
+    return report;
+}
+
+}  // namespace game

@@ -1,0 +1,93 @@
+// What a simulation run found: the machine's statistics (its own kind, with its report groups), the
+// per-spin moments behind the return's confidence interval and the volatility, and the runs it
+// covers. Reports of the same machine and bet merge exactly: every count is an integer sum (the sum
+// of squared wins a 128-bit one), and the machine's groups are recomputed from its merged counters.
+// The text form is for people; the JSON form is for saving and merging separate runs.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/services/Resources.h"
+#include "slots/engine/RoundResults.h"
+#include "slots/engine/simulation/BaseSlotSimulationData.h"
+
+namespace game {
+
+// A refused run or report: bad options, an unknown machine, a machine that failed, a bad report file.
+class SimulationError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+__extension__ typedef __int128 SimInt128;
+__extension__ typedef unsigned __int128 SimUInt128;
+
+// Per paid spin (the whole chain of rounds), in coins.
+struct SpinStatistics {
+    std::int64_t spins = 0;
+    std::int64_t winningSpins = 0;      // won more than 0
+    std::int64_t freeSpinTriggers = 0;  // the chain had free-spin rounds
+    std::int64_t maxWin = 0;
+    SimInt128 sumWin = 0;
+    SimUInt128 sumWinSquared = 0;
+
+    void Add(const SlotFullResult& spin);
+    void Merge(const SpinStatistics& other);
+    bool operator==(const SpinStatistics&) const = default;
+};
+
+struct SimulationRun {
+    std::uint64_t seed = 0;
+    std::int64_t spins = 0;
+    std::int32_t workers = 0;
+    bool operator==(const SimulationRun&) const = default;
+};
+
+class SimulationReport {
+public:
+    // The z value of a two-sided 95 % interval; the volatility index is this times the standard
+    // deviation of the win per spin, in bets.
+    static constexpr double Z95 = 1.96;
+
+    std::string machine;
+    std::int64_t bet = 0;
+    std::vector<SimulationRun> runs;
+    SpinStatistics spins;
+    std::unique_ptr<BaseSlotSimulationData> data;
+    // The machine's win effects in threshold order, as the report lists them.
+    std::vector<std::pair<std::string, std::int64_t>> winEffectThresholds;
+
+    // Profit / cost, and its parts from the paid rounds and from the free-spin rounds.
+    double ReturnToPlayer() const;
+    double BaseGameReturn() const;
+    double FreeSpinsReturn() const;
+    // Sample standard deviation of the win per spin, in bets (0 below two spins).
+    double StandardDeviation() const;
+    // Half the width of the 95 % interval of the return (normal approximation).
+    double ConfidenceHalfWidth() const;
+    double VolatilityIndex() const { return Z95 * StandardDeviation(); }
+    double HitFrequency() const;
+    double FreeSpinTriggerFrequency() const;
+    double LargestWinInBets() const;
+
+    // Adds a report of the same machine and bet (SimulationError otherwise).
+    void Merge(const SimulationReport& other);
+
+    std::string ToText() const;
+    std::string ToJsonText() const;
+    // A saved report; the machine's registered factory makes the statistics object its counters load
+    // into, so the machine's configuration must be readable from the resources. SimulationError on
+    // anything wrong with the text, naming where.
+    static SimulationReport FromJsonText(std::string_view text, const platform::Resources& resources,
+                                         const std::string& source = "report");
+};
+
+}  // namespace game

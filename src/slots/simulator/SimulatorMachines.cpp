@@ -1,0 +1,64 @@
+#include "slots/simulator/SimulatorMachines.h"
+
+#include <map>
+#include <mutex>
+
+#include "slots/machines/Classic/ClassicSimulatedMachine.h"
+#include "slots/machines/DeveverEdezur/DeveverEdezurSimulatedMachine.h"
+#include "slots/machines/ZazavedUdurer/ZazavedUdurerSimulatedMachine.h"
+#include "slots/simulator/PlainSimulatedMachine.h"
+
+namespace game {
+namespace {
+
+std::map<std::string, SimulatedMachineFactory> BuiltInMachines() {
+    return {
+        {"classic", &MakeClassicSimulatedMachine},
+        {"deveveredezur", &MakeDeveverEdezurSimulatedMachine},
+        {"test_machine", &PlainSimulatedMachine::Make},
+        {"zazavedudurer", &MakeZazavedUdurerSimulatedMachine},
+    };
+}
+
+struct Registry {
+    std::mutex mutex;
+    std::map<std::string, SimulatedMachineFactory> machines = BuiltInMachines();
+};
+
+Registry& TheRegistry() {
+    static Registry registry;
+    return registry;
+}
+
+}  // namespace
+
+void SimulatorMachines::Register(const std::string& name, SimulatedMachineFactory factory) {
+    auto& registry = TheRegistry();
+    const std::lock_guard lock(registry.mutex);
+    registry.machines[name] = std::move(factory);
+}
+
+std::optional<SimulatedMachineFactory> SimulatorMachines::Find(const std::string& name) {
+    auto& registry = TheRegistry();
+    const std::lock_guard lock(registry.mutex);
+    const auto found = registry.machines.find(name);
+    if (found == registry.machines.end()) return std::nullopt;
+    return found->second;
+}
+
+std::vector<std::string> SimulatorMachines::Names() {
+    auto& registry = TheRegistry();
+    const std::lock_guard lock(registry.mutex);
+    std::vector<std::string> names;
+    for (const auto& [name, factory] : registry.machines) names.push_back(name);
+    return names;
+}
+
+std::string SimulatorMachines::ConfigFile(const std::string& name) { return "slots/" + name + ".json"; }
+
+std::mutex& SimulatorMachines::LifeMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+}  // namespace game

@@ -1,0 +1,213 @@
+#include "slots/simulator/SlotSimulator.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+#include "foundation/GameData.h"
+#include "slots/simulator/RoundTrace.h"
+#include "slots/simulator/SimulatorMachines.h"
+
+namespace game {
+namespace {
+
+// Spins between two reports of a worker's progress.
+constexpr std::int64_t kProgressStep = 4096;
+
+struct WorkerOutput {
+    std::unique_ptr<BaseSlotSimulationData> data;
+    SpinStatistics spins;
+    std::vector<std::pair<std::string, std::int64_t>> thresholds;
+    std::vector<std::string> trace;
+    std::exception_ptr error;
+};
+
+struct Shared {
+    std::mutex mutex;
+    std::condition_variable finished;
+    std::int32_t running = 0;
+    std::atomic<std::int64_t> done{0};
+    std::atomic<bool> stop{false};
+};
+
+// Destroys the machine under the lock however the worker leaves.
+class MachineHolder {
+public:
+    explicit MachineHolder(SimulatedMachine machine) : _machine(std::move(machine)) {}
+    ~MachineHolder() {
+        const std::lock_guard lock(SimulatorMachines::LifeMutex());
+        _machine.data.reset();
+        _machine.controller.reset();
+        _machine.keepAlive.reset();
+    }
+    MachineHolder(const MachineHolder&) = delete;
+    MachineHolder& operator=(const MachineHolder&) = delete;
+    SimulatedMachine* operator->() { return &_machine; }
+
+private:
+    SimulatedMachine _machine;
+};
+
+void RunWorker(const platform::Resources& resources, const SimulationOptions& options,
+               const SimulatedMachineFactory& factory, std::int32_t index, WorkerOutput& out, Shared& shared) {
+    const std::int64_t share = SlotSimulator::WorkerSpins(options.spins, options.workers, index);
+    if (share == 0) return;
+    std::unique_ptr<MachineHolder> machine;
+    {
+        const std::lock_guard lock(SimulatorMachines::LifeMutex());
+        machine = std::make_unique<MachineHolder>(factory(resources, SimulatorMachines::ConfigFile(options.machine),
+                                                          SlotSimulator::WorkerSeed(options.seed, index)));
+    }
+    KVSlotController* controller = (*machine)->controller.get();
+    BaseSlotSimulationData* data = (*machine)->data.get();
+    if (controller == nullptr || data == nullptr)
+        throw SimulationError("the machine's factory made no controller or no statistics");
+    for (const auto& effect : controller->Config().WinEffectsThresholds())
+        out.thresholds.emplace_back(effect.name, effect.threshold);
+
+    std::int64_t traceLeft = index == 0 ? options.traceRounds : 0;
+    std::int64_t unreported = 0;
+    for (std::int64_t spin = 0; spin < share; ++spin) {
+        const SlotFullResult full = controller->SimulateFullRound(options.bet, options.bet, false, nullptr);
+        for (std::size_t round = 0; round < full.RoundResult.size(); ++round) {
+            const std::int64_t freeSpins = full.FreeSpinsHistory[round];
+            data->AddRoundResult(*controller, *full.RoundResult[round], freeSpins, freeSpins > 0);
+            if (traceLeft > 0) {
+                out.trace.push_back(
+                    RoundTrace::Line(spin, static_cast<std::int64_t>(round), freeSpins, *full.RoundResult[round]));
+                --traceLeft;
+            }
+        }
+        out.spins.Add(full);
+        if (++unreported == kProgressStep) {
+            shared.done.fetch_add(unreported, std::memory_order_relaxed);
+            unreported = 0;
+            if (shared.stop.load(std::memory_order_relaxed)) return;
+        }
+    }
+    shared.done.fetch_add(unreported, std::memory_order_relaxed);
+    out.data = std::move((*machine)->data);
+}
+
+void Validate(const SimulationOptions& options) {
+    if (options.bet <= 0) throw SimulationError("the bet must be above 0 (got " + std::to_string(options.bet) + ")");
+    if (options.spins <= 0)
+        throw SimulationError("the number of spins must be above 0 (got " + std::to_string(options.spins) + ")");
+    if (options.workers <= 0 || options.workers > SlotSimulator::MaxWorkers)
+        throw SimulationError("the number of workers must lie between 1 and " + std::to_string(SlotSimulator::MaxWorkers) +
+                              " (got " + std::to_string(options.workers) + ")");
+    if (options.traceRounds < 0) throw SimulationError("the number of traced rounds must not be negative");
+}
+
+std::string KnownMachines() {
+    std::string names;
+    for (const auto& name : SimulatorMachines::Names()) names += (names.empty() ? "" : ", ") + name;
+    return names;
+}
+
+}  // namespace
+
+std::uint64_t SlotSimulator::WorkerSeed(std::uint64_t seed, std::int32_t worker) {
+    if (worker == 0) return seed;
+    std::uint64_t z = seed + 0x9E3779B97F4A7C15ULL * static_cast<std::uint64_t>(worker);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+
+std::int64_t SlotSimulator::WorkerSpins(std::int64_t spins, std::int32_t workers, std::int32_t worker) {
+    return spins / workers + (worker < spins % workers ? 1 : 0);
+}
+
+SimulationResult SlotSimulator::Run(const platform::Resources& resources, const SimulationOptions& options) {
+    Validate(options);
+    const auto factory = SimulatorMachines::Find(options.machine);
+    if (!factory)
+        throw SimulationError("unknown machine \"" + options.machine + "\" (known: " + KnownMachines() + ")");
+
+    // The game-wide state controllers read is set up here, on the calling thread, not by a worker.
+    (void)GameData::User();
+
+    std::vector<WorkerOutput> outputs(static_cast<std::size_t>(options.workers));
+    Shared shared;
+    shared.running = options.workers;
+    std::vector<std::thread> threads;
+    threads.reserve(outputs.size());
+    const auto work = [&](std::int32_t i) {
+        auto& out = outputs[static_cast<std::size_t>(i)];
+        try {
+            RunWorker(resources, options, *factory, i, out, shared);
+        } catch (...) {
+            out.error = std::current_exception();
+            shared.stop = true;
+        }
+        const std::lock_guard lock(shared.mutex);
+        --shared.running;
+        shared.finished.notify_all();
+    };
+    try {
+        for (std::int32_t i = 0; i < options.workers; ++i) threads.emplace_back(work, i);
+    } catch (const std::system_error& error) {
+        // The system refused a thread: stop the workers already started and report it.
+        shared.stop = true;
+        for (auto& thread : threads) thread.join();
+        throw SimulationError(std::string("cannot start ") + std::to_string(options.workers) +
+                              " worker threads: " + error.what());
+    }
+    try {
+        std::unique_lock lock(shared.mutex);
+        while (shared.running > 0) {
+            shared.finished.wait_for(lock, std::chrono::milliseconds(200));
+            if (options.progress && shared.running > 0) {
+                lock.unlock();
+                options.progress(shared.done.load(), options.spins);
+                lock.lock();
+            }
+        }
+    } catch (...) {
+        // The progress callback failed: the workers stop, and its error is the run's.
+        shared.stop = true;
+        for (auto& thread : threads) thread.join();
+        throw;
+    }
+    for (auto& thread : threads) thread.join();
+
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        if (!outputs[i].error) continue;
+        try {
+            std::rethrow_exception(outputs[i].error);
+        } catch (const SimulationError& error) {
+            throw SimulationError(options.machine + ": " + error.what());
+        } catch (const std::exception& error) {
+            throw SimulationError(options.machine + ": worker " + std::to_string(i) + ": " + error.what());
+        } catch (...) {
+            throw SimulationError(options.machine + ": worker " + std::to_string(i) + " failed");
+        }
+    }
+    if (options.progress) options.progress(options.spins, options.spins);
+
+    SimulationResult result;
+    auto& report = result.report;
+    report.machine = options.machine;
+    report.bet = options.bet;
+    report.runs.push_back({options.seed, options.spins, options.workers});
+    for (auto& out : outputs) {
+        if (!out.data) continue;
+        if (report.data) {
+            report.data->Merge(*out.data);
+        } else {
+            report.data = std::move(out.data);
+            report.winEffectThresholds = std::move(out.thresholds);
+        }
+        report.spins.Merge(out.spins);
+    }
+    result.trace = std::move(outputs.front().trace);
+    return result;
+}
+
+}  // namespace game

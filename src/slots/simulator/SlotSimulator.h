@@ -1,0 +1,53 @@
+// The simulation runner: N paid spins of a machine at one bet, split over W worker threads. Worker i
+// makes its own machine from the registered factory with its own seed (WorkerSeed), runs its share
+// of the spins (WorkerSpins: N / W, the first N % W workers one more), and feeds every round of each
+// spin's chain to its statistics; the workers' results are then merged in worker order. So the same
+// machine, bet, seed and worker count always give the same report. The trace covers the first rounds
+// of worker 0, which runs with the seed itself: a trace does not depend on the worker count.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/services/Resources.h"
+#include "slots/simulator/SimulationReport.h"
+
+namespace game {
+
+struct SimulationOptions {
+    std::string machine = "test_machine";
+    std::int64_t bet = 100;
+    std::int64_t spins = 100'000;
+    std::uint64_t seed = 1;
+    std::int32_t workers = 1;
+    // Rounds of worker 0 to trace (0: none).
+    std::int64_t traceRounds = 0;
+    // Called on the calling thread now and then while the workers run, and once at the end, with the
+    // spins done and the spins asked for.
+    std::function<void(std::int64_t done, std::int64_t total)> progress;
+};
+
+struct SimulationResult {
+    SimulationReport report;
+    // One JSON line per traced round (RoundTrace), in order.
+    std::vector<std::string> trace;
+};
+
+class SlotSimulator {
+public:
+    SlotSimulator() = delete;
+
+    static constexpr std::int32_t MaxWorkers = 1024;
+
+    // Throws SimulationError for bad options, an unknown machine, or a machine that failed to be
+    // made or to spin (the first failing worker's error, with the machine's message).
+    static SimulationResult Run(const platform::Resources& resources, const SimulationOptions& options);
+
+    // Worker 0 takes the seed itself; the others a SplitMix64 mix of it and their index.
+    static std::uint64_t WorkerSeed(std::uint64_t seed, std::int32_t worker);
+    static std::int64_t WorkerSpins(std::int64_t spins, std::int32_t workers, std::int32_t worker);
+};
+
+}  // namespace game

@@ -1,0 +1,203 @@
+// The simulation runner: the measured return of a hand-computable machine lies in its interval, runs
+// are reproducible, the split over workers is exactly the merge of single-worker runs, the trace
+// describes the rounds it lists, and bad options or machines are refused with a clear error.
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <set>
+#include <thread>
+
+#include "SimulatorFixture.h"
+
+using namespace game;
+using namespace simtest;
+
+TEST_F(SimulatorTest, MeasuredReturnLiesInItsIntervalAroundTheExactValue) {
+    const auto result = Run(Options("tiny_line", 400'000, 5, 4));
+    const auto& report = result.report;
+    const double half = report.ConfidenceHalfWidth();
+    EXPECT_GT(half, 0);
+    EXPECT_LT(half, 0.02) << "enough spins for a narrow interval";
+    EXPECT_NEAR(report.ReturnToPlayer(), kTinyReturn, half);
+
+    // Trigger frequency and free rounds per spin, within four standard errors.
+    const double n = static_cast<double>(report.spins.spins);
+    EXPECT_NEAR(report.FreeSpinTriggerFrequency(), kTinyTrigger, 4 * std::sqrt(kTinyTrigger / n));
+    EXPECT_NEAR(static_cast<double>(report.data->FreeSpinRounds) / n, kTinyFreeRoundsPerSpin, 0.005);
+    EXPECT_DOUBLE_EQ(report.VolatilityIndex(), 1.96 * report.StandardDeviation());
+    EXPECT_DOUBLE_EQ(report.LargestWinInBets(), static_cast<double>(report.spins.maxWin) / 100);
+}
+
+TEST_F(SimulatorTest, TheSameSeedAndWorkerCountGiveTheSameReport) {
+    auto options = Options("test_machine", 20'000, 5, 3);
+    options.traceRounds = 5;
+    const auto first = Run(options);
+    const auto second = Run(options);
+    EXPECT_EQ(first.report.ToJsonText(), second.report.ToJsonText());
+    EXPECT_TRUE(first.trace == second.trace);
+    options.seed = 6;
+    EXPECT_NE(Run(options).report.ToJsonText(), first.report.ToJsonText());
+}
+
+// Worker i runs WorkerSpins(i) spins with WorkerSeed(i), and worker 0's seed is the run's own, so a
+// run on four workers must equal four single-worker runs merged in order.
+TEST_F(SimulatorTest, AMultiWorkerRunIsTheMergeOfItsWorkersRuns) {
+    const std::uint64_t seed = 99;
+    const auto parallel = Run(Options("test_machine", 10'003, seed, 4)).report;
+
+    SimulationReport merged;
+    for (std::int32_t worker = 0; worker < 4; ++worker) {
+        auto single = Run(Options("test_machine", SlotSimulator::WorkerSpins(10'003, 4, worker),
+                                  SlotSimulator::WorkerSeed(seed, worker), 1))
+                          .report;
+        if (worker == 0)
+            merged = std::move(single);
+        else
+            merged.Merge(single);
+    }
+    merged.runs = parallel.runs;
+    EXPECT_EQ(merged.ToJsonText(), parallel.ToJsonText());
+
+    // And the totals of the run hold together.
+    const auto& data = *parallel.data;
+    EXPECT_EQ(parallel.spins.spins, 10'003);
+    EXPECT_EQ(data.Cost, 10'003 * 100);
+    EXPECT_EQ(data.Rounds, 10'003 + data.FreeSpinRounds);
+    EXPECT_EQ(static_cast<std::int64_t>(parallel.spins.sumWin), data.Profit);
+    EXPECT_EQ(data.MaxProfitPerFSSession, parallel.spins.maxWin) << "a session is one paid spin's chain";
+    EXPECT_GT(parallel.spins.freeSpinTriggers, 0);
+}
+
+TEST_F(SimulatorTest, SpinsAreSplitEvenlyAndWorkersWithoutSpinsAreHarmless) {
+    struct Case {
+        std::int64_t spins;
+        std::int32_t workers;
+        std::vector<std::int64_t> shares;
+    };
+    const Case cases[] = {{10, 4, {3, 3, 2, 2}}, {3, 5, {1, 1, 1, 0, 0}}, {8, 1, {8}}};
+    for (const auto& c : cases)
+        for (std::int32_t w = 0; w < c.workers; ++w)
+            EXPECT_EQ(SlotSimulator::WorkerSpins(c.spins, c.workers, w), c.shares[static_cast<std::size_t>(w)])
+                << c.spins << " spins on " << c.workers << " workers, worker " << w;
+
+    const auto result = Run(Options("tiny_line", 3, 1, 5));
+    EXPECT_EQ(result.report.spins.spins, 3);
+    EXPECT_EQ(result.report.data->Cost, 300);
+    EXPECT_NE(SlotSimulator::WorkerSeed(1, 1), SlotSimulator::WorkerSeed(1, 2));
+    EXPECT_EQ(SlotSimulator::WorkerSeed(1, 0), 1u);
+}
+
+TEST_F(SimulatorTest, ProgressEndsAtTheSpinsAskedFor) {
+    auto options = Options("tiny_line", 50'000, 1, 2);
+    std::int64_t last = -1;
+    options.progress = [&](std::int64_t done, std::int64_t total) {
+        EXPECT_EQ(total, 50'000);
+        EXPECT_GE(done, last);
+        last = done;
+    };
+    Run(options);
+    EXPECT_EQ(last, 50'000);
+}
+
+// Every traced round must describe itself: line cells hold the hit symbol or a wild, scatter cells the
+// scatter, and the hits' coins add up to the round's.
+TEST_F(SimulatorTest, TheTraceListsWorkerZerosFirstRoundsConsistently) {
+    auto options = Options("test_machine", 3000, 3, 1);
+    options.traceRounds = 300;
+    const auto single = Run(options).trace;
+    ASSERT_EQ(single.size(), 300u);
+    options.spins = 900;  // worker 0 of three still runs more than 300 rounds
+    options.workers = 3;
+    EXPECT_TRUE(Run(options).trace == single) << "worker 0 runs with the run's seed whatever the worker count";
+
+    std::int64_t previousSpin = -1;
+    bool sawFreeSpin = false;
+    for (const auto& text : single) {
+        const auto round = nlohmann::json::parse(text);
+        const auto& grid = round.at("grid");
+        ASSERT_EQ(grid.size(), 5u);
+        const std::int64_t spin = round.at("spin");
+        EXPECT_GE(spin, previousSpin);
+        if (spin != previousSpin) {
+            EXPECT_EQ(round.at("round"), 0) << text;
+        }
+        previousSpin = spin;
+        sawFreeSpin = sawFreeSpin || round.at("freeSpins").get<int>() > 0;
+
+        std::int64_t coins = 0;
+        for (const auto& hit : round.at("lines")) {
+            ASSERT_EQ(hit.at("positions").size(), hit.at("length").get<std::size_t>());
+            for (const auto& cell : hit.at("positions")) {
+                const std::string name = grid.at(cell[0].get<std::size_t>()).at(cell[1].get<std::size_t>());
+                EXPECT_TRUE(name == hit.at("symbol") || name == "WILD") << text;
+            }
+            EXPECT_EQ(hit.at("coins").get<std::int64_t>(), hit.at("payout").get<std::int64_t>() * 100 / 100);
+            coins += hit.at("coins").get<std::int64_t>();
+        }
+        for (const auto& hit : round.at("scatters")) {
+            ASSERT_EQ(hit.at("positions").size(), hit.at("count").get<std::size_t>());
+            for (const auto& cell : hit.at("positions"))
+                EXPECT_EQ(grid.at(cell[0].get<std::size_t>()).at(cell[1].get<std::size_t>()), hit.at("symbol")) << text;
+            coins += hit.at("coins").get<std::int64_t>();
+        }
+        EXPECT_EQ(round.at("coins").get<std::int64_t>(), coins) << text;
+    }
+    EXPECT_TRUE(sawFreeSpin) << "the seed should reach a free-spin chain within the traced rounds";
+}
+
+TEST_F(SimulatorTest, BadOptionsAndMachinesAreRefusedWithAClearError) {
+    Write("broken", "{ \"slotData\": ");
+    Write("no_candidates", TinyMachineJson(0, 0, 0));
+    SimulatorMachines::Register("broken", &PlainSimulatedMachine::Make);
+    SimulatorMachines::Register("no_candidates", &PlainSimulatedMachine::Make);
+    SimulatorMachines::Register("missing_file", &PlainSimulatedMachine::Make);
+
+    struct Case {
+        const char* label;
+        SimulationOptions options;
+        std::vector<std::string> inMessage;
+    };
+    auto withBet = Options("tiny_line", 10, 1, 1);
+    withBet.bet = 0;
+    auto withTrace = Options("tiny_line", 10, 1, 1);
+    withTrace.traceRounds = -1;
+    const Case cases[] = {
+        {"unknown machine", Options("nowhere", 10, 1, 1), {"unknown machine \"nowhere\"", "test_machine", "tiny_line"}},
+        {"bet of 0", withBet, {"the bet must be above 0"}},
+        {"no spins", Options("tiny_line", 0, 1, 1), {"spins must be above 0"}},
+        {"no workers", Options("tiny_line", 10, 1, 0), {"workers must lie between 1 and 1024 (got 0)"}},
+        {"too many workers", Options("tiny_line", 10, 1, 5000), {"workers must lie between 1 and 1024 (got 5000)"}},
+        {"negative trace", withTrace, {"traced rounds"}},
+        {"bad configuration", Options("broken", 10, 1, 2), {"broken:", "slots/broken.json", "not valid JSON"}},
+        {"missing configuration", Options("missing_file", 10, 1, 2), {"slots/missing_file.json", "file not found"}},
+        {"a draw without candidates", Options("no_candidates", 10, 1, 2), {"no_candidates: worker"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        try {
+            Run(c.options);
+            ADD_FAILURE() << "ran";
+        } catch (const SimulationError& error) {
+            for (const auto& part : c.inMessage)
+                EXPECT_NE(std::string(error.what()).find(part), std::string::npos) << error.what();
+        }
+    }
+}
+
+// Workers draw at the same time; each takes symbol serials in blocks of its own, never a shared one.
+TEST(SymbolSerials, InstancesMadeOnParallelThreadsAreAllDistinct) {
+    const SlotSymbol symbol("A", "0,0,10", "");
+    constexpr int kThreads = 4;
+    constexpr int kEach = 10'000;
+    std::vector<std::vector<std::uint64_t>> serials(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kEach; ++i) serials[static_cast<std::size_t>(t)].push_back(SlotSymbolInstance(symbol).Serial());
+        });
+    for (auto& thread : threads) thread.join();
+    std::set<std::uint64_t> all;
+    for (const auto& list : serials) all.insert(list.begin(), list.end());
+    EXPECT_EQ(all.size(), static_cast<std::size_t>(kThreads * kEach));
+    EXPECT_FALSE(all.contains(0)) << "0 is the empty instance's serial";
+}

@@ -1,7 +1,12 @@
 #include "apps/client/Scenes.h"
 
+#include "lobby/LobbyScenes.h"
+
 namespace client {
 
-void RegisterScenes(platform::SceneManager& scenes) { game::RegisterStartupScenes(scenes); }
+void RegisterScenes(platform::SceneManager& scenes) {
+    game::RegisterStartupScenes(scenes);
+    game::RegisterLobbyScenes(scenes);
+}
 
 }  // namespace client

@@ -15,10 +15,23 @@
 #include "startup/init/PromotionAssets.h"
 #include "startup/profile/AvatarsManager.h"
 #include "startup/scenes/StartupScenes.h"
+#include "ui/loading/LoadingScreenManager.h"
+#include "ui/windows/UiRoot.h"
 
 using namespace platform;
 
 namespace startuptest {
+
+namespace {
+
+// The lobby is a later layer's; these tests end where sign-in loads it, so a scene of its name
+// stands in and takes the loading screen down as the lobby does.
+class LobbyStandIn : public Component {
+protected:
+    void Start() override { game::LoadingScreenManager::HideLoadingScreen(); }
+};
+
+}  // namespace
 
 StartupTest::StartupTest() {
     frames.engine().SetService(std::make_shared<Preferences>(dir.path() / "prefs.json"));
@@ -28,6 +41,10 @@ StartupTest::StartupTest() {
     game::AvatarsManager::ClearCache();
     game::PromotionAssets::SetLoader({});
     game::RegisterStartupScenes(frames.engine().scenes());
+    frames.engine().scenes().Register(game::kLobbySceneName, [] {
+        game::BuildUiRoot();
+        GameObject::Create("MainMenu")->AddComponent<LobbyStandIn>();
+    });
 }
 
 StartupTest::~StartupTest() {

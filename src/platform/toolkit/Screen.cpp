@@ -10,6 +10,8 @@ namespace platform {
 int Screen::width() { return Engine::Current().Service<Screen>().Width(); }
 int Screen::height() { return Engine::Current().Service<Screen>().Height(); }
 void Screen::SetSize(int width, int height) { Engine::Current().Service<Screen>().Resize(width, height); }
+int Screen::sleepTimeout() { return Engine::Current().Service<Screen>().sleepTimeout_; }
+void Screen::SetSleepTimeout(int timeout) { Engine::Current().Service<Screen>().sleepTimeout_ = timeout; }
 
 void Screen::Resize(int width, int height) {
     if (width <= 0 || height <= 0) {

@@ -1,6 +1,7 @@
-// The phone's screen as the interface sees it: its size in pixels. An engine service, so each engine
-// (the client's, each test's) has its own; tests set the size they lay out against. The size is never
-// zero: a request for a non-positive or non-finite size is refused with a warning.
+// The phone's screen as the interface sees it: its size in pixels, and whether it may dim and sleep
+// while nobody touches it. An engine service, so each engine (the client's, each test's) has its own;
+// tests set the size they lay out against. The size is never zero: a request for a non-positive or
+// non-finite size is refused with a warning.
 #pragma once
 
 namespace platform {
@@ -11,6 +12,9 @@ class Screen {
 public:
     static constexpr int kDefaultWidth = 1920;
     static constexpr int kDefaultHeight = 1080;
+    // Sleep timeouts: the screen stays on, or follows the phone's own setting (the default).
+    static constexpr int kNeverSleep = -1;
+    static constexpr int kSystemSetting = -2;
 
     explicit Screen(Engine&) {}
 
@@ -18,6 +22,8 @@ public:
     static int width();
     static int height();
     static void SetSize(int width, int height);
+    static int sleepTimeout();
+    static void SetSleepTimeout(int timeout);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -26,6 +32,7 @@ public:
 private:
     int width_ = kDefaultWidth;
     int height_ = kDefaultHeight;
+    int sleepTimeout_ = kSystemSetting;
 };
 
 }  // namespace platform

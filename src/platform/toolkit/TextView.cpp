@@ -6,6 +6,7 @@
 #include "platform/toolkit/Button.h"
 #include "platform/toolkit/Canvas.h"
 #include "platform/toolkit/CanvasGroup.h"
+#include "platform/toolkit/GreyscaleEffect.h"
 #include "platform/toolkit/Text.h"
 #include "platform/toolkit/detail/DrawOrder.h"
 
@@ -98,6 +99,8 @@ private:
         auto text = o.GetComponent<Text>();
         if (text && text->enabled() && !labels_.contains(text.get()) && !text->parsedText().empty())
             content += (content.empty() ? "\"" : " \"") + Escaped(text->parsedText()) + "\"";
+        auto grey = o.GetComponent<GreyscaleEffect>();
+        if (!content.empty() && grey && grey->enabled()) content += " (grey)";
         return content;
     }
 

@@ -10,7 +10,8 @@ namespace platform {
 // section, bottom first in drawing order (so windows come in their stacking order, the newest last);
 // under it, indented by depth, the objects that show texts or buttons. A text shows its shown string
 // in quotes (line breaks as "\n"); a button shows its label (the first text inside it) in brackets,
-// then "(off)" when it does not react. Inactive subtrees, subtrees under a canvas group of alpha 0 and
+// then "(off)" when it does not react; either is followed by "(grey)" when its object is greyed out
+// (an enabled GreyscaleEffect on it). Inactive subtrees, subtrees under a canvas group of alpha 0 and
 // objects that show nothing are left out; a chain of objects leading to one shown object is written
 // as one path. Lines end with '\n'.
 //

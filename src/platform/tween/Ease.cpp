@@ -9,6 +9,23 @@ namespace {
 
 constexpr double kBack = 1.70158;
 
+// A ball dropped from 1: four arcs of shrinking height, landing at 1.
+double OutBounce(double t) {
+    constexpr double n = 7.5625;
+    constexpr double d = 2.75;
+    if (t < 1 / d) return n * t * t;
+    if (t < 2 / d) {
+        t -= 1.5 / d;
+        return n * t * t + 0.75;
+    }
+    if (t < 2.5 / d) {
+        t -= 2.25 / d;
+        return n * t * t + 0.9375;
+    }
+    t -= 2.625 / d;
+    return n * t * t + 0.984375;
+}
+
 double In(Ease family, double t) {
     switch (family) {
         case Ease::InSine: return 1 - std::cos(t * std::numbers::pi / 2);
@@ -17,6 +34,7 @@ double In(Ease family, double t) {
         case Ease::InQuart: return t * t * t * t;
         case Ease::InCirc: return 1 - std::sqrt(1 - t * t);
         case Ease::InBack: return t * t * ((kBack + 1) * t - kBack);
+        case Ease::InBounce: return 1 - OutBounce(1 - t);
         default: return t;
     }
 }

@@ -1,5 +1,5 @@
 // Easing curves: each maps the linear progress t in [0, 1] to the eased progress, 0 at 0 and 1 at 1
-// (the Back curves overshoot on the way). Tweens made without an ease get the runner's default ease
+// (the Back curves overshoot on the way; the Bounce curves bounce off their end like a dropped ball). Tweens made without an ease get the runner's default ease
 // (Tweens::SetDefaultEase), read when the tween is made.
 #pragma once
 
@@ -13,6 +13,7 @@ enum class Ease {
     InQuart, OutQuart, InOutQuart,
     InCirc, OutCirc, InOutCirc,
     InBack, OutBack, InOutBack,
+    InBounce, OutBounce, InOutBounce,
 };
 
 // t outside [0, 1] is clamped; a NaN gives 0.

@@ -22,11 +22,6 @@ using ui::Centred;
 using ui::Label;
 using ui::MakeButton;
 
-namespace {
-
-
-// The managers that live for the whole run (localisation, remote configuration, the session), made
-// once; a later scene finds them in place.
 void EnsurePersistentManagers() {
     if (AuthController::instanceExists()) return;
     auto root = GameObject::Create("PersistentManagers");
@@ -37,13 +32,6 @@ void EnsurePersistentManagers() {
     GameObject::Create("AuthController", root)->AddComponent<AuthController>();
     root->SetActive(true);
 }
-
-class LobbyStart : public Component {
-protected:
-    void Start() override { LoadingScreenManager::HideLoadingScreen(); }
-};
-
-}  // namespace
 
 Template<GDPRWindow> GDPRWindowTemplate() {
     return Template<GDPRWindow>::Of<GDPRWindow>([](const Ref<GameObject>& parent) {
@@ -95,17 +83,9 @@ void BuildStartupScene() {
     login->SetActive(true);
 }
 
-void BuildLobbyScene() {
-    EnsurePersistentManagers();
-    BuildUiRoot();
-    GameObject::Create("MainMenu")->AddComponent<LobbyStart>();
-}
-
 void RegisterStartupScenes(SceneManager& scenes) {
     scenes.Register(kFirstSceneName, BuildStartupScene);
     scenes.Register(kLoginSceneName, BuildStartupScene);
-    scenes.Register(kLobbySceneName, BuildLobbyScene);
-    scenes.Register(kLobbySceneAlias, BuildLobbyScene);
     RegisterUiScenes(scenes);
 }
 

@@ -1,8 +1,8 @@
 // The scenes of start-up and sign-in, registered with the engine before the first load: the first
-// scene "Init" and the sign-in scene "Login" (both run the start-up chain and the sign-in screen),
-// and the lobby "Scenes/MainMenu" (also reached as "MainMenu"), still an empty scene that takes
-// down the loading screen. The managers kept for the whole run (localisation, the session) are made
-// by the first of these scenes to load.
+// scene "Init" and the sign-in scene "Login" (both run the start-up chain and the sign-in screen).
+// The lobby's names are here because sign-in leads there; the lobby layer registers the scene. The
+// managers kept for the whole run (localisation, the session) are made by the first scene to load
+// that needs them.
 #pragma once
 
 #include "platform/engine/Scene.h"
@@ -17,7 +17,9 @@ inline constexpr const char* kLobbySceneAlias = "MainMenu";
 
 void RegisterStartupScenes(platform::SceneManager& scenes);
 void BuildStartupScene();
-void BuildLobbyScene();
+// Makes the managers kept for the whole run (localisation, remote configuration, the session) unless
+// an earlier scene made them.
+void EnsurePersistentManagers();
 
 platform::Template<GDPRWindow> GDPRWindowTemplate();
 

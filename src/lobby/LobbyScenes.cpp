@@ -1,0 +1,235 @@
+#include "lobby/LobbyScenes.h"
+
+#include <exception>
+#include <set>
+#include <string>
+
+#include "foundation/ExceptionExtensions.h"
+#include "foundation/SingletonScope.h"
+#include "foundation/i18n/I18n.h"
+#include "lobby/LobbyTemplates.h"
+#include "lobby/header/TopHeaderBuilder.h"
+#include "lobby/menu/MainMenuButtonsController.h"
+#include "lobby/menu/MainMenuContentNavigationController.h"
+#include "lobby/menu/MainMenuManager.h"
+#include "lobby/menu/MainMenuSecondaryGamesController.h"
+#include "lobby/menu/SecondaryGamesListView.h"
+#include "lobby/menu/StickersFreeBadge.h"
+#include "lobby/menu/WheelOfFortuneFreeBadge.h"
+#include "lobby/promotions/ShopAdsController.h"
+#include "lobby/slots/MainMenuSlotsController.h"
+#include "lobby/slots/SlotsDataSource.h"
+#include "lobby/slots/SlotsQuickPlayDataSource.h"
+#include "platform/engine/Engine.h"
+#include "platform/services/Resources.h"
+#include "platform/toolkit/Canvas.h"
+#include "platform/toolkit/LayoutGroup.h"
+#include "platform/toolkit/ScrollRect.h"
+#include "server/RuntimeDataRefreshController.h"
+#include "slots/engine/SlotConfigLoader.h"
+#include "slots/engine/navigator/SlotNavigator.h"
+#include "startup/scenes/StartupScenes.h"
+#include "ui/navigation/NavigationManager.h"
+#include "ui/navigation/UiScenes.h"
+#include "ui/windows/UiBuilders.h"
+#include "ui/windows/UiRoot.h"
+
+namespace game {
+
+using namespace platform;
+using ui::Centred;
+using ui::Label;
+using ui::MakeButton;
+using ui::Stretch;
+
+namespace {
+
+constexpr Vector2 kQuickPlayTile{300, 300};
+constexpr Vector2 kSlotTile{220, 220};
+
+Ref<SlotsListView> TileList(const std::string& name, const Ref<GameObject>& parent, Vector2 offset, Vector2 size,
+                            Vector2 tile, int rows) {
+    auto o = GameObject::Create(name, parent);
+    auto rect = Centred(o, size, offset);
+    rect->SetPivot({0, 1});
+    auto grid = o->AddComponent<GridLayoutGroup>();
+    grid->cellSize = tile;
+    grid->spacing = {20, 20};
+    grid->constraint = GridLayoutGroup::Constraint::FixedRowCount;
+    grid->constraintCount = rows;
+    auto view = o->AddComponent<SlotsListView>();
+    view->tileTemplate = SlotTileTemplate(tile);
+    view->gridLayout = o;
+    view->tilesAppearAnimation = o->AddComponent<MainMenuTilesAppearAnimation>();
+    return view;
+}
+
+Ref<MainMenuBottomBarButton> BottomBarButton(const std::string& name, const Ref<GameObject>& bar, Vector2 offset,
+                                             const std::string& subtitle, const Sprite& icon) {
+    Ref<Text> label;
+    auto button = MakeButton(name, bar, {240, 100}, offset, "", &label);
+    auto o = button->gameObject().ref();
+    auto bottom = o->AddComponent<MainMenuBottomBarButton>();
+    bottom->button = button;
+    bottom->subtitleText = label;
+    bottom->iconImage = button->GetComponent<Image>();
+    bottom->iconSprite = icon;
+    bottom->subtitle = subtitle;
+    auto dot = GameObject::Create("InfoDot", o);
+    Centred(dot, {24, 24}, {105, 40});
+    dot->AddComponent<Image>()->SetRaycastTarget(false);
+    dot->SetActive(false);
+    bottom->infoDot = dot;
+    return bottom;
+}
+
+// A "free" dot on a button, hidden until its badge shows it.
+Ref<GameObject> FreeDot(const Ref<GameObject>& on, Vector2 offset) {
+    auto dot = GameObject::Create("FreeBadge", on);
+    Centred(dot, {90, 36}, offset);
+    dot->AddComponent<Image>()->SetRaycastTarget(false);
+    Label("Text", dot, {90, 36}, {}, I18n::Get("FREE"));
+    dot->SetActive(false);
+    return dot;
+}
+
+void BuildSecondaryGames(const Ref<GameObject>& page, const Ref<GameObject>& manager) {
+    auto row = GameObject::Create("SecondaryGames", page);
+    Centred(row, {1800, 300}, {0, 0});
+    auto list = row->AddComponent<SecondaryGamesListView>();
+    list->gamesContainer = row;
+    list->tilesAppearAnimation = row->AddComponent<MainMenuTilesAppearAnimation>();
+
+    auto controller = manager->AddComponent<MainMenuSecondaryGamesController>();
+    const SecondaryGameData games[] = {
+        {"LUMORA", "Lobby/lumora", true, "Scenes/Bets/BetsTables", ""},
+        {"MINI_ROULETTE", "Lobby/mini_roulette", true, "Scenes/MiniRoulette/MiniRouletteTables", ""},
+        {"WHEEL_OF_FORTUNE", "Lobby/wheel_of_fortune", false, "", NavigationManager::WheelOfFortuneSceneName},
+    };
+    float x = -320;
+    for (const auto& game : games) {
+        auto tile = MakeSecondaryGameTile(row, game.gameName, {x, 0});
+        controller->games.push_back({game, tile});
+        x += 320;
+        if (!game.isAddressableContent && game.scene == NavigationManager::WheelOfFortuneSceneName)
+            tile->gameObject().AddComponent<WheelOfFortuneFreeBadge>()->badgeGraphics =
+                FreeDot(tile->gameObject().ref(), {80, 110});
+    }
+}
+
+void BuildLobby() {
+    EnsurePersistentManagers();
+    EnsureLobbyManagers();
+    BuildUiRoot();
+
+    auto canvasObject = GameObject::Create("MainMenu");
+    Stretch(canvasObject);
+    canvasObject->AddComponent<Canvas>();
+    canvasObject->AddComponent<GraphicRaycaster>();
+    BuildTopHeader(canvasObject, false);
+
+    auto manager = GameObject::Create("MainMenuManager");
+    manager->AddComponent<MainMenuManager>();
+
+    // The pages under the header; the main one holds the machines.
+    auto content = GameObject::Create("Content", canvasObject);
+    Centred(content, {1920, 800}, {0, -10});
+    auto pages = GameObject::Create("Pages", content);
+    auto pagesRect = Stretch(pages);
+    auto scroll = content->AddComponent<ScrollRect>();
+    scroll->SetContent(pagesRect);
+    scroll->SetViewport(content->GetComponent<RectTransform>());
+    scroll->SetVertical(false);
+
+    auto slotsPage = GameObject::Create("Slots", pages);
+    Stretch(slotsPage);
+    auto quickPlay = TileList("QuickPlay", slotsPage, {-620, 390}, {1280, 320}, kQuickPlayTile, 1);
+    auto allSlots = TileList("AllSlots", slotsPage, {-900, 50}, {1800, 460}, kSlotTile, 2);
+    auto slots = manager->AddComponent<MainMenuSlotsController>();
+    slots->slotsListView = allSlots;
+    slots->slotsQuickPlayListView = quickPlay;
+
+    auto gamesPage = GameObject::Create("MiniGames", pages);
+    Stretch(gamesPage);
+    BuildSecondaryGames(gamesPage, manager);
+
+    auto navigation = manager->AddComponent<MainMenuContentNavigationController>();
+    navigation->scrollRect = scroll;
+    navigation->defaultContent = slotsPage;
+    auto logo = GameObject::Create("Logo", canvasObject);
+    Centred(logo, {240, 80}, {-800, 350});
+    logo->AddComponent<Image>()->SetSprite("Lobby/logo");
+    navigation->logoImage = logo;
+    navigation->navigateBackButton = MakeButton("PageBackButton", canvasObject, {220, 80}, {-800, 350}, I18n::Get("BACK"));
+    auto gamesButton = MakeButton("MiniGamesButton", canvasObject, {220, 90}, {810, 350}, I18n::Get("MINI_GAMES"));
+    navigation->navigationTargets.push_back({gamesButton, gamesPage});
+
+    auto bar = GameObject::Create("BottomBar", canvasObject);
+    Centred(bar, {1920, 120}, {0, -475});
+    auto buttons = manager->AddComponent<MainMenuButtonsController>();
+    buttons->stickersButton = MakeButton("StickersButton", bar, {240, 100}, {-640, 0}, I18n::Get("STICKERS"));
+    buttons->questsButton = MakeButton("QuestsButton", bar, {240, 100}, {-380, 0}, I18n::Get("QUESTS"));
+    buttons->clubsButton = MakeButton("ClubsButton", bar, {240, 100}, {-120, 0}, I18n::Get("CLUBS"));
+    buttons->rankingButton = BottomBarButton("RankingButton", bar, {140, 0}, "RANKING", "Lobby/ranking");
+    buttons->treasureMapButton = BottomBarButton("TreasureHuntButton", bar, {400, 0}, "TREASURE_HUNT", "Lobby/treasure_map");
+    auto stickersBadge = manager->AddComponent<StickersFreeBadge>();
+    stickersBadge->badgeGraphics = FreeDot(buttons->stickersButton->gameObject().ref(), {90, 45});
+}
+
+}  // namespace
+
+void CreateLobbyManagers(GlobalSlotsData global) {
+    auto root = GameObject::Create("LobbyManagers");
+    root->SetActive(false);
+    root->AddComponent<SingletonScope>(std::vector<std::string>{kLoginSceneName});
+    auto local = global.slots;
+    GameObject::Create("SlotNavigator", root)->AddComponent<SlotNavigator>(std::move(global));
+    GameObject::Create("SlotsDataSource", root)->AddComponent<SlotsDataSource>(std::move(local));
+    GameObject::Create("SlotsQuickPlayDataSource", root)->AddComponent<SlotsQuickPlayDataSource>();
+    GameObject::Create("ShopAdsController", root)->AddComponent<ShopAdsController>();
+    if (!RuntimeDataRefreshController::instanceExists())
+        GameObject::Create("RuntimeDataRefreshController", root)->AddComponent<RuntimeDataRefreshController>();
+    root->SetActive(true);
+}
+
+void EnsureLobbyManagers() {
+    if (SlotsDataSource::instanceExists()) return;
+    CreateLobbyManagers(LoadSlotsData(Engine::Current().Service<Resources>()));
+}
+
+GlobalSlotsData LoadSlotsData(const Resources& resources, const std::string& name) {
+    GlobalSlotsData global;
+    SlotConfigLoader::GlobalFile file;
+    try {
+        const auto text = resources.LoadText(name);
+        if (!text) throw SlotConfigError(name, "", "file not found");
+        file = SlotConfigLoader::ParseGlobal(name, *text);
+    } catch (...) {
+        ExceptionExtensions::LogException(std::current_exception());
+        return global;
+    }
+    global.UpdateBetsList(file.bets);
+    std::set<std::int32_t> ids;
+    for (const auto& machineFile : file.slots) {
+        try {
+            const auto machine = SlotConfigLoader::LoadMachine(resources, machineFile);
+            const auto& slot = machine.config->slotData;
+            if (!ids.insert(slot.id).second)
+                throw SlotConfigError(machineFile, "slotData.id", "repeats the slot id of an earlier machine");
+            global.slots.push_back(slot);
+            if (machineFile == file.tutorialSlot) global.tutorialSlotData = slot;
+        } catch (...) {
+            ExceptionExtensions::LogException(std::current_exception());
+        }
+    }
+    return global;
+}
+
+void BuildLobbyScene() { BuildLobby(); }
+
+void RegisterLobbyScenes(SceneManager& scenes) {
+    scenes.Register(kLobbySceneName, BuildLobbyScene);
+    scenes.Register(kLobbySceneAlias, BuildLobbyScene);
+}
+
+}  // namespace game

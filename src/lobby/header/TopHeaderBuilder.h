@@ -1,0 +1,25 @@
+// Builds the header strip in code as the scenes that show it use it (the lobby, the machines, the
+// other full screens): the back button, the player block (level, level bar, coins, tokens), the
+// experience-boost badge, the store, settings and profile buttons, and the hamburger menu.
+#pragma once
+
+#include "lobby/header/TopHeaderController.h"
+#include "lobby/header/TopHeaderMenu.h"
+#include "lobby/header/TopHeaderNavigationManager.h"
+
+namespace game {
+
+struct TopHeader {
+    platform::Ref<platform::GameObject> root;
+    platform::Ref<TopHeaderController> controller;
+    platform::Ref<TopHeaderPlayerProfile> profile;
+    platform::Ref<ExpBoostView> boost;
+    platform::Ref<TopHeaderMenu> menu;
+    // None when built without a back button (the lobby has its own page navigation).
+    platform::Ref<TopHeaderNavigationManager> navigation;
+};
+
+// Under a canvas object of the scene, along its top edge.
+TopHeader BuildTopHeader(const platform::Ref<platform::GameObject>& canvas, bool withBackButton);
+
+}  // namespace game

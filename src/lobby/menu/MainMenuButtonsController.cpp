@@ -1,0 +1,30 @@
+#include "lobby/menu/MainMenuButtonsController.h"
+
+#include "lobby/FeatureStandIns.h"
+#include "ui/loading/LoadingScreenManager.h"
+#include "ui/navigation/NavigationManager.h"
+
+namespace game {
+
+using platform::Unit;
+
+void MainMenuButtonsController::StartSceneLoading(const std::string& scene) {
+    if (!FeatureStandIns::SceneExists(scene)) return;
+    LoadingScreenManager::ShowLoadingScreen();
+    NavigationManager::LoadSceneOrFail(scene);
+}
+
+void MainMenuButtonsController::Start() {
+    auto bind = [this](const platform::Observable<Unit>& clicks, std::function<void()> action) {
+        clicks.Subscribe([action](Unit) { action(); }).AddTo(*this);
+    };
+    if (stickersButton) bind(stickersButton->onClick(), [] { StartSceneLoading(StickersSceneName); });
+    if (clubsButton) bind(clubsButton->onClick(), [] { StartSceneLoading(ClubsSceneName); });
+    if (questsButton) bind(questsButton->onClick(), [] { FeatureStandIns::NotAvailableYet("The quest pass window"); });
+    if (rankingButton)
+        bind(rankingButton->OnClickObservable(), [] { FeatureStandIns::NotAvailableYet("The global ranking window"); });
+    if (treasureMapButton)
+        bind(treasureMapButton->OnClickObservable(), [] { FeatureStandIns::NotAvailableYet("The treasure hunt window"); });
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#include "lobby/menu/SecondaryGameTile.h"
+
+#include "foundation/i18n/I18n.h"
+#include "lobby/menu/MainMenuSecondaryGamesController.h"
+
+namespace game {
+
+void SecondaryGameTile::Initialize(const SecondaryGameData& game) {
+    if (thumbnail) thumbnail->SetSprite(game.spriteThumbnail);
+    if (nameText) nameText->SetText(I18n::Get(game.gameName));
+    if (sceneLoaderUI) sceneLoaderUI->Init(game.spriteThumbnail);
+    UpdateUi(!game.isAddressableContent, game.isAddressableContent, true, false);
+}
+
+void SecondaryGameTile::UpdateUi(bool upToDate, bool downloadable, bool showLoading, bool downloading) {
+    if (sceneLoaderUI) {
+        sceneLoaderUI->gameObject().SetActive(!upToDate && downloadable);
+        sceneLoaderUI->UpdateUi(showLoading, downloading);
+    }
+    if (sceneUpdateAvailableImage) sceneUpdateAvailableImage->SetActive(!upToDate && !downloading);
+}
+
+void SecondaryGameTile::UpdateDownloadingProgress(double downloadedMegabytes, double totalMegabytes, float fraction) {
+    if (!sceneLoaderUI) return;
+    if (!sceneLoaderUI->gameObject().activeSelf()) {
+        sceneLoaderUI->gameObject().SetActive(true);
+        sceneLoaderUI->UpdateUi(false, true);
+    }
+    sceneLoaderUI->UpdateProgress(downloadedMegabytes, totalMegabytes, fraction);
+}
+
+platform::Observable<platform::Unit> SecondaryGameTile::OnClick() const {
+    return button ? button->onClick() : platform::Observable<platform::Unit>::Never();
+}
+
+}  // namespace game

@@ -1,0 +1,115 @@
+#include "platform/services/OnDemandContent.h"
+
+#include <stdexcept>
+
+#include "platform/engine/Engine.h"
+#include "platform/rx/Scheduling.h"
+#include "platform/services/Log.h"
+
+namespace platform {
+
+float ContentDownload::PercentComplete() const {
+    if (IsDone() || total_ <= 0) return IsDone() ? 1.0f : 0.0f;
+    return static_cast<float>(static_cast<double>(downloaded_) / static_cast<double>(total_));
+}
+
+OnDemandContent::OnDemandContent(Engine& engine) : engine_(engine) {
+    hook_ = engine_.AddFrameHook(FramePhase::Early, [this] { Advance(); });
+}
+
+OnDemandContent::~OnDemandContent() { engine_.RemoveFrameHook(hook_); }
+
+OnDemandContent& OnDemandContent::current() { return Engine::Current().Service<OnDemandContent>(); }
+
+bool OnDemandContent::OnDevice(const std::string& reference) const {
+    auto it = entries_->find(reference);
+    return it == entries_->end() || it->second.onDevice;
+}
+
+Observable<bool> OnDemandContent::IsUpToDate(const std::string& reference) const {
+    auto entries = entries_;
+    return Observable<bool>::Create([entries, reference](const Observer<bool>& o) {
+        auto cancelled = std::make_shared<bool>(false);
+        detail::MainThreadPoster()([entries, reference, o, cancelled] {
+            if (*cancelled) return;
+            auto it = entries->find(reference);
+            if (it != entries->end() && it->second.remote.failCheck) {
+                o.OnError(std::make_exception_ptr(
+                    std::runtime_error("The content of '" + reference + "' could not be checked")));
+                return;
+            }
+            o.OnNext(it == entries->end() || it->second.onDevice);
+            o.OnCompleted();
+        });
+        return Disposable([cancelled] { *cancelled = true; });
+    });
+}
+
+std::shared_ptr<const ContentDownload> OnDemandContent::Download(const std::string& reference) {
+    auto it = entries_->find(reference);
+    if (it == entries_->end() || it->second.onDevice) {
+        auto done = std::make_shared<ContentDownload>();
+        done->status_ = ContentDownload::Status::Succeeded;
+        return done;
+    }
+    auto& entry = it->second;
+    if (entry.running && !entry.running->IsDone()) return entry.running;
+    ++entry.downloadsStarted;
+    entry.running = std::make_shared<ContentDownload>();
+    entry.running->total_ = entry.remote.totalBytes;
+    entry.running->framesLeft_ = entry.remote.downloadFrames < 1 ? 1 : entry.remote.downloadFrames;
+    entry.running->fail_ = entry.remote.failDownload;
+    return entry.running;
+}
+
+std::shared_ptr<const ContentDownload> OnDemandContent::RunningDownload(const std::string& reference) const {
+    auto it = entries_->find(reference);
+    if (it == entries_->end() || !it->second.running || it->second.running->IsDone()) return nullptr;
+    return it->second.running;
+}
+
+bool OnDemandContent::HasScene(const std::string& reference) const { return engine_.scenes().IsRegistered(reference); }
+
+void OnDemandContent::Advance() {
+    for (auto& [reference, entry] : *entries_) {
+        auto download = entry.running;
+        if (!download || download->IsDone()) continue;
+        --download->framesLeft_;
+        if (download->framesLeft_ > 0) {
+            const auto steps = static_cast<std::int64_t>(entry.remote.downloadFrames < 1 ? 1 : entry.remote.downloadFrames);
+            download->downloaded_ = download->total_ * (steps - download->framesLeft_) / steps;
+            continue;
+        }
+        if (download->fail_) {
+            download->status_ = ContentDownload::Status::Failed;
+            download->error_ = "The download of '" + reference + "' failed";
+            continue;
+        }
+        download->downloaded_ = download->total_;
+        download->status_ = ContentDownload::Status::Succeeded;
+        entry.onDevice = true;
+    }
+}
+
+bool OnDemandContent::LoadScene(const std::string& reference, int priority) {
+    (void)priority;
+    if (!OnDevice(reference)) {
+        Log::Error("The content of scene '" + reference + "' is not on the device");
+        return false;
+    }
+    return engine_.scenes().LoadScene(reference);
+}
+
+void OnDemandContent::SetRemoteContent(const std::string& reference, RemoteContent content) {
+    auto& entry = (*entries_)[reference];
+    entry.remote = content;
+    entry.onDevice = false;
+    entry.running.reset();
+}
+
+int OnDemandContent::DownloadsStarted(const std::string& reference) const {
+    auto it = entries_->find(reference);
+    return it == entries_->end() ? 0 : it->second.downloadsStarted;
+}
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#include "slots/engine/navigator/SlotNavigator.h"
+
+#include "slots/engine/navigator/SlotDataExtensions.h"
+#include "ui/standins/NeighbourServices.h"
+
+namespace game {
+
+namespace {
+std::function<void()>& StartedPlayingListener() {
+    static std::function<void()> listener;
+    return listener;
+}
+}  // namespace
+
+void SlotNavigator::NavigateToSlot(const SlotData& slot) {
+    if (auto listener = StartedPlayingListener()) listener();
+    SlotDataExtensions::NavigateToScene(slot);
+}
+
+void SlotNavigator::SetUserStartedPlayingListener(std::function<void()> listener) {
+    StartedPlayingListener() = std::move(listener);
+}
+
+void SlotNavigator::Awake() {
+    Singleton::Awake();
+    if (gameObject().IsDestroyRequested()) return;
+    NeighbourServices::current().navigateToSlot = [](const SlotData& slot) { NavigateToSlot(slot); };
+}
+
+}  // namespace game

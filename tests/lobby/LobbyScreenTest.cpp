@@ -1,0 +1,190 @@
+// The lobby as a player reads it, its feature buttons, its content pages with and without the
+// first-game tutorial, the secondary games and the free-spin badge of the wheel of fortune.
+#include <gtest/gtest.h>
+
+#include "foundation/GameData.h"
+#include "foundation/time/AbsoluteTime.h"
+#include "lobby/LobbyFixture.h"
+#include "lobby/TutorialHooks.h"
+#include "lobby/menu/MainMenuContentNavigationController.h"
+#include "lobby/menu/MainMenuSecondaryGamesController.h"
+#include "lobby/menu/WheelOfFortuneFreeBadge.h"
+#include "platform/toolkit/RectTransform.h"
+#include "ui/loading/LoadingScreenManager.h"
+
+using namespace game;
+
+namespace lobbytest {
+
+class LobbyScreen : public LobbyTest {
+protected:
+    void EnterWithTwoMachines() {
+        SignIn(10, 1000, 25);
+        UseMachines({Machine(1, "Classic"), Machine(2, "Closed"), Machine(3, "Locked")});
+        ServeSlotList(SlotListJson({SlotJson(1, true), SlotJson(2, false), SlotJson(3, true, 20)}));
+        EnterLobby();
+    }
+    platform::Ref<MainMenuContentNavigationController> Pages() {
+        return frames.engine().FindObjectsOfType<MainMenuContentNavigationController>()[0];
+    }
+    bool Shows(const std::string& text) { return Screen().find(text) != std::string::npos; }
+};
+
+// Names on every button and tile: the machines (greyed when they cannot be played, the lock's
+// level), the balances and the feature buttons.
+TEST_F(LobbyScreen, TheScreenReadsAsTheLobby) {
+    EnterWithTwoMachines();
+    frames.Advance(0.5);
+    const auto screen = Screen();
+    SCOPED_TRACE(screen);
+    for (const char* text :
+         {"QuickPlay/001_Classic [Classic]", "001_Classic [Classic]", "002_Closed [Closed] (grey)",
+          "003_Locked [Locked] (grey)", "Requirements/RequiredLevel \"Level 20\"", "Coins \"1,000\"", "Tokens \"25\"",
+          "[Store]", "[Settings]", "[Profile]", "[Menu]", "[Mini games]", "[Stickers]", "[Quests]", "[Clubs]",
+          "[Ranking]", "[Treasure hunt]"})
+        EXPECT_TRUE(Shows(text)) << text;
+    EXPECT_FALSE(Shows("[Back]")) << "the main page shows the logo instead";
+}
+
+// Features that are not in this build are there to tap and only say so in the log.
+TEST_F(LobbyScreen, FeatureButtonsOfLaterFeaturesOnlyLog) {
+    EnterWithTwoMachines();
+    for (const char* label : {"Stickers", "Quests", "Clubs", "Ranking", "Treasure hunt", "Store", "Settings", "Profile"}) {
+        SCOPED_TRACE(label);
+        logs.Clear();
+        auto button = ButtonLabelled(label);
+        ASSERT_TRUE(button);
+        Tap(button->gameObject());
+        frames.Advance(0.3);
+        EXPECT_EQ(ActiveScene(), "Scenes/MainMenu");
+        EXPECT_FALSE(LoadingScreenManager::IsShown());
+        EXPECT_FALSE(CriticalErrorShown());
+        EXPECT_TRUE(logs.Contains(platform::LogLevel::Info, "not available in this build yet"));
+    }
+}
+
+// A page shows in place of the main content, with the back button instead of the logo; while the
+// first-game tutorial's machine part is not done the page buttons do nothing, afterwards they switch
+// and lift the tutorial's darkening.
+TEST_F(LobbyScreen, PagesSwitchUnlessTheTutorialHoldsThem) {
+    bool tutorial = true;
+    bool slotPartDone = false;
+    int masks = 0;
+    int fades = 0;
+    auto& hooks = TutorialHooks::current();
+    hooks.gameTutorialAvailable = [&] { return tutorial; };
+    hooks.gameTutorialSlotPartDone = [&] { return slotPartDone; };
+    hooks.setActivePreventingMask = [&](bool on) { masks += on; };
+    hooks.fadeOff = [&](bool) { ++fades; };
+    EnterWithTwoMachines();
+    auto pages = Pages();
+    auto games = ButtonLabelled("Mini games");
+    ASSERT_TRUE(games);
+
+    Tap(games->gameObject());
+    EXPECT_EQ(pages->CurrentContent(), pages->defaultContent);
+    EXPECT_EQ(fades, 0);
+
+    slotPartDone = true;
+    Tap(games->gameObject());
+    EXPECT_EQ(pages->CurrentContent()->name(), "MiniGames");
+    EXPECT_EQ(masks, 1);
+    EXPECT_EQ(fades, 1);
+    EXPECT_TRUE(pages->navigateBackButton->gameObject().activeSelf());
+    EXPECT_FALSE(pages->logoImage->activeSelf());
+    // The row's tiles grow in one after the other.
+    auto row = pages->CurrentContent()->FindChild("SecondaryGames");
+    ASSERT_TRUE(row);
+    auto first = row->GetChild(0)->GetComponent<platform::RectTransform>();
+    auto last = row->GetChild(row->childCount() - 1)->GetComponent<platform::RectTransform>();
+    frames.Tick(5);
+    EXPECT_GT(first->localScale().x, last->localScale().x);
+    frames.Advance(0.3);
+    EXPECT_FLOAT_EQ(last->localScale().x, 1);
+
+    Tap(pages->navigateBackButton->gameObject());
+    EXPECT_EQ(pages->CurrentContent(), pages->defaultContent);
+    EXPECT_FALSE(pages->navigateBackButton->gameObject().activeSelf());
+    EXPECT_TRUE(pages->logoImage->activeSelf());
+
+    tutorial = false;
+    Tap(games->gameObject());
+    EXPECT_EQ(pages->CurrentContent()->name(), "MiniGames");
+    EXPECT_EQ(fades, 1) << "no tutorial, nothing to lift";
+}
+
+// A downloadable secondary game: nothing before its check answers; a download on the first tap
+// that needs one (a second tap during it does nothing); the next tap opens it.
+TEST_F(LobbyScreen, ADownloadableSecondaryGameDownloadsThenOpens) {
+    const std::string reference = "Scenes/Bets/BetsTables";
+    RegisterScene(reference);
+    content().SetRemoteContent(reference, {2'000'000, 20, true, false});
+    EnterWithTwoMachines();
+    auto& controller = *frames.engine().FindObjectsOfType<MainMenuSecondaryGamesController>()[0];
+    auto lumora = controller.games[0];
+    ASSERT_EQ(lumora.gameDate.gameName, "LUMORA");
+
+    controller.OnSecondaryGameClick(lumora.gameDate);
+    EXPECT_EQ(content().DownloadsStarted(reference), 0) << "status not known yet";
+
+    content().SetRemoteContent(reference, {2'000'000, 20, false, false});
+    frames.Advance(5.1);
+    ASSERT_FALSE(controller.Details("LUMORA")->IsLoading);
+    EXPECT_TRUE(lumora.gameTile->sceneUpdateAvailableImage->activeSelf());
+
+    controller.OnSecondaryGameClick(lumora.gameDate);
+    frames.Tick(5);
+    controller.OnSecondaryGameClick(lumora.gameDate);
+    EXPECT_EQ(content().DownloadsStarted(reference), 1);
+    EXPECT_FALSE(lumora.gameTile->sceneUpdateAvailableImage->activeSelf());
+    EXPECT_NE(lumora.gameTile->sceneLoaderUI->percentText->text().find('%'), std::string::npos);
+    frames.Tick(20);
+    EXPECT_TRUE(controller.Details("LUMORA")->IsUpToDate);
+    EXPECT_FALSE(lumora.gameTile->sceneUpdateAvailableImage->activeSelf());
+    EXPECT_TRUE(builtScenes.empty());
+
+    controller.OnSecondaryGameClick(lumora.gameDate);
+    frames.Advance(0.3);
+    EXPECT_EQ(ActiveScene(), reference);
+}
+
+// The badge shows while a free spin waits: bronze 3 h after the last one with spins left or on a
+// later day, silver a day after the last one from level 100, advert 6 h after the last one.
+TEST_F(LobbyScreen, TheWheelBadgeShowsWhileAFreeSpinWaits) {
+    constexpr std::int64_t hour = 3600 * 1000;
+    const std::int64_t now = AbsoluteTime::GetUTCTimeMillis();
+    const std::int64_t startOfToday = now - 12 * hour;  // the clock reads 12:00 UTC
+    struct Case {
+        const char* name;
+        std::int64_t bronze;
+        std::int32_t spinsLeft;
+        std::int64_t silver;
+        std::int32_t level;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"bronze spin left, 3 h on", now - 3 * hour - 1, 1, now, 10, true},
+        {"bronze spin left, under 3 h", now - 2 * hour, 1, now, 10, false},
+        {"no bronze spin left, taken today", startOfToday + 1, 0, now, 10, false},
+        {"no bronze spin left, taken yesterday", startOfToday - hour, 0, now, 10, true},
+        {"no bronze spin left, taken last year", now - 20 * hour - 359 * 24 * hour, 0, now, 10, true},
+        {"silver due at level 99", now, 0, now - 25 * hour, 99, false},
+        {"silver due at level 100", now, 0, now - 25 * hour, 100, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& user = SignIn(c.level);
+        user.misc->freeBronzeWheelSpinTime.SetValue(c.bronze);
+        user.misc->freeBronzeWheelSpinsLeft = c.spinsLeft;
+        user.misc->freeSilverWheelSpinTime.SetValue(c.silver);
+        user.misc->freeBronzeWheelSpinForAdTime.SetValue(now - hour);
+        EXPECT_EQ(WheelOfFortuneFreeBadge::FreeSpinAvailable(), c.shown);
+    }
+    auto& user = SignIn(10);
+    user.misc->freeBronzeWheelSpinTime.SetValue(now);
+    user.misc->freeSilverWheelSpinTime.SetValue(now);
+    user.misc->freeBronzeWheelSpinForAdTime.SetValue(now - 6 * hour - 1);
+    EXPECT_TRUE(WheelOfFortuneFreeBadge::FreeSpinAvailable()) << "the advert spin";
+}
+
+}  // namespace lobbytest

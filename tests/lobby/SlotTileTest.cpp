@@ -1,0 +1,165 @@
+// A tap on a machine's tile: the unavailable dialog, the lock's shake, the machine's scene behind the
+// loading screen, and the download of a machine whose scene is not on the device yet.
+#include <gtest/gtest.h>
+
+#include "lobby/LobbyFixture.h"
+#include "lobby/slots/SlotsDataSource.h"
+#include "platform/toolkit/RectTransform.h"
+#include "ui/dialogs/DialogWindow.h"
+#include "ui/dialogs/DialogsSpawner.h"
+#include "ui/loading/LoadingScreenManager.h"
+
+using namespace game;
+
+namespace lobbytest {
+
+class SlotTiles : public LobbyTest {
+protected:
+    // Machine 1 enabled at level 1, 2 disabled, 3 enabled from level 20; the player is at level 10.
+    void EnterWithThreeMachines() {
+        SignIn(10);
+        UseMachines({Machine(1, "Classic"), Machine(2, "Closed"), Machine(3, "Locked")});
+        ServeSlotList(SlotListJson({SlotJson(1, true), SlotJson(2, false), SlotJson(3, true, 20)}));
+        EnterLobby();
+    }
+    platform::Ref<DialogWindow> NewestDialog() {
+        auto& dialogs = DialogsSpawner::instance()->gameObject();
+        if (dialogs.childCount() == 0) return {};
+        return dialogs.GetChild(dialogs.childCount() - 1)->GetComponent<DialogWindow>();
+    }
+};
+
+TEST_F(SlotTiles, ADisabledMachineSaysItIsUnavailable) {
+    EnterWithThreeMachines();
+    auto tile = TileOf(*AllSlots(), 2);
+    ASSERT_TRUE(tile);
+    Tap(tile->gameObject());
+    frames.Advance(0.4);
+    auto dialog = NewestDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->titleText->text(), "Information");
+    EXPECT_EQ(dialog->messageText->text(), "This machine is temporarily unavailable. Please try again later.");
+    EXPECT_FALSE(LoadingScreenManager::IsShown());
+    EXPECT_TRUE(builtScenes.empty());
+}
+
+// The lock goes up, grows and turns, and back, twice; the level text shakes and blushes. A tap while
+// it plays does not start it again.
+TEST_F(SlotTiles, ALockedMachineShakesItsLockOnce) {
+    EnterWithThreeMachines();
+    auto tile = TileOf(*AllSlots(), 3);
+    ASSERT_TRUE(tile);
+    const auto rest = tile->lockRectTransform->anchoredPosition();
+    EXPECT_EQ(tile->requiredLevelText->parsedText(), "Level 20");
+    Tap(tile->gameObject());
+    EXPECT_TRUE(tile->LockAnimationRunning());
+    frames.Advance(0.3);
+    EXPECT_GT(tile->lockRectTransform->anchoredPosition().y, rest.y + 10);
+    EXPECT_GT(tile->lockRectTransform->localRotationZ(), 20);
+    Tap(tile->gameObject());
+    frames.Advance(0.32);
+    EXPECT_LT(tile->lockRectTransform->anchoredPosition().y, rest.y + 1) << "not started over";
+    frames.Advance(0.3);
+    EXPECT_FALSE(tile->LockAnimationRunning());
+    EXPECT_FLOAT_EQ(tile->lockRectTransform->anchoredPosition().y, rest.y);
+    EXPECT_FLOAT_EQ(tile->lockRectTransform->localRotationZ(), 0);
+    EXPECT_TRUE(NewestDialog() == nullptr);
+    EXPECT_TRUE(builtScenes.empty());
+}
+
+// The machine's scene loads once the loading screen is fully up, from either list.
+TEST_F(SlotTiles, AnOpenMachineLoadsItsSceneBehindTheLoadingScreen) {
+    RegisterScene("Scenes/Machine1");
+    EnterWithThreeMachines();
+    auto tile = TileOf(*QuickPlay(), 1);
+    ASSERT_TRUE(tile);
+    Tap(tile->gameObject());
+    EXPECT_TRUE(LoadingScreenManager::IsShown());
+    EXPECT_EQ(ActiveScene(), "Scenes/MainMenu") << "not while the screen fades in";
+    frames.Advance(0.3);
+    EXPECT_EQ(ActiveScene(), "Scenes/Machine1");
+    EXPECT_EQ(builtScenes, (std::vector<std::string>{"Scenes/Machine1"}));
+    EXPECT_TRUE(LoadingScreenManager::IsShown()) << "the machine takes it down";
+}
+
+// A downloadable machine: nothing while its status is unknown; a download when it is not on the
+// device (the next tap during it does nothing); once it is in, the same machine's tile in the other
+// list shows no update badge and opens the machine.
+TEST_F(SlotTiles, ADownloadableMachineIsDownloadedFirstThenOpens) {
+    auto machine = Machine(8, "Far");
+    machine.isAddressableContent = true;
+    machine.sceneAddressableReference = "Remote/Far";
+    RegisterScene("Remote/Far");
+    // The first up-to-date checks fail, so the status stays unknown until a retry 5 s later.
+    content().SetRemoteContent("Remote/Far", {50'000'000, 30, true, false});
+    SignIn(10);
+    UseMachines({machine});
+    ServeSlotList(SlotListJson({SlotJson(8, true)}));
+    EnterLobby();
+    auto quick = TileOf(*QuickPlay(), 8);
+    ASSERT_TRUE(quick);
+    EXPECT_FALSE(quick->sceneLoaderUI->IsSceneStatusLoaded());
+    Tap(quick->gameObject());
+    EXPECT_EQ(content().DownloadsStarted("Remote/Far"), 0) << "status not known yet";
+    EXPECT_FALSE(LoadingScreenManager::IsShown());
+
+    content().SetRemoteContent("Remote/Far", {50'000'000, 30, false, false});
+    frames.Advance(5.1);
+    auto full = TileOf(*AllSlots(), 8);
+    ASSERT_TRUE(full);
+    ASSERT_TRUE(quick->sceneLoaderUI->IsSceneStatusLoaded());
+    EXPECT_TRUE(quick->sceneUpdateAvailableImage->activeSelf());
+    EXPECT_TRUE(full->sceneUpdateAvailableImage->activeSelf());
+
+    Tap(quick->gameObject());
+    EXPECT_EQ(content().DownloadsStarted("Remote/Far"), 1);
+    EXPECT_FALSE(quick->sceneUpdateAvailableImage->activeSelf());
+    frames.Tick(10);
+    EXPECT_TRUE(quick->sceneLoaderUI->IsDownloadInProgress());
+    EXPECT_NE(quick->sceneLoaderUI->progressText->text().find(" / 50.00 MB"), std::string::npos);
+    Tap(quick->gameObject());
+    EXPECT_EQ(content().DownloadsStarted("Remote/Far"), 1);
+    EXPECT_FALSE(LoadingScreenManager::IsShown());
+
+    frames.Tick(25);
+    EXPECT_FALSE(quick->sceneLoaderUI->IsDownloadInProgress());
+    EXPECT_TRUE(full->sceneLoaderUI->IsSceneUpToDate().Value());
+    EXPECT_FALSE(full->sceneUpdateAvailableImage->activeSelf());
+    EXPECT_TRUE(builtScenes.empty()) << "the download's tap does not open the machine";
+
+    Tap(full->gameObject());
+    frames.Advance(0.3);
+    EXPECT_EQ(ActiveScene(), "Remote/Far");
+}
+
+// A download that fails leaves the machine needing one on both lists: the other list's tile is not
+// told that the content is in, and the next tap offers the download again.
+TEST_F(SlotTiles, AFailedDownloadLeavesBothTilesNeedingIt) {
+    auto machine = Machine(8, "Far");
+    machine.isAddressableContent = true;
+    machine.sceneAddressableReference = "Remote/Far";
+    RegisterScene("Remote/Far");
+    content().SetRemoteContent("Remote/Far", {1'000'000, 3, false, true});
+    SignIn(10);
+    UseMachines({machine});
+    ServeSlotList(SlotListJson({SlotJson(8, true)}));
+    EnterLobby();
+    frames.Tick();
+    auto quick = TileOf(*QuickPlay(), 8);
+    auto full = TileOf(*AllSlots(), 8);
+    ASSERT_TRUE(quick && full);
+    Tap(quick->gameObject());
+    frames.Tick(5);
+    EXPECT_FALSE(quick->sceneLoaderUI->IsDownloadInProgress());
+    EXPECT_TRUE(logs.Contains(platform::LogLevel::Error, "Failed to download scene"));
+    EXPECT_FALSE(full->sceneLoaderUI->IsSceneUpToDate().Value());
+    EXPECT_TRUE(full->sceneUpdateAvailableImage->activeSelf());
+    EXPECT_TRUE(quick->sceneUpdateAvailableImage->activeSelf());
+
+    Tap(full->gameObject());
+    EXPECT_EQ(content().DownloadsStarted("Remote/Far"), 2);
+    frames.Advance(0.3);
+    EXPECT_TRUE(builtScenes.empty());
+}
+
+}  // namespace lobbytest

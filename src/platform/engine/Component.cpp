@@ -18,11 +18,13 @@ void Component::SetEnabled(bool enabled) {
 void Component::Refresh() {
     if (destroyed_ || !owner_) return;
     auto keep = shared_from_this();
-    const bool active = owner_->activeInHierarchy() && !owner_->destroyed_;
+    bool active = owner_->activeInHierarchy() && !owner_->destroyed_;
     if (active && !awoken_) {
         awoken_ = true;
         SafeCall("Awake", [&] { Awake(); });
         if (destroyRequested_ || owner_->destroyRequested_) return;  // no enable, no start
+        // Awake may have deactivated its own object (a view that starts hidden).
+        active = owner_->activeInHierarchy() && !owner_->destroyed_;
     }
     const bool shouldBeOn = active && enabled_ && awoken_ && !destroyed_;
     if (shouldBeOn && !on_) {

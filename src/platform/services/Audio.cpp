@@ -41,6 +41,15 @@ bool Audio::SetPitch(SoundId sound, float pitch) {
     return false;
 }
 
+bool Audio::SetVolume(SoundId sound, float volume) {
+    for (auto& s : oneShots_)
+        if (s.id == sound) {
+            s.volume = volume;
+            return true;
+        }
+    return false;
+}
+
 void Audio::Stop(AudioChannel channel, const AudioClipPtr& clip) {
     if (!clip) throw std::invalid_argument("Can't stop a missing sound clip");
     bool stopped = false;

@@ -68,6 +68,7 @@ public:
     SoundId PlayOneShot(AudioChannel channel, const AudioClipPtr& clip, float volume);
     // False when no sound has that id.
     bool SetPitch(SoundId sound, float pitch);
+    bool SetVolume(SoundId sound, float volume);
     // Stops the sounds of the channel that play the clip; throws std::logic_error when none does.
     void Stop(AudioChannel channel, const AudioClipPtr& clip);
     bool IsPlaying(AudioChannel channel, const std::string& clip) const;

@@ -48,6 +48,11 @@ void Animator::SetTrigger(std::int32_t id) {
         }
 }
 
+std::int32_t Animator::GetInteger(std::int32_t id) const {
+    auto found = integers_.find(id);
+    return found == integers_.end() ? 0 : found->second;
+}
+
 void Animator::Play(std::string_view state) {
     if (!HasState(state)) {
         Log::Warning("Animator has no state \"" + std::string(state) + "\"", name());

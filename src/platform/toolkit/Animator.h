@@ -3,13 +3,15 @@
 // switches state on Play, and advances the state's time on scaled game time in Update, so code that
 // waits for "the clip's length" finishes on the frame clock. No curves are evaluated. Triggers are
 // named by their id (StringToHash); a fired trigger is kept in order and enters the state of the same
-// name when the controller has one (the only transition the stand-in knows). One layer only.
+// name when the controller has one (the only transition the stand-in knows). Integer parameters are
+// kept by id for the clips' transitions, which the stand-in does not run. One layer only.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -52,6 +54,11 @@ public:
     void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }
     // Every trigger fired, oldest first.
     const std::vector<std::int32_t>& firedTriggers() const { return triggers_; }
+    void SetInteger(std::int32_t id, std::int32_t value) { integers_[id] = value; }
+    void SetInteger(std::string_view name, std::int32_t value) { SetInteger(StringToHash(name), value); }
+    // 0 for a parameter never set.
+    std::int32_t GetInteger(std::int32_t id) const;
+    std::int32_t GetInteger(std::string_view name) const { return GetInteger(StringToHash(name)); }
     // Enters the state from its start. An unknown state is logged as a warning; nothing changes.
     void Play(std::string_view state);
     // Empty before the first state is entered.
@@ -71,6 +78,7 @@ private:
     std::shared_ptr<const RuntimeAnimatorController> controller_;
     std::string state_;
     std::vector<std::int32_t> triggers_;
+    std::unordered_map<std::int32_t, std::int32_t> integers_;
     float time_ = 0;
     float speed_ = 1;
 };

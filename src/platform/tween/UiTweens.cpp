@@ -61,6 +61,14 @@ Tween FillTo(Image& image, float fillAmount, double duration) {
                    [](Image& i, float f) { i.SetFillAmount(f); });
 }
 
+Tween FadeTo(const MaterialPtr& material, float alpha, double duration) {
+    if (!material) return {};
+    return Tweens::To<float>([material] { return material->color.a; },
+                             [material](const float& a) { material->color = material->color.WithAlpha(a); }, alpha,
+                             duration)
+        .SetId(material.get());
+}
+
 Tween MoveTo(RectTransform& rect, Vector3 world, double duration) {
     return Animate(rect, world, duration, [](RectTransform& r) { return r.position(); },
                    [](RectTransform& r, const Vector3& p) { r.SetPosition(p); });

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/toolkit/Geometry.h"
+#include "platform/toolkit/Material.h"
 #include "platform/tween/Tween.h"
 
 namespace platform {
@@ -19,6 +20,9 @@ Tween FadeTo(CanvasGroup& group, float alpha, double duration);
 Tween FadeTo(Graphic& graphic, float alpha, double duration);
 Tween ColorTo(Graphic& graphic, Color color, double duration);
 Tween FillTo(Image& image, float fillAmount, double duration);
+// The alpha of a material's colour. A material is no scene object, so the tween has no target: it
+// keeps the material alive until it ends, and only Kill or KillById(material.get()) end it early.
+Tween FadeTo(const MaterialPtr& material, float alpha, double duration);
 
 // World position of the pivot.
 Tween MoveTo(RectTransform& rect, Vector3 world, double duration);

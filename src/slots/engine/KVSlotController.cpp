@@ -88,6 +88,7 @@ void KVSlotController::TryToSpin(const BonusGamePurchase* bonusGamePurchase) {
     if (_autoSpin && _autoSpinsLeft) {
         _autoSpinsLeft = *_autoSpinsLeft - 1;
         _autoPlayButtonText = std::to_string(*_autoSpinsLeft);
+        WithBoard([&](IKVSlotBoard& board) { board.UpdateAutoSpinsLeft(_autoPlayButtonText); });
     }
 }
 
@@ -138,20 +139,35 @@ void KVSlotController::OnRoundCompleted(const SlotFullResult& result) {
     RefreshBetText();
     _duringFreeSpins = false;
     _lastWin = result.WonCoins;
-    _spinButtonMode = _autoSpin ? SpinButtonMode::AUTO_SPINS : SpinButtonMode::NORMAL;
+    WithBoard([&](IKVSlotBoard& board) { board.ShowLastWin(result.WonCoins); });
+    SetSpinButtonMode(_autoSpin ? SpinButtonMode::AUTO_SPINS : SpinButtonMode::NORMAL);
     if (_autoSpin) TryToSpin(nullptr);
 }
 
 void KVSlotController::OnFreeSpinsCountUpdated(std::int64_t count) {
-    if (count > 0) _spinButtonMode = SpinButtonMode::FREE_SPINS;
+    if (count > 0) SetSpinButtonMode(SpinButtonMode::FREE_SPINS);
+    WithBoard([&](IKVSlotBoard& board) { board.ShowFreeSpinsCount(count); });
+}
+
+void KVSlotController::SetSpinButtonMode(SpinButtonMode mode) {
+    _spinButtonMode = mode;
+    WithBoard([&](IKVSlotBoard& board) { board.SetSpinButtonMode(mode); });
+}
+
+void KVSlotController::SetFastAnimation() {
+    if (_services.ui != nullptr) _services.ui->SetFastAnimation();
 }
 
 void KVSlotController::StartAutoSpins(const ::game::AutoPlayData& settings) {
     _autoSpin = true;
     AutoPlayData = settings;
     _autoSpinsLeft = settings.NumberOfSpins;
-    if (!_duringFreeSpins) _spinButtonMode = SpinButtonMode::AUTO_SPINS;
+    if (!_duringFreeSpins) SetSpinButtonMode(SpinButtonMode::AUTO_SPINS);
     _autoPlayButtonText = settings.NumberOfSpins ? std::to_string(*settings.NumberOfSpins) : "\u221E";
+    WithBoard([&](IKVSlotBoard& board) {
+        board.RefreshBetButtons(_minAvailableStake, _maxAvailableStake, Bet);
+        board.ShowAutoSpinsLeft(_autoPlayButtonText);
+    });
     TryToSpin(nullptr);
 }
 
@@ -162,7 +178,9 @@ void KVSlotController::StopAutoSpins() {
     AutoPlayData.reset();
     _autoSpinsLeft = 0;
     _autoPlayButtonText.clear();
-    if (!_duringFreeSpins) _spinButtonMode = SpinButtonMode::NORMAL;
+    WithBoard([](IKVSlotBoard& board) { board.HideAutoSpinsLeft(); });
+    if (!_duringFreeSpins) SetSpinButtonMode(SpinButtonMode::NORMAL);
+    WithBoard([&](IKVSlotBoard& board) { board.RefreshBetButtons(_minAvailableStake, _maxAvailableStake, Bet); });
 }
 
 void KVSlotController::OnSpinButtonClicked() {
@@ -211,18 +229,36 @@ void KVSlotController::SaveSelectedAutoPLaySettings(const ::game::AutoPlayData& 
 void KVSlotController::SetBet(std::int32_t betIndex) {
     if (betIndex < 0 || _services.ui == nullptr || betIndex >= static_cast<std::int32_t>(_betsList.size())) return;
     _currentBetIndex = betIndex;
-    Bet = _betsList[static_cast<std::size_t>(betIndex)].value;
+    const std::int64_t bet = _betsList[static_cast<std::size_t>(betIndex)].value;
+    if (bet != Bet)
+        WithBoard([&](IKVSlotBoard& board) {
+            board.UpdateCompassDropChance(CompassProgress(bet), Bet < bet, bet == _maxAvailableStake, false);
+        });
+    Bet = bet;
     RefreshBetText();
     OnBetChanged();
+}
+
+float KVSlotController::CompassProgress(std::int64_t bet) const {
+    return _maxAvailableStake > 0 ? static_cast<float>(bet) / static_cast<float>(_maxAvailableStake) : 0.0f;
 }
 
 void KVSlotController::RefreshBetText() {
     _betText = BetNotation(Bet);
     if (_duringSpin && _stakeOnLastSpinStart && *_stakeOnLastSpinStart != Bet)
         _betText += " (" + BetNotation(*_stakeOnLastSpinStart) + ")";
+    WithBoard([&](IKVSlotBoard& board) { board.ShowBet(_betText, _minAvailableStake, _maxAvailableStake, Bet); });
 }
 
-void KVSlotController::OnDecreaseButtonLongPress() { SetBet(0); }
+void KVSlotController::OnDecreaseButtonLongPress() {
+    SetBet(0);
+    WithBoard([&](IKVSlotBoard& board) { board.RefreshDecreaseBetButton(_minAvailableStake, _maxAvailableStake, Bet); });
+}
+
+void KVSlotController::OnIncreaseButtonLongPress() {
+    SetMaxAvailableStake();
+    WithBoard([&](IKVSlotBoard& board) { board.RefreshIncreaseBetButton(_minAvailableStake, _maxAvailableStake, Bet); });
+}
 
 void KVSlotController::SetMaxAvailableStake() {
     if (_betsList.empty()) return;
@@ -246,6 +282,13 @@ void KVSlotController::OnLevelChanged(std::int32_t level) {
     }
     if (_betsList.back().value == _maxAvailableStake) return;
     _maxAvailableStake = _betsList.back().value;
+    WithBoard([&](IKVSlotBoard& board) {
+        board.RefreshIncreaseBetButton(_minAvailableStake, _maxAvailableStake, Bet);
+        if (board.CompassDropChanceVisible())
+            board.UpdateCompassDropChance(CompassProgress(Bet), false, Bet == _maxAvailableStake, true);
+        else
+            board.SetCompassDropChance(CompassProgress(Bet));
+    });
 }
 
 void KVSlotController::OnBonusGamePurchasePackageSelected(std::size_t packageIndex) {

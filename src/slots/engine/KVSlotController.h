@@ -62,10 +62,36 @@ class ISlotGameTutorial {
 public:
     virtual ~ISlotGameTutorial() = default;
     virtual bool GameTutorialAvailable() const = 0;
+    // The player has raised the bet during the tutorial.
+    virtual bool GameTutorialSlotBetIncreased() const { return false; }
     virtual void OnSpinStarted(std::int64_t bet) = 0;
 };
 
 enum class SpinButtonMode { NORMAL, AUTO_SPINS, FREE_SPINS };
+
+// The bottom board as the controller drives it: the controller decides, the board shows. Every call
+// is a display update; the bet limits come with each bet so the bet buttons can follow.
+class IKVSlotBoard {
+public:
+    virtual ~IKVSlotBoard() = default;
+    // The bet text with the smallest, largest and current bet; the bet buttons follow it.
+    virtual void ShowBet(const std::string& text, std::int64_t min, std::int64_t max, std::int64_t bet) = 0;
+    virtual void RefreshBetButtons(std::int64_t min, std::int64_t max, std::int64_t bet) = 0;
+    virtual void RefreshIncreaseBetButton(std::int64_t min, std::int64_t max, std::int64_t bet) = 0;
+    virtual void RefreshDecreaseBetButton(std::int64_t min, std::int64_t max, std::int64_t bet) = 0;
+    // The compass drop chance (bet over the largest available bet), shown for a while...
+    virtual void UpdateCompassDropChance(float progress, bool increasing, bool isMaximum, bool silent) = 0;
+    // ...or set without showing the bar.
+    virtual void SetCompassDropChance(float progress) = 0;
+    virtual bool CompassDropChanceVisible() const = 0;
+    virtual void SetSpinButtonMode(SpinButtonMode mode) = 0;
+    virtual void ShowFreeSpinsCount(std::int64_t count) = 0;
+    // The auto-play button's count: shown with a text, updated, hidden.
+    virtual void ShowAutoSpinsLeft(const std::string& text) = 0;
+    virtual void UpdateAutoSpinsLeft(const std::string& text) = 0;
+    virtual void HideAutoSpinsLeft() = 0;
+    virtual void ShowLastWin(std::int64_t wonCoins) = 0;
+};
 
 class KVSlotController {
 public:
@@ -114,7 +140,7 @@ public:
     void BetDown() { SetBet(_currentBetIndex - 1); }
     void SetMaxAvailableStake();
     void OnDecreaseButtonLongPress();
-    void OnIncreaseButtonLongPress() { SetMaxAvailableStake(); }
+    void OnIncreaseButtonLongPress();
     void OnSpinButtonClicked();
     void OnSpinButtonLongPress();
     // The auto-play button while auto play is on; otherwise the caller opens the window and hands
@@ -127,6 +153,12 @@ public:
     void OnFreeSpinsStarted() { _duringFreeSpins = true; }
     void OnLevelChanged(std::int32_t level);
     void ShowOffer();
+    // The spin button's or the screen's double tap: the fast speed, when the UI allows it.
+    void SetFastAnimation();
+
+    // The board this controller drives from now on (none: no board). The board is told nothing of
+    // the state it missed; the binder that sets it shows the current state itself.
+    void SetBoard(std::weak_ptr<IKVSlotBoard> board) { _board = std::move(board); }
 
     SlotFullResult SimulateFullRound(std::int64_t bet, std::int64_t gamePrice, bool purchasedBonusGame,
                                      const SlotGrid* firstRound);
@@ -146,6 +178,9 @@ public:
     const std::string& AutoPlayButtonText() const { return _autoPlayButtonText; }
     SpinButtonMode SpinButton() const { return _spinButtonMode; }
     std::int64_t LastWin() const { return _lastWin; }
+    bool TutorialAvailable() const;
+    // None when no tutorial runs.
+    const ISlotGameTutorial* GameTutorial() const { return _services.tutorial; }
 
 protected:
     virtual void Initialize() = 0;
@@ -156,11 +191,16 @@ protected:
     virtual void OnBetChanged() {}
 
     std::int64_t PlayerCoins() const;
-    bool TutorialAvailable() const;
 
 private:
     void RefreshBetText();
     void LoadOffer(int attempt);
+    void SetSpinButtonMode(SpinButtonMode mode);
+    float CompassProgress(std::int64_t bet) const;
+    template <class F>
+    void WithBoard(F&& show) const {
+        if (auto board = _board.lock()) show(*board);
+    }
 
     Services _services;
     std::int32_t _currentBetIndex = 0;
@@ -177,6 +217,7 @@ private:
     SpinButtonMode _spinButtonMode = SpinButtonMode::NORMAL;
     std::int64_t _lastWin = 0;
     platform::Disposable _levelSubscription;
+    std::weak_ptr<IKVSlotBoard> _board;
 };
 
 }  // namespace game

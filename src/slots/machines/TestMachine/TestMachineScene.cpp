@@ -7,12 +7,19 @@
 #include "platform/services/Log.h"
 #include "platform/services/Preferences.h"
 #include "platform/services/Resources.h"
+#include "platform/toolkit/Animator.h"
+#include "platform/toolkit/Button.h"
 #include "platform/toolkit/CanvasGroup.h"
 #include "platform/toolkit/Image.h"
+#include "platform/toolkit/LayoutGroup.h"
+#include "platform/toolkit/LineRenderer.h"
 #include "platform/toolkit/ParticleSystem.h"
 #include "platform/toolkit/RectTransform.h"
-#include "slots/machines/TestMachine/TestMachineLineHitAnimator.h"
+#include "slots/presentation/effects/ImagesBasedCounter.h"
 #include "slots/presentation/effects/SlotsCompassReceivingAnimation.h"
+#include "slots/presentation/effects/StringToImagesConverter.h"
+#include "slots/presentation/lines/KVSlotLineDrawer.h"
+#include "slots/presentation/presenters/KVSlotNormalLineHitAnimator.h"
 #include "slots/presentation/reels/StandardReel.h"
 #include "slots/presentation/stops/DefaultReelsAnimationController.h"
 #include "slots/presentation/symbols/KVSlotSymbolView.h"
@@ -34,6 +41,7 @@ using platform::Vector2;
 namespace {
 
 constexpr Vector2 kSymbolSize{200, 180};
+constexpr float kReelSpacing = 10;
 constexpr const char* kConfigFile = "slots/test_machine.json";
 
 // The store and its offers come with their own subsystem; until then the coins-short path ends here.
@@ -91,11 +99,52 @@ Template<LevelUpEffect> LevelUpEffectTemplate() {
     });
 }
 
+// The win overlay: a tap anywhere dismisses it; its stage clips have lengths but no cues (the
+// headless animator plays no clip events), so it ends on its own once the stage has played.
 Template<CompoundWinEffect> CompoundWinEffectTemplate() {
     return Template<CompoundWinEffect>::Of<CompoundWinEffect>([](const Ref<GameObject>& parent) {
         auto object = GameObject::Create("CompoundWinEffect", parent);
         ui::Stretch(object);
-        return object->AddComponent<CompoundWinEffect>();
+        object->AddComponent<platform::CanvasGroup>();
+        auto dismiss = object->AddComponent<platform::Image>();
+        dismiss->SetColor(platform::Color::clear());
+        auto button = object->AddComponent<platform::Button>();
+        auto clips = std::make_shared<platform::RuntimeAnimatorController>();
+        clips->animationClips = {{"BigWin", 1.5f}, {"BigWinFinish", 0.5f}, {"MassiveWin", 1.5f},
+                                 {"MassiveWinFinish", 0.5f}, {"LegendaryWin", 2}};
+        clips->states = {{"Stage", "BigWin"}};
+        auto animator = object->AddComponent<platform::Animator>(clips);
+        auto container = GameObject::Create("Container", object);
+        auto containerRect = ui::Stretch(container);
+        auto counterObject = GameObject::Create("Counter", container);
+        ui::Centred(counterObject, {800, 160});
+        auto converter = counterObject->AddComponent<StringToImagesConverter>();
+        for (const char c : std::string("0123456789,. ")) converter->characterSprites[c] = std::string("win_digit_") + c;
+        auto counter = counterObject->AddComponent<ImagesBasedCounter>();
+        counter->converter = converter;
+
+        auto effect = object->AddComponent<CompoundWinEffect>();
+        effect->counter = counter;
+        effect->container = containerRect;
+        effect->animator = animator;
+        effect->bigWinAnimationClip = clips->animationClips[0];
+        effect->bigWinFinishAnimationClip = clips->animationClips[1];
+        effect->massiveWinAnimationClip = clips->animationClips[2];
+        effect->massiveWinFinishAnimationClip = clips->animationClips[3];
+        effect->legendaryWinAnimationClip = clips->animationClips[4];
+        effect->bigWinConfettiParticles = {GameObject::Create("BigWinConfetti", container)->AddComponent<platform::UiParticle>()};
+        effect->massiveWinConfettiParticles = GameObject::Create("MassiveWinConfetti", container)->AddComponent<platform::UiParticle>();
+        effect->legendaryWinDiamondsParticles =
+            GameObject::Create("LegendaryWinDiamonds", container)->AddComponent<platform::UiParticle>();
+        effect->bigWinSound = MakeClip("big_win");
+        effect->bigWinFinishSound = MakeClip("big_win_finish");
+        effect->massiveWinSound = MakeClip("massive_win");
+        effect->massiveWinFinishSound = MakeClip("massive_win_finish");
+        effect->legendaryWinSound = MakeClip("legendary_win");
+        button->onClick().Subscribe([effect](platform::Unit) {
+            if (effect) effect->DestroyWithAnimationWithoutDelay();
+        }).AddTo(*effect);
+        return effect;
     });
 }
 
@@ -103,8 +152,9 @@ Template<KvSlotEffect> FreeSpinsEffectTemplate() {
     return Template<KvSlotEffect>::Of<KvSlotEffect>([](const Ref<GameObject>& parent) {
         auto object = GameObject::Create("FreeSpinsEffect", parent);
         ui::Stretch(object);
-        object->AddComponent<platform::CanvasGroup>();
+        auto group = object->AddComponent<platform::CanvasGroup>();
         auto effect = object->AddComponent<KvSlotEffect>();
+        effect->canvasGroup = group;
         effect->sound = MakeClip("free_spins_won");
         effect->customAnimationTime = 2;
         return effect;
@@ -120,6 +170,34 @@ Template<ReceivedCompassView> CompassTemplate() {
         view->canvasGroup = object->AddComponent<platform::CanvasGroup>();
         return view;
     });
+}
+
+// The pay-line presenter with its line drawer: the template line at the centre of the first reel's
+// first row, the drawn lines under `lines`, the other symbols dimmed while a hit is shown.
+Ref<KVSlotLineHitAnimator> LineHitPresenter(const Ref<GameObject>& root, const Ref<GameObject>& lines,
+                                            const Ref<RectTransform>& focused,
+                                            const Ref<platform::HorizontalLayoutGroup>& reelsLayout,
+                                            const Ref<BaseReel>& firstReel, std::int32_t rowsOfFirstReel) {
+    auto lineTemplate = GameObject::Create("PayLine", lines);
+    Rect(lineTemplate, {0, 0});
+    auto lineRenderer = lineTemplate->AddComponent<platform::LineRenderer>();
+    lineRenderer->widthMultiplier = 8;
+
+    auto drawerObject = GameObject::Create("LineDrawer", root);
+    drawerObject->SetActive(false);
+    auto drawer = drawerObject->AddComponent<KVSlotLineDrawer>();
+    drawer->lineRenderer = lineRenderer;
+    drawer->linesContainer = lines;
+    drawer->reelsContainer = reelsLayout;
+    if (auto reelRect = firstReel ? firstReel->gameObject().GetComponent<RectTransform>() : Ref<RectTransform>{})
+        drawer->UpdateLineRendererPosition(*reelRect, rowsOfFirstReel);
+    drawerObject->SetActive(true);
+
+    auto presenter = GameObject::Create("LineHits", root)->AddComponent<KVSlotNormalLineHitAnimator>();
+    presenter->dimNotAnimatedSymbols = true;
+    presenter->slotLineDrawer = drawer;
+    presenter->focusedSymbolsContainer = focused;
+    return presenter;
 }
 
 std::unique_ptr<TestMachineScene::Machine> LoadMachine() {
@@ -163,8 +241,15 @@ void BuildTestMachineScene() {
     ui::Stretch(screen);
     auto reelsObject = GameObject::Create("Reels", screen);
     ui::Stretch(reelsObject);
+    auto reelsLayout = reelsObject->AddComponent<platform::HorizontalLayoutGroup>();
+    reelsLayout->spacing = kReelSpacing;
     auto overlays = GameObject::Create("ReelOverlays", screen);
     ui::Stretch(overlays);
+    // Hit symbols are lifted above the reels and the dimmed symbols, and pay lines drawn over them.
+    auto focused = GameObject::Create("FocusedSymbols", screen);
+    auto focusedRect = ui::Stretch(focused);
+    auto lines = GameObject::Create("Lines", screen);
+    ui::Stretch(lines);
     auto effects = GameObject::Create("Effects", screen);
     auto effectsRect = ui::Stretch(effects);
 
@@ -176,7 +261,7 @@ void BuildTestMachineScene() {
     auto wiring = uiObject->AddComponent<CommonSlotUIConfiguration>();
     const auto reelsCount = config.ReelsCount();
     for (std::int32_t i = 0; i < reelsCount; ++i) {
-        const Vector2 position{(static_cast<float>(i) - static_cast<float>(reelsCount - 1) / 2) * (kSymbolSize.x + 10), 0};
+        const Vector2 position{(static_cast<float>(i) - static_cast<float>(reelsCount - 1) / 2) * (kSymbolSize.x + kReelSpacing), 0};
         const auto rows = static_cast<float>(config.ReelsSizes()[static_cast<std::size_t>(i)]);
         auto reelObject = GameObject::Create("Reel_" + std::to_string(i), reelsObject);
         Rect(reelObject, {kSymbolSize.x, kSymbolSize.y * rows}, position);
@@ -191,16 +276,25 @@ void BuildTestMachineScene() {
         stops->specialSymbolDrawEffectOverlayObjects.push_back({overlay, false});
     }
 
+    scene->Board = KVSlotBoard::Build(layers.canvas->gameObject().ref());
+    // Where a full board's treasure-hunt button sits: the compass flies there.
+    auto treasureHunt = Rect(GameObject::Create("TreasureHunt", scene->Board.root), {120, 120}, {-880, 0});
+
     auto compass = GameObject::Create("CompassReceiving", root)->AddComponent<SlotsCompassReceivingAnimation>();
     compass->compassView = CompassTemplate();
     compass->container = effectsRect;
+    compass->target = treasureHunt;
     compass->sound = MakeClip("compass_received");
 
     auto coins = GameObject::Create("CoinsParticles", screen)->AddComponent<platform::ParticleSystem>();
     wiring->symbolSize = kSymbolSize;
     wiring->symbolView = SymbolViewTemplate();
-    wiring->lineHitAnimator = GameObject::Create("LineHits", root)->AddComponent<TestMachineLineHitAnimator>();
-    wiring->scatterHitAnimator = GameObject::Create("ScatterHits", root)->AddComponent<KvSlotScatterHitAnimator>();
+    wiring->lineHitAnimator =
+        LineHitPresenter(root, lines, focusedRect, reelsLayout, wiring->reels.empty() ? Ref<BaseReel>{} : wiring->reels.front(),
+                         config.ReelsSizes().empty() ? 0 : config.ReelsSizes().front());
+    auto scatters = GameObject::Create("ScatterHits", root)->AddComponent<KvSlotScatterHitAnimator>();
+    scatters->focusedSymbolsContainer = focusedRect;
+    wiring->scatterHitAnimator = scatters;
     wiring->effectsContainer = effectsRect;
     wiring->freeSpinEffect = FreeSpinsEffectTemplate();
     wiring->levelUpEffect = LevelUpEffectTemplate();
@@ -226,6 +320,7 @@ void BuildTestMachineScene() {
     data->controller = std::make_unique<TestMachineController>(services, data->freeSpinsProvider.get());
     wiring->slotController = data->controller.get();
     data->controller->Create();
+    scene->Board.binder->Bind(*data->controller);
 
     root->SetActive(true);
 }

@@ -1,9 +1,11 @@
 // The test machine's scene "TestMachine", built in code: the interface layers, five standard reels of
-// three rows, the plain line presenter and the scatter presenter, the standard stop sequence with an
-// overlay per reel, the overlay templates (free spins, level-up, big win, compass), and the machine's
-// controller and UI over data/slots/test_machine.json. The scene's root component owns the machine's
-// data and controller for the scene's life and starts the controller on the first frame. Without its
-// configuration the scene logs the error and shows the critical error instead of a machine.
+// three rows, the pay-line presenter (with its line drawer, dimming the other symbols) and the scatter
+// presenter, the standard stop sequence with an overlay per reel, the overlay templates (free spins,
+// level-up, big win, compass), and the machine's controller and UI over data/slots/test_machine.json.
+// The scene's root component owns the machine's data and controller for the scene's life and starts
+// the controller on the first frame. Without its configuration the scene logs the error and shows the
+// critical error instead of a machine.
+// The standard bottom board lies over the bottom of the screen, bound to the controller.
 #pragma once
 
 #include <memory>
@@ -13,6 +15,7 @@
 #include "slots/engine/SlotConfigLoader.h"
 #include "slots/machines/TestMachine/TestMachineController.h"
 #include "slots/machines/TestMachine/TestMachineSlotUI.h"
+#include "slots/presentation/board/KVSlotBoard.h"
 
 namespace game {
 
@@ -37,6 +40,7 @@ public:
     TestMachineController& Controller() const { return *_machine->controller; }
     const Machine& machine() const { return *_machine; }
     platform::Ref<TestMachineSlotUI> SlotUI;
+    KVSlotBoard Board;
 
 protected:
     void Start() override;

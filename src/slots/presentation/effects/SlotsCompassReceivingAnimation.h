@@ -1,6 +1,8 @@
-// The treasure-map compass that flies onto the board when a spin answer says the spin granted one:
-// each call creates a compass in the container, plays the sound, and removes the compass once it has
-// appeared and flown (the appear and move durations). Two calls give two compasses. One per machine
+// The treasure-map compass that flies onto the board when a spin answer says the spin granted one.
+// Each call creates a compass at the centre of the container and plays the sound; the compass picture
+// grows from nothing to 1.3 with an overshoot, then the compass flies to the target on a curve (even
+// across, accelerating down) while it shrinks to nothing and fades out over the second half of the
+// flight; then it is removed. Two calls give two compasses that fly on their own. One per machine
 // scene, found by the slot UI base when it is created; main thread.
 #pragma once
 
@@ -23,9 +25,12 @@ public:
 
 class SlotsCompassReceivingAnimation : public platform::Component {
 public:
+    static constexpr float kAppearScale = 1.3f;
+
     // Editor values.
     platform::Template<ReceivedCompassView> compassView;
     platform::Ref<platform::RectTransform> container;
+    // Expected to be the board's treasure-hunt button.
     platform::Ref<platform::RectTransform> target;
     platform::AudioClipPtr sound;
     float compassAppearAnimDuration = 0.33f;

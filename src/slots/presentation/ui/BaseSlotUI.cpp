@@ -91,6 +91,12 @@ Ref<platform::RectTransform> BaseSlotUI::EffectsContainer() const {
     return commonSlotUIConfiguration ? commonSlotUIConfiguration->EffectsContainer() : Ref<platform::RectTransform>{};
 }
 
+Ref<KVSlotLineDrawer> BaseSlotUI::SlotLineDrawer() const {
+    if (!commonSlotUIConfiguration) return {};
+    const auto& presenter = commonSlotUIConfiguration->LineAnimator();
+    return presenter ? presenter->SlotLineDrawer() : Ref<KVSlotLineDrawer>{};
+}
+
 double BaseSlotUI::TimeScale() const { return platform::Time::timeScale(); }
 
 void BaseSlotUI::SetTimeScale(double scale) { platform::Time::SetTimeScale(scale); }
@@ -127,6 +133,7 @@ void BaseSlotUI::ConnectController() {
 }
 
 void BaseSlotUI::Start() {
+    if (auto drawer = SlotLineDrawer()) drawer->Init(SymbolSize());
     auto* controller = SlotController();
     if (controller == nullptr) return;
     const auto& config = controller->Config();

@@ -117,6 +117,8 @@ public:
     platform::AudioClipPtr SpinSound() const;
     std::vector<platform::Ref<platform::ParticleSystem>> CoinsParticles() const;
     platform::Ref<platform::RectTransform> EffectsContainer() const;
+    // The line presenter's pay-line drawer; none without one.
+    platform::Ref<KVSlotLineDrawer> SlotLineDrawer() const;
     double TimeScale() const;
     void SetTimeScale(double scale);
 
@@ -127,7 +129,8 @@ protected:
     // The creation hook: the compass fly-in, the presenters' hit streams and the controller's
     // subscriptions to the spin events. Machines extending it call it first.
     void Awake() override;
-    // The first frame: every reel is initialised. Machines extending it call it first.
+    // The first frame: the line drawer gets the symbol size and every reel is initialised. Machines
+    // extending it call it first.
     void Start() override;
     void OnDestroy() override;
 

@@ -3,6 +3,7 @@
 // hit presentation to the merged balance; and a bought bonus game's free spins on their own draw.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,18 +87,43 @@ TEST_F(TestMachineSpin, PaidSpinStopsTheReelsOnTheDrawAndMergesTheServerBalance)
     auto& controller = scene->Controller();
     WatchSpin();
     std::size_t presentedHits = 0;
-    scene->SlotUI->commonSlotUIConfiguration->lineHitAnimator->OnLineHitObservable().Subscribe(
-        [&](const HitInfo&) { ++presentedHits; });
+    auto drawer = scene->SlotUI->SlotLineDrawer();
+    ASSERT_TRUE(drawer);
+    EXPECT_EQ(drawer->SymbolSize(), scene->SlotUI->SymbolSize());  // given on the UI's first frame
+    std::size_t mostLines = 0;
+    bool othersDimmed = false;
+    scene->SlotUI->commonSlotUIConfiguration->lineHitAnimator->OnLineHitObservable().Subscribe([&](const HitInfo&) {
+        ++presentedHits;
+        mostLines = std::max(mostLines, drawer->CurrentLines().size());
+    });
 
     const std::int64_t bet = controller.Bet;
     ASSERT_GT(bet, 0);
     controller.TryToSpin(nullptr);
     EXPECT_EQ(GameData::User()->profile->coins.Value(), kStartCoins - bet);
     EXPECT_TRUE(controller.DuringSpin());
-    TickUntilIdle();
+    if (!frames.TickUntil(
+            [&] {
+                for (const auto& column : scene->SlotUI->DisplayedSymbols)
+                    for (const auto& view : column)
+                        if (view && view->canvasGroup().alpha() < 0.5f) othersDimmed = true;
+                return completed > 0;
+            },
+            std::chrono::seconds(30), 1.0 / 30))
+        ADD_FAILURE() << "the spin never completed";
 
     EXPECT_EQ(GameData::User()->profile->coins.Value(), 987654);
     EXPECT_FALSE(controller.DuringSpin());
+    // Hits were shown one line at a time over dimmed symbols; afterwards no line is left, nothing is
+    // dimmed and every view is back on its reel.
+    EXPECT_EQ(mostLines, 1u);
+    EXPECT_TRUE(othersDimmed);
+    EXPECT_TRUE(drawer->CurrentLines().empty());
+    for (const auto& column : scene->SlotUI->DisplayedSymbols)
+        for (const auto& view : column) {
+            EXPECT_FLOAT_EQ(view->canvasGroup().alpha(), 1.0f);
+            EXPECT_NE(view->gameObject().parent()->name(), "FocusedSymbols");
+        }
     ASSERT_GT(LineHitsOf(full), 0u);  // the seed draws a winning screen
     EXPECT_EQ(presentedHits, LineHitsOf(full));
     std::size_t lineHitSounds = 0;

@@ -301,3 +301,11 @@ TEST_F(ControllerTest, CreationSetsTheCurrentSlotAndInitialisesOnce) {
     ASSERT_TRUE(GameData::CurrentSlot().has_value());
     EXPECT_EQ(GameData::CurrentSlot()->id, 9001);
 }
+
+TEST_F(ControllerTest, OpeningAMachineRecordsItAsThePlayersLastPlayedMachine) {
+    Make();
+    EXPECT_EQ(preferences->GetInt("last_played_slot_42", -1), machine.config->slotData.id);
+    // Saved at once: a fresh store over the same file reads it back.
+    platform::Preferences reread(temp.path() / "prefs.json");
+    EXPECT_EQ(reread.GetInt("last_played_slot_42", -1), machine.config->slotData.id);
+}

@@ -8,6 +8,7 @@
 #include "foundation/json/JsonSettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/Log.h"
+#include "slots/engine/navigator/LastPlayedSlot.h"
 
 namespace game {
 namespace {
@@ -47,6 +48,9 @@ bool KVSlotController::TutorialAvailable() const {
 void KVSlotController::Create() {
     _services.config->Initialize();
     GameData::CurrentSlot() = _services.config->slotData;
+    // The lobby's quick play offers it again; a machine without a preferences store (the simulator's)
+    // records nothing.
+    if (_services.preferences) LastPlayedSlot::Update(*_services.preferences, _services.config->slotData.id);
     const auto& user = GameData::User();
     if (user && user->profile)
         _levelSubscription = user->profile->level.Subscribe([this](std::int32_t level) { OnLevelChanged(level); });

@@ -15,8 +15,9 @@ std::string LastPlayedSlot::PrefsKey() {
     return "last_played_slot_" + std::to_string(user ? user->id : 0);
 }
 
-void LastPlayedSlot::Update(std::int32_t slotId) {
-    auto& prefs = Prefs();
+void LastPlayedSlot::Update(std::int32_t slotId) { Update(Prefs(), slotId); }
+
+void LastPlayedSlot::Update(platform::Preferences& prefs, std::int32_t slotId) {
     prefs.SetInt(PrefsKey(), slotId);
     prefs.Save();
 }

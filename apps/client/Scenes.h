@@ -1,5 +1,5 @@
 // The scenes the client program knows, registered with the engine before the first load: those of
-// start-up, sign-in and the lobby.
+// start-up, sign-in, the lobby and the machines.
 #pragma once
 
 #include "platform/engine/Scene.h"

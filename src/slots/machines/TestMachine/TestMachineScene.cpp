@@ -1,5 +1,7 @@
 #include "slots/machines/TestMachine/TestMachineScene.h"
 
+#include "slots/machines/common/SlotMachineScene.h"
+
 #include <string>
 
 #include "foundation/i18n/I18n.h"
@@ -18,8 +20,6 @@
 #include "slots/presentation/effects/ImagesBasedCounter.h"
 #include "slots/presentation/effects/SlotsCompassReceivingAnimation.h"
 #include "slots/presentation/effects/StringToImagesConverter.h"
-#include "slots/presentation/lines/KVSlotLineDrawer.h"
-#include "slots/presentation/presenters/KVSlotNormalLineHitAnimator.h"
 #include "slots/presentation/reels/StandardReel.h"
 #include "slots/presentation/stops/DefaultReelsAnimationController.h"
 #include "slots/presentation/symbols/KVSlotSymbolView.h"
@@ -172,34 +172,6 @@ Template<ReceivedCompassView> CompassTemplate() {
     });
 }
 
-// The pay-line presenter with its line drawer: the template line at the centre of the first reel's
-// first row, the drawn lines under `lines`, the other symbols dimmed while a hit is shown.
-Ref<KVSlotLineHitAnimator> LineHitPresenter(const Ref<GameObject>& root, const Ref<GameObject>& lines,
-                                            const Ref<RectTransform>& focused,
-                                            const Ref<platform::HorizontalLayoutGroup>& reelsLayout,
-                                            const Ref<BaseReel>& firstReel, std::int32_t rowsOfFirstReel) {
-    auto lineTemplate = GameObject::Create("PayLine", lines);
-    Rect(lineTemplate, {0, 0});
-    auto lineRenderer = lineTemplate->AddComponent<platform::LineRenderer>();
-    lineRenderer->widthMultiplier = 8;
-
-    auto drawerObject = GameObject::Create("LineDrawer", root);
-    drawerObject->SetActive(false);
-    auto drawer = drawerObject->AddComponent<KVSlotLineDrawer>();
-    drawer->lineRenderer = lineRenderer;
-    drawer->linesContainer = lines;
-    drawer->reelsContainer = reelsLayout;
-    if (auto reelRect = firstReel ? firstReel->gameObject().GetComponent<RectTransform>() : Ref<RectTransform>{})
-        drawer->UpdateLineRendererPosition(*reelRect, rowsOfFirstReel);
-    drawerObject->SetActive(true);
-
-    auto presenter = GameObject::Create("LineHits", root)->AddComponent<KVSlotNormalLineHitAnimator>();
-    presenter->dimNotAnimatedSymbols = true;
-    presenter->slotLineDrawer = drawer;
-    presenter->focusedSymbolsContainer = focused;
-    return presenter;
-}
-
 std::unique_ptr<TestMachineScene::Machine> LoadMachine() {
     auto& engine = platform::Engine::Current();
     const auto& resources = engine.Service<platform::Resources>();
@@ -290,7 +262,7 @@ void BuildTestMachineScene() {
     wiring->symbolSize = kSymbolSize;
     wiring->symbolView = SymbolViewTemplate();
     wiring->lineHitAnimator =
-        LineHitPresenter(root, lines, focusedRect, reelsLayout, wiring->reels.empty() ? Ref<BaseReel>{} : wiring->reels.front(),
+        BuildPayLinePresenter(root, lines, focusedRect, reelsLayout, wiring->reels.empty() ? Ref<BaseReel>{} : wiring->reels.front(),
                          config.ReelsSizes().empty() ? 0 : config.ReelsSizes().front());
     auto scatters = GameObject::Create("ScatterHits", root)->AddComponent<KvSlotScatterHitAnimator>();
     scatters->focusedSymbolsContainer = focusedRect;

@@ -1,0 +1,44 @@
+#include "slots/machines/ZazavedUdurer/ui/ZazavedUdurerSlotUI.h"
+
+#include "foundation/sound/SoundsExtensions.h"
+
+namespace game {
+
+void ZazavedUdurerSlotUI::Awake() {
+    BaseSlotUI::Awake();
+    if (reelsAnimationController) reelsAnimationController->Initialize(*this);
+}
+
+void ZazavedUdurerSlotUI::UpdateVisibleSymbols() {
+    DisplayedSymbols.clear();
+    for (const auto& reel : Reels())
+        DisplayedSymbols.push_back(reel ? reel->VisibleSymbolViews() : std::vector<platform::Ref<KVSlotSymbolView>>{});
+}
+
+platform::Routine ZazavedUdurerSlotUI::RoundSimulationResultAnimation(std::shared_ptr<const BaseSlotRoundResult> round,
+                                                                     std::int64_t freeSpinsCount) {
+    NotifyFreeSpinsCountUpdated(freeSpinsCount - 1);
+    if (reelsAnimationController) co_await reelsAnimationController->ShowReelsAnimation(round->FirstDraw, std::nullopt);
+    UpdateVisibleSymbols();
+    co_await ShowLineHits(round->LineHitResults);
+    co_await ShowScatterSymbolHits(round->ScatterHitResults, SlotSymbol::KVPayoutType::COINS);
+}
+
+void ZazavedUdurerSlotUI::OnLineHit(const HitInfo& hitInfo) {
+    ShowCoinsEarnedAnimation();
+    if (diodes)
+        diodes->OnHit(hitInfo, LineHitFlashCycles, LineHitSound());
+    else
+        SoundsExtensions::PlaySound(LineHitSound());
+}
+
+void ZazavedUdurerSlotUI::OnScatterHit(const HitInfo& hitInfo) {
+    const auto* symbol = hitInfo.HitSymbol();
+    if (symbol != nullptr && symbol->payoutType == SlotSymbol::KVPayoutType::COINS) ShowCoinsEarnedAnimation();
+    if (diodes)
+        diodes->OnHit(hitInfo, ScatterHitFlashCycles, LineHitSound());
+    else
+        SoundsExtensions::PlaySound(LineHitSound());
+}
+
+}  // namespace game

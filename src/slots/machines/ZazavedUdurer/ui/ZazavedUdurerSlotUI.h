@@ -1,0 +1,34 @@
+// ZazavedUdurer's round presentation: report the free spins left, stop the reels onto the round's
+// screen, take the displayed symbols from the reels, then the line hits and the coin scatters. It has
+// no free-spin draw of its own, so the reels keep the base draw throughout. Line hits play the coin
+// particles and flash the frame lights twice for a premium symbol; scatters (coin scatters with the
+// coin particles) flash them three times. A scene component; main thread.
+#pragma once
+
+#include "slots/machines/Sevens/SevensSlotsMachineDiodes.h"
+#include "slots/presentation/stops/BaseReelsAnimationController.h"
+#include "slots/presentation/ui/BaseSlotUI.h"
+
+namespace game {
+
+class ZazavedUdurerSlotUI : public BaseSlotUI {
+public:
+    static constexpr std::int32_t LineHitFlashCycles = 2;
+    static constexpr std::int32_t ScatterHitFlashCycles = 3;
+
+    // Editor values, set before the UI wakes; the stop sequence is initialised with the UI then.
+    platform::Ref<BaseReelsAnimationController> reelsAnimationController;
+    platform::Ref<SevensSlotsMachineDiodes> diodes;
+
+    // DisplayedSymbols = each reel's visible symbol views, reel by reel.
+    void UpdateVisibleSymbols();
+
+protected:
+    void Awake() override;
+    platform::Routine RoundSimulationResultAnimation(std::shared_ptr<const BaseSlotRoundResult> round,
+                                                     std::int64_t freeSpinsCount) override;
+    void OnLineHit(const HitInfo& hitInfo) override;
+    void OnScatterHit(const HitInfo& hitInfo) override;
+};
+
+}  // namespace game

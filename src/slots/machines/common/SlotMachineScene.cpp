@@ -1,0 +1,283 @@
+#include "slots/machines/common/SlotMachineScene.h"
+
+#include <string>
+
+#include "foundation/i18n/I18n.h"
+#include "platform/engine/Engine.h"
+#include "platform/services/Log.h"
+#include "platform/services/Preferences.h"
+#include "platform/services/Resources.h"
+#include "platform/toolkit/CanvasGroup.h"
+#include "platform/toolkit/Image.h"
+#include "platform/toolkit/ParticleSystem.h"
+#include "platform/toolkit/RectTransform.h"
+#include "platform/toolkit/LineRenderer.h"
+#include "slots/presentation/lines/KVSlotLineDrawer.h"
+#include "slots/presentation/presenters/KVSlotNormalLineHitAnimator.h"
+#include "slots/presentation/effects/SlotsCompassReceivingAnimation.h"
+#include "slots/presentation/reels/StandardReel.h"
+#include "slots/presentation/symbols/KVSlotSymbolView.h"
+#include "ui/dialogs/DialogBuilder.h"
+#include "ui/dialogs/DialogsSpawner.h"
+#include "ui/loading/LoadingScreenManager.h"
+#include "ui/windows/UiBuilders.h"
+#include "ui/windows/UiRoot.h"
+
+namespace game {
+
+using platform::GameObject;
+using platform::MakeClip;
+using platform::Ref;
+using platform::RectTransform;
+using platform::Template;
+using platform::Vector2;
+
+namespace {
+
+constexpr float kReelSpacing = 10;
+
+// The store and its offers come with their own subsystem; until then the coins-short path ends here.
+class StoreStandIn final : public ISlotStoreOffers {
+public:
+    void OpenStoreWindow() override { platform::Log::Warning("The store is not available in this build"); }
+    void OpenFirstBankruptcyWindow(std::shared_ptr<const BankruptcyOfferResponse>) override {
+        platform::Log::Warning("The first-bankruptcy offer is not available in this build");
+    }
+    void LoadFirstBankruptcyOffer(std::function<void(std::shared_ptr<const BankruptcyOfferResponse>)>,
+                                  std::function<void(std::optional<int>)> onFailed) override {
+        onFailed(400);  // no offer: the controller opens the store instead
+    }
+};
+
+class SceneDialogs final : public ISlotDialogs {
+public:
+    void ShowSimpleInformationDialog(const std::string& message) override {
+        DialogBuilder::ShowSimpleInformationDialog(message);
+    }
+    void ShowDimmingLoadingScreen() override {
+        LoadingScreenManager::ShowLoadingScreen(LoadingScreenType::DIMMING_LOADING_SCREEN);
+    }
+    void HideLoadingScreen() override { LoadingScreenManager::HideLoadingScreen(); }
+};
+
+Ref<RectTransform> Rect(const Ref<GameObject>& object, Vector2 size, Vector2 position = {}) {
+    auto rect = object->AddComponent<RectTransform>();
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return rect;
+}
+
+Template<KVSlotSymbolView> SymbolViewTemplate(Vector2 symbolSize) {
+    return Template<KVSlotSymbolView>::Of<KVSlotSymbolView>([symbolSize](const Ref<GameObject>& parent) {
+        auto object = GameObject::Create("Symbol", parent);
+        Rect(object, symbolSize)->SetPivot({0.5f, 1.0f});
+        auto image = object->AddComponent<platform::Image>();
+        auto view = object->AddComponent<KVSlotSymbolView>();
+        view->symbolImage = image;
+        return view;
+    });
+}
+
+Template<LevelUpEffect> LevelUpEffectTemplate() {
+    return Template<LevelUpEffect>::Of<LevelUpEffect>([](const Ref<GameObject>& parent) {
+        auto object = GameObject::Create("LevelUpEffect", parent);
+        ui::Stretch(object);
+        auto effect = object->AddComponent<LevelUpEffect>();
+        auto close = ui::MakeButton("CloseButton", object, {600, 110}, {0, -300}, "Ok");
+        close->onClick().Subscribe([effect](platform::Unit) {
+            if (effect) effect->Close();
+        }).AddTo(*effect);
+        return effect;
+    });
+}
+
+Template<CompoundWinEffect> CompoundWinEffectTemplate() {
+    return Template<CompoundWinEffect>::Of<CompoundWinEffect>([](const Ref<GameObject>& parent) {
+        auto object = GameObject::Create("CompoundWinEffect", parent);
+        ui::Stretch(object);
+        return object->AddComponent<CompoundWinEffect>();
+    });
+}
+
+Template<KvSlotEffect> FreeSpinsEffectTemplate() {
+    return Template<KvSlotEffect>::Of<KvSlotEffect>([](const Ref<GameObject>& parent) {
+        auto object = GameObject::Create("FreeSpinsEffect", parent);
+        ui::Stretch(object);
+        object->AddComponent<platform::CanvasGroup>();
+        auto effect = object->AddComponent<KvSlotEffect>();
+        effect->sound = MakeClip("free_spins_won");
+        effect->customAnimationTime = 2;
+        return effect;
+    });
+}
+
+Template<ReceivedCompassView> CompassTemplate() {
+    return Template<ReceivedCompassView>::Of<ReceivedCompassView>([](const Ref<GameObject>& parent) {
+        auto object = GameObject::Create("Compass", parent);
+        auto rect = Rect(object, {120, 120});
+        auto view = object->AddComponent<ReceivedCompassView>();
+        view->compassRectTransform = rect;
+        view->canvasGroup = object->AddComponent<platform::CanvasGroup>();
+        return view;
+    });
+}
+
+std::unique_ptr<SlotMachineAssets> LoadAssets(const SlotMachineSceneSettings& settings) {
+    auto& engine = platform::Engine::Current();
+    const auto& resources = engine.Service<platform::Resources>();
+    auto assets = std::make_unique<SlotMachineAssets>();
+    assets->data = SlotConfigLoader::LoadMachine(resources, settings.configFile, &settings.kind);
+    assets->global = SlotConfigLoader::LoadGlobal(resources);
+    auto& random = engine.Service<platform::Random>();
+    assets->baseProvider = assets->data.MakeProvider("base", random);
+    if (!settings.freeSpinsProvider.empty()) assets->freeSpinsProvider = assets->data.MakeProvider(settings.freeSpinsProvider, random);
+    assets->hitChecker = assets->data.MakeHitChecker();
+    assets->store = std::make_unique<StoreStandIn>();
+    assets->dialogs = std::make_unique<SceneDialogs>();
+    return assets;
+}
+
+}  // namespace
+
+Ref<KVSlotLineHitAnimator> BuildPayLinePresenter(const Ref<GameObject>& root, const Ref<GameObject>& lines,
+                                                 const Ref<RectTransform>& focused,
+                                                 const Ref<platform::HorizontalLayoutGroup>& reelsLayout,
+                                                 const Ref<BaseReel>& firstReel, std::int32_t rowsOfFirstReel) {
+    auto lineTemplate = GameObject::Create("PayLine", lines);
+    Rect(lineTemplate, {0, 0});
+    auto lineRenderer = lineTemplate->AddComponent<platform::LineRenderer>();
+    lineRenderer->widthMultiplier = 8;
+
+    auto drawerObject = GameObject::Create("LineDrawer", root);
+    drawerObject->SetActive(false);
+    auto drawer = drawerObject->AddComponent<KVSlotLineDrawer>();
+    drawer->lineRenderer = lineRenderer;
+    drawer->linesContainer = lines;
+    drawer->reelsContainer = reelsLayout;
+    if (auto reelRect = firstReel ? firstReel->gameObject().GetComponent<RectTransform>() : Ref<RectTransform>{})
+        drawer->UpdateLineRendererPosition(*reelRect, rowsOfFirstReel);
+    drawerObject->SetActive(true);
+
+    auto presenter = GameObject::Create("LineHits", root)->AddComponent<KVSlotNormalLineHitAnimator>();
+    presenter->dimNotAnimatedSymbols = true;
+    presenter->slotLineDrawer = drawer;
+    presenter->focusedSymbolsContainer = focused;
+    return presenter;
+}
+
+
+void SlotMachineScene::Start() {
+    if (_assets->controller) _assets->controller->Start();
+}
+
+std::optional<SlotMachineSceneParts> SlotMachineSceneBuilder::Begin(const SlotMachineSceneSettings& settings) {
+    auto layers = BuildUiRoot();
+    std::unique_ptr<SlotMachineAssets> assets;
+    try {
+        assets = LoadAssets(settings);
+    } catch (const std::exception& error) {
+        platform::Log::Error("The " + settings.name + " machine cannot be built: " + error.what());
+        DialogsSpawner::ShowCriticalError(I18n::Get("ERROR_OCCURRED"));
+        return std::nullopt;
+    }
+    const auto& config = *assets->data.config;
+
+    SlotMachineSceneParts parts;
+    parts.root = GameObject::Create(settings.name);
+    parts.root->SetActive(false);
+    parts.scene = parts.root->AddComponent<SlotMachineScene>(std::move(assets));
+    parts.canvas = layers.canvas->gameObject().ref();
+
+    // The machine's screen: the reels, their overlays and the effects above them.
+    parts.screen = GameObject::Create("Machine", parts.canvas);
+    ui::Stretch(parts.screen);
+    auto reelsObject = GameObject::Create("Reels", parts.screen);
+    ui::Stretch(reelsObject);
+    auto reelsLayout = reelsObject->AddComponent<platform::HorizontalLayoutGroup>();
+    reelsLayout->spacing = kReelSpacing;
+    auto overlays = GameObject::Create("ReelOverlays", parts.screen);
+    ui::Stretch(overlays);
+    // Hit symbols are lifted above the reels and the dimmed symbols, and pay lines drawn over them.
+    auto focused = GameObject::Create("FocusedSymbols", parts.screen);
+    auto focusedRect = ui::Stretch(focused);
+    auto lines = GameObject::Create("Lines", parts.screen);
+    ui::Stretch(lines);
+    auto effects = GameObject::Create("Effects", parts.screen);
+    auto effectsRect = ui::Stretch(effects);
+
+    parts.stops = GameObject::Create("ReelsAnimation", parts.root)->AddComponent<DefaultReelsAnimationController>();
+    parts.stops->lastSpecialSymbolDrawSound = MakeClip("last_special_symbol_draw");
+    parts.stops->lastSpecialSymbolX2DrawSound = MakeClip("last_special_symbol_draw_x2");
+
+    parts.uiObject = GameObject::Create("SlotUI", parts.root);
+    parts.wiring = parts.uiObject->AddComponent<CommonSlotUIConfiguration>();
+    const auto reelsCount = config.ReelsCount();
+    const Vector2 symbol = settings.symbolSize;
+    for (std::int32_t i = 0; i < reelsCount; ++i) {
+        const Vector2 position{(static_cast<float>(i) - static_cast<float>(reelsCount - 1) / 2) * (symbol.x + kReelSpacing), 0};
+        const auto rows = static_cast<float>(config.ReelsSizes()[static_cast<std::size_t>(i)]);
+        auto reelObject = GameObject::Create("Reel_" + std::to_string(i), reelsObject);
+        Rect(reelObject, {symbol.x, symbol.y * rows}, position);
+        auto reel = reelObject->AddComponent<StandardReel>();
+        reel->reelIndex = i;
+        reel->reelStopSound = MakeClip("reel_stop");
+        parts.wiring->reels.push_back(reel);
+
+        auto overlay = GameObject::Create("DrawEffect_" + std::to_string(i), overlays);
+        Rect(overlay, {symbol.x, symbol.y * rows}, position);
+        overlay->SetActive(false);
+        parts.stops->specialSymbolDrawEffectOverlayObjects.push_back({overlay, false});
+    }
+
+    auto compass = GameObject::Create("CompassReceiving", parts.root)->AddComponent<SlotsCompassReceivingAnimation>();
+    compass->compassView = CompassTemplate();
+    compass->container = effectsRect;
+    compass->sound = MakeClip("compass_received");
+
+    auto coins = GameObject::Create("CoinsParticles", parts.screen)->AddComponent<platform::ParticleSystem>();
+    parts.wiring->symbolSize = symbol;
+    parts.wiring->symbolView = SymbolViewTemplate(symbol);
+    parts.wiring->lineHitAnimator = BuildPayLinePresenter(
+        parts.root, lines, focusedRect, reelsLayout, parts.wiring->reels.empty() ? Ref<BaseReel>{} : parts.wiring->reels.front(),
+        config.ReelsSizes().empty() ? 0 : config.ReelsSizes().front());
+    auto scatters = GameObject::Create("ScatterHits", parts.root)->AddComponent<KvSlotScatterHitAnimator>();
+    scatters->focusedSymbolsContainer = focusedRect;
+    parts.wiring->scatterHitAnimator = scatters;
+    parts.wiring->effectsContainer = effectsRect;
+    parts.wiring->freeSpinEffect = FreeSpinsEffectTemplate();
+    parts.wiring->levelUpEffect = LevelUpEffectTemplate();
+    parts.wiring->compoundWinEffect = CompoundWinEffectTemplate();
+    parts.wiring->lineHitSound = MakeClip("line_hit");
+    parts.wiring->spinSound = MakeClip("spin");
+    parts.wiring->coinsParticles = {coins};
+    return parts;
+}
+
+KVSlotController::Services SlotMachineSceneBuilder::Services(const SlotMachineSceneParts& parts, BaseSlotUI& ui) {
+    auto& assets = parts.Assets();
+    KVSlotController::Services services;
+    services.config = assets.data.config.get();
+    services.globalSlotsData = &assets.global;
+    services.symbolsProvider = assets.baseProvider.get();
+    services.hitChecker = assets.hitChecker.get();
+    services.ui = &ui;
+    services.store = assets.store.get();
+    services.dialogs = assets.dialogs.get();
+    services.preferences = &platform::Engine::Current().Service<platform::Preferences>();
+    return services;
+}
+
+void SlotMachineSceneBuilder::Finish(SlotMachineSceneParts& parts, const Ref<BaseSlotUI>& ui,
+                                     std::unique_ptr<KVSlotController> controller) {
+    auto& assets = parts.Assets();
+    ui->commonSlotUIConfiguration = parts.wiring;
+    parts.scene->SlotUI = ui;
+    assets.controller = std::move(controller);
+    parts.wiring->slotController = assets.controller.get();
+    assets.controller->Create();
+    parts.scene->Board = KVSlotBoard::Build(parts.canvas);
+    parts.scene->Board.binder->Bind(*assets.controller);
+    parts.root->SetActive(true);
+}
+
+}  // namespace game

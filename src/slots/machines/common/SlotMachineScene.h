@@ -1,0 +1,107 @@
+// The common frame of a machine's scene built in code: the scene's root component, which owns the
+// machine's data, draws, hit checker and controller for the scene's life and starts the controller
+// on the first frame; and the builder of what every line machine's scene holds (the interface layers,
+// the standard reels, the pay-line presenter with its line drawer, the scatter presenter, the standard stop sequence with
+// an overlay per reel, the overlay templates, the coin particles, the compass fly-in and the bottom
+// board bound to the controller). A machine's own scene function adds its UI and decorations between
+// Begin and Finish. Without its configuration a scene logs the error and shows the critical error
+// instead of a machine. Main thread.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "slots/engine/SlotConfigLoader.h"
+#include "platform/toolkit/LayoutGroup.h"
+#include "slots/presentation/board/KVSlotBoard.h"
+#include "slots/presentation/presenters/KVSlotLineHitAnimator.h"
+#include "slots/presentation/reels/BaseReel.h"
+#include "slots/presentation/stops/DefaultReelsAnimationController.h"
+#include "slots/presentation/ui/BaseSlotUI.h"
+
+namespace game {
+
+// The pay-line presenter with its line drawer: the template line at the centre of the first reel's
+// first row, the drawn lines under `lines`, hit symbols lifted into `focused` and the other symbols
+// dimmed while a hit is shown.
+platform::Ref<KVSlotLineHitAnimator> BuildPayLinePresenter(const platform::Ref<platform::GameObject>& root,
+                                                           const platform::Ref<platform::GameObject>& lines,
+                                                           const platform::Ref<platform::RectTransform>& focused,
+                                                           const platform::Ref<platform::HorizontalLayoutGroup>& reelsLayout,
+                                                           const platform::Ref<BaseReel>& firstReel,
+                                                           std::int32_t rowsOfFirstReel);
+
+// What a machine needs for its scene's life.
+struct SlotMachineAssets {
+    SlotMachineData data;
+    GlobalSlotsData global;
+    std::unique_ptr<RandomSymbolsProvider> baseProvider;
+    // None for a machine without a free-spin draw of its own.
+    std::unique_ptr<RandomSymbolsProvider> freeSpinsProvider;
+    std::unique_ptr<KVSlotLineHitChecker> hitChecker;
+    std::unique_ptr<ISlotStoreOffers> store;
+    std::unique_ptr<ISlotDialogs> dialogs;
+    std::unique_ptr<KVSlotController> controller;
+};
+
+class SlotMachineScene : public platform::Component {
+public:
+    explicit SlotMachineScene(std::unique_ptr<SlotMachineAssets> assets) : _assets(std::move(assets)) {}
+
+    KVSlotController& Controller() const { return *_assets->controller; }
+    const SlotMachineAssets& Assets() const { return *_assets; }
+    SlotMachineAssets& MutableAssets() { return *_assets; }
+
+    platform::Ref<BaseSlotUI> SlotUI;
+    KVSlotBoard Board;
+
+protected:
+    void Start() override;
+
+private:
+    std::unique_ptr<SlotMachineAssets> _assets;
+};
+
+// How a machine's scene is made.
+struct SlotMachineSceneSettings {
+    // The scene's root object, and the name in its error log.
+    std::string name;
+    std::string configFile;
+    MachineConfigKind kind;
+    // The weight table of the free-spin draw; empty for none.
+    std::string freeSpinsProvider;
+    platform::Vector2 symbolSize{200, 180};
+};
+
+// The parts made by Begin; the root stays inactive (nothing wakes) until Finish.
+struct SlotMachineSceneParts {
+    platform::Ref<platform::GameObject> root;
+    platform::Ref<SlotMachineScene> scene;
+    platform::Ref<platform::GameObject> canvas;
+    // The machine's screen, under which the reels lie; frame decorations go here too.
+    platform::Ref<platform::GameObject> screen;
+    // The object the machine's UI is added to, beside its wiring.
+    platform::Ref<platform::GameObject> uiObject;
+    platform::Ref<CommonSlotUIConfiguration> wiring;
+    platform::Ref<DefaultReelsAnimationController> stops;
+
+    SlotMachineAssets& Assets() const { return scene->MutableAssets(); }
+};
+
+class SlotMachineSceneBuilder {
+public:
+    // Loads the machine and builds its common parts; none after the error is logged and the critical
+    // error shown.
+    static std::optional<SlotMachineSceneParts> Begin(const SlotMachineSceneSettings& settings);
+    // The controller's services, reporting to the given UI.
+    static KVSlotController::Services Services(const SlotMachineSceneParts& parts, BaseSlotUI& ui);
+    // Wires the UI and the controller, creates the controller, places the board bound to it and
+    // wakes the scene.
+    static void Finish(SlotMachineSceneParts& parts, const platform::Ref<BaseSlotUI>& ui,
+                       std::unique_ptr<KVSlotController> controller);
+};
+
+}  // namespace game

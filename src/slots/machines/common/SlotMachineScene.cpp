@@ -22,6 +22,12 @@
 #include "ui/loading/LoadingScreenManager.h"
 #include "ui/windows/UiBuilders.h"
 #include "ui/windows/UiRoot.h"
+#include "platform/toolkit/Animator.h"
+#include "platform/toolkit/Button.h"
+#include "platform/toolkit/LayoutGroup.h"
+#include "slots/presentation/effects/ImagesBasedCounter.h"
+#include "slots/presentation/effects/StringToImagesConverter.h"
+#include "slots/presentation/stops/DefaultReelsAnimationController.h"
 
 namespace game {
 
@@ -91,11 +97,52 @@ Template<LevelUpEffect> LevelUpEffectTemplate() {
     });
 }
 
+// The win overlay: a tap anywhere dismisses it; its stage clips have lengths but no cues (the
+// headless animator plays no clip events), so it ends on its own once the stage has played.
 Template<CompoundWinEffect> CompoundWinEffectTemplate() {
     return Template<CompoundWinEffect>::Of<CompoundWinEffect>([](const Ref<GameObject>& parent) {
         auto object = GameObject::Create("CompoundWinEffect", parent);
         ui::Stretch(object);
-        return object->AddComponent<CompoundWinEffect>();
+        object->AddComponent<platform::CanvasGroup>();
+        auto dismiss = object->AddComponent<platform::Image>();
+        dismiss->SetColor(platform::Color::clear());
+        auto button = object->AddComponent<platform::Button>();
+        auto clips = std::make_shared<platform::RuntimeAnimatorController>();
+        clips->animationClips = {{"BigWin", 1.5f}, {"BigWinFinish", 0.5f}, {"MassiveWin", 1.5f},
+                                 {"MassiveWinFinish", 0.5f}, {"LegendaryWin", 2}};
+        clips->states = {{"Stage", "BigWin"}};
+        auto animator = object->AddComponent<platform::Animator>(clips);
+        auto container = GameObject::Create("Container", object);
+        auto containerRect = ui::Stretch(container);
+        auto counterObject = GameObject::Create("Counter", container);
+        ui::Centred(counterObject, {800, 160});
+        auto converter = counterObject->AddComponent<StringToImagesConverter>();
+        for (const char c : std::string("0123456789,. ")) converter->characterSprites[c] = std::string("win_digit_") + c;
+        auto counter = counterObject->AddComponent<ImagesBasedCounter>();
+        counter->converter = converter;
+
+        auto effect = object->AddComponent<CompoundWinEffect>();
+        effect->counter = counter;
+        effect->container = containerRect;
+        effect->animator = animator;
+        effect->bigWinAnimationClip = clips->animationClips[0];
+        effect->bigWinFinishAnimationClip = clips->animationClips[1];
+        effect->massiveWinAnimationClip = clips->animationClips[2];
+        effect->massiveWinFinishAnimationClip = clips->animationClips[3];
+        effect->legendaryWinAnimationClip = clips->animationClips[4];
+        effect->bigWinConfettiParticles = {GameObject::Create("BigWinConfetti", container)->AddComponent<platform::UiParticle>()};
+        effect->massiveWinConfettiParticles = GameObject::Create("MassiveWinConfetti", container)->AddComponent<platform::UiParticle>();
+        effect->legendaryWinDiamondsParticles =
+            GameObject::Create("LegendaryWinDiamonds", container)->AddComponent<platform::UiParticle>();
+        effect->bigWinSound = MakeClip("big_win");
+        effect->bigWinFinishSound = MakeClip("big_win_finish");
+        effect->massiveWinSound = MakeClip("massive_win");
+        effect->massiveWinFinishSound = MakeClip("massive_win_finish");
+        effect->legendaryWinSound = MakeClip("legendary_win");
+        button->onClick().Subscribe([effect](platform::Unit) {
+            if (effect) effect->DestroyWithAnimationWithoutDelay();
+        }).AddTo(*effect);
+        return effect;
     });
 }
 
@@ -103,8 +150,9 @@ Template<KvSlotEffect> FreeSpinsEffectTemplate() {
     return Template<KvSlotEffect>::Of<KvSlotEffect>([](const Ref<GameObject>& parent) {
         auto object = GameObject::Create("FreeSpinsEffect", parent);
         ui::Stretch(object);
-        object->AddComponent<platform::CanvasGroup>();
+        auto group = object->AddComponent<platform::CanvasGroup>();
         auto effect = object->AddComponent<KvSlotEffect>();
+        effect->canvasGroup = group;
         effect->sound = MakeClip("free_spins_won");
         effect->customAnimationTime = 2;
         return effect;
@@ -126,7 +174,7 @@ std::unique_ptr<SlotMachineAssets> LoadAssets(const SlotMachineSceneSettings& se
     auto& engine = platform::Engine::Current();
     const auto& resources = engine.Service<platform::Resources>();
     auto assets = std::make_unique<SlotMachineAssets>();
-    assets->data = SlotConfigLoader::LoadMachine(resources, settings.configFile, &settings.kind);
+    assets->data = SlotConfigLoader::LoadMachine(resources, settings.configFile, settings.kind.create ? &settings.kind : nullptr);
     assets->global = SlotConfigLoader::LoadGlobal(resources);
     auto& random = engine.Service<platform::Random>();
     assets->baseProvider = assets->data.MakeProvider("base", random);
@@ -230,6 +278,7 @@ std::optional<SlotMachineSceneParts> SlotMachineSceneBuilder::Begin(const SlotMa
     }
 
     auto compass = GameObject::Create("CompassReceiving", parts.root)->AddComponent<SlotsCompassReceivingAnimation>();
+    parts.compass = compass;
     compass->compassView = CompassTemplate();
     compass->container = effectsRect;
     compass->sound = MakeClip("compass_received");
@@ -276,6 +325,8 @@ void SlotMachineSceneBuilder::Finish(SlotMachineSceneParts& parts, const Ref<Bas
     parts.wiring->slotController = assets.controller.get();
     assets.controller->Create();
     parts.scene->Board = KVSlotBoard::Build(parts.canvas);
+    // Where a full board's treasure-hunt button sits: the compass flies there.
+    parts.compass->target = Rect(GameObject::Create("TreasureHunt", parts.scene->Board.root), {120, 120}, {-880, 0});
     parts.scene->Board.binder->Bind(*assets.controller);
     parts.root->SetActive(true);
 }

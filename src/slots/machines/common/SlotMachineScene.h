@@ -17,6 +17,7 @@
 #include "slots/engine/SlotConfigLoader.h"
 #include "platform/toolkit/LayoutGroup.h"
 #include "slots/presentation/board/KVSlotBoard.h"
+#include "slots/presentation/effects/SlotsCompassReceivingAnimation.h"
 #include "slots/presentation/presenters/KVSlotLineHitAnimator.h"
 #include "slots/presentation/reels/BaseReel.h"
 #include "slots/presentation/stops/DefaultReelsAnimationController.h"
@@ -70,6 +71,7 @@ struct SlotMachineSceneSettings {
     // The scene's root object, and the name in its error log.
     std::string name;
     std::string configFile;
+    // The machine's configuration class; empty for a plain one.
     MachineConfigKind kind;
     // The weight table of the free-spin draw; empty for none.
     std::string freeSpinsProvider;
@@ -87,6 +89,7 @@ struct SlotMachineSceneParts {
     platform::Ref<platform::GameObject> uiObject;
     platform::Ref<CommonSlotUIConfiguration> wiring;
     platform::Ref<DefaultReelsAnimationController> stops;
+    platform::Ref<SlotsCompassReceivingAnimation> compass;
 
     SlotMachineAssets& Assets() const { return scene->MutableAssets(); }
 };

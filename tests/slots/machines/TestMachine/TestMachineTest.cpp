@@ -153,7 +153,7 @@ TEST_F(TestMachineSpin, BoughtBonusGameRunsItsFreeSpinsOnTheirOwnDraw) {
     ASSERT_TRUE(scene);
     auto& controller = scene->Controller();
     WatchSpin();
-    const auto& machine = scene->machine();
+    const auto& machine = scene->Assets();
     std::vector<KVSlotSymbolsProvider*> providersAtRoundStart;
     scene->SlotUI->UiEvents().OnEverySpinStarted.Subscribe(
         [&](platform::Unit) { providersAtRoundStart.push_back(scene->SlotUI->Reels().front()->SymbolsProvider); });

@@ -9,25 +9,14 @@ void TestMachineSlotUI::Awake() {
     if (reelsAnimationController) reelsAnimationController->Initialize(*this);
 }
 
-void TestMachineSlotUI::UpdateVisibleSymbols() {
-    DisplayedSymbols.clear();
-    for (const auto& reel : Reels()) DisplayedSymbols.push_back(reel ? reel->VisibleSymbolViews() : std::vector<platform::Ref<KVSlotSymbolView>>{});
-}
+void TestMachineSlotUI::UpdateVisibleSymbols() { TakeDisplayedSymbolsFromReels(); }
 
 platform::Routine TestMachineSlotUI::RoundSimulationResultAnimation(std::shared_ptr<const BaseSlotRoundResult> round,
                                                                    std::int64_t freeSpinsCount) {
-    NotifyFreeSpinsCountUpdated(freeSpinsCount - 1);
-    if (reelsAnimationController) co_await reelsAnimationController->ShowReelsAnimation(round->FirstDraw, std::nullopt);
-    UpdateVisibleSymbols();
-    co_await ShowLineHits(round->LineHitResults);
-    co_await ShowScatterSymbolHits(round->ScatterHitResults, SlotSymbol::KVPayoutType::COINS);
-    co_await ShowScatterFreeSpinHits(round->ScatterHitResults);
-
-    auto* controller = dynamic_cast<TestMachineController*>(SlotController());
-    if (controller == nullptr || controller->BonusGameSymbolsProvider() == nullptr) co_return;
-    const bool wonFreeSpins = round->WonFreeSpins() > 0;
-    if (freeSpinsCount == 0 && wonFreeSpins) OverrideSymbolsProviderForAllReels(controller->BonusGameSymbolsProvider());
-    if (freeSpinsCount == 1 && !wonFreeSpins) OverrideSymbolsProviderForAllReels(controller->SymbolsProvider());
+    const auto& presented = *round;
+    co_await PresentPlainRound(round, freeSpinsCount, reelsAnimationController.get(), true);
+    if (auto* controller = dynamic_cast<TestMachineController*>(SlotController()))
+        SwitchReelsForFreeSpins(presented, freeSpinsCount, controller->BonusGameSymbolsProvider(), controller->SymbolsProvider());
 }
 
 }  // namespace game

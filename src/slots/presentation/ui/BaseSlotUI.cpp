@@ -13,6 +13,7 @@
 #include "platform/services/Log.h"
 #include "server/rest/JackpotWS.h"
 #include "slots/engine/results/SlotResultsHandlerFactory.h"
+#include "slots/presentation/stops/BaseReelsAnimationController.h"
 #include "slots/presentation/ui/TreasureHuntDataSource.h"
 #include "ui/windows/WindowsSpawner.h"
 
@@ -425,6 +426,32 @@ void BaseSlotUI::SetFastAnimation() {
 void BaseSlotUI::ShowInfoWindow() {
     if (!infoWindow) return;
     if (auto* spawner = WindowsSpawner::instance()) spawner->OpenWindow(infoWindow);
+}
+
+// ---- The plain round of line machines ---------------------------------------------------------
+
+void BaseSlotUI::TakeDisplayedSymbolsFromReels() {
+    DisplayedSymbols.clear();
+    for (const auto& reel : Reels())
+        DisplayedSymbols.push_back(reel ? reel->VisibleSymbolViews() : std::vector<Ref<KVSlotSymbolView>>{});
+}
+
+Routine BaseSlotUI::PresentPlainRound(std::shared_ptr<const BaseSlotRoundResult> round, std::int64_t freeSpinsCount,
+                                      BaseReelsAnimationController* stops, bool freeSpinScatters) {
+    NotifyFreeSpinsCountUpdated(freeSpinsCount - 1);
+    if (stops) co_await stops->ShowReelsAnimation(round->FirstDraw, std::nullopt);
+    TakeDisplayedSymbolsFromReels();
+    co_await ShowLineHits(round->LineHitResults);
+    co_await ShowScatterSymbolHits(round->ScatterHitResults, SlotSymbol::KVPayoutType::COINS);
+    if (freeSpinScatters) co_await ShowScatterFreeSpinHits(round->ScatterHitResults);
+}
+
+void BaseSlotUI::SwitchReelsForFreeSpins(const BaseSlotRoundResult& round, std::int64_t freeSpinsCount,
+                                         KVSlotSymbolsProvider* freeSpinsProvider, KVSlotSymbolsProvider* baseProvider) {
+    if (freeSpinsProvider == nullptr || baseProvider == nullptr) return;
+    const bool wonFreeSpins = round.WonFreeSpins() > 0;
+    if (freeSpinsCount == 0 && wonFreeSpins) OverrideSymbolsProviderForAllReels(freeSpinsProvider);
+    if (freeSpinsCount == 1 && !wonFreeSpins) OverrideSymbolsProviderForAllReels(baseProvider);
 }
 
 }  // namespace game

@@ -35,6 +35,8 @@
 
 namespace game {
 
+class BaseReelsAnimationController;
+
 struct SlotSpinResponse;
 struct User;
 
@@ -96,6 +98,18 @@ public:
     platform::Routine TryToShowFreeSpinsEffect();
     void RunPreResultsAnimationOnAllReels();
     void OverrideSymbolsProviderForAllReels(KVSlotSymbolsProvider* symbolsProvider);
+    // DisplayedSymbols = each reel's visible symbol views, reel by reel.
+    void TakeDisplayedSymbolsFromReels();
+    // The plain round of a line machine: report the free spins left (freeSpinsCount - 1), stop the
+    // reels onto the round's screen through the stop sequence (when there is one), take the displayed
+    // symbols, then the line hits and the coin scatters, and with freeSpinScatters the free-spin
+    // scatters and the free-spins effect.
+    platform::Routine PresentPlainRound(std::shared_ptr<const BaseSlotRoundResult> round, std::int64_t freeSpinsCount,
+                                        BaseReelsAnimationController* stops, bool freeSpinScatters);
+    // A machine with its own free-spin draw: the reels take it once the paid round has won free
+    // spins, and the base draw back after the last free spin when that round won none.
+    void SwitchReelsForFreeSpins(const BaseSlotRoundResult& round, std::int64_t freeSpinsCount,
+                                 KVSlotSymbolsProvider* freeSpinsProvider, KVSlotSymbolsProvider* baseProvider);
     // Time scale 1 and no fast speed until the next round.
     void LockAcceleration();
     void SetStandardTimeScale();

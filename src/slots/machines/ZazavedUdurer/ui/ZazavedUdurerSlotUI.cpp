@@ -9,19 +9,11 @@ void ZazavedUdurerSlotUI::Awake() {
     if (reelsAnimationController) reelsAnimationController->Initialize(*this);
 }
 
-void ZazavedUdurerSlotUI::UpdateVisibleSymbols() {
-    DisplayedSymbols.clear();
-    for (const auto& reel : Reels())
-        DisplayedSymbols.push_back(reel ? reel->VisibleSymbolViews() : std::vector<platform::Ref<KVSlotSymbolView>>{});
-}
+void ZazavedUdurerSlotUI::UpdateVisibleSymbols() { TakeDisplayedSymbolsFromReels(); }
 
 platform::Routine ZazavedUdurerSlotUI::RoundSimulationResultAnimation(std::shared_ptr<const BaseSlotRoundResult> round,
                                                                      std::int64_t freeSpinsCount) {
-    NotifyFreeSpinsCountUpdated(freeSpinsCount - 1);
-    if (reelsAnimationController) co_await reelsAnimationController->ShowReelsAnimation(round->FirstDraw, std::nullopt);
-    UpdateVisibleSymbols();
-    co_await ShowLineHits(round->LineHitResults);
-    co_await ShowScatterSymbolHits(round->ScatterHitResults, SlotSymbol::KVPayoutType::COINS);
+    return PresentPlainRound(std::move(round), freeSpinsCount, reelsAnimationController.get(), false);
 }
 
 void ZazavedUdurerSlotUI::OnLineHit(const HitInfo& hitInfo) {

@@ -1,25 +1,33 @@
 // The client program: starts the frame loop in real time from the first scene, against the server of
 // the development build description or the one given with --server, and prints the screen's text
-// view each time it changes. It stands in for the player only where a player must act: it accepts the
-// terms when the consent window asks (unless told not to). It stops once the lobby is up (status 0),
-// a little after the connection-error screen appears (status 2: no game server answered), after
-// --seconds of real time, or after --frames frames.
+// view each time it changes, and a line for every finished paid spin. It stands in for the player
+// only where a player must act: it accepts the terms when the consent window asks (unless told not
+// to).
+//
+// With --script FILE it runs the terminal front end's commands from the file (see Terminal.h) and
+// stops with status 0 when they are over (3 when one cannot be carried out). On a terminal, or with
+// --stdin, it reads them from the standard input until "quit" or its end. Otherwise it stops once the
+// lobby is up (status 0). Without a person at the keyboard it also stops a little after the
+// connection-error screen appears (status 2: no game server answered). --seconds of real time and
+// --frames frames stop any run (status 1 unless it was over already).
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <poll.h>
 #include <thread>
 #include <unistd.h>
 
 #include "apps/client/Scenes.h"
+#include "apps/client/Terminal.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/Log.h"
 #include "platform/services/Resources.h"
-#include "platform/toolkit/TextView.h"
 #include "startup/init/GDPRController.h"
 #include "ui/dialogs/ConnectionErrorWindow.h"
 #include "ui/loading/LoadingScreenManager.h"
@@ -43,6 +51,39 @@ bool LobbyIsUp(platform::Engine& engine) {
     return engine.scenes().ActiveSceneName() == game::kLobbySceneName && !game::LoadingScreenManager::IsShown();
 }
 
+// Feeds the standard input's lines to the terminal from a thread of its own, until the input ends or
+// the reader is destroyed.
+class StdinReader {
+public:
+    explicit StdinReader(client::Terminal& terminal) : thread_([this, &terminal] { Read(terminal); }) {}
+    ~StdinReader() {
+        stop_ = true;
+        thread_.join();
+    }
+
+private:
+    void Read(client::Terminal& terminal) {
+        std::string pending;
+        char buffer[4096];
+        while (!stop_) {
+            pollfd input{STDIN_FILENO, POLLIN, 0};
+            if (::poll(&input, 1, 100) <= 0) continue;
+            const auto n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+            if (n <= 0) break;
+            pending.append(buffer, static_cast<std::size_t>(n));
+            for (auto end = pending.find('\n'); end != std::string::npos; end = pending.find('\n')) {
+                terminal.AddLine(pending.substr(0, end));
+                pending.erase(0, end + 1);
+            }
+        }
+        if (!pending.empty()) terminal.AddLine(pending);
+        terminal.EndInput();
+    }
+
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -53,13 +94,25 @@ int main(int argc, char** argv) {
     std::string server;
     double fps = 60;
     bool declineTerms = false;
+    std::string script;
+    bool fromStdin = false;
     app.add_option("--server", server, "Base address of the game server (default: the build description's)");
     app.add_option("--frames", maxFrames, "Stop after this many frames (0: no limit)");
     app.add_option("--seconds", seconds, "Stop after this much real time")->capture_default_str();
     app.add_option("--data", dataDir, "Folder of the game's resources")->capture_default_str();
     app.add_option("--fps", fps, "Frames per second of the real-time loop")->capture_default_str();
     app.add_flag("--decline-terms", declineTerms, "Leave the consent window unanswered");
+    app.add_option("--script", script, "Run the commands of this file (tap NAME, wait SECONDS, look, quit)")
+        ->check(CLI::ExistingFile);
+    app.add_flag("--stdin", fromStdin, "Read commands from the standard input even when it is not a terminal");
     CLI11_PARSE(app, argc, argv);
+
+    enum class Mode { UntilLobby, Script, Interactive };
+    const Mode mode = !script.empty()                          ? Mode::Script
+                      : (fromStdin || ::isatty(STDIN_FILENO)) ? Mode::Interactive
+                                                               : Mode::UntilLobby;
+    // A run of commands goes on as long as they do, unless a time limit was asked for.
+    const bool timeLimited = mode == Mode::UntilLobby || app.count("--seconds") > 0;
 
     platform::SteadyClock clock;
     std::filesystem::path overlay;
@@ -77,18 +130,27 @@ int main(int argc, char** argv) {
         platform::Log::Info("client: loading the first scene \"" + std::string(client::kFirstScene) + "\"");
         engine.scenes().LoadScene(client::kFirstScene);
 
+        client::Terminal terminal(engine, std::cout, mode == Mode::Script);
+        std::optional<StdinReader> reader;
+        if (mode == Mode::Script) {
+            std::ifstream in(script);
+            for (std::string line; std::getline(in, line);) terminal.AddLine(line);
+            terminal.EndInput();
+        } else if (mode == Mode::Interactive) {
+            std::cout << "Commands: tap NAME, wait SECONDS, look, quit" << std::endl;
+            reader.emplace(terminal);
+        }
+
         const auto frame = std::chrono::duration<double>(1.0 / (fps > 0 ? fps : 60));
         const auto start = std::chrono::steady_clock::now();
         auto next = start;
-        std::string shown;
         std::optional<std::chrono::steady_clock::time_point> errorShownAt;
         for (int n = 0; !engine.quitRequested() && (maxFrames <= 0 || n < maxFrames); ++n) {
             engine.RunFrame();
-            if (auto view = platform::RenderTextView(); view != shown) {
-                shown = view;
-                std::cout << "---- frame " << engine.time().frameCount << " (" << engine.scenes().ActiveSceneName()
-                          << ")\n"
-                          << shown << std::flush;
+            const auto state = terminal.Step();
+            if (state != client::Terminal::State::Running) {
+                status = state == client::Terminal::State::Finished ? 0 : 3;
+                break;
             }
             if (!declineTerms)
                 for (auto& window : engine.FindObjectsOfType<game::GDPRWindow>())
@@ -96,13 +158,13 @@ int main(int argc, char** argv) {
                         platform::Log::Info("client: accepting the terms");
                         window->OnAcceptButtonClicked();
                     }
-            if (LobbyIsUp(engine)) {
+            if (mode == Mode::UntilLobby && LobbyIsUp(engine)) {
                 platform::Log::Info("client: the lobby is up");
                 status = 0;
                 break;
             }
             // Nobody is here to press "reconnect": show the error screen for a moment, then stop.
-            if (!engine.FindObjectsOfType<game::ConnectionErrorWindow>().empty()) {
+            if (mode != Mode::Interactive && !engine.FindObjectsOfType<game::ConnectionErrorWindow>().empty()) {
                 if (!errorShownAt) errorShownAt = std::chrono::steady_clock::now();
                 if (std::chrono::steady_clock::now() - *errorShownAt > std::chrono::seconds(2)) {
                     platform::Log::Error("client: the game server could not be reached; stopping");
@@ -110,7 +172,10 @@ int main(int argc, char** argv) {
                     break;
                 }
             }
-            if (std::chrono::steady_clock::now() - start > std::chrono::duration<double>(seconds)) break;
+            if (timeLimited && std::chrono::steady_clock::now() - start > std::chrono::duration<double>(seconds)) {
+                platform::Log::Error("client: out of time");
+                break;
+            }
             next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frame);
             std::this_thread::sleep_until(next);
         }

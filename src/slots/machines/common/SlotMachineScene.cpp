@@ -12,6 +12,7 @@
 #include "platform/toolkit/ParticleSystem.h"
 #include "platform/toolkit/RectTransform.h"
 #include "platform/toolkit/LineRenderer.h"
+#include "slots/engine/navigator/SlotInit.h"
 #include "slots/presentation/lines/KVSlotLineDrawer.h"
 #include "slots/presentation/presenters/KVSlotNormalLineHitAnimator.h"
 #include "slots/presentation/effects/SlotsCompassReceivingAnimation.h"
@@ -219,6 +220,8 @@ void SlotMachineScene::Start() {
 }
 
 std::optional<SlotMachineSceneParts> SlotMachineSceneBuilder::Begin(const SlotMachineSceneSettings& settings) {
+    // First of all: it takes down the loading screen that brought the player here.
+    GameObject::Create("SlotInit")->AddComponent<SlotInit>();
     auto layers = BuildUiRoot();
     std::unique_ptr<SlotMachineAssets> assets;
     try {

@@ -1,0 +1,390 @@
+#include "apps/game-server/StandInServer.h"
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <sstream>
+#include <unistd.h>
+
+#include "foundation/json/JsonException.h"
+#include "foundation/json/JsonSettings.h"
+#include "foundation/model/SlotInfo.h"
+#include "foundation/model/User.h"
+#include "platform/crypto/Aes128Cbc.h"
+#include "server/rest/AuthWS.h"
+#include "server/rest/InitialInfoWS.h"
+#include "server/rest/JackpotWS.h"
+
+namespace gameserver {
+
+namespace {
+
+constexpr std::size_t kBlock = platform::Aes128Cbc::kBlockSize;
+
+std::int64_t NowMillis() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// The body of every error reply, as the client reads it.
+std::string ErrorBody(const std::string& message) {
+    return nlohmann::json{{"message", message}, {"hash", "stand-in"}}.dump();
+}
+
+std::string NewToken() {
+    static std::mutex mutex;
+    static std::mt19937_64 random{std::random_device{}()};
+    std::lock_guard lock(mutex);
+    std::ostringstream out;
+    out << std::hex << random() << random();
+    return out.str();
+}
+
+std::string BearerToken(const std::string& authorization) {
+    constexpr std::string_view prefix = "Bearer ";
+    if (authorization.size() <= prefix.size() || authorization.compare(0, prefix.size(), prefix) != 0) return {};
+    return authorization.substr(prefix.size());
+}
+
+nlohmann::json ReadJsonFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw ServerSetupError("cannot read " + file.string());
+    auto json = nlohmann::json::parse(in, nullptr, false);
+    if (json.is_discarded()) throw ServerSetupError(file.string() + " is not valid JSON");
+    return json;
+}
+
+}  // namespace
+
+double RequiredPoints(std::int32_t level) { return 25000.0 * std::max(level, 1); }
+
+std::string ReadKeyFile(const std::filesystem::path& file) {
+    auto json = ReadJsonFile(file);
+    if (!json.is_object() || !json.contains("key") || !json["key"].is_string())
+        throw ServerSetupError(file.string() + " holds no \"key\" text");
+    return json["key"].get<std::string>();
+}
+
+std::vector<std::int32_t> ReadSlotIds(const std::filesystem::path& dataDir) {
+    auto global = ReadJsonFile(dataDir / "slots" / "global_slots.json");
+    if (!global.is_object() || !global.contains("slots") || !global["slots"].is_array())
+        throw ServerSetupError("the global slot file lists no \"slots\"");
+    std::vector<std::int32_t> ids;
+    for (const auto& name : global["slots"]) {
+        if (!name.is_string()) continue;
+        try {
+            auto machine = ReadJsonFile(dataDir / name.get<std::string>());
+            const auto& id = machine.at("slotData").at("id");
+            if (id.is_number_integer() && std::find(ids.begin(), ids.end(), id.get<std::int32_t>()) == ids.end())
+                ids.push_back(id.get<std::int32_t>());
+        } catch (const std::exception&) {
+            // A machine that cannot be read is not offered.
+        }
+    }
+    return ids;
+}
+
+StandInServer::StandInServer(ServerOptions options) : options_(std::move(options)) {
+    if (options_.spinReportKey.size() != platform::Aes128Cbc::kKeySize)
+        throw ServerSetupError("the spin-report key must be exactly 16 characters");
+    if (!options_.playersFile.empty() && std::filesystem::exists(options_.playersFile)) Load();
+}
+
+StandInServer::~StandInServer() { Stop(); }
+
+int StandInServer::Start(int port) {
+    if (http_) throw ServerSetupError("the server is running already");
+    http_ = std::make_unique<httplib::Server>();
+    Route();
+    const int bound = port == 0 ? http_->bind_to_any_port("127.0.0.1") : (http_->bind_to_port("127.0.0.1", port) ? port : -1);
+    if (bound <= 0) {
+        http_.reset();
+        throw ServerSetupError("cannot listen on 127.0.0.1:" + std::to_string(port));
+    }
+    port_ = bound;
+    thread_ = std::thread([server = http_.get()] { server->listen_after_bind(); });
+    // A stop that came before the serving loop began would be lost, and the loop would never end.
+    for (int waited = 0; !http_->is_running(); ++waited) {
+        if (waited == 5000) {
+            Stop();
+            throw ServerSetupError("the server on 127.0.0.1:" + std::to_string(bound) + " did not start serving");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return port_;
+}
+
+void StandInServer::Stop() {
+    if (!http_) return;
+    http_->stop();
+    if (thread_.joinable()) thread_.join();
+    http_.reset();
+}
+
+std::unique_ptr<Player> StandInServer::FindPlayer(const std::string& providerUserId) const {
+    std::lock_guard lock(mutex_);
+    for (const auto& player : players_)
+        if (player->providerUserId == providerUserId) return std::make_unique<Player>(*player);
+    return nullptr;
+}
+
+void StandInServer::Route() {
+    auto send = [](httplib::Response& res, const Reply& reply) {
+        res.status = reply.status;
+        res.set_content(reply.body, "application/json");
+    };
+    auto guarded = [send](auto handler) {
+        return [send, handler](const httplib::Request& req, httplib::Response& res) {
+            Reply reply;
+            try {
+                reply = handler(req);
+            } catch (const std::exception& e) {
+                reply = {500, ErrorBody(std::string("internal error: ") + e.what())};
+            }
+            send(res, reply);
+        };
+    };
+    auto& http = *http_;
+    http.Get("/", guarded([this](const httplib::Request&) { return StartInfo(); }));
+    http.Post("/auth/login", guarded([this](const httplib::Request& req) { return Login(req.body); }));
+    http.Post("/auth/token/refresh", guarded([this](const httplib::Request& req) { return Refresh(req.body); }));
+    http.Get("/rest/slot/list",
+             guarded([this](const httplib::Request& req) { return SlotList(req.get_header_value("Authorization")); }));
+    http.Post("/rest/slot/spin", guarded([this](const httplib::Request& req) {
+                  return Spin(req.get_header_value("Authorization"), req.body);
+              }));
+    // Refused calls are worth seeing when playing locally; answered ones would drown them.
+    if (options_.logRefusals)
+        http.set_logger([](const httplib::Request& req, const httplib::Response& res) {
+            if (res.status >= 400)
+                std::cerr << "game-server: " << req.method << " " << req.path << " -> " << res.status << "\n";
+        });
+    http.set_error_handler([](const httplib::Request& req, httplib::Response& res) {
+        if (res.status == 404) res.set_content(ErrorBody("no such call: " + req.method + " " + req.path), "application/json");
+    });
+}
+
+StandInServer::Reply StandInServer::StartInfo() const {
+    game::StartInfo info;
+    info.serverTime = NowMillis();
+    info.requiredClientVersion = 0;
+    info.recommendedAndroidVersion = 0;
+    info.recommendedIOSVersion = 0;
+    return {200, game::JsonSettings::Serialize(info)};
+}
+
+StandInServer::Reply StandInServer::Login(const std::string& body) {
+    game::AuthLoginRequest request;
+    try {
+        request = game::JsonSettings::Deserialize<game::AuthLoginRequest>(body);
+    } catch (const game::JsonException& e) {
+        return {400, ErrorBody(std::string("the sign-in request is not valid: ") + e.what())};
+    }
+    if (request.providerUserId.empty()) return {400, ErrorBody("the sign-in request names no user")};
+    const std::string provider = std::to_string(static_cast<int>(request.authProvider));
+
+    std::lock_guard lock(mutex_);
+    Player* player = nullptr;
+    for (auto& p : players_)
+        if (p->provider == provider && p->providerUserId == request.providerUserId) player = p.get();
+    if (!player) {
+        auto created = std::make_unique<Player>();
+        std::int64_t id = 1;
+        for (const auto& p : players_) id = std::max(id, p->id + 1);
+        created->id = id;
+        created->provider = provider;
+        created->providerUserId = request.providerUserId;
+        created->nick = "Guest " + std::to_string(id);
+        created->coins = created->previousCoins = options_.startingCoins;
+        created->registrationDate = NowMillis();
+        players_.push_back(std::move(created));
+        player = players_.back().get();
+    }
+    player->refreshToken = NewToken();
+    const std::string access = NewToken();
+    accessTokens_[access] = player->id;
+    Save();
+
+    game::UserLoginResponse response;
+    response.user = game::JsonSettings::Deserialize<game::User>(UserJson(*player));
+    response.accessToken = access;
+    response.refreshToken = player->refreshToken;
+    response.userAuthProviders = {request.authProvider};
+    return {200, game::JsonSettings::Serialize(response)};
+}
+
+StandInServer::Reply StandInServer::Refresh(const std::string& body) {
+    game::RefreshTokenRequest request;
+    try {
+        request = game::JsonSettings::Deserialize<game::RefreshTokenRequest>(body);
+    } catch (const game::JsonException& e) {
+        return {400, ErrorBody(std::string("the refresh request is not valid: ") + e.what())};
+    }
+    std::lock_guard lock(mutex_);
+    for (auto& player : players_)
+        if (!request.refreshToken.empty() && player->refreshToken == request.refreshToken) {
+            game::UserAuthAccessTokenResponse response;
+            response.accessToken = NewToken();
+            accessTokens_[response.accessToken] = player->id;
+            return {200, game::JsonSettings::Serialize(response)};
+        }
+    return {401, ErrorBody("the refresh token is not known")};
+}
+
+StandInServer::Reply StandInServer::SlotList(const std::string& authorization) const {
+    {
+        std::lock_guard lock(mutex_);
+        if (!Authorised(authorization)) return {401, ErrorBody("the access token is not known")};
+    }
+    std::vector<game::SlotInfo> slots;
+    std::int32_t order = 0;
+    for (auto id : options_.slotIds) {
+        game::SlotInfo slot;
+        slot.slotId = id;
+        slot.requiredLevel = 1;
+        slot.enabled = true;
+        slot.sortingOrder = order++;
+        slots.push_back(slot);
+    }
+    return {200, game::JsonSettings::Serialize(slots)};
+}
+
+StandInServer::Reply StandInServer::Spin(const std::string& authorization, const std::string& body) {
+    std::lock_guard lock(mutex_);
+    Player* player = Authorised(authorization);
+    if (!player) return {401, ErrorBody("the access token is not known")};
+    if (body.size() < 2 * kBlock || body.size() % kBlock != 0)
+        return {400, ErrorBody("the spin report is not an encrypted message")};
+    std::string plain;
+    try {
+        plain = platform::Aes128Cbc::Decrypt(options_.spinReportKey, body.substr(0, kBlock), body.substr(kBlock));
+    } catch (const platform::CryptoError&) {
+        return {400, ErrorBody("the spin report could not be decrypted")};
+    }
+    game::SlotSpinPayload report;
+    try {
+        report = game::JsonSettings::Deserialize<game::SlotSpinPayload>(plain);
+    } catch (const game::JsonException& e) {
+        return {400, ErrorBody(std::string("the spin report is not valid: ") + e.what())};
+    }
+    if (report.b <= 0 || report.bpc < 0 || report.wc < 0)
+        return {400, ErrorBody("the spin report's bet, price or win is out of range")};
+    if (std::find(options_.slotIds.begin(), options_.slotIds.end(), report.sid) == options_.slotIds.end())
+        return {400, ErrorBody("the spin report names an unknown slot " + std::to_string(report.sid))};
+    const std::int64_t price = report.bpc > 0 ? report.bpc : report.b;
+    if (price > player->coins) return {400, ErrorBody("the bet is above the balance")};
+    // The win is at most a few million bets; anything that would overflow the balance is refused.
+    if (report.wc > std::numeric_limits<std::int64_t>::max() - (player->coins - price))
+        return {400, ErrorBody("the spin report's win is out of range")};
+
+    const Player before = *player;
+    player->previousCoins = player->coins;
+    player->coins = player->coins - price + report.wc;
+    player->points += static_cast<double>(price);
+    while (player->points >= RequiredPoints(player->level)) {
+        player->points -= RequiredPoints(player->level);
+        ++player->level;
+    }
+    ++player->spins;
+    try {
+        Save();
+    } catch (...) {
+        *player = before;  // a spin the file does not hold did not happen
+        throw;
+    }
+
+    game::SlotSpinResponse response;
+    response.userResponse = game::JsonSettings::Deserialize<game::User>(UserJson(*player));
+    return {200, game::JsonSettings::Serialize(response)};
+}
+
+Player* StandInServer::Authorised(const std::string& authorization) const {
+    auto token = accessTokens_.find(BearerToken(authorization));
+    if (token == accessTokens_.end()) return nullptr;
+    for (const auto& player : players_)
+        if (player->id == token->second) return player.get();
+    return nullptr;
+}
+
+std::string StandInServer::UserJson(const Player& player) const {
+    game::User user;
+    user.id = player.id;
+    user.profile.emplace();
+    auto& profile = *user.profile;
+    profile.id = player.id;
+    profile.nick.SetValue(player.nick);
+    profile.coins.SetValue(player.coins);
+    profile.coinsOldVal = player.previousCoins;
+    profile.level.SetValue(player.level);
+    profile.points = player.points;
+    profile.requiredPoints = RequiredPoints(player.level);
+    profile.pointsNorm.SetValue(player.points / RequiredPoints(player.level));
+    profile.registrationDate = player.registrationDate;
+    profile.uid = std::to_string(player.id);
+    user.misc.emplace();
+    user.notificationSettings.emplace();
+    user.gameSettings.emplace();
+    return game::JsonSettings::Serialize(user);
+}
+
+void StandInServer::Save() const {
+    if (options_.playersFile.empty()) return;
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& p : players_)
+        list.push_back({{"id", p->id},
+                        {"provider", p->provider},
+                        {"providerUserId", p->providerUserId},
+                        {"refreshToken", p->refreshToken},
+                        {"nick", p->nick},
+                        {"coins", p->coins},
+                        {"previousCoins", p->previousCoins},
+                        {"level", p->level},
+                        {"points", p->points},
+                        {"registrationDate", p->registrationDate},
+                        {"spins", p->spins}});
+    // Written beside the file and renamed over it, so a reader never sees half a file.
+    auto temp = options_.playersFile;
+    temp += ".tmp" + std::to_string(::getpid());
+    {
+        std::ofstream out(temp, std::ios::trunc);
+        out << nlohmann::json{{"players", list}}.dump(2);
+        out.flush();
+        if (!out) {
+            std::error_code ignored;
+            std::filesystem::remove(temp, ignored);
+            throw std::runtime_error("cannot write the players file " + options_.playersFile.string());
+        }
+    }
+    std::filesystem::rename(temp, options_.playersFile);
+}
+
+void StandInServer::Load() {
+    auto json = ReadJsonFile(options_.playersFile);
+    try {
+        for (const auto& p : json.at("players")) {
+            auto player = std::make_unique<Player>();
+            player->id = p.at("id").get<std::int64_t>();
+            player->provider = p.at("provider").get<std::string>();
+            player->providerUserId = p.at("providerUserId").get<std::string>();
+            player->refreshToken = p.value("refreshToken", std::string());
+            player->nick = p.value("nick", std::string());
+            player->coins = p.at("coins").get<std::int64_t>();
+            player->previousCoins = p.value("previousCoins", player->coins);
+            player->level = std::max(1, p.value("level", 1));
+            player->points = p.value("points", 0.0);
+            player->registrationDate = p.value("registrationDate", std::int64_t{0});
+            player->spins = p.value("spins", std::int64_t{0});
+            if (player->coins < 0) throw ServerSetupError("a player has a negative balance");
+            players_.push_back(std::move(player));
+        }
+    } catch (const nlohmann::json::exception& e) {
+        throw ServerSetupError("the players file " + options_.playersFile.string() + " is not valid: " + e.what());
+    }
+}
+
+}  // namespace gameserver

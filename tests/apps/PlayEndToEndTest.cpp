@@ -1,0 +1,144 @@
+// Both programs end to end, as scripts/run runs them: the stand-in game server on a free loopback
+// port and the client playing the scripted game against it. Real processes in real time.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "support/LoopbackHttpServer.h"
+#include "support/TempDir.h"
+
+namespace {
+
+constexpr std::int64_t kStartingCoins = 250000;
+
+// The stand-in server as a child process, stopped (SIGTERM) when the test ends.
+class ServerProcess {
+public:
+    explicit ServerProcess(const std::filesystem::path& players) {
+        int out[2];
+        if (::pipe(out) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::dup2(out[1], STDOUT_FILENO);
+            ::close(out[0]);
+            ::close(out[1]);
+            const std::string coins = std::to_string(kStartingCoins);
+            ::execl(KV_GAME_SERVER_PROGRAM, KV_GAME_SERVER_PROGRAM, "--port", "0", "--players", players.c_str(), "--coins",
+                    coins.c_str(), "--data", KV_DATA_DIR, static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(out[1]);
+        // The first line tells the port.
+        std::string line;
+        char c = 0;
+        while (::read(out[0], &c, 1) == 1 && c != '\n') line += c;
+        ::close(out[0]);
+        std::smatch match;
+        static const std::regex listening(R"(listening on 127\.0\.0\.1:(\d+))");
+        if (std::regex_match(line, match, listening)) port_ = std::stoi(match[1]);
+    }
+    ~ServerProcess() { Stop(); }
+
+    int port() const { return port_; }
+    // The server's exit status once stopped.
+    int Stop() {
+        if (pid_ <= 0) return -1;
+        ::kill(pid_, SIGTERM);
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        pid_ = 0;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+
+private:
+    pid_t pid_ = 0;
+    int port_ = 0;
+};
+
+struct ClientRun {
+    int status = -1;
+    std::string out;
+};
+
+ClientRun RunClient(const std::string& server, const std::filesystem::path& prefs, const std::string& script) {
+    const std::string command = "KV_PREFS_PATH='" + prefs.string() + "' '" KV_CLIENT_PROGRAM "' --server '" + server +
+                                "' --data '" KV_DATA_DIR "' --script '" + script + "' --seconds 25 2>/dev/null";
+    ClientRun run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer{};
+    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) run.out.append(buffer.data(), n);
+    const int status = ::pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return run;
+}
+
+struct SpinLine {
+    int n;
+    std::int64_t bet, won, balance;
+};
+
+std::vector<SpinLine> Spins(const std::string& out) {
+    static const std::regex spin(R"(^Spin (\d+): bet (\d+), won (\d+), balance (-?\d+)$)");
+    std::vector<SpinLine> spins;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch m;
+        if (std::regex_match(line, m, spin))
+            spins.push_back({std::stoi(m[1]), std::stoll(m[2]), std::stoll(m[3]), std::stoll(m[4])});
+    }
+    return spins;
+}
+
+const std::string kDemoScript = std::string(KV_DATA_DIR) + "/scripts/demo.txt";
+
+TEST(PlayEndToEnd, ScriptedGameBooksEveryShownBetAndWin) {
+    testsupport::TempDir dir;
+    ServerProcess server(dir.path() / "players.json");
+    ASSERT_GT(server.port(), 0) << "the game server did not say where it listens";
+
+    auto run = RunClient("http://127.0.0.1:" + std::to_string(server.port()), dir.path() / "prefs.json", kDemoScript);
+    ASSERT_EQ(run.status, 0) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+    EXPECT_NE(run.out.find("(Scenes/MainMenu)"), std::string::npos) << "the lobby was never shown";
+    EXPECT_NE(run.out.find("Coins \"250,000\""), std::string::npos) << "the lobby did not show the starting balance";
+
+    auto spins = Spins(run.out);
+    ASSERT_EQ(spins.size(), 10u) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+    std::int64_t expected = kStartingCoins;
+    for (std::size_t i = 0; i < spins.size(); ++i) {
+        EXPECT_EQ(spins[i].n, static_cast<int>(i + 1));
+        EXPECT_GT(spins[i].bet, 0);
+        expected += spins[i].won - spins[i].bet;
+        EXPECT_EQ(spins[i].balance, expected) << "after spin " << i + 1;
+    }
+
+    // The server's own book agrees with what the client showed.
+    ASSERT_EQ(server.Stop(), 0);
+    std::ifstream players(dir.path() / "players.json");
+    auto book = nlohmann::json::parse(players, nullptr, false);
+    ASSERT_TRUE(book.is_object());
+    ASSERT_EQ(book["players"].size(), 1u);
+    EXPECT_EQ(book["players"][0]["coins"].get<std::int64_t>(), expected);
+    EXPECT_EQ(book["players"][0]["spins"].get<std::int64_t>(), 10);
+}
+
+TEST(PlayEndToEnd, ClosedPortShowsTheConnectionErrorAndStops) {
+    testsupport::TempDir dir;
+    auto run = RunClient(testsupport::LoopbackHttpServer::ClosedPortUrl(""), dir.path() / "prefs.json", kDemoScript);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.out.find("Could not connect to the game server."), std::string::npos) << run.out;
+    EXPECT_TRUE(Spins(run.out).empty());
+}
+
+}  // namespace

@@ -1,0 +1,255 @@
+// The stand-in game server's calls over loopback, as the client makes them: its replies must read
+// back with the client's own records and JSON settings.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <fstream>
+#include <memory>
+
+#include "apps/game-server/StandInServer.h"
+#include "foundation/json/JsonSettings.h"
+#include "platform/crypto/Aes128Cbc.h"
+#include "server/rest/AuthWS.h"
+#include "server/rest/InitialInfoWS.h"
+#include "server/rest/JackpotWS.h"
+#include "support/TempDir.h"
+
+namespace {
+
+constexpr const char* kKey = "test-spin-key-16";
+
+std::string Encrypt(const std::string& plain, const std::string& key = kKey) {
+    const std::string iv = "0123456789abcdef";
+    return iv + platform::Aes128Cbc::Encrypt(key, iv, plain);
+}
+
+std::string Report(std::int64_t bet, std::int64_t won, std::int64_t purchase = 0, std::int64_t slot = 3) {
+    game::SlotSpinPayload payload;
+    payload.sid = slot;
+    payload.b = bet;
+    payload.bpc = purchase;
+    payload.wc = won;
+    payload.st = 1;
+    payload.mb = 1000;
+    return game::JsonSettings::Serialize(payload);
+}
+
+class StandInServerTest : public ::testing::Test {
+protected:
+    StandInServerTest() { StartServer(); }
+
+    void StartServer(std::int64_t startingCoins = 1000) {
+        client.reset();
+        server.reset();
+        gameserver::ServerOptions options;
+        options.spinReportKey = kKey;
+        options.playersFile = dir.path() / "players.json";
+        options.slotIds = {9001, 3};
+        options.startingCoins = startingCoins;
+        server = std::make_unique<gameserver::StandInServer>(options);
+        client = std::make_unique<httplib::Client>("127.0.0.1", server->Start(0));
+    }
+
+    game::UserLoginResponse SignIn(const std::string& device = "device-1") {
+        game::AuthLoginRequest request;
+        request.providerUserId = device;
+        request.authProviderToken = device;
+        auto res = client->Post("/auth/login", game::JsonSettings::Serialize(request), "application/json");
+        EXPECT_TRUE(res);
+        EXPECT_EQ(res->status, 200) << res->body;
+        return game::JsonSettings::Deserialize<game::UserLoginResponse>(res->body);
+    }
+
+    httplib::Result Spin(const std::string& token, const std::string& body) {
+        return client->Post("/rest/slot/spin", {{"Authorization", "Bearer " + token}}, body, "application/octet-stream");
+    }
+
+    static std::string Message(const httplib::Result& res) {
+        return game::JsonSettings::Parse(res->body).at("message").get<std::string>();
+    }
+
+    testsupport::TempDir dir;
+    std::unique_ptr<gameserver::StandInServer> server;
+    std::unique_ptr<httplib::Client> client;
+};
+
+TEST_F(StandInServerTest, StartInfoCarriesTheServerTime) {
+    auto res = client->Get("/");
+    ASSERT_TRUE(res);
+    ASSERT_EQ(res->status, 200);
+    auto info = game::JsonSettings::Deserialize<game::StartInfo>(res->body);
+    EXPECT_GT(info.serverTime, 1'700'000'000'000);
+    EXPECT_EQ(info.requiredClientVersion, 0);
+}
+
+TEST_F(StandInServerTest, GuestSignInCreatesThePlayerOnceAndIssuesFreshTokens) {
+    auto first = SignIn();
+    ASSERT_TRUE(first.user.profile && first.user.misc && first.user.notificationSettings && first.user.gameSettings);
+    EXPECT_EQ(first.user.profile->coins.Value(), 1000);
+    EXPECT_EQ(first.user.profile->level.Value(), 1);
+    EXPECT_FALSE(first.accessToken.empty());
+    EXPECT_FALSE(first.refreshToken.empty());
+
+    auto again = SignIn();
+    EXPECT_EQ(again.user.id, first.user.id);
+    EXPECT_NE(again.accessToken, first.accessToken);
+    EXPECT_NE(SignIn("device-2").user.id, first.user.id);
+}
+
+TEST_F(StandInServerTest, SignInRefusesMalformedOrAnonymousRequests) {
+    for (std::string body : {"{not json", R"({"authProvider":"GUEST","providerUserId":""})", R"([1,2])",
+                             R"({"authProvider":"NOBODY","providerUserId":"x"})"}) {
+        auto res = client->Post("/auth/login", body, "application/json");
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, 400) << body;
+        EXPECT_FALSE(Message(res).empty());
+    }
+}
+
+TEST_F(StandInServerTest, RefreshNeedsTheSignInsRefreshToken) {
+    auto login = SignIn();
+    auto res = client->Post("/auth/token/refresh", R"({"refreshToken":")" + login.refreshToken + R"("})", "application/json");
+    ASSERT_TRUE(res);
+    ASSERT_EQ(res->status, 200) << res->body;
+    auto renewed = game::JsonSettings::Deserialize<game::UserAuthAccessTokenResponse>(res->body).accessToken;
+    auto list = client->Get("/rest/slot/list?variant=0", {{"Authorization", "Bearer " + renewed}});
+    EXPECT_EQ(list->status, 200);
+
+    EXPECT_EQ(client->Post("/auth/token/refresh", R"({"refreshToken":"forged"})", "application/json")->status, 401);
+    EXPECT_EQ(client->Post("/auth/token/refresh", R"({"refreshToken":""})", "application/json")->status, 401);
+    EXPECT_EQ(client->Post("/auth/token/refresh", "refresh please", "application/json")->status, 400);
+}
+
+TEST_F(StandInServerTest, SlotListNeedsAKnownTokenAndListsTheMachinesInOrder) {
+    EXPECT_EQ(client->Get("/rest/slot/list?variant=0")->status, 401);
+    EXPECT_EQ(client->Get("/rest/slot/list?variant=0", {{"Authorization", "Bearer nobody"}})->status, 401);
+
+    auto res = client->Get("/rest/slot/list?variant=0", {{"Authorization", "Bearer " + SignIn().accessToken}});
+    ASSERT_EQ(res->status, 200);
+    auto slots = game::JsonSettings::Deserialize<std::vector<game::SlotInfo>>(res->body);
+    ASSERT_EQ(slots.size(), 2u);
+    EXPECT_EQ(slots[0].slotId, 9001);
+    EXPECT_EQ(slots[1].slotId, 3);
+    EXPECT_TRUE(slots[1].enabled);
+    EXPECT_LT(slots[0].sortingOrder, slots[1].sortingOrder);
+}
+
+TEST_F(StandInServerTest, SpinBooksThePriceAndTheWin) {
+    struct Case {
+        std::int64_t bet, won, purchase, balance;
+    };
+    // From 1000 coins, one after the other: a loss, a win, a bonus purchase (its cost is the price),
+    // and a bet of the whole balance.
+    const Case cases[] = {{100, 0, 0, 900}, {100, 350, 0, 1150}, {100, 0, 500, 650}, {650, 0, 0, 0}};
+    auto token = SignIn().accessToken;
+    for (const auto& c : cases) {
+        auto res = Spin(token, Encrypt(Report(c.bet, c.won, c.purchase)));
+        ASSERT_TRUE(res);
+        ASSERT_EQ(res->status, 200) << res->body;
+        auto answer = game::JsonSettings::Deserialize<game::SlotSpinResponse>(res->body);
+        ASSERT_TRUE(answer.userResponse.profile);
+        EXPECT_EQ(answer.userResponse.profile->coins.Value(), c.balance) << "bet " << c.bet << " won " << c.won;
+    }
+    // Every price is experience: 1350 so far.
+    auto player = server->FindPlayer("device-1");
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->level, 1);
+    EXPECT_DOUBLE_EQ(player->points, 1350);
+    EXPECT_EQ(player->spins, 4);
+}
+
+TEST_F(StandInServerTest, SpinExperienceRaisesTheLevel) {
+    StartServer(100000);
+    auto token = SignIn().accessToken;
+    const double first = gameserver::RequiredPoints(1);
+    auto res = Spin(token, Encrypt(Report(static_cast<std::int64_t>(first) + 500, 0)));
+    ASSERT_EQ(res->status, 200) << res->body;
+    const auto answer = game::JsonSettings::Deserialize<game::SlotSpinResponse>(res->body);
+    ASSERT_TRUE(answer.userResponse.profile);
+    const auto& profile = *answer.userResponse.profile;
+    EXPECT_EQ(profile.level.Value(), 2);
+    EXPECT_DOUBLE_EQ(profile.points, 500);
+    EXPECT_DOUBLE_EQ(profile.requiredPoints, gameserver::RequiredPoints(2));
+    EXPECT_DOUBLE_EQ(profile.pointsNorm.Value(), 500 / gameserver::RequiredPoints(2));
+}
+
+TEST_F(StandInServerTest, SpinRefusesBadReportsAndLeavesTheBalance) {
+    auto token = SignIn().accessToken;
+    struct Case {
+        const char* what;
+        std::string body;
+        int status;
+    };
+    const Case cases[] = {
+        {"plain text", Report(100, 0), 400},
+        {"one block", std::string(16, 'x'), 400},
+        {"not whole blocks", Encrypt(Report(100, 0)) + "x", 400},
+        {"another key", Encrypt(Report(100, 0), "another-key-0016"), 400},
+        {"not JSON", Encrypt("{\"sid\":3,"), 400},
+        {"bet above the balance", Encrypt(Report(1001, 5000)), 400},
+        {"purchase above the balance", Encrypt(Report(100, 0, 1001)), 400},
+        {"no bet", Encrypt(Report(0, 0)), 400},
+        {"negative win", Encrypt(Report(100, -1)), 400},
+        {"win past the largest balance", Encrypt(Report(100, std::numeric_limits<std::int64_t>::max())), 400},
+        {"unknown slot", Encrypt(Report(100, 0, 0, 77)), 400},
+    };
+    for (const auto& c : cases) {
+        auto res = Spin(token, c.body);
+        ASSERT_TRUE(res) << c.what;
+        EXPECT_EQ(res->status, c.status) << c.what;
+        EXPECT_FALSE(Message(res).empty()) << c.what;
+    }
+    EXPECT_EQ(Spin("forged", Encrypt(Report(100, 0)))->status, 401);
+    EXPECT_EQ(client->Post("/rest/slot/spin", Encrypt(Report(100, 0)), "application/octet-stream")->status, 401);
+    EXPECT_EQ(server->FindPlayer("device-1")->coins, 1000);
+    EXPECT_EQ(server->FindPlayer("device-1")->spins, 0);
+}
+
+TEST_F(StandInServerTest, UnknownCallsGetAnErrorRecord) {
+    auto res = client->Get("/rest/no/such/call");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 404);
+    EXPECT_NE(Message(res).find("/rest/no/such/call"), std::string::npos);
+}
+
+TEST_F(StandInServerTest, PlayersOutliveTheServerInTheirFile) {
+    auto login = SignIn();
+    ASSERT_EQ(Spin(login.accessToken, Encrypt(Report(100, 40)))->status, 200);
+    StartServer();
+    auto player = server->FindPlayer("device-1");
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->coins, 940);
+    // The session's refresh token still renews; access tokens lived only in the earlier run.
+    EXPECT_EQ(client->Post("/auth/token/refresh", R"({"refreshToken":")" + login.refreshToken + R"("})",
+                           "application/json")->status, 200);
+    EXPECT_EQ(Spin(login.accessToken, Encrypt(Report(100, 0)))->status, 401);
+    auto again = SignIn();
+    EXPECT_EQ(again.user.id, login.user.id);
+    EXPECT_EQ(again.user.profile->coins.Value(), 940);
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_EQ(entry.path().filename(), "players.json") << "a temporary file was left behind";
+}
+
+TEST(StandInServerSetup, RefusesABadKeyOrPlayersFile) {
+    testsupport::TempDir dir;
+    gameserver::ServerOptions options;
+    options.spinReportKey = "short";
+    EXPECT_THROW(gameserver::StandInServer{options}, gameserver::ServerSetupError);
+
+    options.spinReportKey = kKey;
+    options.playersFile = dir.path() / "players.json";
+    for (const char* text : {"{\"players\": [", R"({"players":[{"id":1}]})", R"({"players":[{"id":1,"provider":"3",)"
+                                                                              R"("providerUserId":"d","coins":-5}]})"}) {
+        std::ofstream(options.playersFile) << text;
+        EXPECT_THROW(gameserver::StandInServer{options}, gameserver::ServerSetupError) << text;
+    }
+}
+
+TEST(StandInServerSetup, ReadsTheShippedKeyAndMachines) {
+    EXPECT_EQ(gameserver::ReadKeyFile(std::filesystem::path(KV_DATA_DIR) / "spin_report_key.json").size(), 16u);
+    auto ids = gameserver::ReadSlotIds(KV_DATA_DIR);
+    EXPECT_NE(std::find(ids.begin(), ids.end(), 3), ids.end());  // Classic
+    EXPECT_THROW(gameserver::ReadSlotIds("/nonexistent"), gameserver::ServerSetupError);
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+// The client's terminal front end: its command lines, and taps that go through the hit test as a
+// finger's would, driven by the test clock.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "apps/client/Terminal.h"
+#include "support/FrameDriver.h"
+#include "support/UiTestScene.h"
+
+namespace {
+
+using client::Command;
+
+TEST(TerminalCommands, ParsesEachCommandAndRefusesTheRest) {
+    struct Case {
+        const char* line;
+        Command::Kind kind;
+        const char* name;
+        double seconds;
+    };
+    const Case cases[] = {
+        {"tap Spin", Command::Kind::Tap, "Spin", 0},
+        {"  tap   Play as guest \r", Command::Kind::Tap, "Play as guest", 0},
+        {"wait 2.5", Command::Kind::Wait, "", 2.5},
+        {"wait 0", Command::Kind::Wait, "", 0},
+        {"look", Command::Kind::Look, "", 0},
+        {"quit", Command::Kind::Quit, "", 0},
+        {"", Command::Kind::None, "", 0},
+        {"   # a comment", Command::Kind::None, "", 0},
+        {"tap", Command::Kind::Invalid, "", 0},
+        {"wait", Command::Kind::Invalid, "", 0},
+        {"wait -1", Command::Kind::Invalid, "", 0},
+        {"wait 2s", Command::Kind::Invalid, "", 0},
+        {"wait nan", Command::Kind::Invalid, "", 0},
+        {"look around", Command::Kind::Invalid, "", 0},
+        {"spin", Command::Kind::Invalid, "", 0},
+    };
+    for (const auto& c : cases) {
+        auto command = client::ParseCommand(c.line);
+        EXPECT_EQ(command.kind, c.kind) << c.line;
+        EXPECT_EQ(command.name, c.name) << c.line;
+        EXPECT_DOUBLE_EQ(command.seconds, c.seconds) << c.line;
+        EXPECT_EQ(command.error.empty(), c.kind != Command::Kind::Invalid) << c.line;
+    }
+}
+
+class TerminalTest : public ::testing::Test {
+protected:
+    TerminalTest() {
+        auto canvas = uitest::CanvasAt("UI", 0)->gameObject().ref();
+        play = uitest::ButtonAt("PlayButton", canvas, {100, 100, 200, 80}, "Play");
+        clicks = uitest::CountClicks(play);
+        cover = uitest::ImageAt("Cover", uitest::CanvasAt("Covers", 10)->gameObject().ref(), {0, 0, 1000, 1000});
+        frames.Tick();
+    }
+
+    // Steps the terminal after each frame until it is no longer running.
+    client::Terminal::State Run(client::Terminal& terminal, double seconds) {
+        for (double t = 0; t < seconds; t += testsupport::FrameDriver::kDefaultDelta) {
+            frames.Tick();
+            if (auto state = terminal.Step(); state != client::Terminal::State::Running) return state;
+        }
+        return client::Terminal::State::Running;
+    }
+
+    testsupport::FrameDriver frames;
+    platform::Ref<platform::Button> play;
+    platform::Ref<platform::Image> cover;
+    std::shared_ptr<int> clicks;
+    std::ostringstream out;
+};
+
+TEST_F(TerminalTest, TapWaitsUntilTheButtonIsUncoveredThenPressesItByLabelOrName) {
+    client::Terminal terminal(frames.engine(), out, true, 5);
+    terminal.AddLine("tap Play");
+    terminal.AddLine("tap PlayButton");
+    terminal.EndInput();
+    EXPECT_EQ(Run(terminal, 1), client::Terminal::State::Running);
+    EXPECT_EQ(*clicks, 0) << "a covered button was pressed";
+    EXPECT_NE(out.str().find("Cover"), std::string::npos) << "the screen was not printed";
+
+    cover->gameObject().SetActive(false);
+    EXPECT_EQ(Run(terminal, 1), client::Terminal::State::Finished);
+    EXPECT_EQ(*clicks, 2);
+    EXPECT_NE(out.str().find("> tap Play\n"), std::string::npos);
+}
+
+TEST_F(TerminalTest, AScriptFailsOnATapItCannotMakeWhileAPersonIsOnlyTold) {
+    for (bool strict : {true, false}) {
+        out.str("");
+        client::Terminal terminal(frames.engine(), out, strict, 1);
+        terminal.AddLine("tap Play");
+        terminal.AddLine("tap Nothing");
+        terminal.AddLine("wait 0.5");
+        terminal.EndInput();
+        EXPECT_EQ(Run(terminal, 10), strict ? client::Terminal::State::Failed : client::Terminal::State::Finished);
+        EXPECT_NE(out.str().find("! tap Play: the button is covered by Cover"), std::string::npos) << out.str();
+        EXPECT_EQ(out.str().find("Nothing: no such button") != std::string::npos, !strict) << out.str();
+    }
+    cover->gameObject().SetActive(false);
+    play->SetInteractable(false);
+    client::Terminal terminal(frames.engine(), out, true, 1);
+    terminal.AddLine("tap Play");
+    EXPECT_EQ(Run(terminal, 3), client::Terminal::State::Failed);
+    EXPECT_NE(out.str().find("does not react"), std::string::npos);
+    EXPECT_EQ(*clicks, 0);
+}
+
+TEST_F(TerminalTest, WaitLetsTimePassAndQuitStopsAtOnce) {
+    client::Terminal terminal(frames.engine(), out, true);
+    terminal.AddLine("wait 2");
+    terminal.AddLine("quit");
+    terminal.AddLine("tap Play");
+    EXPECT_EQ(Run(terminal, 1.5), client::Terminal::State::Running);
+    EXPECT_EQ(Run(terminal, 1), client::Terminal::State::Finished);
+    EXPECT_EQ(out.str().find("> tap"), std::string::npos);
+}
+
+}  // namespace

@@ -16,49 +16,17 @@
 #include "platform/toolkit/TextView.h"
 #include "slots/machines/TestMachine/TestMachineScene.h"
 #include "support/LogCapture.h"
+#include "TestMachineFixture.h"
 #include "support/game/GameServerFixture.h"
 
 using namespace game;
 
 namespace {
 
-constexpr std::int64_t kStartCoins = 1'000'000;
-constexpr std::int64_t kServerCoins = 987654;
+using testmachine::kServerCoins;
+using testmachine::kStartCoins;
 
-class TestMachineBoard : public testsupport::GameServerTest {
-protected:
-    TestMachineBoard() {
-        GameData::Reset();
-        StartLocalisation();
-        AbsoluteTime::UpdateTimeReference(1798372800000);
-        AccessToken::Set("tok-board");
-        frames.engine().Service<platform::Random>().SetSource(std::make_shared<platform::SeededRandomSource>(4));
-        auto user = std::make_shared<User>();
-        user->id = 42;
-        user->profile.emplace();
-        user->profile->coins.SetValue(kStartCoins);
-        user->profile->level.SetValue(10);
-        user->misc.emplace();
-        user->gameSettings.emplace();
-        user->notificationSettings.emplace();
-        GameData::User() = user;
-        server.On("POST", "/rest/slot/spin",
-                  testsupport::Reply::Ok(R"({"userResponse":{"id":42,"profile":{"id":42,"coins":987654,"level":10},)"
-                                         R"("misc":{},"notificationSettings":{},"gameSettings":{}},"safe":null,)"
-                                         R"("quest":null,"treasureMapFreeSpinAdded":false})"));
-        RegisterTestMachineScene(frames.engine().scenes());
-        frames.engine().scenes().LoadScene(kTestMachineSceneName);
-        frames.Tick(2);
-        auto scenes = frames.engine().FindObjectsOfType<TestMachineScene>();
-        if (!scenes.empty()) scene = scenes.front();
-    }
-    ~TestMachineBoard() override { GameData::Reset(); }
-
-    std::int64_t Coins() const { return GameData::User()->profile->coins.Value(); }
-
-    testsupport::LogCapture logs;
-    platform::Ref<TestMachineScene> scene;
-};
+class TestMachineBoard : public testmachine::TestMachineSceneTest {};
 
 }  // namespace
 

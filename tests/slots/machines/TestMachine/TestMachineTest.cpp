@@ -20,6 +20,7 @@
 #include "slots/presentation/stops/DefaultReelsAnimationController.h"
 #include "slots/presentation/symbols/KVSlotSymbolView.h"
 #include "support/LogCapture.h"
+#include "TestMachineFixture.h"
 #include "support/game/GameServerFixture.h"
 
 using namespace game;
@@ -27,37 +28,10 @@ using platform::Ref;
 
 namespace {
 
-constexpr std::int64_t kStartCoins = 1'000'000;
+using testmachine::kStartCoins;
 
-class TestMachineSpin : public testsupport::GameServerTest {
+class TestMachineSpin : public testmachine::TestMachineSceneTest {
 protected:
-    TestMachineSpin() {
-        GameData::Reset();
-        StartLocalisation();
-        AbsoluteTime::UpdateTimeReference(1798372800000);
-        AccessToken::Set("tok-machine");
-        frames.engine().Service<platform::Random>().SetSource(std::make_shared<platform::SeededRandomSource>(4));
-        auto user = std::make_shared<User>();
-        user->id = 42;
-        user->profile.emplace();
-        user->profile->coins.SetValue(kStartCoins);
-        user->profile->level.SetValue(10);
-        user->misc.emplace();
-        user->gameSettings.emplace();
-        user->notificationSettings.emplace();
-        GameData::User() = user;
-        server.On("POST", "/rest/slot/spin",
-                  testsupport::Reply::Ok(R"({"userResponse":{"id":42,"profile":{"id":42,"coins":987654,"level":10},)"
-                                         R"("misc":{},"notificationSettings":{},"gameSettings":{}},"safe":null,)"
-                                         R"("quest":null,"treasureMapFreeSpinAdded":false})"));
-        RegisterTestMachineScene(frames.engine().scenes());
-        frames.engine().scenes().LoadScene(kTestMachineSceneName);
-        frames.Tick(2);
-        auto scenes = frames.engine().FindObjectsOfType<TestMachineScene>();
-        if (!scenes.empty()) scene = scenes.front();
-    }
-    ~TestMachineSpin() override { GameData::Reset(); }
-
     // Spins last many game seconds; coarser frames keep the loop short.
     void TickUntilIdle() {
         if (!frames.TickUntil([&] { return completed > 0; }, std::chrono::seconds(30), 1.0 / 30))
@@ -74,8 +48,6 @@ protected:
         return n;
     }
 
-    testsupport::LogCapture logs;
-    Ref<TestMachineScene> scene;
     SlotFullResult full;
     int completed = 0;
 };

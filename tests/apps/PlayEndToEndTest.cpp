@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <regex>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -44,9 +44,9 @@ public:
         char c = 0;
         while (::read(out[0], &c, 1) == 1 && c != '\n') line += c;
         ::close(out[0]);
-        std::smatch match;
-        static const std::regex listening(R"(listening on 127\.0\.0\.1:(\d+))");
-        if (std::regex_match(line, match, listening)) port_ = std::stoi(match[1]);
+        int port = 0;
+        char rest = 0;
+        if (std::sscanf(line.c_str(), "listening on 127.0.0.1:%d%c", &port, &rest) == 1) port_ = port;
     }
     ~ServerProcess() { Stop(); }
 
@@ -90,13 +90,19 @@ struct SpinLine {
 };
 
 std::vector<SpinLine> Spins(const std::string& out) {
-    static const std::regex spin(R"(^Spin (\d+): bet (\d+), won (\d+), balance (-?\d+)$)");
     std::vector<SpinLine> spins;
     std::istringstream lines(out);
     for (std::string line; std::getline(lines, line);) {
-        std::smatch m;
-        if (std::regex_match(line, m, spin))
-            spins.push_back({std::stoi(m[1]), std::stoll(m[2]), std::stoll(m[3]), std::stoll(m[4])});
+        SpinLine s{};
+        long long bet = 0, won = 0, balance = 0;
+        char rest = 0;
+        // The whole line, nothing after the balance.
+        if (std::sscanf(line.c_str(), "Spin %d: bet %lld, won %lld, balance %lld%c", &s.n, &bet, &won, &balance, &rest) == 4) {
+            s.bet = bet;
+            s.won = won;
+            s.balance = balance;
+            spins.push_back(s);
+        }
     }
     return spins;
 }

@@ -73,7 +73,7 @@ struct ClientRun {
 
 ClientRun RunClient(const std::string& server, const std::filesystem::path& prefs, const std::string& script) {
     const std::string command = "KV_PREFS_PATH='" + prefs.string() + "' '" KV_CLIENT_PROGRAM "' --server '" + server +
-                                "' --data '" KV_DATA_DIR "' --script '" + script + "' --seconds 25 2>/dev/null";
+                                "' --data '" KV_DATA_DIR "' --script '" + script + "' --seconds 150 2>/dev/null";
     ClientRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;

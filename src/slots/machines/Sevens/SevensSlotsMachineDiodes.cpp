@@ -28,6 +28,14 @@ void SevensSlotsMachineDiodes::OnHit(const HitInfo& hitInfo, std::int32_t flashi
         if (diode) diode->StartAnimation(flashingAnimCyclesCount, cycle);
 }
 
+void SevensSlotsMachineDiodes::OnHit(const Ref<SevensSlotsMachineDiodes>& diodes, const HitInfo& hitInfo,
+                                     std::int32_t flashingAnimCyclesCount, const platform::AudioClipPtr& lineHitSound) {
+    if (diodes)
+        diodes->OnHit(hitInfo, flashingAnimCyclesCount, lineHitSound);
+    else
+        SoundsExtensions::PlaySound(lineHitSound);
+}
+
 Ref<SevensSlotsMachineDiodes> SevensSlotsMachineDiodes::Build(const Ref<platform::GameObject>& parent,
                                                                 std::int32_t lightsCount,
                                                                 platform::AudioClipPtr specialLineHitSound) {

@@ -24,6 +24,9 @@ public:
     std::vector<platform::Ref<FlashingAnimation>> screenDiodes;
 
     void OnHit(const HitInfo& hitInfo, std::int32_t flashingAnimCyclesCount, const platform::AudioClipPtr& lineHitSound);
+    // OnHit on the machine's lights, or only the line-hit sound when the machine has none.
+    static void OnHit(const platform::Ref<SevensSlotsMachineDiodes>& diodes, const HitInfo& hitInfo,
+                      std::int32_t flashingAnimCyclesCount, const platform::AudioClipPtr& lineHitSound);
 
     // The lights' cycle for a hit shown that long.
     static float FlashCycleDuration(float hitAnimationDuration);

@@ -22,10 +22,7 @@ platform::Routine DeveverEdezurSlotUI::RoundSimulationResultAnimation(std::share
 
 void DeveverEdezurSlotUI::OnLineHit(const HitInfo& hitInfo) {
     ShowCoinsEarnedAnimation();
-    if (diodes)
-        diodes->OnHit(hitInfo, LineHitFlashCycles, LineHitSound());
-    else
-        SoundsExtensions::PlaySound(LineHitSound());
+    SevensSlotsMachineDiodes::OnHit(diodes, hitInfo, LineHitFlashCycles, LineHitSound());
 }
 
 void DeveverEdezurSlotUI::OnScatterHit(const HitInfo& hitInfo) {
@@ -36,10 +33,7 @@ void DeveverEdezurSlotUI::OnScatterHit(const HitInfo& hitInfo) {
         return;
     }
     if (payout == SlotSymbol::KVPayoutType::COINS) ShowCoinsEarnedAnimation();
-    if (diodes)
-        diodes->OnHit(hitInfo, ScatterHitFlashCycles, LineHitSound());
-    else
-        SoundsExtensions::PlaySound(LineHitSound());
+    SevensSlotsMachineDiodes::OnHit(diodes, hitInfo, ScatterHitFlashCycles, LineHitSound());
 }
 
 }  // namespace game

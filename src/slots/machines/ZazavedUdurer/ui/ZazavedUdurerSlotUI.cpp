@@ -1,7 +1,5 @@
 #include "slots/machines/ZazavedUdurer/ui/ZazavedUdurerSlotUI.h"
 
-#include "foundation/sound/SoundsExtensions.h"
-
 namespace game {
 
 void ZazavedUdurerSlotUI::Awake() {
@@ -18,19 +16,13 @@ platform::Routine ZazavedUdurerSlotUI::RoundSimulationResultAnimation(std::share
 
 void ZazavedUdurerSlotUI::OnLineHit(const HitInfo& hitInfo) {
     ShowCoinsEarnedAnimation();
-    if (diodes)
-        diodes->OnHit(hitInfo, LineHitFlashCycles, LineHitSound());
-    else
-        SoundsExtensions::PlaySound(LineHitSound());
+    SevensSlotsMachineDiodes::OnHit(diodes, hitInfo, LineHitFlashCycles, LineHitSound());
 }
 
 void ZazavedUdurerSlotUI::OnScatterHit(const HitInfo& hitInfo) {
     const auto* symbol = hitInfo.HitSymbol();
     if (symbol != nullptr && symbol->payoutType == SlotSymbol::KVPayoutType::COINS) ShowCoinsEarnedAnimation();
-    if (diodes)
-        diodes->OnHit(hitInfo, ScatterHitFlashCycles, LineHitSound());
-    else
-        SoundsExtensions::PlaySound(LineHitSound());
+    SevensSlotsMachineDiodes::OnHit(diodes, hitInfo, ScatterHitFlashCycles, LineHitSound());
 }
 
 }  // namespace game

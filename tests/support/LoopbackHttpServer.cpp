@@ -251,6 +251,7 @@ Reply& Reply::HeldUntilReleased() {
 struct LoopbackHttpServer::Impl {
     struct Route {
         std::vector<Reply> replies;
+        std::function<Reply(const RecordedRequest&)> answer;
         std::size_t next = 0;
         bool released = false;
     };
@@ -333,11 +334,14 @@ struct LoopbackHttpServer::Impl {
         Reply reply;
         std::size_t order;
         const std::string key = RouteKey(req.method, req.path);
+        std::function<Reply(const RecordedRequest&)> answer;
         {
             std::lock_guard lock(mutex);
             order = requests.size();
             requests.push_back(Record(req, order));
-            if (auto it = routes.find(key); it != routes.end() && !it->second.replies.empty()) {
+            if (auto it = routes.find(key); it != routes.end() && it->second.answer) {
+                answer = it->second.answer;
+            } else if (it != routes.end() && !it->second.replies.empty()) {
                 auto& route = it->second;
                 reply = route.replies[std::min(route.next, route.replies.size() - 1)];
                 ++route.next;
@@ -345,6 +349,14 @@ struct LoopbackHttpServer::Impl {
                 reply = Reply::Status(404, "No route for " + key);
                 reply.contentType = "text/plain";
             }
+        }
+        if (answer) {
+            RecordedRequest request;
+            {
+                std::lock_guard lock(mutex);
+                request = requests[order];
+            }
+            reply = answer(request);
         }
         changed.notify_all();
 
@@ -426,6 +438,17 @@ void LoopbackHttpServer::OnSequence(std::string method, std::string path, std::v
     std::lock_guard lock(impl_->mutex);
     auto& route = impl_->routes[RouteKey(method, path)];
     route.replies = std::move(replies);
+    route.answer = nullptr;
+    route.next = 0;
+    route.released = false;
+}
+
+void LoopbackHttpServer::OnRequest(std::string method, std::string path,
+                                   std::function<Reply(const RecordedRequest&)> answer) {
+    std::lock_guard lock(impl_->mutex);
+    auto& route = impl_->routes[RouteKey(method, path)];
+    route.replies.clear();
+    route.answer = std::move(answer);
     route.next = 0;
     route.released = false;
 }

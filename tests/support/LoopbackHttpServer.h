@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -87,6 +88,9 @@ public:
     void On(std::string method, std::string path, Reply reply);
     // The n-th request on the route gets the n-th reply; the last one repeats.
     void OnSequence(std::string method, std::string path, std::vector<Reply> replies);
+    // Every request on the route is answered by the function, on the server's thread (it must guard
+    // what it shares with the test): for a server that keeps state, such as a balance it books.
+    void OnRequest(std::string method, std::string path, std::function<Reply(const RecordedRequest&)> answer);
     // Lets every held reply on the route go: those waiting now and those to come.
     void Release(std::string_view method, std::string_view path);
 

@@ -239,6 +239,12 @@ TEST_F(StandInServerTest, UnreadableBodiesGet400AndTheServerKeepsServing) {
         EXPECT_FALSE(Message(res).empty());
         EXPECT_TRUE(client->Get("/"));  // still serving
     }
+    // A path that is not UTF-8 once decoded: the "no such call" message quotes it.
+    auto unknown = client->Get("/rest/no%FF%FE");
+    ASSERT_TRUE(unknown);
+    EXPECT_EQ(unknown->status, 404);
+    EXPECT_FALSE(Message(unknown).empty());
+    EXPECT_TRUE(client->Get("/"));
     EXPECT_EQ(server->FindPlayer("device-1")->spins, 0);
     EXPECT_FALSE(server->FindPlayer("dev\xff\xfe"));
 }

@@ -105,16 +105,12 @@ TEST_F(Session, FourFailedAttemptsExpireTheSession) {
 // goes out on a kept-alive connection that served an earlier call; every attempt is reset after the
 // server read it.
 TEST_F(Session, RefreshesResetAfterReadingAreTriedFourTimesFiveSecondsApartAndNoMore) {
-    testsupport::LoopbackHttpServer keptAlive(testsupport::LoopbackHttpServer::Connections::KeepAlive);
-    UseBaseUrl(keptAlive.Url(""));
-    keptAlive.On("GET", "/", Reply::Ok(R"({"serverTime":1798372800000})"));
-    keptAlive.On("POST", "/auth/token/refresh", Reply::Reset());
-    testsupport::Outcome<game::StartInfo> warm;
-    auto sub = testsupport::Watch(game::RestClient::InitialInfo().GetInitialInfo(), warm);
-    TickUntil([&] { return warm.Done(); }, "the call that warms the connection");
+    auto& alive = KeptAliveServer();
+    alive.On("POST", "/auth/token/refresh", Reply::Reset());
+    WarmUpKeptAliveConnection();
     auto refreshes = [&] {
         std::size_t n = 0;
-        for (const auto& r : keptAlive.Requests()) n += r.path == "/auth/token/refresh";
+        for (const auto& r : alive.Requests()) n += r.path == "/auth/token/refresh";
         return n;
     };
 
@@ -130,7 +126,7 @@ TEST_F(Session, RefreshesResetAfterReadingAreTriedFourTimesFiveSecondsApartAndNo
     TickUntil([&] { return ScreenShows("Your session has expired"); }, "the session-expired error");
     frames.Advance(30);
     EXPECT_EQ(refreshes(), 4u);
-    const auto requests = keptAlive.Requests();
+    const auto requests = alive.Requests();
     EXPECT_EQ(requests.at(1).connection, requests.at(0).connection) << "the first attempt reuses the connection";
     bool toldWhy = false;
     for (const auto& e : logs.Entries(LogLevel::Warning)) toldWhy |= e.message.find("not sent again") != std::string::npos;

@@ -16,7 +16,6 @@
 using namespace game;
 using namespace std::chrono_literals;
 using testsupport::Is;
-using testsupport::LoopbackHttpServer;
 using testsupport::Outcome;
 using testsupport::Reply;
 
@@ -24,20 +23,8 @@ namespace {
 
 class DroppedConnection : public testsupport::GameServerTest {
 protected:
-    DroppedConnection() {
-        GameData::Reset();
-        UseBaseUrl(keptAlive.Url(""));
-        keptAlive.On("GET", "/", Reply::Ok(R"({"serverTime":1798372800000})"));
-    }
+    DroppedConnection() { GameData::Reset(); }
     ~DroppedConnection() override { GameData::Reset(); }
-
-    // Any call that ends, to put a connection into the client's pool.
-    void WarmUpTheConnection() {
-        Outcome<StartInfo> out;
-        auto sub = Watch(RestClient::InitialInfo().GetInitialInfo(), out);
-        TickUntil([&] { return out.Done(); }, "the start-up information");
-        ASSERT_TRUE(out.completed);
-    }
 
 public:
     // Watches the call to its end; true when it failed with a network error.
@@ -50,8 +37,6 @@ public:
         return !out.value && Is<HttpRequestRx::NetworkErrorException>(out.error);
     }
 
-protected:
-    LoopbackHttpServer keptAlive{LoopbackHttpServer::Connections::KeepAlive};
 };
 
 SlotSpinPayload Payload() {
@@ -84,16 +69,17 @@ TEST_F(DroppedConnection, EachSingleAttemptCallArrivesOnceAndFailsAsANetworkErro
          [](DroppedConnection& t) { return t.FailsWithNetworkError(RestClient::Jackpot().GetSlotsList(2)); }},
     };
     AccessToken::Set("tok-1");
+    auto& alive = KeptAliveServer();
     for (const auto& call : calls) {
         for (const auto& [ending, how] : {std::pair{Reply::Reset(), "reset"}, std::pair{Reply::Drop(), "closed"}}) {
             SCOPED_TRACE(std::string(call.name) + ", " + how + " after reading the request");
-            keptAlive.On(call.method, call.path, ending);
-            WarmUpTheConnection();
-            const auto before = keptAlive.Requests();
+            alive.On(call.method, call.path, ending);
+            WarmUpKeptAliveConnection();
+            const auto before = alive.Requests();
 
             EXPECT_TRUE(call.run(*this));
 
-            const auto after = keptAlive.Requests();
+            const auto after = alive.Requests();
             ASSERT_EQ(after.size(), before.size() + 1);
             EXPECT_EQ(after.back().path, call.path);
             EXPECT_EQ(after.back().connection, before.back().connection) << "the call must reuse the warm connection";

@@ -14,13 +14,11 @@
 #include "platform/services/Analytics.h"
 #include "platform/toolkit/EventSystem.h"
 #include "platform/toolkit/RectTransform.h"
-#include "server/rest/RestClient.h"
 #include "slots/presentation/effects/CompoundWinEffect.h"
 #include "slots/presentation/effects/LevelUpEffect.h"
 #include "slots/presentation/reels/StandardReel.h"
 #include "slots/presentation/ui/SlotUiFixture.h"
 #include "slots/presentation/ui/TreasureHuntDataSource.h"
-#include "support/game/Outcome.h"
 #include "ui/dialogs/DialogWindow.h"
 #include "ui/loading/LoadingScreenManager.h"
 #include "ui/windows/UiRoot.h"
@@ -404,21 +402,17 @@ TEST_F(SlotUiTest, FailedReportShowsTheDialogWhoseButtonReturnsToTheLobby) {
 // again. The machine closes (the charge comes back on the device), a new one spins, and after that
 // answer the server's balance and the client's agree, each spin booked once.
 TEST_F(SlotUiTest, SpinWhoseAnswerIsLostAfterBookingIsChargedOnce) {
-    testsupport::LoopbackHttpServer keptAlive(testsupport::LoopbackHttpServer::Connections::KeepAlive);
-    UseBaseUrl(keptAlive.Url(""));
+    auto& alive = KeptAliveServer();
     std::mutex booking;
     std::int64_t balance = kStartCoins;
     int booked = 0;
-    keptAlive.On("GET", "/", testsupport::Reply::Ok(R"({"serverTime":1798372800000})"));
-    keptAlive.OnRequest("POST", "/rest/slot/spin", [&](const testsupport::RecordedRequest& request) {
+    alive.OnRequest("POST", "/rest/slot/spin", [&](const testsupport::RecordedRequest& request) {
         const auto report = Json::parse(DecryptSpinReport(request.body));
         std::lock_guard lock(booking);
         balance += report.at("wc").get<std::int64_t>() - report.at("b").get<std::int64_t>();
         return ++booked == 1 ? testsupport::Reply::Reset() : testsupport::Reply::Ok(AnswerJson(balance));
     });
-    testsupport::Outcome<StartInfo> warm;  // any call, so the report goes out on a reused connection
-    auto sub = testsupport::Watch(RestClient::InitialInfo().GetInitialInfo(), warm);
-    TickUntil([&] { return warm.Done(); }, "the call that warms the connection");
+    WarmUpKeptAliveConnection();  // so the report goes out on a reused connection
 
     Build();
     controller->script = {{300, 0, 0, 0}};
@@ -439,7 +433,7 @@ TEST_F(SlotUiTest, SpinWhoseAnswerIsLostAfterBookingIsChargedOnce) {
     EXPECT_EQ(booked, 2);
     EXPECT_EQ(balance, kStartCoins - 100 + 300 - 100 + 50);
     EXPECT_EQ(Coins(), balance);
-    const auto requests = keptAlive.Requests();
+    const auto requests = alive.Requests();
     EXPECT_EQ(requests.at(1).connection, requests.at(0).connection) << "the first report reuses the connection";
 }
 

@@ -71,7 +71,8 @@ void KvButton::OnPointerClick(PointerEventData& data) {
 
 void KvButton::PlaySound() {
     if (useDefaultSound) {
-        SoundController::PlayBaseButtonSound();
+        // A game without the sound manager (a headless tool, a test scene) has no click to play.
+        if (SoundController::instanceExists()) SoundController::PlayBaseButtonSound();
         return;
     }
     if (customSound) SoundsExtensions::PlaySound(customSound);

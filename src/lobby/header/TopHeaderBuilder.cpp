@@ -16,16 +16,28 @@ using ui::MakeButton;
 
 namespace {
 
-Ref<HeaderTooltip> Tooltip(const std::string& name, const Ref<GameObject>& parent, Vector2 offset) {
+// A balloon below the header that closes on a tap anywhere or after five seconds.
+Ref<Tooltip> MakeTooltip(const std::string& name, const Ref<GameObject>& parent, Vector2 offset) {
     auto holder = GameObject::Create(name, parent);
-    Centred(holder, {0, 0}, offset);
-    auto balloon = GameObject::Create("Balloon", holder);
+    holder->SetActive(false);
+    auto rect = Centred(holder, {520, 160}, offset);
+    auto container = GameObject::Create("Container", holder);
+    auto containerRect = Centred(container, {520, 160});
+    auto balloon = GameObject::Create("Balloon", container);
     Centred(balloon, {520, 160});
-    balloon->AddComponent<Image>();
-    auto tooltip = holder->AddComponent<HeaderTooltip>();
-    tooltip->balloon = balloon;
-    tooltip->text = Label("Text", balloon, {500, 150}, {});
-    balloon->SetActive(false);
+    balloon->AddComponent<Image>()->SetRaycastTarget(false);
+    auto tooltip = holder->AddComponent<Tooltip>();
+    tooltip->tooltipObjectRectTransform = rect;
+    tooltip->tooltipContainer = containerRect;
+    tooltip->verticalContainer = container->AddComponent<VerticalLayoutGroup>();
+    tooltip->verticalContainerContentSizeFitter = container->AddComponent<ContentSizeFitter>();
+    tooltip->tooltipCanvasGroup = holder->AddComponent<CanvasGroup>();
+    Tooltip::AnchoredTooltip variant;
+    variant.anchor = TooltipAnchor::UPPER;
+    variant.flip = balloon->AddComponent<HorizontalMirror>();
+    variant.tooltipText = Label("Text", balloon, {500, 150}, {});
+    variant.tooltipContainer = balloon;
+    tooltip->tooltipsList.push_back(variant);
     return tooltip;
 }
 
@@ -72,7 +84,7 @@ TopHeader BuildTopHeader(const Ref<GameObject>& canvas, bool withBackButton) {
     profile->levelProgress->SetType(ImageType::Filled);
     profile->levelProgress->SetRaycastTarget(false);
     profile->levelTooltipButton = MakeButton("LevelInfoButton", root, {60, 60}, {-380, 10}, "?");
-    profile->levelTooltip = Tooltip("LevelTooltip", root, {-480, -150});
+    profile->levelTooltip = MakeTooltip("LevelTooltip", root, {-480, -150});
     profile->coinsText = Label("Coins", root, {300, 80}, {-180, 0});
     profile->coinsEngineeringNotation = false;
     profile->tokensText = Label("Tokens", root, {250, 80}, {120, 0});
@@ -90,7 +102,7 @@ TopHeader BuildTopHeader(const Ref<GameObject>& canvas, bool withBackButton) {
     boost->multiplierText = multiplier;
     boost->remainTimeText = Label("RemainingTime", badge, {200, 30}, {0, -35});
     boost->multiplierAnimator = boostHolder->AddComponent<Animator>();
-    boost->tooltip = Tooltip("BoostTooltip", root, {350, -150});
+    boost->tooltip = MakeTooltip("BoostTooltip", root, {350, -150});
     badge->SetActive(false);
     header.boost = boost;
 

@@ -7,6 +7,7 @@
 
 #include "ui/tutorial/ITutorialable.h"
 #include "ui/tutorial/ScreenDarkeningController.h"
+#include "ui/tutorial/TutorialScene.h"
 
 namespace uitest {
 
@@ -27,7 +28,10 @@ public:
     }
     platform::Ref<game::ScreenDarkeningTimersData> TimersData() const override { return timers; }
     void FadeOn() override { darkening->FadeOn(); }
-    void FadeOff(bool instant) override { darkening->FadeOff(instant); }
+    void FadeOff(bool instant) override {
+        heard.push_back("FadeOff");
+        darkening->FadeOff(instant);
+    }
     void ReedemTutorialReward() override { heard.push_back("ReedemTutorialReward"); }
     void AssignRewardCanvas(const platform::Ref<platform::Canvas>&) override { heard.push_back("AssignRewardCanvas"); }
     void AddObjectToSkip(const platform::Ref<platform::GameObject>& element) override {
@@ -38,7 +42,10 @@ public:
     void AddUIEffectToSkip(const platform::GameObject& parent) override { darkening->AddUIEffectToSkip(parent); }
     void HighlightItem(const platform::GameObject& element, bool button) override { darkening->HighlightItem(element, button); }
     void DarkenItem(const platform::GameObject& element) override { darkening->DarkenItem(element); }
-    void SetActivePreventingMask(bool active) override { darkening->SetActivePreventingMask(active); }
+    void SetActivePreventingMask(bool active) override {
+        heard.push_back(active ? "SetActivePreventingMask on" : "SetActivePreventingMask off");
+        darkening->SetActivePreventingMask(active);
+    }
     void KillAllTweens() override { darkening->KillAllTweens(); }
     void SkipTutorial() override { heard.push_back("SkipTutorial"); }
     void FinishTutorial() override { heard.push_back("FinishTutorial"); }
@@ -60,6 +67,16 @@ inline platform::Ref<TestTutorial> MakeTestTutorial(const platform::Ref<platform
     tutorial->darkening->preventingMask = mask->AddComponent<platform::Image>();
     mask->SetActive(false);
     return tutorial;
+}
+
+// Makes a test tutorial the first-game tutorial of every scene built from now on, available as asked;
+// `made` follows the latest one.
+inline void ProvideGameTutorial(platform::Ref<TestTutorial>& made, bool available = true) {
+    game::TutorialProviders::current().gameTutorialManager = [&made, available](const platform::Ref<platform::GameObject>& parent) {
+        made = MakeTestTutorial(parent);
+        made->available = available;
+        return platform::Ref<game::IGameTutorialManager>(made);
+    };
 }
 
 }  // namespace uitest

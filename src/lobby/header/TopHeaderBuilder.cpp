@@ -18,27 +18,7 @@ namespace {
 
 // A balloon below the header that closes on a tap anywhere or after five seconds.
 Ref<Tooltip> MakeTooltip(const std::string& name, const Ref<GameObject>& parent, Vector2 offset) {
-    auto holder = GameObject::Create(name, parent);
-    holder->SetActive(false);
-    auto rect = Centred(holder, {520, 160}, offset);
-    auto container = GameObject::Create("Container", holder);
-    auto containerRect = Centred(container, {520, 160});
-    auto balloon = GameObject::Create("Balloon", container);
-    Centred(balloon, {520, 160});
-    balloon->AddComponent<Image>()->SetRaycastTarget(false);
-    auto tooltip = holder->AddComponent<Tooltip>();
-    tooltip->tooltipObjectRectTransform = rect;
-    tooltip->tooltipContainer = containerRect;
-    tooltip->verticalContainer = container->AddComponent<VerticalLayoutGroup>();
-    tooltip->verticalContainerContentSizeFitter = container->AddComponent<ContentSizeFitter>();
-    tooltip->tooltipCanvasGroup = holder->AddComponent<CanvasGroup>();
-    Tooltip::AnchoredTooltip variant;
-    variant.anchor = TooltipAnchor::UPPER;
-    variant.flip = balloon->AddComponent<HorizontalMirror>();
-    variant.tooltipText = Label("Text", balloon, {500, 150}, {});
-    variant.tooltipContainer = balloon;
-    tooltip->tooltipsList.push_back(variant);
-    return tooltip;
+    return BuildTooltip(name, parent, {520, 160}, offset);
 }
 
 Ref<TopHeaderMenuItem> MenuItem(const std::string& name, const Ref<GameObject>& panel, Vector2 offset,

@@ -7,6 +7,8 @@
 #include "platform/toolkit/Canvas.h"
 #include "platform/tween/Tweens.h"
 #include "platform/tween/UiTweens.h"
+#include "platform/toolkit/Image.h"
+#include "ui/windows/UiBuilders.h"
 
 namespace game {
 
@@ -139,6 +141,34 @@ void Tooltip::OnHorizontalSizeClampedValueChanged() {
     if (!verticalContainerContentSizeFitter) return;
     verticalContainerContentSizeFitter->horizontalFit =
         horizontalSizeClamped ? ContentSizeFitter::FitMode::Unconstrained : ContentSizeFitter::FitMode::PreferredSize;
+}
+
+Ref<Tooltip> BuildTooltip(const std::string& name, const Ref<GameObject>& parent, Vector2 size, Vector2 offset,
+                          const std::vector<TooltipAnchor>& balloons) {
+    auto root = GameObject::Create(name, parent);
+    root->SetActive(false);
+    auto rect = ui::Centred(root, size, offset);
+    auto container = GameObject::Create("Container", root);
+    auto containerRect = ui::Centred(container, size);
+    auto tooltip = root->AddComponent<Tooltip>();
+    tooltip->tooltipObjectRectTransform = rect;
+    tooltip->tooltipContainer = containerRect;
+    tooltip->verticalContainer = container->AddComponent<VerticalLayoutGroup>();
+    tooltip->verticalContainerContentSizeFitter = container->AddComponent<ContentSizeFitter>();
+    tooltip->tooltipCanvasGroup = root->AddComponent<CanvasGroup>();
+    for (std::size_t i = 0; i < balloons.size(); ++i) {
+        auto balloon = GameObject::Create(i == 0 ? "Balloon" : "Balloon" + std::to_string(i), container);
+        ui::Centred(balloon, size);
+        balloon->AddComponent<Image>()->SetRaycastTarget(false);
+        Tooltip::AnchoredTooltip variant;
+        variant.anchor = balloons[i];
+        variant.flip = balloon->AddComponent<HorizontalMirror>();
+        variant.tooltipText = ui::Label("Text", balloon, {size.x - 20, size.y - 10}, {});
+        variant.tooltipContainer = balloon;
+        balloon->SetActive(i == 0);
+        tooltip->tooltipsList.push_back(variant);
+    }
+    return tooltip;
 }
 
 }  // namespace game

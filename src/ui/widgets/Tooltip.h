@@ -78,4 +78,11 @@ private:
     platform::Tween _currentTween;
 };
 
+// A tooltip built in code, under parent and moved by offset, inactive until shown: one balloon per
+// anchor given (each with its text and mirror; the first one active), over a container that slides,
+// with the layout group, size fitter and opacity group the tooltip drives.
+platform::Ref<Tooltip> BuildTooltip(const std::string& name, const platform::Ref<platform::GameObject>& parent,
+                                    platform::Vector2 size, platform::Vector2 offset,
+                                    const std::vector<TooltipAnchor>& balloons = {TooltipAnchor::UPPER});
+
 }  // namespace game

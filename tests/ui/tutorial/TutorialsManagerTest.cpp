@@ -160,18 +160,8 @@ TEST_F(Tutorials, QuestPassStartReplacesTheActiveTutorialWhenAvailable) {
 
 TEST_F(Tutorials, DistinguishWithoutDelayShowsTheTooltipAndTheHandOnTheFirstStep) {
     auto manager = MakeManager(true, true);
-    manager->tooltipTemplate = Template<Tooltip>::Of<Tooltip>([](const Ref<GameObject>& parent) {
-        auto root = GameObject::Create("TutorialTooltip", parent);
-        root->SetActive(false);
-        ui::Centred(root, {300, 100});
-        auto tooltip = root->AddComponent<Tooltip>();
-        Tooltip::AnchoredTooltip variant;
-        variant.anchor = TooltipAnchor::UPPER;
-        variant.tooltipText = ui::Label("Text", root, {300, 100}, {});
-        variant.tooltipContainer = variant.tooltipText->gameObject().ref();
-        tooltip->tooltipsList.push_back(variant);
-        return tooltip;
-    });
+    manager->tooltipTemplate = Template<Tooltip>::Of<Tooltip>(
+        [](const Ref<GameObject>& parent) { return BuildTooltip("TutorialTooltip", parent, {300, 100}, {}); });
     manager->handAnimationTemplate = Template<CanvasGroup>::Of<CanvasGroup>([](const Ref<GameObject>& parent) {
         auto hand = GameObject::Create("Hand", parent);
         ui::Centred(hand, {50, 50});

@@ -19,29 +19,7 @@ protected:
     // (the UPPER one active).
     Ref<Tooltip> MakeTooltip(const Ref<GameObject>& parent = {}) {
         auto holder = parent ? parent : sceneButton->gameObject().parent();
-        auto root = GameObject::Create("Tooltip", holder);
-        root->SetActive(false);
-        auto rect = ui::Centred(root, {400, 200}, {300, 200});
-        auto container = GameObject::Create("Container", root);
-        auto containerRect = ui::Centred(container, {400, 200});
-        auto tooltip = root->AddComponent<Tooltip>();
-        tooltip->tooltipObjectRectTransform = rect;
-        tooltip->tooltipContainer = containerRect;
-        tooltip->verticalContainer = container->AddComponent<VerticalLayoutGroup>();
-        tooltip->verticalContainerContentSizeFitter = container->AddComponent<ContentSizeFitter>();
-        tooltip->tooltipCanvasGroup = root->AddComponent<CanvasGroup>();
-        for (auto anchor : {TooltipAnchor::UPPER, TooltipAnchor::LOWER}) {
-            auto variant = GameObject::Create(anchor == TooltipAnchor::UPPER ? "Upper" : "Lower", container);
-            ui::Centred(variant, {400, 200});
-            Tooltip::AnchoredTooltip entry;
-            entry.anchor = anchor;
-            entry.flip = variant->AddComponent<HorizontalMirror>();
-            entry.tooltipText = ui::Label("Text", variant, {380, 180}, {});
-            entry.tooltipContainer = variant;
-            variant->SetActive(anchor == TooltipAnchor::UPPER);
-            tooltip->tooltipsList.push_back(entry);
-        }
-        return tooltip;
+        return BuildTooltip("Tooltip", holder, {400, 200}, {300, 200}, {TooltipAnchor::UPPER, TooltipAnchor::LOWER});
     }
     static std::string TextOf(const Ref<Tooltip>& t, int variant = 0) { return t->tooltipsList[variant].tooltipText->text(); }
     bool Shown(const Ref<Tooltip>& t) { return t && t->gameObject().activeInHierarchy(); }

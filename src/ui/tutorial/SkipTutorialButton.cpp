@@ -26,16 +26,20 @@ void SkipTutorialButton::Animate(float alpha, float rise, bool clickableAtEnd) {
     _sequence = sequence.SetTarget(*this);
 }
 
+void SkipTutorialButton::SetAtOnce(bool shown) {
+    _sequence.Kill();
+    if (!canvasGroup) return;
+    canvasGroup->SetAlpha(shown ? 1.0f : 0.0f);
+    canvasGroup->SetInteractable(shown);
+    canvasGroup->SetBlocksRaycasts(shown);
+}
+
 void SkipTutorialButton::ShowButton(bool instant) {
     if (!instant) {
         Animate(1, -kJumpDistance, true);
         return;
     }
-    _sequence.Kill();
-    if (!canvasGroup) return;
-    canvasGroup->SetAlpha(1);
-    canvasGroup->SetInteractable(true);
-    canvasGroup->SetBlocksRaycasts(true);
+    SetAtOnce(true);
 }
 
 void SkipTutorialButton::HideButton(bool instant) {
@@ -43,11 +47,7 @@ void SkipTutorialButton::HideButton(bool instant) {
         Animate(0, kJumpDistance, false);
         return;
     }
-    _sequence.Kill();
-    if (!canvasGroup) return;
-    canvasGroup->SetAlpha(0);
-    canvasGroup->SetInteractable(false);
-    canvasGroup->SetBlocksRaycasts(false);
+    SetAtOnce(false);
 }
 
 void SkipTutorialButton::OnClick(std::function<void()> skipAction) {

@@ -31,6 +31,8 @@ public:
 
 private:
     void Animate(float alpha, float rise, bool clickableAtEnd);
+    // Shown (opaque and clickable) or hidden at once.
+    void SetAtOnce(bool shown);
 
     platform::Sequence _sequence;
 };

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "foundation/GameData.h"
 #include "foundation/model/User.h"
@@ -20,6 +21,16 @@
 namespace client {
 
 namespace {
+
+// A number of seconds, 0 or more.
+std::optional<double> ParseSeconds(std::string_view text) {
+    double seconds = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(seconds) ||
+        seconds < 0)
+        return std::nullopt;
+    return seconds;
+}
 
 std::string_view Trim(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r\n");
@@ -86,20 +97,25 @@ Command ParseCommand(std::string_view line) {
         if (argument.empty()) return invalid("tap needs a button's name or label");
         command.kind = Command::Kind::Tap;
         command.name = std::string(argument);
+    } else if (verb == "hold") {
+        const auto split = argument.find_last_of(" \t");
+        const auto seconds = split == std::string_view::npos ? std::nullopt : ParseSeconds(argument.substr(split + 1));
+        if (!seconds) return invalid("hold needs a button's name or label and a number of seconds, 0 or more");
+        command.kind = Command::Kind::Hold;
+        command.name = std::string(Trim(argument.substr(0, split)));
+        command.seconds = *seconds;
     } else if (verb == "wait") {
-        double seconds = 0;
-        auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), seconds);
-        if (argument.empty() || error != std::errc() || end != argument.data() + argument.size() ||
-            !std::isfinite(seconds) || seconds < 0)
-            return invalid("wait needs a number of seconds, 0 or more");
+        const auto seconds = ParseSeconds(argument);
+        if (!seconds) return invalid("wait needs a number of seconds, 0 or more");
         command.kind = Command::Kind::Wait;
-        command.seconds = seconds;
+        command.seconds = *seconds;
     } else if (verb == "look" && argument.empty()) {
         command.kind = Command::Kind::Look;
     } else if (verb == "quit" && argument.empty()) {
         command.kind = Command::Kind::Quit;
     } else {
-        return invalid("unknown command \"" + std::string(line) + "\" (tap NAME, wait SECONDS, look, quit)");
+        return invalid("unknown command \"" + std::string(line) +
+                       "\" (tap NAME, hold NAME SECONDS, wait SECONDS, look, quit)");
     }
     return command;
 }
@@ -125,7 +141,7 @@ Terminal::State Terminal::Step() {
     while (state_ == State::Running) {
         if (!current_ && !NextCommand()) break;
         if (!Run()) break;
-        const bool tapped = current_->kind == Command::Kind::Tap;
+        const bool tapped = current_->kind == Command::Kind::Tap || current_->kind == Command::Kind::Hold;
         current_.reset();
         if (tapped) break;
     }
@@ -165,6 +181,8 @@ bool Terminal::Run() {
             return true;
         case Command::Kind::Wait:
             return engine_.time().unscaledTime - startedAt_ >= command.seconds;
+        case Command::Kind::Hold:
+            return RunHold(command);
         case Command::Kind::Tap: {
             std::string why;
             if (auto button = FindTappable(command.name, &why)) {
@@ -179,6 +197,29 @@ bool Terminal::Run() {
             return true;
         }
     }
+    return true;
+}
+
+bool Terminal::RunHold(Command& command) {
+    auto& pointer = platform::EventSystem::current();
+    if (holding_) {
+        if (engine_.time().time - heldSince_ < command.seconds) return false;
+        pointer.Release();  // the pointer has stayed over the button
+        holding_ = false;
+        return true;
+    }
+    std::string why;
+    if (auto button = FindTappable(command.name, &why)) {
+        out_ << "> hold " << command.name << " " << command.seconds << "\n";
+        auto rect = button->gameObject().GetComponent<platform::RectTransform>();
+        pointer.Press(rect->WorldRect().center());
+        holding_ = true;
+        heldSince_ = engine_.time().time;
+        return false;
+    }
+    if (engine_.time().unscaledTime - startedAt_ < tapPatience_) return false;
+    out_ << "! hold " << command.name << ": " << why << "\n";
+    if (strict_) state_ = State::Failed;
     return true;
 }
 

@@ -6,6 +6,8 @@
 //                 the screen, reacts and is not covered (waiting up to the tap patience for that);
 //                 the controls of a machine's board (spin, bet, auto play) also wait for a running
 //                 spin to end, while an overlay's buttons (a level-up's "Ok") are tapped at once
+//   hold NAME SECONDS  presses the button found as tap finds it, holds it that long (game time) and
+//                 releases it over the button: a long press
 //   wait SECONDS  lets that much time pass
 //   look          prints the screen now
 //   quit          stops
@@ -31,10 +33,10 @@ class Engine;
 namespace client {
 
 struct Command {
-    enum class Kind { None, Tap, Wait, Look, Quit, Invalid };
+    enum class Kind { None, Tap, Hold, Wait, Look, Quit, Invalid };
     Kind kind = Kind::None;
-    std::string name;    // tap: the button's object name or label
-    double seconds = 0;  // wait
+    std::string name;    // tap, hold: the button's object name or label
+    double seconds = 0;  // wait, hold
     std::string error;   // invalid: why
 };
 
@@ -67,6 +69,7 @@ private:
     bool NextCommand();
     // True when the current command is over.
     bool Run();
+    bool RunHold(Command& command);
 
     platform::Engine& engine_;
     std::ostream& out_;
@@ -80,6 +83,9 @@ private:
 
     std::optional<Command> current_;
     double startedAt_ = 0;
+    // hold: the press is down since this game time.
+    bool holding_ = false;
+    double heldSince_ = 0;
     State state_ = State::Running;
     int spins_ = 0;
 };

@@ -23,6 +23,7 @@
 #include "ui/loading/LoadingScreenManager.h"
 #include "ui/windows/UiBuilders.h"
 #include "ui/windows/UiRoot.h"
+#include "ui/tutorial/TutorialScene.h"
 #include "platform/toolkit/Animator.h"
 #include "platform/toolkit/Button.h"
 #include "platform/toolkit/LayoutGroup.h"
@@ -238,6 +239,8 @@ std::optional<SlotMachineSceneParts> SlotMachineSceneBuilder::Begin(const SlotMa
     parts.root->SetActive(false);
     parts.scene = parts.root->AddComponent<SlotMachineScene>(std::move(assets));
     parts.canvas = layers.canvas->gameObject().ref();
+    // Before the board, whose double-click listener asks after the tutorial when it wakes.
+    BuildTutorialsManager(parts.canvas);
 
     // The machine's screen: the reels, their overlays and the effects above them.
     parts.screen = GameObject::Create("Machine", parts.canvas);
@@ -315,6 +318,7 @@ KVSlotController::Services SlotMachineSceneBuilder::Services(const SlotMachineSc
     services.ui = &ui;
     services.store = assets.store.get();
     services.dialogs = assets.dialogs.get();
+    services.tutorial = &assets.tutorial;
     services.preferences = &platform::Engine::Current().Service<platform::Preferences>();
     return services;
 }
@@ -328,10 +332,22 @@ void SlotMachineSceneBuilder::Finish(SlotMachineSceneParts& parts, const Ref<Bas
     parts.wiring->slotController = assets.controller.get();
     assets.controller->Create();
     parts.scene->Board = KVSlotBoard::Build(parts.canvas);
+    if (auto bets = parts.scene->Board.betScreen) {
+        for (const auto& button : {bets->IncreaseBetButton(), bets->DecreaseBetButton()})
+            if (button) button->tutorial = &assets.tutorial;
+    }
     // Where a full board's treasure-hunt button sits: the compass flies there.
     parts.compass->target = Rect(GameObject::Create("TreasureHunt", parts.scene->Board.root), {120, 120}, {-880, 0});
     parts.scene->Board.binder->Bind(*assets.controller);
     parts.root->SetActive(true);
+}
+
+bool TutorialsManagerSlotTutorial::GameTutorialAvailable() const {
+    return TutorialsManager::instanceExists() && TutorialsManager::instance()->GameTutorialAvailable();
+}
+
+bool TutorialsManagerSlotTutorial::GameTutorialSlotBetIncreased() const {
+    return TutorialsManager::instanceExists() && TutorialsManager::instance()->GameTutorialSlotBetIncreased();
 }
 
 }  // namespace game

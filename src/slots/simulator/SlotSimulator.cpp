@@ -72,8 +72,10 @@ void RunWorker(const platform::Resources& resources, const SimulationOptions& op
 
     std::int64_t traceLeft = index == 0 ? options.traceRounds : 0;
     std::int64_t unreported = 0;
+    // One record for every spin: the machine hands the rounds of the last spin out again.
+    SlotFullResult full;
     for (std::int64_t spin = 0; spin < share; ++spin) {
-        const SlotFullResult full = controller->SimulateFullRound(options.bet, options.bet, false, nullptr);
+        controller->SimulateFullRoundInto(full, options.bet, options.bet, false, nullptr);
         for (std::size_t round = 0; round < full.RoundResult.size(); ++round) {
             const std::int64_t freeSpins = full.FreeSpinsHistory[round];
             data->AddRoundResult(*controller, *full.RoundResult[round], freeSpins, freeSpins > 0);

@@ -11,9 +11,18 @@ void KVSlotSymbolsProvider::DrawSymbolsInto(SlotGrid& grid, const SymbolList& sy
     for (std::size_t i = 0; i < reels.size(); ++i) grid[i].assign(reels[i].symbols.begin(), reels[i].symbols.end());
 }
 
-const RandomSymbolsProviderResultCalculator::Table& RandomSymbolsProviderResultCalculator::TableFor(
+RandomSymbolsProviderResultCalculator::DrawTable::DrawTable(Table weights_) : weights(std::move(weights_)) {
+    const auto& entries = weights.entries();
+    for (const auto& entry : entries) maxEntrySize = std::max(maxEntrySize, entry.first->symbolSize);
+    if (entries.empty() || entries.back().second > kDirectLimit) return;
+    byTarget.reserve(static_cast<std::size_t>(entries.back().second) + 1);
+    byTarget.push_back(nullptr);
+    for (const auto& [symbol, cumulative] : entries)
+        while (static_cast<std::int64_t>(byTarget.size()) <= cumulative) byTarget.push_back(symbol);
+}
+
+const RandomSymbolsProviderResultCalculator::DrawTable& RandomSymbolsProviderResultCalculator::ResolveTable(
     std::int32_t reelIndex, std::int32_t maxSymbolSize, const SymbolList& symbolsToSkip) {
-    // Resolved tables by (reel, size limit), then by skip list: most draws skip nothing or one symbol.
     std::vector<Resolved>* resolved = nullptr;
     if (reelIndex >= 0 && maxSymbolSize >= 0) {
         const auto reel = static_cast<std::size_t>(reelIndex), size = static_cast<std::size_t>(maxSymbolSize);
@@ -21,8 +30,6 @@ const RandomSymbolsProviderResultCalculator::Table& RandomSymbolsProviderResultC
         auto& bySize = _resolved[reel];
         if (bySize.size() <= size) bySize.resize(size + 1);
         resolved = &bySize[size];
-        for (const auto& entry : *resolved)
-            if (entry.skipped == symbolsToSkip) return *entry.table;
     }
     _keyScratch.clear();
     for (std::size_t i = 0; i < symbolsToSkip.size(); ++i) {
@@ -34,7 +41,7 @@ const RandomSymbolsProviderResultCalculator::Table& RandomSymbolsProviderResultC
     if (found == _weightPrefixSum.end())
         found = _weightPrefixSum
                     .emplace(PrefixSumDictKey{reelIndex, maxSymbolSize, _keyScratch},
-                             BuildTable(reelIndex, symbolsToSkip, false, maxSymbolSize))
+                             DrawTable(BuildTable(reelIndex, symbolsToSkip, false, maxSymbolSize)))
                     .first;
     if (resolved != nullptr) resolved->push_back({symbolsToSkip, &found->second});  // map nodes never move
     return found->second;
@@ -118,11 +125,19 @@ void RandomSymbolsProviderResultCalculator::DrawReel(std::vector<SlotSymbolInsta
     // The skip list: the caller's, then the symbols this reel may not repeat.
     _skipScratch.assign(symbolsToSkip.begin(), symbolsToSkip.end());
     std::int32_t filled = 0;
+    // The table stays while the skip list does and the rows left still fit every symbol it holds.
+    const DrawTable* table = nullptr;
+    std::size_t tableSkips = 0;
+    // Serials for the most symbols the reel can take, in one go.
+    std::uint64_t serial = SlotSymbolInstance::TakeSerials(static_cast<std::uint64_t>(std::max(rows, 0)));
     for (std::int32_t attempt = 0; attempt < rows; ++attempt) {
-        const SlotSymbolInstance instance =
-            GetRandomSymbolForReel(static_cast<std::int32_t>(reel), rows - filled, _skipScratch);
-        drawn.push_back(instance);
-        const SlotSymbol* symbol = instance.Symbol();
+        const std::int32_t rowsLeft = rows - filled;
+        if (table == nullptr || _skipScratch.size() != tableSkips || table->maxEntrySize > rowsLeft) {
+            table = &TableFor(static_cast<std::int32_t>(reel), rowsLeft, _skipScratch);
+            tableSkips = _skipScratch.size();
+        }
+        const SlotSymbol* symbol = Draw(*table, static_cast<std::int32_t>(reel), rowsLeft);
+        drawn.emplace_back(*symbol, serial++);
         if (distinctSymbolsOnReels || symbol->isOneInstancePerReel) _skipScratch.push_back(symbol);
         filled += symbol->symbolSize;
         if (filled >= rows) break;

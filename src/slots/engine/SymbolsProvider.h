@@ -106,23 +106,47 @@ private:
         }
     };
     using Table = WeightPrefixSum<const SlotSymbol*>;
+    // A cached table, and for a total weight up to kDirectLimit the symbol of every target 1..total
+    // (index 0 unused): the same symbol the bisection finds, without its unpredictable branches.
+    static constexpr std::int64_t kDirectLimit = 4096;
+    struct DrawTable {
+        explicit DrawTable(Table weights_);
+        Table weights;
+        std::vector<const SlotSymbol*> byTarget;
+        // The tallest symbol drawn from it: the table of any size limit from here up to its own is the same.
+        std::int32_t maxEntrySize = 0;
+    };
 
-    const Table& TableFor(std::int32_t reelIndex, std::int32_t maxSymbolSize, const SymbolList& symbolsToSkip);
+    // The cached table of a draw: found among the tables resolved for (reel, size limit) by skip list,
+    // else made by ResolveTable.
+    const DrawTable& TableFor(std::int32_t reelIndex, std::int32_t maxSymbolSize, const SymbolList& symbolsToSkip) {
+        const auto reel = static_cast<std::size_t>(reelIndex), size = static_cast<std::size_t>(maxSymbolSize);
+        if (reelIndex >= 0 && maxSymbolSize >= 0 && reel < _resolved.size() && size < _resolved[reel].size())
+            for (const auto& entry : _resolved[reel][size])
+                if (entry.skipped == symbolsToSkip) return *entry.table;
+        return ResolveTable(reelIndex, maxSymbolSize, symbolsToSkip);
+    }
+    const DrawTable& ResolveTable(std::int32_t reelIndex, std::int32_t maxSymbolSize, const SymbolList& symbolsToSkip);
     Table BuildTable(std::int32_t reelIndex, const SymbolList& symbolsToSkip, bool exactSize, std::int32_t size) const;
     // Throws std::out_of_range naming the reel when the table has no symbol to draw.
     const SlotSymbol* Draw(const Table& table, std::int32_t reelIndex, std::int32_t rowsLeft);
+    const SlotSymbol* Draw(const DrawTable& table, std::int32_t reelIndex, std::int32_t rowsLeft) {
+        if (!table.byTarget.empty())
+            return table.byTarget[static_cast<std::size_t>(_random->RangeInt64(1, static_cast<std::int64_t>(table.byTarget.size())))];
+        return Draw(table.weights, reelIndex, rowsLeft);
+    }
     // One reel's symbols into its list.
     void DrawReel(std::vector<SlotSymbolInstance>& drawn, std::size_t reel, std::int32_t rows,
                   const SymbolList& symbolsToSkip, bool distinctSymbolsOnReels,
                   bool uniformDistributionOfSymbolPositions);
 
     // Owns every table, by (reel, size limit, skipped names joined with ';').
-    std::map<PrefixSumDictKey, Table, KeyLess> _weightPrefixSum;
+    std::map<PrefixSumDictKey, DrawTable, KeyLess> _weightPrefixSum;
     // The tables resolved so far by reel and size limit, each with the skip list it was resolved for
     // (compared by symbol, in order), so that a draw finds its table without building a key.
     struct Resolved {
         SymbolList skipped;
-        const Table* table;
+        const DrawTable* table;
     };
     std::vector<std::vector<std::vector<Resolved>>> _resolved;
     const std::unordered_map<std::string, const SlotSymbol*>* _symbolsByName;

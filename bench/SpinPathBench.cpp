@@ -8,8 +8,7 @@
 //    storage is not reused yet: allocs_per_spin shows what is left to do there).
 //  - BM_ClassicReferenceKernel: Classic's round on flat arrays (the same weighted draw per cell from
 //    the same generator, the same five lines, the feature, the truncation per hit), nothing allocated.
-//  - BM_SlotSimClassic/workers:N: SlotSimulator::Run on Classic, wall-clock time, for the speed of
-//    slot-sim itself and its parallel efficiency (spins per second at N ÷ N × at 1).
+//  - BM_SlotSimClassic/workers:N (SimulatorBench.cpp): slot-sim itself on Classic.
 // Items are paid spins, so items_per_second is paid spins per second; rtp shows that the kernel and
 // the engine play the same game.
 #include <cstdlib>
@@ -27,8 +26,8 @@
 #include "slots/engine/cascade/FallingSymbolsSession.h"
 #include "slots/engine/cascade/FallingSymbolsSlotRoundResult.h"
 #include "slots/machines/Classic/ClassicSlotConfiguration.h"
+#include "slots/simulator/SimulationReport.h"
 #include "slots/simulator/SimulatorMachines.h"
-#include "slots/simulator/SlotSimulator.h"
 
 namespace game {
 namespace {
@@ -201,25 +200,6 @@ void BM_ClassicReferenceKernel(benchmark::State& state) {
     state.counters["rtp"] = static_cast<double>(won) / (static_cast<double>(kBet) * static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_ClassicReferenceKernel)->MinTime(1.0);
-
-constexpr std::int64_t kSimulatorSpins = 2'000'000;
-
-void BM_SlotSimClassic(benchmark::State& state) {
-    platform::Log::SetConsoleEnabled(false);
-    const auto resources = Data();
-    SimulationOptions options;
-    options.machine = "classic";
-    options.spins = kSimulatorSpins;
-    options.workers = static_cast<std::int32_t>(state.range(0));
-    std::uint64_t seed = 1;
-    for (auto _ : state) {
-        options.seed = seed++;
-        auto result = SlotSimulator::Run(resources, options);
-        benchmark::DoNotOptimize(result.report.data->Profit);
-    }
-    state.SetItemsProcessed(state.iterations() * kSimulatorSpins);
-}
-BENCHMARK(BM_SlotSimClassic)->ArgName("workers")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace game

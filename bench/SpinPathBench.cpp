@@ -38,7 +38,7 @@ platform::Resources Data() {
 }
 
 constexpr std::int64_t kBet = 100;
-constexpr int kWarmUpSpins = 20'000;
+constexpr int kWarmUpSpins = 200'000;
 
 void RunEngineSpins(benchmark::State& state, const std::string& machineName) {
     platform::Log::SetConsoleEnabled(false);

@@ -45,23 +45,18 @@ void NormalLineHitChecker::FindLineHits(const SlotGrid& screen, HitSink<KVSlotLi
         const auto& line = lines[lineIndex];
         // The whole line must lie on the screen, even past the end of a chain.
         if (line.size() > screen.size()) (void)screen.at(line.size() - 1);
-        // The line's symbols, read once for both walks. Only a WILD_LINE cell can start a chain of the
-        // second walk: without one it is skipped.
+        // The line's symbols, read once for both walks.
         constexpr std::size_t kShortLine = 16;
         const SlotSymbol* shortCells[kShortLine];
         thread_local std::vector<const SlotSymbol*> longCells;
         if (line.size() > kShortLine) longCells.resize(line.size());
         const SlotSymbol** cells = line.size() > kShortLine ? longCells.data() : shortCells;
-        bool hasWildLine = false;
         for (std::size_t reel = 0; reel < line.size(); ++reel) {
             const auto row = static_cast<std::size_t>(line[reel]);
             if (row >= screen[reel].size()) (void)screen[reel].at(row);
-            const SlotSymbol* symbol = screen[reel][row].Symbol();
-            cells[reel] = symbol;
-            hasWildLine = hasWildLine || (symbol != nullptr && symbol->matchType == MT::WILD_LINE);
+            cells[reel] = screen[reel][row].Symbol();
         }
         for (const MT variant : {MT::LINE, MT::WILD_LINE}) {
-            if (variant == MT::WILD_LINE && !hasWildLine) break;
             const SlotSymbol* hitSymbol = nullptr;
             std::int32_t wilds = 0;
             std::int32_t length = 0;

@@ -5,6 +5,7 @@
 // measured in SlotSpinBench. Items are paid spins.
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -22,15 +23,14 @@ platform::Resources Data() {
     return platform::Resources(std::filesystem::path(__FILE__).parent_path().parent_path() / "data");
 }
 
-constexpr std::int64_t kSpinsPerRun = 200'000;
-
-void BM_SimulatorRun(benchmark::State& state) {
+// Runs of `spins` paid spins of the machine on state.range(0) workers.
+void RunSimulator(benchmark::State& state, const std::string& machine, std::int64_t spins) {
     // Without an engine the game-wide state logs that it has no build description; not news here.
     platform::Log::SetConsoleEnabled(false);
     const auto resources = Data();
     SimulationOptions options;
-    options.machine = "test_machine";
-    options.spins = kSpinsPerRun;
+    options.machine = machine;
+    options.spins = spins;
     options.workers = static_cast<std::int32_t>(state.range(0));
     std::uint64_t seed = 1;
     for (auto _ : state) {
@@ -38,9 +38,15 @@ void BM_SimulatorRun(benchmark::State& state) {
         auto result = SlotSimulator::Run(resources, options);
         benchmark::DoNotOptimize(result.report.data->Profit);
     }
-    state.SetItemsProcessed(state.iterations() * kSpinsPerRun);
+    state.SetItemsProcessed(state.iterations() * spins);
     state.counters["workers"] = static_cast<double>(options.workers);
 }
+
+void BM_SimulatorRun(benchmark::State& state) { RunSimulator(state, "test_machine", 200'000); }
+// slot-sim on Classic, for its speed against the reference kernel of SpinPathBench and its parallel
+// efficiency (spins per second at 8 workers ÷ 8 × at 1).
+void BM_SlotSimClassic(benchmark::State& state) { RunSimulator(state, "classic", 2'000'000); }
+BENCHMARK(BM_SlotSimClassic)->ArgName("workers")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SimulatorRun)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SimulatorRun)
     ->Arg(static_cast<std::int64_t>(std::max(1u, std::thread::hardware_concurrency())))

@@ -32,29 +32,6 @@ std::shared_ptr<SeededRandomSource> SeededRandomSource::FromTime() {
     return std::make_shared<SeededRandomSource>(now ^ (static_cast<std::uint64_t>(device()) << 32));
 }
 
-// Uniform in [0, bound) by rejection, so no value is favoured by a modulo bias.
-std::uint64_t SeededRandomSource::Below(std::uint64_t bound) {
-    const std::uint64_t limit = ~std::uint64_t{0} - (~std::uint64_t{0} % bound);
-    std::uint64_t x;
-    do x = engine_();
-    while (x >= limit);
-    return x % bound;
-}
-
-std::int64_t SeededRandomSource::NextInt(std::int64_t min, std::int64_t maxExclusive) {
-    const auto span = static_cast<std::uint64_t>(maxExclusive) - static_cast<std::uint64_t>(min);
-    return static_cast<std::int64_t>(static_cast<std::uint64_t>(min) + Below(span));
-}
-
-float SeededRandomSource::NextFloat(float min, float max) {
-    // 2^24 + 1 equally likely steps, so both 0 and 1 are reachable exactly.
-    constexpr std::uint64_t kSteps = std::uint64_t{1} << 24;
-    const float t = static_cast<float>(Below(kSteps + 1)) / static_cast<float>(kSteps);
-    return std::lerp(min, max, t);
-}
-
-double SeededRandomSource::NextDouble() { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
-
 // --- ScriptedRandomSource -------------------------------------------------------------------------
 
 ScriptedRandomSource& ScriptedRandomSource::QueueInt(std::int64_t value) {
@@ -115,24 +92,8 @@ Random::Random(std::shared_ptr<IRandomSource> source) { SetSource(std::move(sour
 void Random::SetSource(std::shared_ptr<IRandomSource> source) {
     if (!source) throw std::invalid_argument("Random needs a source");
     source_ = std::move(source);
+    seeded_ = dynamic_cast<SeededRandomSource*>(source_.get());
 }
-
-int Random::Range(int min, int maxExclusive) {
-    if (maxExclusive <= min) return min;
-    return static_cast<int>(source_->NextInt(min, maxExclusive));
-}
-
-std::int64_t Random::RangeInt64(std::int64_t min, std::int64_t maxExclusive) {
-    if (maxExclusive <= min) return min;
-    return source_->NextInt(min, maxExclusive);
-}
-
-float Random::Range(float min, float max) {
-    if (min == max) return min;
-    return source_->NextFloat(min, max);
-}
-
-float Random::value() { return source_->NextFloat(0.0f, 1.0f); }
 
 // --- SystemRandom ---------------------------------------------------------------------------------
 

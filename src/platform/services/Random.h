@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <cmath>
 #include <initializer_list>
 #include <memory>
 #include <random>
@@ -29,21 +30,72 @@ public:
     virtual double NextDouble() = 0;
 };
 
-// A reproducible source: the same seed gives the same numbers (a 64-bit Mersenne Twister mapped to
-// ranges by our own code, not by the standard library's distributions, which vary between libraries).
+// A reproducible source: the same seed gives the same numbers. xoshiro256** seeded through
+// SplitMix64, mapped to ranges by our own code (not by the standard library's distributions, which
+// vary between libraries): integers by Lemire's multiply-and-reject, exactly uniform with no modulo
+// bias and, for the slot engine's small ranges, almost never a second draw. Inline, because the slot
+// engine draws one integer per cell and the engine's Random calls it without a virtual call.
 class SeededRandomSource final : public IRandomSource {
 public:
-    explicit SeededRandomSource(std::uint64_t seed) : engine_(seed) {}
+    explicit SeededRandomSource(std::uint64_t seed) {
+        for (auto& word : state_) {
+            seed += 0x9E3779B97F4A7C15ULL;
+            std::uint64_t z = seed;
+            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+            z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+            word = z ^ (z >> 31);
+        }
+    }
     // Seeded from the clock and the device's entropy, as the engine does at start.
     static std::shared_ptr<SeededRandomSource> FromTime();
 
-    std::int64_t NextInt(std::int64_t min, std::int64_t maxExclusive) override;
-    float NextFloat(float min, float max) override;
-    double NextDouble() override;
+    std::int64_t NextInt(std::int64_t min, std::int64_t maxExclusive) override { return Int(min, maxExclusive); }
+    float NextFloat(float min, float max) override { return Float(min, max); }
+    double NextDouble() override { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
+
+    // The same draws, callable without the virtual call.
+    std::int64_t Int(std::int64_t min, std::int64_t maxExclusive) {
+        const auto span = static_cast<std::uint64_t>(maxExclusive) - static_cast<std::uint64_t>(min);
+        return static_cast<std::int64_t>(static_cast<std::uint64_t>(min) + Below(span));
+    }
+    float Float(float min, float max) {
+        // 2^24 + 1 equally likely steps, so both 0 and 1 are reachable exactly.
+        constexpr std::uint64_t kSteps = std::uint64_t{1} << 24;
+        const float t = static_cast<float>(Below(kSteps + 1)) / static_cast<float>(kSteps);
+        return std::lerp(min, max, t);
+    }
+
+    // The generator's next 64 bits.
+    std::uint64_t Next() {
+        const std::uint64_t result = Rotl(state_[1] * 5, 7) * 9;
+        const std::uint64_t t = state_[1] << 17;
+        state_[2] ^= state_[0];
+        state_[3] ^= state_[1];
+        state_[1] ^= state_[2];
+        state_[0] ^= state_[3];
+        state_[2] ^= t;
+        state_[3] = Rotl(state_[3], 45);
+        return result;
+    }
 
 private:
-    std::uint64_t Below(std::uint64_t bound);
-    std::mt19937_64 engine_;
+    __extension__ typedef unsigned __int128 Wide;
+    static std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+    // Uniform in [0, bound), bound >= 1: the high word of x * bound, drawing again while the low word
+    // falls in the (2^64 mod bound) values that would favour some results.
+    std::uint64_t Below(std::uint64_t bound) {
+        Wide product = static_cast<Wide>(Next()) * bound;
+        auto low = static_cast<std::uint64_t>(product);
+        if (low < bound) {
+            const std::uint64_t threshold = (0 - bound) % bound;
+            while (low < threshold) {
+                product = static_cast<Wide>(Next()) * bound;
+                low = static_cast<std::uint64_t>(product);
+            }
+        }
+        return static_cast<std::uint64_t>(product >> 64);
+    }
+    std::uint64_t state_[4];
 };
 
 // Gives back exactly the values a test queued, in order. A draw whose queued value is of the other
@@ -79,18 +131,29 @@ public:
     explicit Random(std::shared_ptr<IRandomSource> source);
 
     // Uniform in [min, maxExclusive); min when maxExclusive <= min, without drawing.
-    int Range(int min, int maxExclusive);
+    int Range(int min, int maxExclusive) {
+        if (maxExclusive <= min) return min;
+        return static_cast<int>(seeded_ ? seeded_->Int(min, maxExclusive) : source_->NextInt(min, maxExclusive));
+    }
     // The same rule over 64-bit bounds, for totals that outgrow the engine's 32-bit range.
-    std::int64_t RangeInt64(std::int64_t min, std::int64_t maxExclusive);
+    std::int64_t RangeInt64(std::int64_t min, std::int64_t maxExclusive) {
+        if (maxExclusive <= min) return min;
+        return seeded_ ? seeded_->Int(min, maxExclusive) : source_->NextInt(min, maxExclusive);
+    }
     // Uniform between min and max, both included (either order).
-    float Range(float min, float max);
+    float Range(float min, float max) {
+        if (min == max) return min;
+        return seeded_ ? seeded_->Float(min, max) : source_->NextFloat(min, max);
+    }
     // Uniform in [0, 1], both included.
-    float value();
+    float value() { return seeded_ ? seeded_->Float(0.0f, 1.0f) : source_->NextFloat(0.0f, 1.0f); }
 
     void SetSource(std::shared_ptr<IRandomSource> source);
 
 private:
     std::shared_ptr<IRandomSource> source_;
+    // The source itself when it is the seeded one, drawn from without a virtual call.
+    SeededRandomSource* seeded_ = nullptr;
 };
 
 // The platform's general-purpose generator: Next excludes its top and gives the bottom when the range

@@ -13,33 +13,55 @@ const KVSlotLinesManager& KVSlotLineHitChecker::RequireLines() const {
     return *linesManager;
 }
 
-std::vector<KVSlotScatterHitResult> KVSlotLineHitChecker::GetScatterHitResults(const SlotGrid& screen) const {
-    std::vector<KVSlotScatterHitResult> hits;
-    for (const auto& scatter : config->Symbols()) {
-        if (scatter->matchType != MT::SCATTER) continue;
-        std::vector<SlotSymbolInstance> found;
-        for (const auto& reel : screen)
-            for (const auto& instance : reel)
-                if (scatter->Equals(instance.Symbol())) found.push_back(instance);
-        if (scatter->GetPayoutForChainHitLength(static_cast<std::int32_t>(found.size())) > 0)
-            hits.push_back({scatter.get(), std::move(found)});
-    }
+std::vector<KVSlotLinesHitResult> KVSlotLineHitChecker::GetLinesHitResults(const SlotGrid& screen) const {
+    std::vector<KVSlotLinesHitResult> hits;
+    HitSink<KVSlotLinesHitResult> sink(hits);
+    FindLineHits(screen, sink);
     return hits;
 }
 
-std::vector<KVSlotLinesHitResult> NormalLineHitChecker::GetLinesHitResults(const SlotGrid& screen) const {
-    std::vector<KVSlotLinesHitResult> hits;
+std::vector<KVSlotScatterHitResult> KVSlotLineHitChecker::GetScatterHitResults(const SlotGrid& screen) const {
+    std::vector<KVSlotScatterHitResult> hits;
+    HitSink<KVSlotScatterHitResult> sink(hits);
+    FindScatterHits(screen, sink);
+    return hits;
+}
+
+void KVSlotLineHitChecker::FindScatterHits(const SlotGrid& screen, HitSink<KVSlotScatterHitResult>& hits) const {
+    for (const auto& scatter : config->Symbols()) {
+        if (scatter->matchType != MT::SCATTER) continue;
+        auto& hit = hits.Next();
+        hit.Symbol = scatter.get();
+        for (const auto& reel : screen)
+            for (const auto& instance : reel)
+                if (scatter->Equals(instance.Symbol())) hit.HitSymbols.push_back(instance);
+        if (scatter->GetPayoutForChainHitLength(static_cast<std::int32_t>(hit.HitSymbols.size())) <= 0) hits.DropLast();
+    }
+}
+
+void NormalLineHitChecker::FindLineHits(const SlotGrid& screen, HitSink<KVSlotLinesHitResult>& hits) const {
     const auto& lines = RequireLines().Lines();
     for (std::size_t lineIndex = 0; lineIndex < lines.size(); ++lineIndex) {
         const auto& line = lines[lineIndex];
         // The whole line must lie on the screen, even past the end of a chain.
-        for (std::size_t reel = 0; reel < line.size(); ++reel) (void)screen.at(reel).at(static_cast<std::size_t>(line[reel]));
+        if (line.size() > screen.size()) (void)screen.at(line.size() - 1);
+        // The line's symbols, read once for both walks.
+        constexpr std::size_t kShortLine = 16;
+        const SlotSymbol* shortCells[kShortLine];
+        thread_local std::vector<const SlotSymbol*> longCells;
+        if (line.size() > kShortLine) longCells.resize(line.size());
+        const SlotSymbol** cells = line.size() > kShortLine ? longCells.data() : shortCells;
+        for (std::size_t reel = 0; reel < line.size(); ++reel) {
+            const auto row = static_cast<std::size_t>(line[reel]);
+            if (row >= screen[reel].size()) (void)screen[reel].at(row);
+            cells[reel] = screen[reel][row].Symbol();
+        }
         for (const MT variant : {MT::LINE, MT::WILD_LINE}) {
             const SlotSymbol* hitSymbol = nullptr;
             std::int32_t wilds = 0;
             std::int32_t length = 0;
             for (std::size_t reel = 0; reel < line.size(); ++reel) {
-                const SlotSymbol* symbol = screen[reel][static_cast<std::size_t>(line[reel])].Symbol();
+                const SlotSymbol* symbol = cells[reel];
                 if (symbol == nullptr) break;
                 if (hitSymbol == nullptr) {
                     if (symbol->matchType == variant)
@@ -58,19 +80,16 @@ std::vector<KVSlotLinesHitResult> NormalLineHitChecker::GetLinesHitResults(const
             if (hitSymbol == nullptr) continue;
             const auto payout = hitSymbol->GetPayoutForChainHitLength(length);
             if (payout <= 0) continue;
-            std::vector<SlotPosition> positions;
-            positions.reserve(static_cast<std::size_t>(length));
+            auto& hit = hits.Next();
             for (std::int32_t reel = 0; reel < length; ++reel)
-                positions.emplace_back(reel, line[static_cast<std::size_t>(reel)]);
-            hits.emplace_back(static_cast<std::int32_t>(lineIndex), std::span<const std::int32_t>(line), length,
-                              std::move(positions), wilds, hitSymbol, payout);
+                hit.HitPositions.emplace_back(reel, line[static_cast<std::size_t>(reel)]);
+            hit.Set(static_cast<std::int32_t>(lineIndex), std::span<const std::int32_t>(line), length, wilds, hitSymbol,
+                    payout);
         }
     }
-    return hits;
 }
 
-std::vector<KVSlotLinesHitResult> ScatterLineHitChecker::GetLinesHitResults(const SlotGrid& screen) const {
-    std::vector<KVSlotLinesHitResult> hits;
+void ScatterLineHitChecker::FindLineHits(const SlotGrid& screen, HitSink<KVSlotLinesHitResult>& hits) const {
     const auto& lines = RequireLines().Lines();
     const std::size_t reels = screen.size();
     for (std::size_t lineIndex = 0; lineIndex < lines.size(); ++lineIndex) {
@@ -86,22 +105,22 @@ std::vector<KVSlotLinesHitResult> ScatterLineHitChecker::GetLinesHitResults(cons
             for (std::size_t earlier = 0; earlier < first && !seenBefore; ++earlier)
                 seenBefore = symbol->Equals(cellAt(earlier));
             if (seenBefore) continue;
-            std::vector<SlotPosition> positions;
+            auto& hit = hits.Next();
             for (std::size_t reel = first; reel < reels; ++reel)
-                if (symbol->Equals(cellAt(reel))) positions.emplace_back(static_cast<std::int32_t>(reel), line[reel]);
-            const auto count = static_cast<std::int32_t>(positions.size());
+                if (symbol->Equals(cellAt(reel))) hit.HitPositions.emplace_back(static_cast<std::int32_t>(reel), line[reel]);
+            const auto count = static_cast<std::int32_t>(hit.HitPositions.size());
             const auto payout = symbol->GetPayoutForChainHitLength(count);
             if (payout > 0)
-                hits.emplace_back(static_cast<std::int32_t>(lineIndex), std::span<const std::int32_t>(line), count,
-                                  std::move(positions), 0, symbol, payout);
+                hit.Set(static_cast<std::int32_t>(lineIndex), std::span<const std::int32_t>(line), count, 0, symbol,
+                        payout);
+            else
+                hits.DropLast();
         }
     }
-    return hits;
 }
 
-std::vector<KVSlotLinesHitResult> MultiwaysLineHitChecker::GetLinesHitResults(const SlotGrid& screen) const {
-    std::vector<KVSlotLinesHitResult> hits;
-    if (screen.empty()) return hits;
+void MultiwaysLineHitChecker::FindLineHits(const SlotGrid& screen, HitSink<KVSlotLinesHitResult>& hits) const {
+    if (screen.empty()) return;
     const auto& firstReel = screen.front();
     for (std::size_t start = 0; start < firstReel.size(); ++start) {
         const SlotSymbol* symbol = firstReel[start].Symbol();
@@ -113,7 +132,8 @@ std::vector<KVSlotLinesHitResult> MultiwaysLineHitChecker::GetLinesHitResults(co
         }
         if (seenBefore) continue;
 
-        std::vector<SlotPosition> positions;
+        auto& hit = hits.Next();
+        auto& positions = hit.HitPositions;
         std::int32_t reached = 0;
         std::int32_t wilds = 0;
         std::int64_t ways = 1;
@@ -139,11 +159,12 @@ std::vector<KVSlotLinesHitResult> MultiwaysLineHitChecker::GetLinesHitResults(co
             ways = CheckedMul(ways, count);
         }
         const auto payout = symbol->GetPayoutForChainHitLength(reached);
-        if (payout <= 0) continue;
-        hits.emplace_back(-1, std::span<const std::int32_t>(), reached, std::move(positions), wilds, symbol,
-                          CheckedMul(payout, ways));
+        if (payout <= 0) {
+            hits.DropLast();
+            continue;
+        }
+        hit.Set(-1, std::span<const std::int32_t>(), reached, wilds, symbol, CheckedMul(payout, ways));
     }
-    return hits;
 }
 
 namespace {
@@ -180,10 +201,12 @@ struct ClusterSearch {
 
 }  // namespace
 
-std::vector<KVSlotLinesHitResult> ClusterLineHitChecker::GetLinesHitResults(const SlotGrid& screen) const {
-    std::vector<KVSlotLinesHitResult> hits;
-    std::vector<std::vector<char>> visited(screen.size());
-    std::vector<std::vector<int>> inSearch(screen.size());
+void ClusterLineHitChecker::FindLineHits(const SlotGrid& screen, HitSink<KVSlotLinesHitResult>& hits) const {
+    // Marks kept per thread from call to call, so that a search allocates nothing once they have grown.
+    thread_local std::vector<std::vector<char>> visited;
+    thread_local std::vector<std::vector<int>> inSearch;
+    visited.resize(screen.size());
+    inSearch.resize(screen.size());
     for (std::size_t reel = 0; reel < screen.size(); ++reel) {
         visited[reel].assign(screen[reel].size(), 0);
         inSearch[reel].assign(screen[reel].size(), 0);
@@ -193,17 +216,17 @@ std::vector<KVSlotLinesHitResult> ClusterLineHitChecker::GetLinesHitResults(cons
         for (std::size_t row = 0; row < screen[reel].size(); ++row) {
             const SlotSymbol* symbol = screen[reel][row].Symbol();
             if (visited[reel][row] || symbol == nullptr || symbol->matchType != MT::LINE) continue;
-            std::vector<SlotPosition> collected;
-            ClusterSearch search{screen, visited, inSearch, ++searchId, symbol, collected};
+            auto& hit = hits.Next();
+            ClusterSearch search{screen, visited, inSearch, ++searchId, symbol, hit.HitPositions};
             search.Visit(static_cast<std::int64_t>(reel), static_cast<std::int64_t>(row));
-            const auto size = static_cast<std::int32_t>(collected.size());
+            const auto size = static_cast<std::int32_t>(hit.HitPositions.size());
             const auto payout = symbol->GetPayoutForChainHitLength(size);
             if (payout > 0)
-                hits.emplace_back(-1, std::span<const std::int32_t>(), size, std::move(collected), search.wilds,
-                                  symbol, payout);
+                hit.Set(-1, std::span<const std::int32_t>(), size, search.wilds, symbol, payout);
+            else
+                hits.DropLast();
         }
     }
-    return hits;
 }
 
 }  // namespace game

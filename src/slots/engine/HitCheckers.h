@@ -1,7 +1,8 @@
 // Hit evaluation of a round's screen; a machine's controller holds one checker of the four kinds, and
 // every checker also counts scatters anywhere. A pure function of screen, configuration and pay lines:
 // the screen is never changed. Symbols match by matching name; a hit counts only when its payout is
-// above 0. Cost for L lines, R reels, C cells: pay lines O(L·R), scatter lines O(L·R²), ways O(C) per
+// above 0. The Find forms append to a sink (the allocation-free spin path: a kept round result's
+// lists); the Get forms return fresh lists. Cost for L lines, R reels, C cells: pay lines O(L·R), scatter lines O(L·R²), ways O(C) per
 // start symbol, clusters O(C) per search (a wild joins every search that reaches it), scatters O(C).
 #pragma once
 
@@ -22,9 +23,11 @@ public:
     const std::vector<std::shared_ptr<SlotSymbol>>& Symbols() const { return config->Symbols(); }
     const KVSlotLinesManager* LinesManager() const { return linesManager; }
 
-    virtual std::vector<KVSlotLinesHitResult> GetLinesHitResults(const SlotGrid& screen) const = 0;
+    std::vector<KVSlotLinesHitResult> GetLinesHitResults(const SlotGrid& screen) const;
+    virtual void FindLineHits(const SlotGrid& screen, HitSink<KVSlotLinesHitResult>& hits) const = 0;
     // For every SCATTER symbol of the configuration, in its order: the equal instances anywhere.
     std::vector<KVSlotScatterHitResult> GetScatterHitResults(const SlotGrid& screen) const;
+    void FindScatterHits(const SlotGrid& screen, HitSink<KVSlotScatterHitResult>& hits) const;
 
 protected:
     const BaseSlotConfig* config;
@@ -39,7 +42,7 @@ protected:
 class NormalLineHitChecker final : public KVSlotLineHitChecker {
 public:
     using KVSlotLineHitChecker::KVSlotLineHitChecker;
-    std::vector<KVSlotLinesHitResult> GetLinesHitResults(const SlotGrid& screen) const override;
+    void FindLineHits(const SlotGrid& screen, HitSink<KVSlotLinesHitResult>& hits) const override;
 };
 
 // Counts of equal symbols anywhere on each pay line, without wilds; a line shorter than the screen
@@ -47,7 +50,7 @@ public:
 class ScatterLineHitChecker final : public KVSlotLineHitChecker {
 public:
     using KVSlotLineHitChecker::KVSlotLineHitChecker;
-    std::vector<KVSlotLinesHitResult> GetLinesHitResults(const SlotGrid& screen) const override;
+    void FindLineHits(const SlotGrid& screen, HitSink<KVSlotLinesHitResult>& hits) const override;
 };
 
 // Ways: chains from the first reel over any row of each reel; the payout is multiplied by the number
@@ -55,14 +58,14 @@ public:
 class MultiwaysLineHitChecker final : public KVSlotLineHitChecker {
 public:
     using KVSlotLineHitChecker::KVSlotLineHitChecker;
-    std::vector<KVSlotLinesHitResult> GetLinesHitResults(const SlotGrid& screen) const override;
+    void FindLineHits(const SlotGrid& screen, HitSink<KVSlotLinesHitResult>& hits) const override;
 };
 
 // Groups of equal, side-by-side cells (a cell is an entry of a reel's list), wilds joining any group.
 class ClusterLineHitChecker final : public KVSlotLineHitChecker {
 public:
     using KVSlotLineHitChecker::KVSlotLineHitChecker;
-    std::vector<KVSlotLinesHitResult> GetLinesHitResults(const SlotGrid& screen) const override;
+    void FindLineHits(const SlotGrid& screen, HitSink<KVSlotLinesHitResult>& hits) const override;
 };
 
 }  // namespace game

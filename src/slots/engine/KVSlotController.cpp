@@ -98,8 +98,22 @@ void KVSlotController::TryToSpin(const BonusGamePurchase* bonusGamePurchase) {
 
 SlotFullResult KVSlotController::SimulateFullRound(std::int64_t bet, std::int64_t gamePrice, bool purchasedBonusGame,
                                                    const SlotGrid* firstRound) {
-    ResetPersistentEffects();
     SlotFullResult full;
+    SimulateFullRoundInto(full, bet, gamePrice, purchasedBonusGame, firstRound);
+    return full;
+}
+
+void KVSlotController::SimulateFullRoundInto(SlotFullResult& full, std::int64_t bet, std::int64_t gamePrice,
+                                             bool purchasedBonusGame, const SlotGrid* firstRound) {
+    // The last spin's rounds are let go first, so that the machine can hand them out again.
+    full.RoundResult.clear();
+    full.FreeSpinsHistory.clear();
+    full.WonCoins = 0;
+    full.WonBonusGames = 0;
+    full.HasBonusGame = false;
+    full.HasFreeSpins = false;
+    full.BigWinIndex = 0;
+    ResetPersistentEffects();
     std::int64_t freeSpins = 0;
     for (std::int32_t round = 0;; ++round) {
         auto result = PlayRound(bet, gamePrice, freeSpins, round == 0 ? firstRound : nullptr);
@@ -124,7 +138,14 @@ SlotFullResult KVSlotController::SimulateFullRound(std::int64_t bet, std::int64_
         if (!__builtin_mul_overflow(effect.threshold, bet, &needed) && needed <= full.WonCoins) ++full.BigWinIndex;
     }
     full.CurrentMaxPossibleBet = _maxAvailableStake;
-    return full;
+}
+
+void KVSlotController::FindHits(BaseSlotRoundResult& result) const {
+    if (_services.hitChecker == nullptr) throw std::logic_error("the machine has no hit checker");
+    auto lines = result.LineHitSink();
+    _services.hitChecker->FindLineHits(result.FirstDraw, lines);
+    auto scatters = result.ScatterHitSink();
+    _services.hitChecker->FindScatterHits(result.FirstDraw, scatters);
 }
 
 void KVSlotController::OnRoundCompleted(const SlotFullResult& result) {

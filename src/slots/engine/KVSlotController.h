@@ -162,6 +162,10 @@ public:
 
     SlotFullResult SimulateFullRound(std::int64_t bet, std::int64_t gamePrice, bool purchasedBonusGame,
                                      const SlotGrid* firstRound);
+    // The same paid spin into a record the caller keeps: its lists are refilled in place, so a caller
+    // that keeps one record (the simulator) makes the chain allocate nothing once warm.
+    void SimulateFullRoundInto(SlotFullResult& full, std::int64_t bet, std::int64_t gamePrice, bool purchasedBonusGame,
+                               const SlotGrid* firstRound);
 
     std::optional<::game::AutoPlayData> GetMemorizedAutoPlayData() const;
     void SaveSelectedAutoPLaySettings(const ::game::AutoPlayData& settings);
@@ -189,6 +193,23 @@ protected:
                                                                  std::int64_t freeSpins, const SlotGrid* firstDraw) = 0;
     virtual SlotGrid BonusGameSymbolsDraw(BonusGameTier tier);
     virtual void OnBetChanged() {}
+
+    // The plain round in a result of the machine's pool: the given screen, or one the provider draws,
+    // with its line and scatter hits.
+    template <class R>
+    std::shared_ptr<R> PlayPlainRound(RoundResultPool<R>& pool, KVSlotSymbolsProvider& provider, std::int64_t bet,
+                                      const SlotGrid* screen = nullptr) const {
+        auto result = pool.Acquire(bet);
+        if (screen != nullptr)
+            result->FirstDraw = *screen;
+        else
+            provider.DrawSymbolsInto(result->FirstDraw);
+        FindHits(*result);
+        return result;
+    }
+    // The line and scatter hits of the result's screen, into its lists. Throws std::logic_error
+    // without a hit checker.
+    void FindHits(BaseSlotRoundResult& result) const;
 
     std::int64_t PlayerCoins() const;
 

@@ -4,19 +4,7 @@
 
 namespace game {
 
-std::int64_t CheckedMul(std::int64_t a, std::int64_t b) {
-    std::int64_t product = 0;
-    if (__builtin_mul_overflow(a, b, &product)) throw std::overflow_error("coin amount exceeds 64 bits");
-    return product;
-}
-
-std::int64_t CheckedAdd(std::int64_t a, std::int64_t b) {
-    std::int64_t sum = 0;
-    if (__builtin_add_overflow(a, b, &sum)) throw std::overflow_error("coin amount exceeds 64 bits");
-    return sum;
-}
-
-std::int64_t CoinsForPayout(std::int64_t payout, std::int64_t bet) { return CheckedMul(payout, bet) / 100; }
+void ThrowCoinOverflow() { throw std::overflow_error("coin amount exceeds 64 bits"); }
 
 std::int64_t BaseSlotRoundResult::GetWonCoins() const {
     std::int64_t coins = 0;
@@ -42,6 +30,13 @@ std::int64_t BaseSlotRoundResult::WonFreeSpins() const {
 
 std::int64_t BaseSlotRoundResult::WonBonusGames() const {
     return SumOfType(ScatterHitResults, SlotSymbol::KVPayoutType::BONUS_GAME);
+}
+
+void BaseSlotRoundResult::ResetForReuse(std::int64_t bet) {
+    RecycleHits(LineHitResults, _spareLineHits);
+    RecycleHits(ScatterHitResults, _spareScatterHits);
+    _bet = bet;
+    _wonCoins.reset();
 }
 
 std::int64_t BaseSlotRoundResult::WonCoins() const {

@@ -19,32 +19,58 @@ namespace game {
 // (reel, row), reel first.
 using SlotPosition = std::pair<std::int32_t, std::int32_t>;
 
-// Checked 64-bit arithmetic for money.
-std::int64_t CheckedMul(std::int64_t a, std::int64_t b);
-std::int64_t CheckedAdd(std::int64_t a, std::int64_t b);
+// Checked 64-bit arithmetic for money (inline: every hit and every statistic goes through it).
+[[noreturn]] void ThrowCoinOverflow();
+inline std::int64_t CheckedMul(std::int64_t a, std::int64_t b) {
+    std::int64_t product = 0;
+    if (__builtin_mul_overflow(a, b, &product)) [[unlikely]]
+        ThrowCoinOverflow();
+    return product;
+}
+inline std::int64_t CheckedAdd(std::int64_t a, std::int64_t b) {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) [[unlikely]]
+        ThrowCoinOverflow();
+    return sum;
+}
 // payout × bet / 100, truncated toward zero.
-std::int64_t CoinsForPayout(std::int64_t payout, std::int64_t bet);
+inline std::int64_t CoinsForPayout(std::int64_t payout, std::int64_t bet) { return CheckedMul(payout, bet) / 100; }
 
 // A pay-line, ways or cluster hit. Line views the lines manager's own storage (empty for ways and
 // clusters), so a hit must not outlive the lines it was found on.
 struct KVSlotLinesHitResult {
+    KVSlotLinesHitResult() = default;
     KVSlotLinesHitResult(std::int32_t lineIndex, std::span<const std::int32_t> line, std::int32_t length,
                          std::vector<SlotPosition> hitPositions, std::int32_t wildHits, const SlotSymbol* hitSymbol,
                          std::int64_t payoutValue)
         : LineIndex(lineIndex), Line(line), HitPositions(std::move(hitPositions)), WildHits(wildHits),
           HitWithWild(wildHits > 0), HitSymbol(hitSymbol), PayoutValue(payoutValue), _length(length) {}
 
-    std::int32_t LineIndex;
+    std::int32_t LineIndex = -1;
     std::span<const std::int32_t> Line;
     std::vector<SlotPosition> HitPositions;
-    std::int32_t WildHits;
-    bool HitWithWild;
-    const SlotSymbol* HitSymbol;
-    std::int64_t PayoutValue;
+    std::int32_t WildHits = 0;
+    bool HitWithWild = false;
+    const SlotSymbol* HitSymbol = nullptr;
+    std::int64_t PayoutValue = 0;
     std::int32_t Length() const { return _length; }
 
+    // Everything but the positions, for a hit taken from a HitSink whose positions were filled first.
+    void Set(std::int32_t lineIndex, std::span<const std::int32_t> line, std::int32_t length, std::int32_t wildHits,
+             const SlotSymbol* hitSymbol, std::int64_t payoutValue) {
+        LineIndex = lineIndex;
+        Line = line;
+        WildHits = wildHits;
+        HitWithWild = wildHits > 0;
+        HitSymbol = hitSymbol;
+        PayoutValue = payoutValue;
+        _length = length;
+    }
+    // Empties the positions, keeping their storage.
+    void ClearForReuse() { HitPositions.clear(); }
+
 private:
-    std::int32_t _length;
+    std::int32_t _length = 0;
 };
 
 struct KVSlotScatterHitResult {
@@ -54,7 +80,47 @@ struct KVSlotScatterHitResult {
     std::int64_t PayoutValue() const {
         return Symbol->GetPayoutForChainHitLength(static_cast<std::int32_t>(HitSymbols.size()));
     }
+    void ClearForReuse() { HitSymbols.clear(); }
 };
+
+// Where a hit checker puts its hits: appended to a list, each new one taking the storage of a hit an
+// earlier round dropped into the spare list (none: plain appends). A reference from Next is good until
+// the next call.
+template <class Hit>
+class HitSink {
+public:
+    explicit HitSink(std::vector<Hit>& hits, std::vector<Hit>* spare = nullptr) : _hits(&hits), _spare(spare) {}
+
+    // A new last hit, its positions (instances) empty.
+    Hit& Next() {
+        if (_spare != nullptr && !_spare->empty()) {
+            _hits->push_back(std::move(_spare->back()));
+            _spare->pop_back();
+        } else {
+            _hits->emplace_back();
+        }
+        Hit& hit = _hits->back();
+        hit.ClearForReuse();
+        return hit;
+    }
+    // Takes the last hit back (it turned out to pay nothing).
+    void DropLast() {
+        if (_spare != nullptr) _spare->push_back(std::move(_hits->back()));
+        _hits->pop_back();
+    }
+    const std::vector<Hit>& Hits() const { return *_hits; }
+
+private:
+    std::vector<Hit>* _hits;
+    std::vector<Hit>* _spare;
+};
+
+// Moves every hit of a list into the spare list of its sink, leaving the list empty.
+template <class Hit>
+void RecycleHits(std::vector<Hit>& hits, std::vector<Hit>& spare) {
+    for (auto& hit : hits) spare.push_back(std::move(hit));
+    hits.clear();
+}
 
 // One reel as a symbols provider draws it, top row first.
 struct KVSlotDrawnReel {
@@ -92,15 +158,62 @@ public:
     // GetWonCoins computed on the first read and kept.
     std::int64_t WonCoins() const;
 
+    // Readies a result nobody reads any more for another round at this bet: no hits (their storage
+    // kept for the sinks below), the won coins read afresh. FirstDraw keeps its cells for the next
+    // draw to overwrite. Machines with fields of their own reset them beside it.
+    void ResetForReuse(std::int64_t bet);
+    // The hit lists as a checker fills them, reusing the storage of the hits ResetForReuse dropped.
+    HitSink<KVSlotLinesHitResult> LineHitSink() { return HitSink<KVSlotLinesHitResult>(LineHitResults, &_spareLineHits); }
+    HitSink<KVSlotScatterHitResult> ScatterHitSink() {
+        return HitSink<KVSlotScatterHitResult>(ScatterHitResults, &_spareScatterHits);
+    }
+
+protected:
+    // An empty result, to be filled through ResetForReuse and the sinks.
+    BaseSlotRoundResult() = default;
+
 private:
-    std::int64_t _bet;
+    std::int64_t _bet = 0;
     mutable std::optional<std::int64_t> _wonCoins;
+    std::vector<KVSlotLinesHitResult> _spareLineHits;
+    std::vector<KVSlotScatterHitResult> _spareScatterHits;
+};
+
+// The round results a machine hands out again once nobody holds them any more: a paid spin's chain
+// takes one per round, and a caller that drops each spin's results before the next (the simulator)
+// makes the chain allocate none once the pool has grown to its longest chain. A result still held
+// (the client's presentation keeps its spin) is passed over, so reuse never changes a result in use.
+// R derives BaseSlotRoundResult, is default-constructible and has ResetForReuse(bet). One machine's,
+// on its thread.
+template <class R>
+class RoundResultPool {
+public:
+    std::shared_ptr<R> Acquire(std::int64_t bet) {
+        for (std::size_t tried = 0; tried < _items.size(); ++tried) {
+            auto& item = _items[_next];
+            if (++_next == _items.size()) _next = 0;
+            if (item.use_count() == 1) {
+                item->ResetForReuse(bet);
+                return item;
+            }
+        }
+        _items.push_back(std::make_shared<R>());
+        _next = 0;
+        _items.back()->ResetForReuse(bet);
+        return _items.back();
+    }
+    std::size_t Size() const { return _items.size(); }
+
+private:
+    std::vector<std::shared_ptr<R>> _items;
+    std::size_t _next = 0;
 };
 
 // A round of a machine without a bonus game of its own.
 class SimpleSlotRoundResult final : public BaseSlotRoundResult {
 public:
     using BaseSlotRoundResult::BaseSlotRoundResult;
+    SimpleSlotRoundResult() = default;
     bool HasBonusGameResult() const override { return false; }
 };
 

@@ -37,14 +37,15 @@ std::atomic<std::uint64_t> nextSerial{1};
 // time (the simulator's workers) do not all contend for one counter; serials stay unique.
 constexpr std::uint64_t kSerialBlock = 4096;
 
+thread_local std::uint64_t nextInBlock = 0;
+thread_local std::uint64_t blockEnd = 0;
+
 std::uint64_t TakeSerial() {
-    thread_local std::uint64_t next = 0;
-    thread_local std::uint64_t blockEnd = 0;
-    if (next == blockEnd) {
-        next = nextSerial.fetch_add(kSerialBlock, std::memory_order_relaxed);
-        blockEnd = next + kSerialBlock;
+    if (nextInBlock == blockEnd) {
+        nextInBlock = nextSerial.fetch_add(kSerialBlock, std::memory_order_relaxed);
+        blockEnd = nextInBlock + kSerialBlock;
     }
-    return next++;
+    return nextInBlock++;
 }
 
 }  // namespace
@@ -81,13 +82,6 @@ void SlotSymbol::RegeneratePayoutList() const {
     _payoutsList = std::move(parsed);
 }
 
-std::int64_t SlotSymbol::GetPayoutForChainHitLength(std::int32_t length) const {
-    const auto& list = Payouts();
-    if (length <= 0 || list.empty()) return 0;
-    if (static_cast<std::size_t>(length) > list.size()) return list.back();
-    return list[static_cast<std::size_t>(length) - 1];
-}
-
 std::string_view SlotSymbol::AliasOrName() const {
     if (!IsBlank(matchingSymbolNameAlias)) return matchingSymbolNameAlias;
     return symbolName;
@@ -95,6 +89,19 @@ std::string_view SlotSymbol::AliasOrName() const {
 
 SlotSymbolInstance::SlotSymbolInstance(const SlotSymbol& symbol)
     : _symbol(&symbol), _serial(TakeSerial()) {}
+
+std::uint64_t SlotSymbolInstance::TakeSerials(std::uint64_t count) {
+    if (count == 0) return 0;
+    if (blockEnd - nextInBlock < count) {
+        // A new block, large enough for the run (what was left of the old one is never handed out).
+        const std::uint64_t size = count > kSerialBlock ? count : kSerialBlock;
+        nextInBlock = nextSerial.fetch_add(size, std::memory_order_relaxed);
+        blockEnd = nextInBlock + size;
+    }
+    const std::uint64_t first = nextInBlock;
+    nextInBlock += count;
+    return first;
+}
 
 std::string SlotSymbolInstance::InstanceId() const {
     const std::uint64_t high = RunPrefix();

@@ -39,7 +39,12 @@ struct SlotSymbol {
     // Throws std::invalid_argument naming the bad part when a part is not a 64-bit integer.
     void RegeneratePayoutList() const;
     // 0 for length <= 0 and for a symbol without payouts; the last payout beyond the list.
-    std::int64_t GetPayoutForChainHitLength(std::int32_t length) const;
+    std::int64_t GetPayoutForChainHitLength(std::int32_t length) const {
+        const auto& list = _payoutsList.empty() ? Payouts() : _payoutsList;
+        if (length <= 0 || list.empty()) return 0;
+        if (static_cast<std::size_t>(length) > list.size()) return list.back();
+        return list[static_cast<std::size_t>(length) - 1];
+    }
 
     // The alias when it holds more than white space, else the symbol name.
     // Inline for the common symbol without an alias: the hit checkers compare names on every cell.
@@ -51,7 +56,11 @@ struct SlotSymbol {
     // Same matching name; false for none. A symbol always equals itself, which spares the name
     // comparison on the hit checkers' most frequent case.
     bool Equals(const SlotSymbol* other) const {
-        return other != nullptr && (other == this || other->MatchingName() == MatchingName());
+        if (other == nullptr) return false;
+        if (other == this) return true;
+        // Different symbols mostly differ in length or first letter: that settles it without a memcmp.
+        const std::string_view mine = MatchingName(), theirs = other->MatchingName();
+        return mine.size() == theirs.size() && (mine.empty() || mine.front() == theirs.front()) && mine == theirs;
     }
 
 private:
@@ -65,6 +74,10 @@ class SlotSymbolInstance {
 public:
     SlotSymbolInstance() = default;
     explicit SlotSymbolInstance(const SlotSymbol& symbol);
+    // An instance with a serial from TakeSerials: a draw of many symbols takes their serials at once.
+    SlotSymbolInstance(const SlotSymbol& symbol, std::uint64_t serial) : _symbol(&symbol), _serial(serial) {}
+    // The first of count consecutive serials no other instance has or will get.
+    static std::uint64_t TakeSerials(std::uint64_t count);
 
     const SlotSymbol* Symbol() const { return _symbol; }
     // Turns this instance into another symbol; it keeps its id (a feature that changes drawn symbols).

@@ -5,17 +5,31 @@
 
 namespace game {
 
-const RandomSymbolsProviderResultCalculator::Table& RandomSymbolsProviderResultCalculator::TableFor(
+void KVSlotSymbolsProvider::DrawSymbolsInto(SlotGrid& grid, const SymbolList& symbolsToSkip) {
+    const auto reels = DrawSymbols(symbolsToSkip);
+    grid.resize(reels.size());
+    for (std::size_t i = 0; i < reels.size(); ++i) grid[i].assign(reels[i].symbols.begin(), reels[i].symbols.end());
+}
+
+RandomSymbolsProviderResultCalculator::DrawTable::DrawTable(Table weights_) : weights(std::move(weights_)) {
+    const auto& entries = weights.entries();
+    for (const auto& entry : entries) maxEntrySize = std::max(maxEntrySize, entry.first->symbolSize);
+    if (entries.empty() || entries.back().second > kDirectLimit) return;
+    byTarget.reserve(static_cast<std::size_t>(entries.back().second) + 1);
+    byTarget.push_back(nullptr);
+    for (const auto& [symbol, cumulative] : entries)
+        while (static_cast<std::int64_t>(byTarget.size()) <= cumulative) byTarget.push_back(symbol);
+}
+
+const RandomSymbolsProviderResultCalculator::DrawTable& RandomSymbolsProviderResultCalculator::ResolveTable(
     std::int32_t reelIndex, std::int32_t maxSymbolSize, const SymbolList& symbolsToSkip) {
-    // Most draws skip nothing: their tables are also reachable by (reel, size limit) without a key.
-    const Table** unskipped = nullptr;
-    if (symbolsToSkip.empty() && reelIndex >= 0 && maxSymbolSize >= 0) {
+    std::vector<Resolved>* resolved = nullptr;
+    if (reelIndex >= 0 && maxSymbolSize >= 0) {
         const auto reel = static_cast<std::size_t>(reelIndex), size = static_cast<std::size_t>(maxSymbolSize);
-        if (_unskippedTables.size() <= reel) _unskippedTables.resize(reel + 1);
-        auto& bySize = _unskippedTables[reel];
-        if (bySize.size() <= size) bySize.resize(size + 1, nullptr);
-        unskipped = &bySize[size];
-        if (*unskipped != nullptr) return **unskipped;
+        if (_resolved.size() <= reel) _resolved.resize(reel + 1);
+        auto& bySize = _resolved[reel];
+        if (bySize.size() <= size) bySize.resize(size + 1);
+        resolved = &bySize[size];
     }
     _keyScratch.clear();
     for (std::size_t i = 0; i < symbolsToSkip.size(); ++i) {
@@ -27,9 +41,9 @@ const RandomSymbolsProviderResultCalculator::Table& RandomSymbolsProviderResultC
     if (found == _weightPrefixSum.end())
         found = _weightPrefixSum
                     .emplace(PrefixSumDictKey{reelIndex, maxSymbolSize, _keyScratch},
-                             BuildTable(reelIndex, symbolsToSkip, false, maxSymbolSize))
+                             DrawTable(BuildTable(reelIndex, symbolsToSkip, false, maxSymbolSize)))
                     .first;
-    if (unskipped != nullptr) *unskipped = &found->second;  // map nodes never move
+    if (resolved != nullptr) resolved->push_back({symbolsToSkip, &found->second});  // map nodes never move
     return found->second;
 }
 
@@ -88,29 +102,54 @@ void RandomSymbolsProviderResultCalculator::DrawSymbolsInto(std::vector<KVSlotDr
                                                             bool distinctSymbolsOnReels,
                                                             bool uniformDistributionOfSymbolPositions) {
     reels.resize(reelsSizes.size());
-    for (std::size_t reel = 0; reel < reelsSizes.size(); ++reel) {
-        const std::int32_t rows = reelsSizes[reel];
-        auto& drawn = reels[reel].symbols;
-        drawn.clear();
-        // The skip list: the caller's, then the symbols this reel may not repeat.
-        _skipScratch.assign(symbolsToSkip.begin(), symbolsToSkip.end());
-        std::int32_t filled = 0;
-        for (std::int32_t attempt = 0; attempt < rows; ++attempt) {
-            const SlotSymbolInstance instance =
-                GetRandomSymbolForReel(static_cast<std::int32_t>(reel), rows - filled, _skipScratch);
-            drawn.push_back(instance);
-            const SlotSymbol* symbol = instance.Symbol();
-            if (distinctSymbolsOnReels || symbol->isOneInstancePerReel) _skipScratch.push_back(symbol);
-            filled += symbol->symbolSize;
-            if (filled >= rows) break;
+    for (std::size_t reel = 0; reel < reelsSizes.size(); ++reel)
+        DrawReel(reels[reel].symbols, reel, reelsSizes[reel], symbolsToSkip, distinctSymbolsOnReels,
+                 uniformDistributionOfSymbolPositions);
+}
+
+void RandomSymbolsProviderResultCalculator::DrawSymbolsInto(SlotGrid& grid, const std::vector<std::int32_t>& reelsSizes,
+                                                            const SymbolList& symbolsToSkip,
+                                                            bool distinctSymbolsOnReels,
+                                                            bool uniformDistributionOfSymbolPositions) {
+    grid.resize(reelsSizes.size());
+    for (std::size_t reel = 0; reel < reelsSizes.size(); ++reel)
+        DrawReel(grid[reel], reel, reelsSizes[reel], symbolsToSkip, distinctSymbolsOnReels,
+                 uniformDistributionOfSymbolPositions);
+}
+
+void RandomSymbolsProviderResultCalculator::DrawReel(std::vector<SlotSymbolInstance>& drawn, std::size_t reel,
+                                                     std::int32_t rows, const SymbolList& symbolsToSkip,
+                                                     bool distinctSymbolsOnReels,
+                                                     bool uniformDistributionOfSymbolPositions) {
+    drawn.clear();
+    // The skip list: the caller's, then the symbols this reel may not repeat.
+    _skipScratch.assign(symbolsToSkip.begin(), symbolsToSkip.end());
+    std::int32_t filled = 0;
+    // The table stays while the skip list does and the rows left still fit every symbol it holds.
+    const DrawTable* table = nullptr;
+    std::size_t tableSkips = 0;
+    // Serials for the most symbols the reel can take, in one go.
+    std::uint64_t serial = SlotSymbolInstance::TakeSerials(static_cast<std::uint64_t>(std::max(rows, 0)));
+    for (std::int32_t attempt = 0; attempt < rows; ++attempt) {
+        const std::int32_t rowsLeft = rows - filled;
+        if (table == nullptr || _skipScratch.size() != tableSkips || table->maxEntrySize > rowsLeft) {
+            table = &TableFor(static_cast<std::int32_t>(reel), rowsLeft, _skipScratch);
+            tableSkips = _skipScratch.size();
         }
-        if (uniformDistributionOfSymbolPositions) {
-            _shuffleScratch.clear();
-            for (const auto& instance : drawn) _shuffleScratch.emplace_back(_random->value(), instance);
-            std::stable_sort(_shuffleScratch.begin(), _shuffleScratch.end(),
-                             [](const auto& a, const auto& b) { return a.first < b.first; });
-            for (std::size_t i = 0; i < drawn.size(); ++i) drawn[i] = _shuffleScratch[i].second;
-        }
+        const SlotSymbol* symbol = Draw(*table, static_cast<std::int32_t>(reel), rowsLeft);
+        drawn.emplace_back(*symbol, serial++);
+        if (distinctSymbolsOnReels || symbol->isOneInstancePerReel) _skipScratch.push_back(symbol);
+        filled += symbol->symbolSize;
+        if (filled >= rows) break;
+    }
+    if (uniformDistributionOfSymbolPositions) {
+        _shuffleScratch.clear();
+        for (const auto& instance : drawn) _shuffleScratch.emplace_back(_random->value(), instance);
+        // A stable insertion sort: a reel holds a few symbols, and std::stable_sort would take a buffer.
+        for (std::size_t i = 1; i < _shuffleScratch.size(); ++i)
+            for (std::size_t j = i; j > 0 && _shuffleScratch[j].first < _shuffleScratch[j - 1].first; --j)
+                std::swap(_shuffleScratch[j], _shuffleScratch[j - 1]);
+        for (std::size_t i = 0; i < drawn.size(); ++i) drawn[i] = _shuffleScratch[i].second;
     }
 }
 
@@ -128,6 +167,11 @@ std::vector<KVSlotDrawnReel> RandomSymbolsProvider::DrawSymbols(const SymbolList
 
 void RandomSymbolsProvider::DrawSymbolsInto(std::vector<KVSlotDrawnReel>& reels, const SymbolList& symbolsToSkip) {
     ResultsCalculator().DrawSymbolsInto(reels, ReelsSizes(), symbolsToSkip, distinctSymbolsOnReels,
+                                        uniformDistributionOfSymbolPositions);
+}
+
+void RandomSymbolsProvider::DrawSymbolsInto(SlotGrid& grid, const SymbolList& symbolsToSkip) {
+    ResultsCalculator().DrawSymbolsInto(grid, ReelsSizes(), symbolsToSkip, distinctSymbolsOnReels,
                                         uniformDistributionOfSymbolPositions);
 }
 

@@ -47,6 +47,9 @@ public:
     bool HasConfigReference() const { return slotConfig != nullptr; }
 
     virtual std::vector<KVSlotDrawnReel> DrawSymbols(const SymbolList& symbolsToSkip = {}) = 0;
+    // The same draw straight into a screen the caller keeps, one list per reel, reusing its storage
+    // (the allocation-free spin path). By default a copy of DrawSymbols.
+    virtual void DrawSymbolsInto(SlotGrid& grid, const SymbolList& symbolsToSkip = {});
     virtual SlotSymbolInstance GetRandomSymbolForReel(std::int32_t reelIndex, std::int32_t maxSymbolSize,
                                                       const SymbolList& symbolsToSkip = {}) = 0;
     virtual std::vector<const SlotSymbol*> GetReelSymbols(std::int32_t reelIndex) = 0;
@@ -72,6 +75,8 @@ public:
     void DrawSymbolsInto(std::vector<KVSlotDrawnReel>& reels, const std::vector<std::int32_t>& reelsSizes,
                          const SymbolList& symbolsToSkip, bool distinctSymbolsOnReels,
                          bool uniformDistributionOfSymbolPositions);
+    void DrawSymbolsInto(SlotGrid& grid, const std::vector<std::int32_t>& reelsSizes, const SymbolList& symbolsToSkip,
+                         bool distinctSymbolsOnReels, bool uniformDistributionOfSymbolPositions);
     SlotSymbolInstance GetRandomSymbolForReel(std::int32_t reelIndex, std::int32_t maxSymbolSize,
                                               const SymbolList& symbolsToSkip);
     // Only symbols exactly symbolSize rows tall; builds its table every call and caches nothing.
@@ -101,15 +106,49 @@ private:
         }
     };
     using Table = WeightPrefixSum<const SlotSymbol*>;
+    // A cached table, and for a total weight up to kDirectLimit the symbol of every target 1..total
+    // (index 0 unused): the same symbol the bisection finds, without its unpredictable branches.
+    static constexpr std::int64_t kDirectLimit = 4096;
+    struct DrawTable {
+        explicit DrawTable(Table weights_);
+        Table weights;
+        std::vector<const SlotSymbol*> byTarget;
+        // The tallest symbol drawn from it: the table of any size limit from here up to its own is the same.
+        std::int32_t maxEntrySize = 0;
+    };
 
-    const Table& TableFor(std::int32_t reelIndex, std::int32_t maxSymbolSize, const SymbolList& symbolsToSkip);
+    // The cached table of a draw: found among the tables resolved for (reel, size limit) by skip list,
+    // else made by ResolveTable.
+    const DrawTable& TableFor(std::int32_t reelIndex, std::int32_t maxSymbolSize, const SymbolList& symbolsToSkip) {
+        const auto reel = static_cast<std::size_t>(reelIndex), size = static_cast<std::size_t>(maxSymbolSize);
+        if (reelIndex >= 0 && maxSymbolSize >= 0 && reel < _resolved.size() && size < _resolved[reel].size())
+            for (const auto& entry : _resolved[reel][size])
+                if (entry.skipped == symbolsToSkip) return *entry.table;
+        return ResolveTable(reelIndex, maxSymbolSize, symbolsToSkip);
+    }
+    const DrawTable& ResolveTable(std::int32_t reelIndex, std::int32_t maxSymbolSize, const SymbolList& symbolsToSkip);
     Table BuildTable(std::int32_t reelIndex, const SymbolList& symbolsToSkip, bool exactSize, std::int32_t size) const;
     // Throws std::out_of_range naming the reel when the table has no symbol to draw.
     const SlotSymbol* Draw(const Table& table, std::int32_t reelIndex, std::int32_t rowsLeft);
+    const SlotSymbol* Draw(const DrawTable& table, std::int32_t reelIndex, std::int32_t rowsLeft) {
+        if (!table.byTarget.empty())
+            return table.byTarget[static_cast<std::size_t>(_random->RangeInt64(1, static_cast<std::int64_t>(table.byTarget.size())))];
+        return Draw(table.weights, reelIndex, rowsLeft);
+    }
+    // One reel's symbols into its list.
+    void DrawReel(std::vector<SlotSymbolInstance>& drawn, std::size_t reel, std::int32_t rows,
+                  const SymbolList& symbolsToSkip, bool distinctSymbolsOnReels,
+                  bool uniformDistributionOfSymbolPositions);
 
-    std::map<PrefixSumDictKey, Table, KeyLess> _weightPrefixSum;
-    // The tables of draws without skipped symbols, by reel and size limit (entries of the map above).
-    std::vector<std::vector<const Table*>> _unskippedTables;
+    // Owns every table, by (reel, size limit, skipped names joined with ';').
+    std::map<PrefixSumDictKey, DrawTable, KeyLess> _weightPrefixSum;
+    // The tables resolved so far by reel and size limit, each with the skip list it was resolved for
+    // (compared by symbol, in order), so that a draw finds its table without building a key.
+    struct Resolved {
+        SymbolList skipped;
+        const DrawTable* table;
+    };
+    std::vector<std::vector<std::vector<Resolved>>> _resolved;
     const std::unordered_map<std::string, const SlotSymbol*>* _symbolsByName;
     const std::vector<SymbolDrawWeights>* _symbolDrawWeights;
     platform::Random* _random;
@@ -133,6 +172,7 @@ public:
 
     std::vector<KVSlotDrawnReel> DrawSymbols(const SymbolList& symbolsToSkip = {}) override;
     void DrawSymbolsInto(std::vector<KVSlotDrawnReel>& reels, const SymbolList& symbolsToSkip = {});
+    void DrawSymbolsInto(SlotGrid& grid, const SymbolList& symbolsToSkip = {}) override;
     SlotSymbolInstance GetRandomSymbolForReel(std::int32_t reelIndex, std::int32_t maxSymbolSize,
                                               const SymbolList& symbolsToSkip = {}) override;
     std::vector<const SlotSymbol*> GetReelSymbols(std::int32_t reelIndex) override;

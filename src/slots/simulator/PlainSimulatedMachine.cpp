@@ -6,11 +6,7 @@ namespace game {
 
 std::shared_ptr<const BaseSlotRoundResult> PlainSlotController::PlayRound(std::int64_t bet, std::int64_t,
                                                                           std::int64_t freeSpins, const SlotGrid*) {
-    (freeSpins > 0 ? _freeSpins : _base)->DrawSymbolsInto(_reels);
-    SlotGrid grid = KvSlotExtensionMethods::ToLists(_reels);
-    auto scatters = HitChecker()->GetScatterHitResults(grid);
-    auto lines = HitChecker()->GetLinesHitResults(grid);
-    return std::make_shared<SimpleSlotRoundResult>(std::move(grid), std::move(scatters), std::move(lines), bet);
+    return PlayPlainRound(_rounds, freeSpins > 0 ? *_freeSpins : *_base, bet);
 }
 
 SimulatedMachine PlainSimulatedMachine::Make(const platform::Resources& resources, const std::string& configFile,

@@ -31,7 +31,7 @@ protected:
 private:
     RandomSymbolsProvider* _base;
     RandomSymbolsProvider* _freeSpins;
-    std::vector<KVSlotDrawnReel> _reels;  // reused by every draw
+    RoundResultPool<SimpleSlotRoundResult> _rounds;
 };
 
 class PlainSimulatedMachine {

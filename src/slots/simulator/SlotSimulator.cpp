@@ -72,8 +72,13 @@ void RunWorker(const platform::Resources& resources, const SimulationOptions& op
 
     std::int64_t traceLeft = index == 0 ? options.traceRounds : 0;
     std::int64_t unreported = 0;
+    // One record for every spin: the machine hands the rounds of the last spin out again.
+    SlotFullResult full;
+    // Counted here and handed over at the end: the workers' outputs lie side by side, and counting
+    // into them would make the workers share cache lines.
+    SpinStatistics spins;
     for (std::int64_t spin = 0; spin < share; ++spin) {
-        const SlotFullResult full = controller->SimulateFullRound(options.bet, options.bet, false, nullptr);
+        controller->SimulateFullRoundInto(full, options.bet, options.bet, false, nullptr);
         for (std::size_t round = 0; round < full.RoundResult.size(); ++round) {
             const std::int64_t freeSpins = full.FreeSpinsHistory[round];
             data->AddRoundResult(*controller, *full.RoundResult[round], freeSpins, freeSpins > 0);
@@ -83,13 +88,14 @@ void RunWorker(const platform::Resources& resources, const SimulationOptions& op
                 --traceLeft;
             }
         }
-        out.spins.Add(full);
+        spins.Add(full);
         if (++unreported == kProgressStep) {
             shared.done.fetch_add(unreported, std::memory_order_relaxed);
             unreported = 0;
             if (shared.stop.load(std::memory_order_relaxed)) return;
         }
     }
+    out.spins = spins;
     shared.done.fetch_add(unreported, std::memory_order_relaxed);
     out.data = std::move((*machine)->data);
 }

@@ -143,6 +143,7 @@ TEST_F(Reports, BadSavedReportsAreRefusedNamingWhere) {
     EXPECT_THROW(Load("[]"), SimulationError);
 }
 
+// The figures are those of seed 3 since the generator became xoshiro256** (a change of seed, not of game).
 TEST_F(Reports, TheTextForm) {
     const auto report = Run(Options("grouped_tiny", 300, 3, 2)).report;
     EXPECT_EQ(report.ToText(), R"(Slot simulation: grouped_tiny
@@ -151,40 +152,40 @@ Spins: 300
 Seed: 3
 Workers: 2
 
-Return to player: 50.00%
-  95% confidence interval: 29.05% to 70.95%
-  Base game: 45.00%
-  Free spins: 5.00%
-Standard deviation of the win per spin: 1.852 bets
-Volatility index (1.96 x standard deviation): 3.629
+Return to player: 53.33%
+  95% confidence interval: 31.00% to 75.67%
+  Base game: 51.67%
+  Free spins: 1.67%
+Standard deviation of the win per spin: 1.974 bets
+Volatility index (1.96 x standard deviation): 3.868
 Hit frequency: 7.67% (1 in 13.04 spins)
-Free-spin trigger frequency: 4.33% (1 in 23.08 spins)
+Free-spin trigger frequency: 2.67% (1 in 37.5 spins)
 Largest win: 10 bets
 
 Totals
-  Profit: 15 000
+  Profit: 16 000
   Cost: 30 000
-  Rounds: 328
+  Rounds: 318
   Line hits: 23
   Wild hits: 0
-  Free-spin symbol hits: 14
-  Free-spin rounds: 28
-  Free-spin profit: 1 500
+  Free-spin symbol hits: 9
+  Free-spin rounds: 18
+  Free-spin profit: 500
   Longest hit: 3
   Largest round win: 1 000
   Largest session win (a paid round and its free spins): 1 000
 
 Symbol hits (symbol x length: hits, frequency, return)
-  A x3: 7, 1 in 42.86 spins, 23.33%
-  B x3: 16, 1 in 18.75 spins, 26.67%
+  A x3: 9, 1 in 33.33 spins, 30.00%
+  B x3: 14, 1 in 21.43 spins, 23.33%
 
 Win effects (rounds reaching the threshold)
-  Big Win (10 x bet): 7 (2.13%)
+  Big Win (10 x bet): 9 (2.83%)
   Massive Win (20 x bet): 0 (0.00%)
   Legendary Win (30 x bet): 0 (0.00%)
 
 Paid wins
-  Winning paid rounds: 20 (6.67%)
-  Rounds per winning paid round: 16.4
+  Winning paid rounds: 22 (7.33%)
+  Rounds per winning paid round: 14.45
 )");
 }

@@ -130,28 +130,56 @@ void BaseSlotSimulationData::AddRoundResult(const KVSlotController& controller, 
         Cost = CheckedAdd(Cost, result.Bet());
     }
 
-    std::string name;
     for (const auto& hit : result.LineHitResults) {
         ++LineHits;
         if (hit.HitWithWild) ++WildHits;
-        name.assign(hit.HitSymbol->MatchingName());
-        AddSymbolHit(hit.Length(), name, hit.PayoutValue);
+        AddSymbolHit(hit.Length(), *hit.HitSymbol, hit.PayoutValue);
     }
     for (const auto& hit : result.ScatterHitResults) {
         if (hit.Symbol->payoutType == SymbolPayout::FREE_SPINS) ++FreeSpinSymbolHits;
         if (hit.Symbol->payoutType != SymbolPayout::COINS) continue;
         ++LineHits;
-        name.assign(hit.Symbol->MatchingName());
-        AddSymbolHit(static_cast<std::int32_t>(hit.HitSymbols.size()), name, hit.PayoutValue());
+        AddSymbolHit(static_cast<std::int32_t>(hit.HitSymbols.size()), *hit.Symbol, hit.PayoutValue());
     }
 
     const std::int64_t bet = result.Bet();
-    for (const auto& effect : controller.Config().WinEffectsThresholds()) {
-        auto& count = WinEffects.try_emplace(effect.name, 0).first->second;
+    const auto& thresholds = controller.Config().WinEffectsThresholds();
+    if (_counters.effectsSource != &thresholds || _counters.effects.size() != thresholds.size()) {
+        _counters.effectsSource = &thresholds;
+        _counters.effects.clear();
+        for (const auto& effect : thresholds) _counters.effects.push_back(&WinEffects.try_emplace(effect.name, 0).first->second);
+    }
+    for (std::size_t i = 0; i < thresholds.size(); ++i) {
         std::int64_t needed = 0;
         // A threshold whose product with the bet overflows is out of reach.
-        if (!__builtin_mul_overflow(effect.threshold, bet, &needed) && won >= needed) ++count;
+        if (!__builtin_mul_overflow(thresholds[i].threshold, bet, &needed) && won >= needed) ++*_counters.effects[i];
     }
+}
+
+void BaseSlotSimulationData::AddSymbolHit(std::int32_t length, const SlotSymbol& symbol, std::int64_t payout) {
+    if (length < 0) {
+        AddSymbolHit(length, std::string(symbol.MatchingName()), payout);
+        return;
+    }
+    std::size_t slot = 0;
+    while (slot < _counters.symbols.size() && _counters.symbols[slot] != &symbol) ++slot;
+    if (slot == _counters.symbols.size()) {
+        _counters.symbols.push_back(&symbol);
+        _counters.hitsByLength.emplace_back();
+    }
+    auto& byLength = _counters.hitsByLength[slot];
+    const auto index = static_cast<std::size_t>(length);
+    if (byLength.size() <= index) byLength.resize(index + 1, nullptr);
+    SymbolHit*& counter = byLength[index];
+    if (counter == nullptr) {
+        // The first hit of this symbol and length: its counter is made (or found) by name.
+        auto& named = HitSymbolsById[std::string(symbol.MatchingName())];
+        const auto [found, created] = named.try_emplace(length, SymbolHit{0, 0});
+        counter = &found->second;
+    }
+    MaxLineHitLength = std::max<std::int64_t>(MaxLineHitLength, length);
+    counter->profit = CheckedAdd(counter->profit, payout);
+    ++counter->Count;
 }
 
 void BaseSlotSimulationData::AddSymbolHit(std::int32_t length, const std::string& name, std::int64_t payout) {
@@ -265,6 +293,7 @@ void BaseSlotSimulationData::LoadCounters(const nlohmann::json& in) {
     _currentFreeSpinsSessionCoins = session;
     HitSymbolsById = std::move(symbols);
     WinEffects = std::move(effects);
+    _counters.Clear();  // they pointed into the tables just replaced
 }
 
 std::int64_t BaseSlotSimulationData::ReadCounter(const nlohmann::json& in, const char* key) {

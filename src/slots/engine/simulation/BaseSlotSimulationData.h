@@ -18,6 +18,7 @@ namespace game {
 
 class KVSlotController;
 class BaseSlotRoundResult;
+struct SlotSymbol;
 
 struct SymbolHit {
     std::int64_t profit = 0;  // sum of the hits' payouts, in percent of the bet
@@ -99,9 +100,10 @@ public:
     std::int64_t MaxLineHitLength = 0;
     std::int64_t MaxProfit = 0;
     std::int64_t MaxProfitPerFSSession = 0;
-    // matching name -> hit length -> hits
+    // matching name -> hit length -> hits. Added to, never erased from, outside LoadCounters: a round
+    // counts through pointers into these tables (see CounterCache).
     std::map<std::string, std::map<std::int32_t, SymbolHit>> HitSymbolsById;
-    // win-effect name -> rounds that reached it
+    // win-effect name -> rounds that reached it (the same rule)
     std::map<std::string, std::int64_t> WinEffects;
 
     // The machine's own report groups, in report order.
@@ -119,6 +121,8 @@ public:
 
 protected:
     void AddSymbolHit(std::int32_t length, const std::string& name, std::int64_t payout);
+    // The same count for a symbol of the machine, without a name lookup once its counter is known.
+    void AddSymbolHit(std::int32_t length, const SlotSymbol& symbol, std::int64_t payout);
     // The running total behind MaxProfitPerFSSession: the coins of the current paid spin's chain so far.
     std::int64_t _currentFreeSpinsSessionCoins = 0;
 
@@ -135,6 +139,31 @@ protected:
         }
     }
     static std::int64_t AddChecked(std::int64_t a, std::int64_t b);
+
+private:
+    // The counters a round adds to, in flat tables by symbol slot and hit length and by win-effect
+    // index, pointing into HitSymbolsById and WinEffects (map nodes never move): names are looked up
+    // once per symbol and length, not per hit. A copy starts empty, since its pointers would be
+    // another object's.
+    struct CounterCache {
+        CounterCache() = default;
+        CounterCache(const CounterCache&) {}
+        CounterCache& operator=(const CounterCache&) {
+            Clear();
+            return *this;
+        }
+        void Clear() {
+            symbols.clear();
+            hitsByLength.clear();
+            effectsSource = nullptr;
+            effects.clear();
+        }
+        std::vector<const SlotSymbol*> symbols;
+        std::vector<std::vector<SymbolHit*>> hitsByLength;  // per symbol slot, by length
+        const void* effectsSource = nullptr;                // the threshold list the effects are for
+        std::vector<std::int64_t*> effects;
+    };
+    CounterCache _counters;
 };
 
 class BaseSlotSimulatorDataProvider {

@@ -16,6 +16,12 @@ public:
                            std::optional<KvSlotFeatureResult> featureResult)
         : BaseSlotRoundResult(std::move(grid), std::move(scatterHits), std::move(lineHits), bet),
           FeatureResult(std::move(featureResult)) {}
+    // An empty result for a machine's RoundResultPool.
+    ClassicSlotRoundResult() = default;
+    void ResetForReuse(std::int64_t bet) {
+        BaseSlotRoundResult::ResetForReuse(bet);
+        FeatureResult.reset();
+    }
 
     std::optional<KvSlotFeatureResult> FeatureResult;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <typeinfo>
 #include <utility>
 
 #include "slots/machines/Classic/ClassicSlotRoundResult.h"
@@ -20,8 +21,10 @@ std::string CountAndShare(std::int64_t count, std::int64_t of) {
 void ClassicSlotSimulationData::AddRoundResult(const KVSlotController& controller, const BaseSlotRoundResult& result,
                                                std::int64_t freeSpins, bool wasFreeSpin) {
     BaseSlotSimulationData::AddRoundResult(controller, result, freeSpins, wasFreeSpin);
-    const auto* classic = dynamic_cast<const ClassicSlotRoundResult*>(&result);
-    if (classic == nullptr || !classic->FeatureResult) return;
+    // The round class is final: a type comparison is enough, and cheaper than a cast on every round.
+    if (typeid(result) != typeid(ClassicSlotRoundResult)) return;
+    const auto* classic = static_cast<const ClassicSlotRoundResult*>(&result);
+    if (!classic->FeatureResult) return;
     ++_featureHits;
     ++_featureResults[classic->FeatureResult->DrawnSymbolName];
 }

@@ -22,7 +22,6 @@ ClassicSlotSlotController::ClassicSlotSlotController(Services services, platform
     : KVSlotController(services), _random(&random), _tutorial(tutorial) {
     // Set here too, so that rounds computed before the creation hook has run find it.
     _configuration = dynamic_cast<const ClassicSlotConfiguration*>(&Config());
-    _randomProvider = dynamic_cast<RandomSymbolsProvider*>(SymbolsProvider());
 }
 
 void ClassicSlotSlotController::Initialize() {
@@ -40,16 +39,11 @@ std::shared_ptr<const BaseSlotRoundResult> ClassicSlotSlotController::PlayRound(
                                                                                 std::int64_t freeSpins,
                                                                                 const SlotGrid*) {
     if (TutorialAvailable()) return PlayRoundTutorial(bet, roundCost, freeSpins);
-    SlotGrid grid;
-    if (_randomProvider != nullptr) {
-        _randomProvider->DrawSymbolsInto(_reels);
-        KvSlotExtensionMethods::ToLists(_reels, grid);
-    } else if (SymbolsProvider() != nullptr) {
-        grid = KvSlotExtensionMethods::ToLists(SymbolsProvider()->DrawSymbols());
-    } else {
-        throw std::logic_error("the Classic machine has no symbols provider");
-    }
-    return PlayRoundWithSymbolsDraw(bet, roundCost, freeSpins, std::nullopt, std::move(grid));
+    if (SymbolsProvider() == nullptr) throw std::logic_error("the Classic machine has no symbols provider");
+    auto result = _rounds.Acquire(bet);
+    SymbolsProvider()->DrawSymbolsInto(result->FirstDraw);
+    EvaluateRound(*result, std::nullopt);
+    return result;
 }
 
 std::shared_ptr<const ClassicSlotRoundResult> ClassicSlotSlotController::PlayRoundTutorial(std::int64_t bet,
@@ -68,6 +62,15 @@ std::shared_ptr<const ClassicSlotRoundResult> ClassicSlotSlotController::PlayRou
 std::shared_ptr<const ClassicSlotRoundResult> ClassicSlotSlotController::PlayRoundWithSymbolsDraw(
     std::int64_t bet, std::int64_t, std::int64_t, std::optional<KvSlotFeatureResult> featureResult,
     SlotGrid symbolsDraw) {
+    RequireConfiguration();
+    auto result = _rounds.Acquire(bet);
+    result->FirstDraw = std::move(symbolsDraw);
+    EvaluateRound(*result, std::move(featureResult));
+    return result;
+}
+
+void ClassicSlotSlotController::EvaluateRound(ClassicSlotRoundResult& result,
+                                              std::optional<KvSlotFeatureResult> featureResult) {
     const auto& configuration = RequireConfiguration();
     if (HitChecker() == nullptr) throw std::logic_error("the Classic machine has no hit checker");
     const bool tutorialRound = TutorialAvailable();
@@ -78,13 +81,14 @@ std::shared_ptr<const ClassicSlotRoundResult> ClassicSlotSlotController::PlayRou
         if (symbol == nullptr)
             throw std::logic_error("the feature symbol \"" + entry.SymbolName() + "\" is not a configured symbol");
         featureResult.emplace(entry.SymbolName());
-        for (auto& reel : symbolsDraw)
+        for (auto& reel : result.FirstDraw)
             for (auto& instance : reel) instance.SetSymbol(*symbol);
     }
-    auto lineHits = HitChecker()->GetLinesHitResults(symbolsDraw);
-    auto scatterHits = HitChecker()->GetScatterHitResults(symbolsDraw);
-    return std::make_shared<ClassicSlotRoundResult>(std::move(symbolsDraw), std::move(scatterHits), std::move(lineHits),
-                                                    bet, std::move(featureResult));
+    result.FeatureResult = std::move(featureResult);
+    auto lineHits = result.LineHitSink();
+    HitChecker()->FindLineHits(result.FirstDraw, lineHits);
+    auto scatterHits = result.ScatterHitSink();
+    HitChecker()->FindScatterHits(result.FirstDraw, scatterHits);
 }
 
 // The real-weight draw: a target uniform in [0, sum], weights taken off in list order, the first entry

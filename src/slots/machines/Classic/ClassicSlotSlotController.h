@@ -53,15 +53,16 @@ protected:
 
 private:
     const ClassicSlotConfiguration& RequireConfiguration() const;
+    // The feature test and the hits on the result's screen (FirstDraw), in place.
+    void EvaluateRound(ClassicSlotRoundResult& result, std::optional<KvSlotFeatureResult> featureResult);
     const ClassicSlotConfiguration::SlotClassicFeatureSymbolConfiguration& DrawFeatureSymbol(
         const ClassicSlotConfiguration& configuration);
 
     const ClassicSlotConfiguration* _configuration = nullptr;
     platform::Random* _random;
     ClassicGameTutorial _tutorial;
-    // The standard provider's reels, reused from round to round.
-    RandomSymbolsProvider* _randomProvider = nullptr;
-    std::vector<KVSlotDrawnReel> _reels;
+    // Rounds handed out again once the spin that held them is let go.
+    RoundResultPool<ClassicSlotRoundResult> _rounds;
 };
 
 }  // namespace game

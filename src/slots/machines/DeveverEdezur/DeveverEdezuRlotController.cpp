@@ -21,11 +21,7 @@ std::shared_ptr<const BaseSlotRoundResult> DeveverEdezuRlotController::PlayRound
                                                                                  std::int64_t freeSpins,
                                                                                  const SlotGrid*) {
     KVSlotSymbolsProvider* provider = freeSpins == 0 ? SymbolsProvider() : bonusGameSymbolsProvider;
-    SlotGrid grid = KvSlotExtensionMethods::ToLists(provider->DrawSymbols());
-    auto lineHits = HitChecker()->GetLinesHitResults(grid);
-    auto scatterHits = HitChecker()->GetScatterHitResults(grid);
-    return std::make_shared<DeveverEdezurRoundResult>(std::move(grid), std::move(scatterHits), std::move(lineHits),
-                                                      bet);
+    return PlayPlainRound(_rounds, *provider, bet);
 }
 
 }  // namespace game

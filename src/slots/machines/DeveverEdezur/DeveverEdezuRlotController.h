@@ -31,6 +31,7 @@ protected:
 private:
     KVSlotSymbolsProvider* bonusGameSymbolsProvider;
     const DeveverEdezurConfiguration* _configuration = nullptr;
+    RoundResultPool<DeveverEdezurRoundResult> _rounds;
 };
 
 }  // namespace game

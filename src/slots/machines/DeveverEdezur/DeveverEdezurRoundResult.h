@@ -9,6 +9,7 @@ namespace game {
 class DeveverEdezurRoundResult final : public BaseSlotRoundResult {
 public:
     using BaseSlotRoundResult::BaseSlotRoundResult;
+    DeveverEdezurRoundResult() = default;
     bool HasBonusGameResult() const override { return false; }
 };
 

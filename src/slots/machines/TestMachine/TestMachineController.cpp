@@ -23,10 +23,7 @@ std::shared_ptr<const BaseSlotRoundResult> TestMachineController::PlayRound(std:
                                                                             std::int64_t freeSpins,
                                                                             const SlotGrid* firstDraw) {
     auto* provider = freeSpins > 0 && _bonusGameSymbolsProvider != nullptr ? _bonusGameSymbolsProvider : SymbolsProvider();
-    SlotGrid grid = firstDraw ? *firstDraw : KvSlotExtensionMethods::ToLists(provider->DrawSymbols());
-    auto lines = HitChecker()->GetLinesHitResults(grid);
-    auto scatters = HitChecker()->GetScatterHitResults(grid);
-    return std::make_shared<SimpleSlotRoundResult>(std::move(grid), std::move(scatters), std::move(lines), bet);
+    return PlayPlainRound(_rounds, *provider, bet, firstDraw);
 }
 
 const SlotSymbol* TestMachineController::FreeSpinScatter() const {

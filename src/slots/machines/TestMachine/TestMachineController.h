@@ -30,6 +30,7 @@ private:
     const SlotSymbol* FreeSpinScatter() const;
 
     KVSlotSymbolsProvider* _bonusGameSymbolsProvider;
+    RoundResultPool<SimpleSlotRoundResult> _rounds;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@ namespace game {
 class ZazavedUdurerRoundResult final : public BaseSlotRoundResult {
 public:
     using BaseSlotRoundResult::BaseSlotRoundResult;
+    ZazavedUdurerRoundResult() = default;
     bool HasBonusGameResult() const override { return false; }
 };
 

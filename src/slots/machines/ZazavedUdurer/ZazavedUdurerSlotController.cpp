@@ -16,11 +16,7 @@ void ZazavedUdurerSlotController::Initialize() {
 
 std::shared_ptr<const BaseSlotRoundResult> ZazavedUdurerSlotController::PlayRound(std::int64_t bet, std::int64_t,
                                                                                   std::int64_t, const SlotGrid*) {
-    SlotGrid grid = KvSlotExtensionMethods::ToLists(SymbolsProvider()->DrawSymbols());
-    auto lineHits = HitChecker()->GetLinesHitResults(grid);
-    auto scatterHits = HitChecker()->GetScatterHitResults(grid);
-    return std::make_shared<ZazavedUdurerRoundResult>(std::move(grid), std::move(scatterHits), std::move(lineHits),
-                                                      bet);
+    return PlayPlainRound(_rounds, *SymbolsProvider(), bet);
 }
 
 }  // namespace game

@@ -28,6 +28,7 @@ protected:
 
 private:
     const ZazavedUdurerConfiguration* _configuration = nullptr;
+    RoundResultPool<ZazavedUdurerRoundResult> _rounds;
 };
 
 }  // namespace game

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "foundation/GameData.h"
 #include "slots/machines/Classic/ClassicSimulatedMachine.h"
@@ -54,4 +56,53 @@ TEST_F(ClassicSimulatedMachineTest, TheShippedMachineRunsReproduciblyOnSeparateT
     b.join();
     EXPECT_EQ(threadOne, one);
     EXPECT_EQ(threadTwo, two);
+}
+
+namespace {
+
+// Every line hit's symbol and positions, and the screen, as plain values to compare after later spins.
+std::vector<std::string> Snapshot(const BaseSlotRoundResult& round) {
+    std::vector<std::string> cells;
+    for (const auto& reel : round.FirstDraw)
+        for (const auto& cell : reel) cells.push_back(cell.Symbol()->symbolName + "#" + std::to_string(cell.Serial()));
+    for (const auto& hit : round.LineHitResults) {
+        cells.push_back(hit.HitSymbol->symbolName + " x" + std::to_string(hit.Length()));
+        for (const auto& [reel, row] : hit.HitPositions) cells.push_back(std::to_string(reel) + "," + std::to_string(row));
+    }
+    return cells;
+}
+
+}  // namespace
+
+// Catches a pooled round result handed out again (and overwritten) while the client still holds it,
+// and a record reused by the simulator giving other spins than fresh records do.
+TEST_F(ClassicSimulatedMachineTest, ReusedStorageNeverChangesAHeldRoundAndGivesTheSameSpins) {
+    auto held = Make(5);
+    const auto first = held.controller->SimulateFullRound(100, 100, false, nullptr);
+    const auto before = Snapshot(*first.RoundResult.front());
+    const BaseSlotRoundResult* firstRound = first.RoundResult.front().get();
+    for (int i = 0; i < 50; ++i) {
+        const auto next = held.controller->SimulateFullRound(100, 100, false, nullptr);
+        EXPECT_NE(next.RoundResult.front().get(), firstRound) << "spin " << i;
+    }
+    EXPECT_EQ(Snapshot(*first.RoundResult.front()), before);
+
+    // One kept record for every spin, as the simulator runs: the same spins as fresh records, and the
+    // rounds of the last spin handed out again.
+    auto fresh = Make(9), reused = Make(9);
+    SlotFullResult record;
+    const BaseSlotRoundResult* lastRound = nullptr;
+    bool handedOutAgain = false;
+    for (int i = 0; i < 500; ++i) {
+        const auto expected = fresh.controller->SimulateFullRound(100, 100, false, nullptr);
+        reused.controller->SimulateFullRoundInto(record, 100, 100, false, nullptr);
+        ASSERT_EQ(record.RoundResult.size(), expected.RoundResult.size());
+        EXPECT_EQ(record.WonCoins, expected.WonCoins);
+        EXPECT_EQ(record.BigWinIndex, expected.BigWinIndex);
+        EXPECT_EQ(record.FreeSpinsHistory, expected.FreeSpinsHistory);
+        EXPECT_EQ(record.RoundResult.front()->LineHitResults.size(), expected.RoundResult.front()->LineHitResults.size());
+        handedOutAgain = handedOutAgain || record.RoundResult.front().get() == lastRound;
+        lastRound = record.RoundResult.front().get();
+    }
+    EXPECT_TRUE(handedOutAgain);
 }

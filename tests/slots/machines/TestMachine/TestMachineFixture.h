@@ -30,7 +30,8 @@ protected:
         StartLocalisation();
         AbsoluteTime::UpdateTimeReference(1798372800000);
         AccessToken::Set("tok-machine");
-        frames.engine().Service<platform::Random>().SetSource(std::make_shared<platform::SeededRandomSource>(4));
+        // Seed 1 draws a winning first spin (the generator became xoshiro256**, so the seed changed).
+        frames.engine().Service<platform::Random>().SetSource(std::make_shared<platform::SeededRandomSource>(1));
         auto user = std::make_shared<User>();
         user->id = 42;
         user->profile.emplace();

@@ -1,0 +1,205 @@
+// The paid-spin path as slot-sim runs it, against a reference kernel of Classic's base game written
+// for speed, in the same run:
+//  - BM_EnginePaidSpin/<machine>: one worker's loop of slot-sim (the whole paid spin into a kept
+//    record, every round added to the machine's statistics, the per-spin moments) after a warm-up,
+//    with allocs_per_spin, the heap allocations per spin counted by the program's global allocator
+//    (AllocationCounter.cpp); it must read 0.
+//  - BM_EnginePaidSpin_Cascade: a cascade round of the cascade test machine with its hit passes (its
+//    storage is not reused yet: allocs_per_spin shows what is left to do there).
+//  - BM_ClassicReferenceKernel: Classic's round on flat arrays (the same weighted draw per cell from
+//    the same generator, the same five lines, the feature, the truncation per hit), nothing allocated.
+//  - BM_SlotSimClassic/workers:N (SimulatorBench.cpp): slot-sim itself on Classic.
+// Items are paid spins, so items_per_second is paid spins per second; rtp shows that the kernel and
+// the engine play the same game.
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "AllocationCounter.h"
+#include "foundation/GameData.h"
+#include "platform/services/Log.h"
+#include "platform/services/Random.h"
+#include "slots/engine/SlotConfigLoader.h"
+#include "slots/engine/cascade/FallingSymbolsSession.h"
+#include "slots/engine/cascade/FallingSymbolsSlotRoundResult.h"
+#include "slots/machines/Classic/ClassicSlotConfiguration.h"
+#include "slots/simulator/SimulationReport.h"
+#include "slots/simulator/SimulatorMachines.h"
+
+namespace game {
+namespace {
+
+platform::Resources Data() {
+    if (const char* set = std::getenv("KV_DATA_DIR"); set && *set) return platform::Resources(set);
+    return platform::Resources(std::filesystem::path(__FILE__).parent_path().parent_path() / "data");
+}
+
+constexpr std::int64_t kBet = 100;
+constexpr int kWarmUpSpins = 200'000;
+
+void RunEngineSpins(benchmark::State& state, const std::string& machineName) {
+    platform::Log::SetConsoleEnabled(false);
+    {
+        const auto factory = SimulatorMachines::Find(machineName);
+        if (!factory) {
+            state.SkipWithError("unknown machine");
+            return;
+        }
+        auto machine = (*factory)(Data(), SimulatorMachines::ConfigFile(machineName), 12345);
+        SlotFullResult full;
+        SpinStatistics moments;
+        const auto spin = [&] {
+            machine.controller->SimulateFullRoundInto(full, kBet, kBet, false, nullptr);
+            for (std::size_t round = 0; round < full.RoundResult.size(); ++round) {
+                const std::int64_t freeSpins = full.FreeSpinsHistory[round];
+                machine.data->AddRoundResult(*machine.controller, *full.RoundResult[round], freeSpins, freeSpins > 0);
+            }
+            moments.Add(full);
+        };
+        for (int i = 0; i < kWarmUpSpins; ++i) spin();
+        const std::int64_t warmWon = static_cast<std::int64_t>(moments.sumWin);
+        const std::int64_t warmSpins = moments.spins;
+        const std::uint64_t allocationsBefore = bench::AllocationCount();
+        for (auto _ : state) spin();
+        const std::uint64_t allocations = bench::AllocationCount() - allocationsBefore;
+        const auto spins = static_cast<double>(state.iterations());
+        state.SetItemsProcessed(state.iterations());
+        state.counters["allocs_per_spin"] = static_cast<double>(allocations) / spins;
+        state.counters["rtp"] = static_cast<double>(static_cast<std::int64_t>(moments.sumWin) - warmWon) /
+                                (static_cast<double>(kBet) * static_cast<double>(moments.spins - warmSpins));
+    }
+    GameData::Reset();
+}
+
+void BM_EnginePaidSpin_Classic(benchmark::State& state) { RunEngineSpins(state, "classic"); }
+void BM_EnginePaidSpin_ZazavedUdurer(benchmark::State& state) { RunEngineSpins(state, "zazavedudurer"); }
+BENCHMARK(BM_EnginePaidSpin_Classic)->MinTime(1.0);
+BENCHMARK(BM_EnginePaidSpin_ZazavedUdurer)->MinTime(1.0);
+
+// The cascade test machine (data/slots/cascade_bench.json, clusters on 5×5): one paid round of the
+// cascade session with all its hit passes, wrapped in its round result as a machine's PlayRound does.
+void BM_EnginePaidSpin_Cascade(benchmark::State& state) {
+    auto data = SlotConfigLoader::LoadMachine(Data(), "slots/cascade_bench.json");
+    platform::Random random{std::make_shared<platform::SeededRandomSource>(777)};
+    auto base = data.MakeProvider("base", random);
+    auto checker = data.MakeHitChecker();
+    FallingSymbolsSession session{*checker, data.config->ReelsSizes(), data.config->GetSymbolByName("WILD")};
+    session.OverrideSymbolsProvider(base.get());
+    const auto spin = [&] {
+        auto round = session.ComputeRound(false, false);
+        auto result = std::make_shared<FallingSymbolsSlotRoundResult>(SlotGrid(), std::move(round),
+                                                                      std::vector<KVSlotScatterHitResult>(),
+                                                                      std::vector<KVSlotLinesHitResult>(), kBet);
+        benchmark::DoNotOptimize(result.get());
+    };
+    for (int i = 0; i < kWarmUpSpins / 10; ++i) spin();
+    const std::uint64_t allocationsBefore = bench::AllocationCount();
+    for (auto _ : state) spin();
+    state.SetItemsProcessed(state.iterations());
+    state.counters["allocs_per_spin"] = static_cast<double>(bench::AllocationCount() - allocationsBefore) /
+                                        static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_EnginePaidSpin_Cascade)->MinTime(1.0);
+
+// Classic's base game on flat arrays: per reel a table from every draw value 1..total straight to the
+// symbol (the engine bisects the cumulative weights: the same symbol for every value), lines and
+// payouts by symbol index, the feature as the machine draws it.
+class ClassicKernel {
+public:
+    explicit ClassicKernel(std::uint64_t seed) : _random(seed) {
+        const auto kind = MachineConfigKind::Of<ClassicSlotConfiguration>();
+        auto machine = SlotConfigLoader::LoadMachine(Data(), "slots/classic.json", &kind);
+        const auto& config = dynamic_cast<const ClassicSlotConfiguration&>(*machine.config);
+        const auto& symbols = config.Symbols();
+        const auto indexOf = [&](const std::string& name) {
+            for (std::size_t i = 0; i < symbols.size(); ++i)
+                if (symbols[i]->symbolName == name) return static_cast<std::uint8_t>(i);
+            throw std::logic_error("unknown symbol " + name);
+        };
+        for (std::size_t i = 0; i < symbols.size() && i < kMaxSymbols; ++i)
+            for (int length = 1; length <= kReels; ++length)
+                _pay[i][length] = symbols[i]->GetPayoutForChainHitLength(length);
+        // The provider sorts and completes the weights exactly as the engine's draw reads them.
+        platform::Random random(std::make_shared<platform::SeededRandomSource>(1));
+        const auto provider = machine.MakeProvider("base", random);
+        for (int reel = 0; reel < kReels; ++reel) {
+            auto& table = _symbolOfDraw[reel];
+            table.assign(1, 0);
+            for (const auto& entry : provider->SymbolDrawWeights())
+                for (std::int32_t w = 0; w < entry[static_cast<std::size_t>(reel)]; ++w)
+                    table.push_back(indexOf(entry.symbolName));
+            _totals[reel] = static_cast<std::int64_t>(table.size()) - 1;
+        }
+        const auto& lines = machine.linesManager->Lines();
+        _linesCount = static_cast<int>(lines.size());
+        for (int l = 0; l < _linesCount && l < kMaxLines; ++l)
+            for (int reel = 0; reel < kReels; ++reel) _lines[l][reel] = static_cast<std::uint8_t>(lines[static_cast<std::size_t>(l)][static_cast<std::size_t>(reel)]);
+        _featureProbability = config.FeatureHitProbability();
+        for (const auto& entry : config.FeatureSymbolsConfiguration()) {
+            _featureWeights.push_back(entry.weight);
+            _featureSymbols.push_back(indexOf(entry.SymbolName()));
+            _featureSum += static_cast<float>(entry.Weight());
+        }
+    }
+
+    std::int64_t Spin(std::int64_t bet) {
+        std::uint8_t grid[kReels][kRows];
+        for (int reel = 0; reel < kReels; ++reel)
+            for (int row = 0; row < kRows; ++row)
+                grid[reel][row] = _symbolOfDraw[reel][static_cast<std::size_t>(_random.Int(1, _totals[reel] + 1))];
+        const float u = _random.Float(0.0f, 1.0f);
+        if (_featureProbability > 0 && static_cast<double>(u) <= _featureProbability) {
+            const std::uint8_t symbol = FeatureSymbol();
+            for (auto& reel : grid)
+                for (auto& cell : reel) cell = symbol;
+        }
+        std::int64_t won = 0;
+        for (int l = 0; l < _linesCount; ++l) {
+            const std::uint8_t first = grid[0][_lines[l][0]];
+            int length = 1;
+            while (length < kReels && grid[length][_lines[l][length]] == first) ++length;
+            won += _pay[first][length] * bet / 100;
+        }
+        return won;
+    }
+
+private:
+    static constexpr int kReels = 3, kRows = 3, kMaxSymbols = 16, kMaxLines = 16;
+
+    std::uint8_t FeatureSymbol() {
+        double target = static_cast<double>(_random.Float(0.0f, _featureSum));
+        for (std::size_t i = 0; i < _featureWeights.size(); ++i) {
+            if (_featureWeights[i] <= 0) continue;
+            target -= static_cast<double>(static_cast<float>(_featureWeights[i]));
+            if (target <= static_cast<double>(0.00001f)) return _featureSymbols[i];
+        }
+        return _featureSymbols.back();
+    }
+
+    platform::SeededRandomSource _random;
+    std::vector<std::uint8_t> _symbolOfDraw[kReels];
+    std::int64_t _totals[kReels] = {};
+    std::int64_t _pay[kMaxSymbols][kReels + 1] = {};
+    std::uint8_t _lines[kMaxLines][kReels] = {};
+    int _linesCount = 0;
+    double _featureProbability = 0;
+    std::vector<double> _featureWeights;
+    std::vector<std::uint8_t> _featureSymbols;
+    float _featureSum = 0;
+};
+
+void BM_ClassicReferenceKernel(benchmark::State& state) {
+    ClassicKernel kernel(12345);
+    std::int64_t won = 0;
+    for (auto _ : state) won += kernel.Spin(kBet);
+    benchmark::DoNotOptimize(won);
+    state.SetItemsProcessed(state.iterations());
+    state.counters["rtp"] = static_cast<double>(won) / (static_cast<double>(kBet) * static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_ClassicReferenceKernel)->MinTime(1.0);
+
+}  // namespace
+}  // namespace game

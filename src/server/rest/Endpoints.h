@@ -7,7 +7,6 @@
 
 namespace game {
 
-class StoreWS : public BaseWS {};
 class GlobalRankingWS : public BaseWS {};
 class SlotTournamentWS : public BaseWS {};
 class WheelOfFortuneWS : public BaseWS {};
@@ -20,15 +19,10 @@ class GameTutorialWS : public BaseWS {};
 class StickersTutorialWS : public BaseWS {};
 class ClubTournamentWS : public BaseWS {};
 class EventCalendarWS : public BaseWS {};
-class UserRewardsWS : public BaseWS {};
 class StickersWs : public BaseWS {};
-class FirstBankruptcyWS : public BaseWS {};
 class EventRandomRewardWS : public BaseWS {};
-class LootBoxesWS : public BaseWS {};
 class QuestPassWS : public BaseWS {};
-class StreakRewards : public BaseWS {};
 class VarnholdWS : public BaseWS {};
-class SafeWS : public BaseWS {};
 class SlotRoomsWS : public BaseWS {};
 class TreasureHuntWS : public BaseWS {};
 

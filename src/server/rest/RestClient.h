@@ -3,13 +3,19 @@
 // Main thread only.
 #pragma once
 
-#include "server/rest/AuthWS.h"
 #include "server/rest/AppRateWS.h"
+#include "server/rest/AuthWS.h"
 #include "server/rest/Endpoints.h"
+#include "server/rest/FirstBankruptcyWS.h"
 #include "server/rest/InitialInfoWS.h"
 #include "server/rest/JackpotWS.h"
+#include "server/rest/LootBoxesWS.h"
 #include "server/rest/NotificationsWS.h"
+#include "server/rest/SafeWS.h"
+#include "server/rest/StoreWS.h"
+#include "server/rest/StreakRewards.h"
 #include "server/rest/UserGameSettingsWS.h"
+#include "server/rest/UserRewardsWS.h"
 #include "server/rest/UserStatsWS.h"
 #include "server/rest/UserWs.h"
 

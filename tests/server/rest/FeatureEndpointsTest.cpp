@@ -27,31 +27,15 @@
 
 using namespace game;
 using platform::LogLevel;
+using testsupport::Heard;
 using testsupport::Is;
+using testsupport::Op;
+using testsupport::Operation;
 using testsupport::Outcome;
 using testsupport::Reply;
 using testsupport::Watch;
 
 namespace {
-
-// What a subscription to any operation heard.
-struct Heard {
-    int values = 0;
-    bool completed = false;
-    std::exception_ptr error;
-    bool Done() const { return completed || error != nullptr; }
-};
-
-using Operation = std::function<platform::Disposable(Heard& heard)>;
-
-template <class Make>
-Operation Op(Make make) {
-    return [make](Heard& heard) {
-        using T = typename decltype(make())::value_type;
-        return make().Subscribe([&heard](const T&) { ++heard.values; },
-                                [&heard](std::exception_ptr e) { heard.error = e; }, [&heard] { heard.completed = true; });
-    };
-}
 
 // The Retry entry "no limit": attempts go on while the caller keeps the subscription.
 constexpr std::size_t kNoLimit = 0;
@@ -359,17 +343,7 @@ TEST_F(FeatureEndpoints, EachOperationSendsItsRowRetriesAsItsPolicySaysAndReadsI
         }
         const auto requests = server.Requests();
         ASSERT_GT(requests.size(), seen);
-        const auto& first = requests[seen];
-        EXPECT_EQ(first.method, c.method);
-        EXPECT_EQ(first.target, c.target);
-        if (c.token) {
-            EXPECT_EQ(first.Header("Authorization"), "Bearer tok-3");
-        } else {
-            EXPECT_FALSE(first.HasHeader("Authorization"));
-        }
-        if (c.body) {
-            EXPECT_EQ(first.body, c.body);
-        }
+        testsupport::ExpectSent(requests[seen], c.method, c.target, c.token ? "tok-3" : nullptr, c.body);
 
         server.On(c.method, c.route, Reply::Ok(c.reply));
         Heard good;

@@ -1,5 +1,7 @@
 #include "server/rest/QuestPassWS.h"
 
+#include <exception>
+
 #include "server/rest/EndpointRecipe.h"
 #include "server/rest/PathValue.h"
 
@@ -20,33 +22,44 @@ std::string AdQuery(bool isAdReward, bool useAdCoupon) {
 }
 }  // namespace
 
-QuestPassWS::QuestPassWS() : _questPassBaseUrl(RestUrl() + "/quest-pass") {}
+QuestPassWS::QuestPassWS() {
+    try {
+        _questPassBaseUrl = RestUrl() + "/quest-pass";
+    } catch (const std::exception&) {
+        // Left for the first call, which reports the failure to its caller.
+    }
+}
+
+const std::string& QuestPassWS::QuestPassBaseUrl() {
+    if (_questPassBaseUrl.empty()) _questPassBaseUrl = RestUrl() + "/quest-pass";
+    return _questPassBaseUrl;
+}
 
 platform::Observable<QuestPassState> QuestPassWS::GetQuestPassState() {
-    return rest::Get<QuestPassState>(_questPassBaseUrl + "/state", rest::Token::Yes, RetryPolicy::Attempts(2, 3));
+    return rest::Get<QuestPassState>(QuestPassBaseUrl() + "/state", rest::Token::Yes, RetryPolicy::Attempts(2, 3));
 }
 
 platform::Observable<QuestPassCollectRewardResponse> QuestPassWS::CollectReward(std::int64_t rewardLevel,
                                                                                 bool isPremiumReward) {
     return rest::Post<QuestPassCollectRewardResponse>(
-        _questPassBaseUrl + "/levels/" + PathValue(rewardLevel) + "/rewards/collect?isPremiumReward=" +
+        QuestPassBaseUrl() + "/levels/" + PathValue(rewardLevel) + "/rewards/collect?isPremiumReward=" +
             PathValue(isPremiumReward),
         std::string(), rest::Token::Yes, RetryPolicy::Attempts(2, 3));
 }
 
 platform::Observable<QuestPassCollectAllLevelRewardsResponse> QuestPassWS::CollectAllRewards() {
-    return rest::Post<QuestPassCollectAllLevelRewardsResponse>(_questPassBaseUrl + "/levels/rewards/collect",
+    return rest::Post<QuestPassCollectAllLevelRewardsResponse>(QuestPassBaseUrl() + "/levels/rewards/collect",
                                                                std::string(), rest::Token::Yes,
                                                                RetryPolicy::Attempts(2, 3));
 }
 
 platform::Observable<platform::Unit> QuestPassWS::FinishTutorial() {
-    return rest::Post<platform::Unit>(_questPassBaseUrl + "/tutorial/finish", std::string(), rest::Token::Yes,
+    return rest::Post<platform::Unit>(QuestPassBaseUrl() + "/tutorial/finish", std::string(), rest::Token::Yes,
                                       RetryPolicy::None());
 }
 
 platform::Observable<QuestPassStateWithProfileResponse> QuestPassWS::PurchaseNextLevel() {
-    return rest::Post<QuestPassStateWithProfileResponse>(_questPassBaseUrl + "/levels/buy", std::string(),
+    return rest::Post<QuestPassStateWithProfileResponse>(QuestPassBaseUrl() + "/levels/buy", std::string(),
                                                          rest::Token::Yes, RetryPolicy::None());
 }
 
@@ -54,26 +67,26 @@ platform::Observable<QuestPassCollectQuestResponse> QuestPassWS::CollectQuestRew
                                                                                     bool doubledRewards,
                                                                                     bool useAdCoupon) {
     return rest::Post<QuestPassCollectQuestResponse>(
-        _questPassBaseUrl + "/quests/" + PathValue(questId) + "/collect" + AdQuery(doubledRewards, useAdCoupon),
+        QuestPassBaseUrl() + "/quests/" + PathValue(questId) + "/collect" + AdQuery(doubledRewards, useAdCoupon),
         std::string(), rest::Token::Yes, RetryPolicy::None());
 }
 
 platform::Observable<QuestPassStateWithProfileResponse> QuestPassWS::ResetQuest(QuestTimePeriod questPeriod,
                                                                                 bool isAdReward, bool useAdCoupon) {
     return rest::Post<QuestPassStateWithProfileResponse>(
-        _questPassBaseUrl + "/quests/" + PathValue(questPeriod) + "/reset" + AdQuery(isAdReward, useAdCoupon),
+        QuestPassBaseUrl() + "/quests/" + PathValue(questPeriod) + "/reset" + AdQuery(isAdReward, useAdCoupon),
         std::string(), rest::Token::Yes, RetryPolicy::None());
 }
 
 platform::Observable<TrackedSlotQuestPassQuest> QuestPassWS::GetTrackedSlotQuest(std::int64_t slotId) {
-    return rest::Get<TrackedSlotQuestPassQuest>(_questPassBaseUrl + "/quests/slots/" + PathValue(slotId) + "/tracked",
+    return rest::Get<TrackedSlotQuestPassQuest>(QuestPassBaseUrl() + "/quests/slots/" + PathValue(slotId) + "/tracked",
                                                 rest::Token::Yes, RetryPolicy::NoLimit(3));
 }
 
 platform::Observable<QuestPassCollectSlotQuestRewardResponse> QuestPassWS::CollectQuestRewardOnSlot(
     std::int64_t questId, std::int64_t slotId, bool isAdReward, bool useAdCoupon) {
     return rest::Post<QuestPassCollectSlotQuestRewardResponse>(
-        _questPassBaseUrl + "/quests/" + PathValue(questId) + "/slots/" + PathValue(slotId) + "/tracked/collect" +
+        QuestPassBaseUrl() + "/quests/" + PathValue(questId) + "/slots/" + PathValue(slotId) + "/tracked/collect" +
             AdQuery(isAdReward, useAdCoupon),
         std::string(), rest::Token::Yes, RetryPolicy::None());
 }

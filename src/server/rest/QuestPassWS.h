@@ -66,6 +66,11 @@ public:
                                                                                           bool useAdCoupon);
 
 private:
+    // The root fixed at creation. When the environment could not be read then (the registry used
+    // before the engine runs), the first call fixes it instead, failing as any call does while the
+    // address cannot be read.
+    const std::string& QuestPassBaseUrl();
+
     std::string _questPassBaseUrl;
 };
 

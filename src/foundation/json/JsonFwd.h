@@ -4,6 +4,7 @@
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
+#include <string_view>
 
 #include "foundation/json/JsonEnum.h"
 
@@ -16,6 +17,9 @@ using Json = nlohmann::ordered_json;
 
 //     struct Reward { std::int64_t coins = 0; QuestType type = QuestType::QUEST; };
 //     JSON_DECLARE(Reward);
-#define JSON_DECLARE(Type)                               \
-    void to_json(::game::Json& json, const Type& value); \
+// The record's name, as written here, is found by argument-dependent lookup of KvJsonRecordName, for
+// failures that name what could not be read.
+#define JSON_DECLARE(Type)                                                                      \
+    constexpr ::std::string_view KvJsonRecordName(const Type*) noexcept { return #Type; }      \
+    void to_json(::game::Json& json, const Type& value);                                        \
     void from_json(const ::game::Json& json, Type& value)

@@ -1,35 +1,12 @@
-// The endpoint objects of the game server that have no operations yet, one per feature. Each will
-// hold the operations of its feature, built by the recipe of EndpointRecipe.h; a class moves to a
-// file of its own when it gains them. Endpoint objects keep no state between calls.
+// The endpoint objects of the game server that have no operations yet: the sticker album's, whose
+// operations come with the album. It will hold them, built by the recipe of EndpointRecipe.h, in a
+// file of its own like every other endpoint object.
 #pragma once
 
 #include "server/rest/BaseWS.h"
 
 namespace game {
 
-class StoreWS : public BaseWS {};
-class GlobalRankingWS : public BaseWS {};
-class SlotTournamentWS : public BaseWS {};
-class WheelOfFortuneWS : public BaseWS {};
-class DailyRewardsWS : public BaseWS {};
-class MailboxWS : public BaseWS {};
-class ClubsWS : public BaseWS {};
-class ChatWS : public BaseWS {};
-class GameEventWS : public BaseWS {};
-class GameTutorialWS : public BaseWS {};
-class StickersTutorialWS : public BaseWS {};
-class ClubTournamentWS : public BaseWS {};
-class EventCalendarWS : public BaseWS {};
-class UserRewardsWS : public BaseWS {};
 class StickersWs : public BaseWS {};
-class FirstBankruptcyWS : public BaseWS {};
-class EventRandomRewardWS : public BaseWS {};
-class LootBoxesWS : public BaseWS {};
-class QuestPassWS : public BaseWS {};
-class StreakRewards : public BaseWS {};
-class VarnholdWS : public BaseWS {};
-class SafeWS : public BaseWS {};
-class SlotRoomsWS : public BaseWS {};
-class TreasureHuntWS : public BaseWS {};
 
 }  // namespace game

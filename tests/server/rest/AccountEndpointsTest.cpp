@@ -19,23 +19,15 @@
 
 using namespace game;
 using platform::LogLevel;
+using testsupport::Heard;
 using testsupport::Is;
+using testsupport::Op;
+using testsupport::Operation;
 using testsupport::Outcome;
 using testsupport::Reply;
 using testsupport::Watch;
 
 namespace {
-
-// Subscribes to any operation and reports when it has ended.
-using Operation = std::function<platform::Disposable(bool& done)>;
-
-template <class Make>
-Operation Op(Make make) {
-    return [make](bool& done) {
-        using T = typename decltype(make())::value_type;
-        return make().Subscribe([](const T&) {}, [&done](std::exception_ptr) { done = true; }, [&done] { done = true; });
-    };
-}
 
 class AccountEndpoints : public testsupport::GameServerTest {
 protected:
@@ -110,23 +102,13 @@ TEST_F(AccountEndpoints, EachOperationSendsItsRowAndRetriesAsItsPolicySays) {
         SCOPED_TRACE(c.name);
         server.On(c.method, c.route, Reply::Status(500, R"({"message":"no","hash":"h"})"));
         testsupport::LogCapture log;
-        bool done = false;
-        auto sub = c.call(done);
-        TickUntil([&] { return done; }, "the final failure");
+        Heard heard;
+        auto sub = c.call(heard);
+        TickUntil([&] { return heard.Done(); }, "the final failure");
         const auto requests = server.Requests();
         ASSERT_EQ(requests.size() - seen, c.attempts);
-        const auto& first = requests[seen];
+        testsupport::ExpectSent(requests[seen], c.method, c.target, c.token ? "tok-3" : nullptr, c.body);
         seen = requests.size();
-        EXPECT_EQ(first.method, c.method);
-        EXPECT_EQ(first.target, c.target);
-        if (c.token) {
-            EXPECT_EQ(first.Header("Authorization"), "Bearer tok-3");
-        } else {
-            EXPECT_FALSE(first.HasHeader("Authorization"));
-        }
-        if (c.body) {
-            EXPECT_EQ(first.body, c.body);
-        }
         EXPECT_EQ(log.Count(LogLevel::Error), c.logged);
         sub.Dispose();
     }

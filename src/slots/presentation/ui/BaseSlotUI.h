@@ -27,7 +27,7 @@
 #include "platform/engine/Template.h"
 #include "platform/rx/Subject.h"
 #include "slots/engine/KVSlotController.h"
-#include "slots/engine/results/TrackedSlotQuestPassQuest.h"
+#include "foundation/model/TrackedSlotQuestPassQuest.h"
 #include "slots/presentation/effects/SlotsCompassReceivingAnimation.h"
 #include "slots/presentation/presenters/HitInfo.h"
 #include "slots/presentation/ui/CommonSlotUIConfiguration.h"

@@ -1,4 +1,4 @@
-#include "slots/engine/results/TrackedSlotQuestPassQuest.h"
+#include "foundation/model/TrackedSlotQuestPassQuest.h"
 
 #include "foundation/json/JsonSettings.h"
 

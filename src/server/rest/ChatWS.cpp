@@ -1,0 +1,14 @@
+#include "server/rest/ChatWS.h"
+
+#include "server/rest/EndpointRecipe.h"
+
+namespace game {
+
+JSON_RECORD(ChatChannelInitialData)
+
+platform::Observable<std::vector<ChatChannelInitialData>> ChatWS::GetChatInitialData() {
+    return rest::Get<std::vector<ChatChannelInitialData>>(RestUrl() + "/chat/user/channel/all/messages",
+                                                          rest::Token::Yes, RetryPolicy::NoLimit(3));
+}
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#include "server/rest/StickersTutorialWS.h"
+
+#include "server/rest/EndpointRecipe.h"
+
+namespace game {
+
+JSON_RECORD(StickersTutorialAvailableResponse)
+JSON_RECORD(StickersTutorialResultsResponse)
+
+platform::Observable<StickersTutorialAvailableResponse> StickersTutorialWS::GetTutorialAvaiability() {
+    return rest::Get<StickersTutorialAvailableResponse>(RestUrl() + "/stickers-tutorial", rest::Token::Yes,
+                                                        RetryPolicy::NoLimit(2));
+}
+
+platform::Observable<StickersTutorialResultsResponse> StickersTutorialWS::CollectTutorialResults() {
+    return rest::Post<StickersTutorialResultsResponse>(RestUrl() + "/stickers-tutorial", std::string(),
+                                                       rest::Token::Yes, RetryPolicy::NoLimit(2));
+}
+
+}  // namespace game

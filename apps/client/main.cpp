@@ -17,7 +17,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -28,8 +27,8 @@
 #include <unistd.h>
 
 #include "apps/client/Scenes.h"
-#include "apps/common/CommandLine.h"
 #include "apps/client/Terminal.h"
+#include "apps/common/CommandLine.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/Log.h"
 #include "platform/services/Resources.h"
@@ -72,11 +71,6 @@ bool IsHttpAddress(const std::string& address) {
         return false;
     }
     return true;
-}
-
-std::string DefaultDataDir() {
-    if (const char* set = std::getenv("KV_DATA_DIR"); set && *set) return set;
-    return KV_DATA_DIR;
 }
 
 bool LobbyIsUp(platform::Engine& engine) {
@@ -123,7 +117,7 @@ int main(int argc, char** argv) {
     CLI::App app{"Casino client"};
     int maxFrames = 0;
     double seconds = 60;
-    std::string dataDir = DefaultDataDir();
+    std::string dataDir = apps::DataDir(KV_DATA_DIR);
     std::string server;
     double fps = 60;
     bool declineTerms = false;

@@ -8,6 +8,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <cstdlib>
 #include <iostream>
 #include <limits>
 #include <optional>
@@ -38,6 +39,12 @@ inline std::optional<int> ParseCommandLine(CLI::App& app, int argc, char** argv,
         std::cerr << program << ": " << error.what() << " (--help lists the options)" << std::endl;
         return kBadInput;
     }
+}
+
+// The resource folder: the KV_DATA_DIR setting when given, else the built-in one (--data wins over both).
+inline std::string DataDir(const char* builtIn) {
+    if (const char* set = std::getenv("KV_DATA_DIR"); set && *set) return set;
+    return builtIn;
 }
 
 // Prints the reason of a refused option and returns the status to exit with.

@@ -25,11 +25,6 @@
 
 namespace {
 
-std::string DefaultDataDir() {
-    if (const char* set = std::getenv("KV_DATA_DIR"); set && *set) return set;
-    return KV_DATA_DIR;
-}
-
 // A bar on standard error, redrawn in place; only when standard error is a terminal.
 class ProgressBar {
 public:
@@ -92,7 +87,7 @@ int main(int argc, char** argv) {
     std::string traceFile;
     bool json = false;
     std::vector<std::string> mergeFiles;
-    std::string dataDir = DefaultDataDir();
+    std::string dataDir = apps::DataDir(KV_DATA_DIR);
 
     std::string machines;
     for (const auto& name : game::SimulatorMachines::Names()) machines += (machines.empty() ? "" : ", ") + name;

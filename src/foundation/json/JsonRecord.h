@@ -274,6 +274,7 @@ void ReadRecord(const Json& in, std::string_view typeName, std::span<const std::
                                [[maybe_unused]] ::std::size_t kvMember = 0;                                  \
                                (void)kvIndex;                                                                \
                                (void)kvItem;                                                                 \
+                               (void)value; /* a record without members reads none (clang warns) */        \
                                KV_DETAIL_FOR_EACH(KV_DETAIL_JSON_READ_MEMBER, value, __VA_ARGS__)            \
                            });                                                                               \
     }

@@ -156,7 +156,7 @@ TEST_F(SimulatorTest, TheTraceListsWorkerZerosFirstRoundsConsistently) {
             ASSERT_EQ(hit.at("positions").size(), hit.at("length").get<std::size_t>());
             for (const auto& cell : hit.at("positions")) {
                 const std::string name = grid.at(cell[0].get<std::size_t>()).at(cell[1].get<std::size_t>());
-                EXPECT_TRUE(name == hit.at("symbol") || name == "WILD") << text;
+                EXPECT_TRUE(name == hit.at("symbol").get<std::string>() || name == "WILD") << text;
             }
             EXPECT_EQ(hit.at("coins").get<std::int64_t>(), hit.at("payout").get<std::int64_t>() * 100 / 100);
             coins += hit.at("coins").get<std::int64_t>();

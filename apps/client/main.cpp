@@ -9,7 +9,9 @@
 // --stdin, it reads them from the standard input until "quit" or its end. Otherwise it stops once the
 // lobby is up (status 0). Without a person at the keyboard it also stops a little after the
 // connection-error screen appears (status 2: no game server answered). --seconds of real time and
-// --frames frames stop any run (status 1 unless it was over already).
+// --frames frames stop any run (status 1 unless it was over already). Bad input (an option, a data
+// folder without the build description, a --server that is not an http(s) address) stops it at
+// once with status 2 and a line saying why.
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
@@ -20,11 +22,13 @@
 #include <iostream>
 #include <optional>
 #include <poll.h>
+#include <string_view>
 #include <thread>
 #include <unistd.h>
 
 #include "apps/client/Scenes.h"
 #include "apps/client/Terminal.h"
+#include "apps/common/CommandLine.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/Log.h"
 #include "platform/services/Resources.h"
@@ -45,6 +49,28 @@ std::filesystem::path OverlayWithServer(const platform::Resources& resources, co
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "build_info.json") << info.dump(2);
     return folder;
+}
+
+// An absolute http or https address with a host (and a port, when given, of 1 to 65535 digits' worth).
+bool IsHttpAddress(const std::string& address) {
+    std::string_view rest = address;
+    if (rest.starts_with("http://"))
+        rest.remove_prefix(7);
+    else if (rest.starts_with("https://"))
+        rest.remove_prefix(8);
+    else
+        return false;
+    const auto authority = rest.substr(0, rest.find_first_of("/?#"));
+    if (authority.empty() || authority.find_first_of(" \t\r\n@") != std::string_view::npos) return false;
+    const auto colon = authority.rfind(':');
+    if (colon == std::string_view::npos || authority.find(']', colon) != std::string_view::npos) return true;
+    if (colon == 0) return false;
+    try {
+        apps::WholeNumber<int>("port", std::string(authority.substr(colon + 1)), 1, 65535);
+    } catch (const apps::OptionError&) {
+        return false;
+    }
+    return true;
 }
 
 bool LobbyIsUp(platform::Engine& engine) {
@@ -87,10 +113,11 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    constexpr const char* kProgram = "client";
     CLI::App app{"Casino client"};
     int maxFrames = 0;
     double seconds = 60;
-    std::string dataDir = KV_DATA_DIR;
+    std::string dataDir = apps::DataDir(KV_DATA_DIR);
     std::string server;
     double fps = 60;
     bool declineTerms = false;
@@ -99,13 +126,18 @@ int main(int argc, char** argv) {
     app.add_option("--server", server, "Base address of the game server (default: the build description's)");
     app.add_option("--frames", maxFrames, "Stop after this many frames (0: no limit)");
     app.add_option("--seconds", seconds, "Stop after this much real time")->capture_default_str();
-    app.add_option("--data", dataDir, "Folder of the game's resources")->capture_default_str();
+    app.add_option("--data", dataDir, "Folder of the game's resources (default: KV_DATA_DIR or the built-in one)")
+        ->capture_default_str();
     app.add_option("--fps", fps, "Frames per second of the real-time loop")->capture_default_str();
     app.add_flag("--decline-terms", declineTerms, "Leave the consent window unanswered");
     app.add_option("--script", script, "Run the commands of this file (tap NAME, wait SECONDS, look, quit)")
         ->check(CLI::ExistingFile);
     app.add_flag("--stdin", fromStdin, "Read commands from the standard input even when it is not a terminal");
-    CLI11_PARSE(app, argc, argv);
+    if (const auto status = apps::ParseCommandLine(app, argc, argv, kProgram)) return *status;
+    if (!platform::Resources(std::filesystem::path(dataDir)).LoadText("build_info"))
+        return apps::RefuseOption(kProgram, "the data folder " + dataDir + " holds no build description (build_info.json)");
+    if (!server.empty() && !IsHttpAddress(server))
+        return apps::RefuseOption(kProgram, "--server must be an absolute http:// or https:// address (got \"" + server + "\")");
 
     enum class Mode { UntilLobby, Script, Interactive };
     const Mode mode = !script.empty()                          ? Mode::Script

@@ -4,12 +4,20 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <random>
 #include <sstream>
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "foundation/json/JsonException.h"
 #include "foundation/json/JsonSettings.h"
@@ -76,6 +84,23 @@ nlohmann::json ReadJsonFile(const std::filesystem::path& file) {
     return json;
 }
 
+// Why the port cannot be listened on: a bind of our own, made only to learn the system's reason.
+std::string WhyNotListening(int port) {
+    const int probe = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (probe < 0) return std::strerror(errno);
+    const int yes = 1;
+    ::setsockopt(probe, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool bound = ::bind(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    const int error = errno;
+    ::close(probe);
+    if (bound) return "the system refused it";
+    return error == EADDRINUSE ? "the port is in use" : std::strerror(error);
+}
+
 }  // namespace
 
 double RequiredPoints(std::int32_t level) { return 25000.0 * std::max(level, 1); }
@@ -109,19 +134,69 @@ std::vector<std::int32_t> ReadSlotIds(const std::filesystem::path& dataDir) {
 StandInServer::StandInServer(ServerOptions options) : options_(std::move(options)) {
     if (options_.spinReportKey.size() != platform::Aes128Cbc::kKeySize)
         throw ServerSetupError("the spin-report key must be exactly 16 characters");
-    if (!options_.playersFile.empty() && std::filesystem::exists(options_.playersFile)) Load();
+    if (options_.playersFile.empty()) return;
+    LockPlayersFile();
+    try {
+        if (std::filesystem::exists(options_.playersFile)) Load();
+    } catch (...) {
+        ::close(lockFd_);
+        throw;
+    }
 }
 
-StandInServer::~StandInServer() { Stop(); }
+StandInServer::~StandInServer() {
+    Stop();
+    if (lockFd_ >= 0) ::close(lockFd_);
+}
+
+void StandInServer::LockPlayersFile() {
+    // The lock is on a file of its own: saving replaces the players file, and a lock on the file it
+    // replaced would guard nothing.
+    const auto& file = options_.playersFile;
+    const auto folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error))
+        throw ServerSetupError("the folder of the players file " + file.string() + " does not exist");
+    auto lockFile = file;
+    lockFile += ".lock";
+    lockFd_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lockFd_ < 0 || ::access(folder.c_str(), W_OK) != 0) {
+        const std::string why = std::strerror(errno);
+        if (lockFd_ >= 0) ::close(lockFd_);
+        throw ServerSetupError("the folder of the players file " + file.string() + " cannot be written: " + why);
+    }
+    if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
+        const int why = errno;
+        ::close(lockFd_);
+        throw ServerSetupError(why == EWOULDBLOCK ? "the players file " + file.string() + " is in use by another game server"
+                                                  : "cannot lock the players file " + file.string() + ": " +
+                                                        std::strerror(why));
+    }
+}
+
+std::size_t StandInServer::PlayerCount() const {
+    std::lock_guard lock(mutex_);
+    return players_.size();
+}
 
 int StandInServer::Start(int port) {
     if (http_) throw ServerSetupError("the server is running already");
     http_ = std::make_unique<httplib::Server>();
+    // Address reuse for a port left in TIME_WAIT, but no port reuse: a second server on the port
+    // would take half the connections.
+    http_->set_socket_options([](int socket) {
+        const int yes = 1;
+        ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+    http_->set_payload_max_length(MaxBodyBytes);
+    http_->set_read_timeout(ReadTimeoutSeconds);
+    http_->set_write_timeout(ReadTimeoutSeconds);
+    http_->set_keep_alive_timeout(ReadTimeoutSeconds);
     Route();
     const int bound = port == 0 ? http_->bind_to_any_port("127.0.0.1") : (http_->bind_to_port("127.0.0.1", port) ? port : -1);
     if (bound <= 0) {
         http_.reset();
-        throw ServerSetupError("cannot listen on 127.0.0.1:" + std::to_string(port));
+        throw ServerSetupError("cannot listen on 127.0.0.1:" + std::to_string(port) + ": " + WhyNotListening(port));
     }
     port_ = bound;
     thread_ = std::thread([server = http_.get()] { server->listen_after_bind(); });
@@ -185,6 +260,9 @@ void StandInServer::Route() {
         });
     http.set_error_handler([](const httplib::Request& req, httplib::Response& res) {
         if (res.status == 404) res.set_content(ErrorBody("no such call: " + req.method + " " + req.path), "application/json");
+        if (res.status == 413)
+            res.set_content(ErrorBody("the request is larger than " + std::to_string(MaxBodyBytes) + " bytes"),
+                            "application/json");
     });
 }
 

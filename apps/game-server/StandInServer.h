@@ -4,6 +4,11 @@
 // few calls the lobby makes on entry (plausible empty or default records). It trusts the spin report:
 // it decrypts it, checks the price against the balance and books the bet and the win; it computes
 // no outcome of its own. Every bad input is a 4xx reply with {"message", "hash"}, never a crash.
+// A players file belongs to one server at a time: the server holds an exclusive lock on the file
+// beside it ("<file>.lock", left in place) for as long as it lives. The port is its own too (no
+// shared listening), a request body is at most MaxBodyBytes, and a connection that stops sending is
+// dropped after ReadTimeoutSeconds, so one client can neither fill the memory nor hold up the others
+// for long.
 #pragma once
 
 #include <cstdint>
@@ -66,7 +71,11 @@ std::vector<std::int32_t> ReadSlotIds(const std::filesystem::path& dataDir);
 
 class StandInServer {
 public:
-    // Reads the players file when there is one. Throws ServerSetupError.
+    static constexpr std::size_t MaxBodyBytes = 1 << 20;
+    static constexpr int ReadTimeoutSeconds = 5;
+
+    // Locks and reads the players file when there is one. Throws ServerSetupError (a folder that
+    // does not exist or cannot be written, a file another server holds, a file that cannot be read).
     explicit StandInServer(ServerOptions options);
     ~StandInServer();
     StandInServer(const StandInServer&) = delete;
@@ -78,6 +87,7 @@ public:
     // Stops serving; waits for the serving thread. Called by the destructor.
     void Stop();
     int Port() const { return port_; }
+    std::size_t PlayerCount() const;
 
     // A copy of the player signed in with the provider's user id; none when there is no such player.
     std::unique_ptr<Player> FindPlayer(const std::string& providerUserId) const;
@@ -99,11 +109,13 @@ private:
     std::string UserJson(const Player& player) const;
     void Save() const;  // caller holds the lock
     void Load();
+    void LockPlayersFile();
 
     ServerOptions options_;
     std::unique_ptr<httplib::Server> http_;
     std::thread thread_;
     int port_ = 0;
+    int lockFd_ = -1;
 
     mutable std::mutex mutex_;
     std::vector<std::unique_ptr<Player>> players_;

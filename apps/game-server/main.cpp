@@ -1,26 +1,40 @@
 // The stand-in game server program: serves the client on 127.0.0.1 until it is interrupted or
-// terminated. Prints "listening on 127.0.0.1:PORT" once it accepts connections.
+// terminated. Says on the standard error where its players are kept and how many it holds, then
+// prints "listening on 127.0.0.1:PORT" once it accepts connections. Exit status 0 when stopped, 2 on
+// bad input (options, a port in use, a players file in use or in a folder it cannot write, a bad key
+// or players file), 1 on any other failure.
 #include <CLI/CLI.hpp>
 
 #include <csignal>
 #include <iostream>
 #include <pthread.h>
 
+#include "apps/common/CommandLine.h"
 #include "apps/game-server/StandInServer.h"
 
 int main(int argc, char** argv) {
+    constexpr const char* kProgram = "game-server";
     CLI::App app{"Stand-in game server for local play"};
-    int port = 8480;
+    std::string port = "8480";
     std::string playersFile;
     std::string keyFile;
     std::string dataDir = KV_DATA_DIR;
-    std::int64_t coins = 100000;
-    app.add_option("--port", port, "Port on 127.0.0.1 (0: a free one)")->capture_default_str()->check(CLI::Range(0, 65535));
+    std::string coins = "100000";
+    app.add_option("--port", port, "Port on 127.0.0.1 (0: a free one)")->capture_default_str();
     app.add_option("--players", playersFile, "File that keeps the players between runs (default: memory only)");
     app.add_option("--key", keyFile, "File {\"key\": ...} of the spin-report key (default: the development key)");
     app.add_option("--data", dataDir, "Folder of the game's resources")->capture_default_str();
-    app.add_option("--coins", coins, "Balance of a new player")->capture_default_str()->check(CLI::NonNegativeNumber);
-    CLI11_PARSE(app, argc, argv);
+    app.add_option("--coins", coins, "Balance of a new player")->capture_default_str();
+    if (const auto status = apps::ParseCommandLine(app, argc, argv, kProgram)) return *status;
+
+    gameserver::ServerOptions options;
+    int listenPort = 0;
+    try {
+        listenPort = apps::WholeNumber<int>("--port", port, 0, 65535);
+        options.startingCoins = apps::WholeNumber<std::int64_t>("--coins", coins, 0);
+    } catch (const apps::OptionError& error) {
+        return apps::RefuseOption(kProgram, error.what());
+    }
 
     // Interrupt and terminate are taken on this thread with sigwait, so the serving threads never see them.
     sigset_t stopSignals;
@@ -30,21 +44,26 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     try {
-        gameserver::ServerOptions options;
         options.spinReportKey =
             gameserver::ReadKeyFile(keyFile.empty() ? std::filesystem::path(dataDir) / "spin_report_key.json" : std::filesystem::path(keyFile));
         options.playersFile = playersFile;
         options.slotIds = gameserver::ReadSlotIds(dataDir);
-        options.startingCoins = coins;
         options.logRefusals = true;
         gameserver::StandInServer server(std::move(options));
-        const int bound = server.Start(port);
+        if (playersFile.empty())
+            std::cerr << kProgram << ": players are kept in memory only (no --players file)" << std::endl;
+        else
+            std::cerr << kProgram << ": players file " << playersFile << ": " << server.PlayerCount()
+                      << (server.PlayerCount() == 1 ? " player" : " players") << std::endl;
+        const int bound = server.Start(listenPort);
         std::cout << "listening on 127.0.0.1:" << bound << std::endl;
         int signal = 0;
         sigwait(&stopSignals, &signal);
         server.Stop();
+    } catch (const gameserver::ServerSetupError& e) {
+        return apps::RefuseOption(kProgram, e.what());
     } catch (const std::exception& e) {
-        std::cerr << "game-server: " << e.what() << std::endl;
+        std::cerr << kProgram << ": " << e.what() << std::endl;
         return 1;
     }
     return 0;

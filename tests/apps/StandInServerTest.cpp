@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <memory>
 
@@ -271,7 +276,47 @@ TEST_F(StandInServerTest, PlayersOutliveTheServerInTheirFile) {
     EXPECT_EQ(again.user.id, login.user.id);
     EXPECT_EQ(again.user.profile->coins.Value(), 940);
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
-        EXPECT_EQ(entry.path().filename(), "players.json") << "a temporary file was left behind";
+        EXPECT_TRUE(entry.path().filename() == "players.json" || entry.path().filename() == "players.json.lock")
+            << "a temporary file was left behind: " << entry.path();
+}
+
+// A connection of our own that says what it likes and leaves when it likes.
+class RawConnection {
+public:
+    explicit RawConnection(int port) : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connected_ = ::connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        const timeval limit{10, 0};
+        ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    }
+    ~RawConnection() { ::close(fd_); }
+    bool Send(const std::string& text) { return connected_ && ::send(fd_, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size()); }
+    // The first line of the reply.
+    std::string StatusLine() {
+        std::string reply;
+        char c = 0;
+        while (::recv(fd_, &c, 1, 0) == 1 && c != '\r') reply += c;
+        return reply;
+    }
+
+private:
+    int fd_;
+    bool connected_ = false;
+};
+
+// Without the bound, the server would wait for (and keep) a body of any size it is announced.
+TEST_F(StandInServerTest, AnOversizedBodyIsRefusedUnreadAndAHalfSentRequestHoldsUpNoOne) {
+    RawConnection huge(server->Port());
+    ASSERT_TRUE(huge.Send("POST /auth/login HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\nContent-Length: " +
+                          std::to_string(gameserver::StandInServer::MaxBodyBytes + 1) + "\r\n\r\n{"));
+    EXPECT_EQ(huge.StatusLine(), "HTTP/1.1 413 Payload Too Large");
+
+    RawConnection half(server->Port());
+    ASSERT_TRUE(half.Send("POST /auth/login HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\n{\"provider"));
+    EXPECT_EQ(SignIn("device-2").user.profile->coins.Value(), 1000) << "another player is served meanwhile";
 }
 
 TEST(StandInServerSetup, RefusesABadKeyOrPlayersFile) {
@@ -287,6 +332,28 @@ TEST(StandInServerSetup, RefusesABadKeyOrPlayersFile) {
         std::ofstream(options.playersFile) << text;
         EXPECT_THROW(gameserver::StandInServer{options}, gameserver::ServerSetupError) << text;
     }
+}
+
+TEST(StandInServerSetup, APlayersFileServesOneServerAtATimeInAFolderThatExists) {
+    testsupport::TempDir dir;
+    gameserver::ServerOptions options;
+    options.spinReportKey = kKey;
+    options.playersFile = dir.path() / "players.json";
+    const auto refusal = [&](const std::string& why) {
+        try {
+            gameserver::StandInServer refused(options);
+            ADD_FAILURE() << "started";
+        } catch (const gameserver::ServerSetupError& error) {
+            EXPECT_NE(std::string(error.what()).find(why), std::string::npos) << error.what();
+        }
+    };
+    {
+        gameserver::StandInServer first(options);
+        refusal("is in use by another game server");
+    }
+    gameserver::StandInServer again(options);  // released with the first
+    options.playersFile = dir.path() / "gone" / "players.json";
+    refusal("the folder of the players file " + options.playersFile.string() + " does not exist");
 }
 
 TEST(StandInServerSetup, ReadsTheShippedKeyAndMachines) {

@@ -10,6 +10,7 @@
 #include "ui/support/TestTutorial.h"
 #include "lobby/slots/SlotsDataSource.h"
 #include "lobby/slots/SlotsQuickPlayDataSource.h"
+#include "platform/Diagnostics.h"
 
 using namespace game;
 
@@ -20,7 +21,9 @@ protected:
     // Seven machines, ids 1 to 7: 1 and 2 disabled, 7 above the player's level 10.
     void UseSevenMachines() {
         std::vector<SlotData> machines;
+        KV_GCC12_RESTRICT_BEGIN
         for (int id = 1; id <= 7; ++id) machines.push_back(Machine(id, "M" + std::to_string(id)));
+        KV_GCC12_RESTRICT_END
         UseMachines(machines, 3);
     }
     static std::vector<SlotInfo> SevenInfos() {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/Diagnostics.h"
+
 namespace game {
 
 JsonException::JsonException(std::string reason, Text text)
@@ -12,7 +14,9 @@ void JsonException::PrependKey(std::string_view key) {
 }
 
 void JsonException::PrependIndex(std::size_t index) {
+    KV_GCC12_RESTRICT_BEGIN
     Prepend("[" + std::to_string(index) + "]");
+    KV_GCC12_RESTRICT_END
 }
 
 void JsonException::Prepend(std::string step) {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "foundation/json/JsonRecord.h"
+#include "platform/Diagnostics.h"
 #include "platform/services/NumberFormat.h"
 
 namespace game {
@@ -22,7 +23,9 @@ int GameEventInfo::ShopTokenBonusPercent() const {
 }
 
 std::string GameEventInfo::ShopBadgeText() const {
+    KV_GCC12_RESTRICT_BEGIN
     return "+" + platform::FormatNumber(static_cast<std::int64_t>(ShopTokenBonusPercent())) + "%";
+    KV_GCC12_RESTRICT_END
 }
 
 }  // namespace game

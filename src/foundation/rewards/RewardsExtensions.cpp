@@ -6,6 +6,7 @@
 #include "foundation/format/EngineeringNotation.h"
 #include "foundation/i18n/I18n.h"
 #include "foundation/time/TimeSpanExtensions.h"
+#include "platform/Diagnostics.h"
 #include "platform/services/NumberFormat.h"
 #include "foundation/rewards/detail/CheckedMath.h"
 
@@ -72,7 +73,9 @@ std::string RewardsExtensions::GetComponentText(const RewardComponent& component
         case RewardType::SCALED_COINS: return Plain(value) + " TOKENS EQUIVALENT";
         case RewardType::SINGLE_EXP_BONUS: return Plain(value) + "%";
         case RewardType::TIME_LIMITED_EXP_BONUS:
+            KV_GCC12_RESTRICT_BEGIN
             return "x" + Plain(component.modifier.value_or(-1)) + " (" + Duration(value, kMillisPerMinute, "minutes") + ")";
+            KV_GCC12_RESTRICT_END
         case RewardType::TIME_LIMITED_AD_COUPON: return Duration(value, kMillisPerHour, "hours");
         case RewardType::QUEST_PASS_RP: return Plain(value) + " RP";
         case RewardType::QUEST_PASS_PREMIUM: return "QUEST PASS PREMIUM";

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/Diagnostics.h"
 #include "platform/services/NumberFormat.h"
 
 namespace game {
@@ -41,9 +42,11 @@ std::string TimeSpanExtensions::SimpleTimeFormatString(std::chrono::milliseconds
     const Components c = Split(timeSpan.count());
     std::string text;
     if (c.days > 0) text += Plain(c.days) + "d";
+    KV_GCC12_RESTRICT_BEGIN
     if (c.hours > 0) text += (c.days <= 0 ? "" : " ") + Plain(c.hours) + "h";
     if (c.minutes > 0) text += (c.hours <= 0 ? "" : " ") + Plain(c.minutes) + "min";
     if (c.seconds > 0) text += (c.minutes <= 0 ? "" : " ") + Plain(c.seconds) + "s";
+    KV_GCC12_RESTRICT_END
     return text;
 }
 

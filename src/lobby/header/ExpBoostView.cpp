@@ -1,6 +1,7 @@
 #include "lobby/header/ExpBoostView.h"
 
 #include "foundation/i18n/I18n.h"
+#include "platform/Diagnostics.h"
 #include "platform/engine/Safe.h"
 #include "platform/services/NumberFormat.h"
 #include "startup/common/Placeholders.h"
@@ -9,7 +10,11 @@ namespace game {
 
 using namespace platform;
 
-std::string ExpBoostView::MultiplierText(double total) { return "X" + FormatNumber(total); }
+std::string ExpBoostView::MultiplierText(double total) {
+    KV_GCC12_RESTRICT_BEGIN
+    return "X" + FormatNumber(total);
+    KV_GCC12_RESTRICT_END
+}
 
 void ExpBoostView::UpdateMultiplierView(std::optional<double> currentMultiplier, std::optional<double> globalMultiplier,
                                         std::function<void()> onCompleted, bool animate) {

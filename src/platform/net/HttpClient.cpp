@@ -330,12 +330,14 @@ const std::string& HttpExchange::Url() const { return transfer_->url; }
 
 std::map<std::string, std::string> HttpExchange::ResponseHeaderMap() const {
     std::map<std::string, std::string> map;
-    for (const auto& [name, value] : transfer_->headers) {
+    // Named members, not a structured binding: older clang cannot capture one in the lambda.
+    for (const auto& header : transfer_->headers) {
+        const std::string& name = header.first;
         auto it = std::find_if(map.begin(), map.end(), [&](const auto& e) { return EqualsNoCase(e.first, name); });
         if (it == map.end())
-            map.emplace(name, value);
+            map.emplace(name, header.second);
         else
-            it->second += ", " + value;
+            it->second += ", " + header.second;
     }
     return map;
 }

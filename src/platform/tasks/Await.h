@@ -29,6 +29,12 @@ public:
 // SetResult or SetException counts. Copies share the same result.
 template <class T>
 class CompletionSource {
+    // Declared before the awaiter that names it: clang reads member types in order.
+    struct State {
+        std::optional<T> value;
+        std::exception_ptr error;
+    };
+
 public:
     CompletionSource() : state_(std::make_shared<State>()) {}
 
@@ -45,7 +51,7 @@ public:
     bool IsCompleted() const { return state_->value.has_value() || state_->error != nullptr; }
 
     struct Awaiter {
-        std::shared_ptr<typename CompletionSource::State> state;
+        std::shared_ptr<State> state;
         bool await_ready() const { return state->value.has_value() || state->error; }
         void await_suspend(Routine::Handle h) {
             WaitUntil{[s = state] { return s->value.has_value() || s->error != nullptr; }}.await_suspend(h);
@@ -58,10 +64,6 @@ public:
     Awaiter Task() const { return Awaiter{state_}; }
 
 private:
-    struct State {
-        std::optional<T> value;
-        std::exception_ptr error;
-    };
     std::shared_ptr<State> state_;
 };
 

@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/Diagnostics.h"
 #include "platform/toolkit/Button.h"
 #include "platform/toolkit/Canvas.h"
 #include "platform/toolkit/CanvasGroup.h"
@@ -93,7 +94,9 @@ private:
                 labels_.insert(text.get());
                 break;
             }
+            KV_GCC12_RESTRICT_BEGIN
             content = "[" + Escaped(label) + "]";
+            KV_GCC12_RESTRICT_END
             if (!button->IsInteractable()) content += " (off)";
         }
         auto text = o.GetComponent<Text>();

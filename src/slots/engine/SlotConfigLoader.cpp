@@ -32,8 +32,9 @@ SlotConfigField SlotConfigField::Item(std::size_t index) const {
 
 void SlotConfigField::ExpectObject(std::initializer_list<const char*> allowed) const {
     if (!_value->is_object()) Fail("must be an object");
-    for (const auto& [key, unused] : _value->items()) {
-        (void)unused;
+    for (const auto& item : _value->items()) {
+        // A name of its own: older clang cannot capture a structured binding in the lambda.
+        const std::string& key = item.key();
         if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }))
             SlotConfigField(*_file, *_value, Join(key)).Fail("is not a known field");
     }

@@ -22,6 +22,7 @@ const platform::NumberFormatInfo& Spaced() { return TextFormatUtils::SpaceNumber
 std::string Count(std::int64_t n) { return platform::FormatNumber(n, "#,##0", Spaced()); }
 std::string Decimal(double x, const char* format = "#,##0.###") { return platform::FormatNumber(x, format, Spaced()); }
 std::string Percent(double fraction) { return Decimal(fraction * 100, "#,##0.00") + "%"; }
+std::string Share(double count, double of) { return SimulatorStatEntry::Share(count, of); }
 std::string OneIn(double frequency, const std::string& unit) {
     return frequency > 0 ? "1 in " + Decimal(1 / frequency, "#,##0.##") + " " + unit : "never";
 }
@@ -89,6 +90,15 @@ public:
             Fail("must be an integer of at least 0");
         return _value->get<std::uint64_t>();
     }
+    bool Flag() const {
+        if (!_value->is_boolean()) Fail("must be true or false");
+        return _value->get<bool>();
+    }
+    double NonNegative() const {
+        if (!_value->is_number() || !std::isfinite(_value->get<double>()) || _value->get<double>() < 0)
+            Fail("must be a number of at least 0");
+        return _value->get<double>();
+    }
     std::string Text() const {
         if (!_value->is_string()) Fail("must be a text");
         return _value->get<std::string>();
@@ -139,6 +149,14 @@ void SpinStatistics::Merge(const SpinStatistics& other) {
 
 // ---- derived figures ----------------------------------------------------------------------------------
 
+bool SimulationReport::Interrupted() const {
+    return std::any_of(runs.begin(), runs.end(), [](const SimulationRun& run) { return run.interrupted; });
+}
+
+double SimulationReport::SpinsPerSecond() const {
+    return wallSeconds > 0 ? static_cast<double>(spins.spins) / wallSeconds : 0;
+}
+
 double SimulationReport::ReturnToPlayer() const {
     return data ? Ratio(static_cast<double>(data->Profit), static_cast<double>(data->Cost)) : 0;
 }
@@ -180,9 +198,18 @@ void SimulationReport::Merge(const SimulationReport& other) {
         throw SimulationError("reports of different bets cannot be merged (" + std::to_string(bet) + " and " +
                               std::to_string(other.bet) + ")");
     if (!data || !other.data) throw SimulationError("a report without statistics cannot be merged");
+    // The same run twice would count every one of its spins twice.
+    for (const auto& run : other.runs)
+        if (std::find_if(runs.begin(), runs.end(), [&run](const SimulationRun& mine) {
+                return mine.seed == run.seed && mine.workers == run.workers && mine.spins == run.spins;
+            }) != runs.end())
+            throw SimulationError("the run of seed " + std::to_string(run.seed) + " on " + std::to_string(run.workers) +
+                                  (run.workers == 1 ? " worker (" : " workers (") + std::to_string(run.spins) +
+                                  " spins) is in both reports");
     data->Merge(*other.data);
     spins.Merge(other.spins);
     runs.insert(runs.end(), other.runs.begin(), other.runs.end());
+    wallSeconds += other.wallSeconds;
     if (winEffectThresholds.empty()) winEffectThresholds = other.winEffectThresholds;
 }
 
@@ -197,12 +224,17 @@ std::string SimulationReport::ToText() const {
     if (runs.size() == 1) {
         line("Seed: " + std::to_string(runs[0].seed));
         line("Workers: " + std::to_string(runs[0].workers));
+        if (runs[0].interrupted) line("Interrupted: the figures cover the spins done before the stop");
     } else {
         line("Runs: " + std::to_string(runs.size()));
         for (const auto& run : runs)
             line("  seed " + std::to_string(run.seed) + ": " + Count(run.spins) + " spins, " +
-                 std::to_string(run.workers) + " workers");
+                 std::to_string(run.workers) + " workers" + (run.interrupted ? ", interrupted" : ""));
     }
+    if (wallSeconds > 0)
+        line(std::string(runs.size() == 1 ? "Run time: " : "Run time (the runs together): ") +
+             Decimal(wallSeconds, "#,##0.00") + " s, " + Count(static_cast<std::int64_t>(SpinsPerSecond())) +
+             " paid spins per second");
     line("");
 
     const double rtp = ReturnToPlayer();
@@ -213,22 +245,24 @@ std::string SimulationReport::ToText() const {
     line("  Free spins: " + Percent(FreeSpinsReturn()));
     line("Standard deviation of the win per spin: " + Decimal(StandardDeviation()) + " bets");
     line("Volatility index (1.96 x standard deviation): " + Decimal(VolatilityIndex()));
-    line("Hit frequency: " + Percent(HitFrequency()) + " (" + OneIn(HitFrequency(), "spins") + ")");
-    line("Free-spin trigger frequency: " + Percent(FreeSpinTriggerFrequency()) + " (" +
+    const auto paid = static_cast<double>(spins.spins);
+    line("Hit frequency: " + Share(static_cast<double>(spins.winningSpins), paid) + " (" +
+         OneIn(HitFrequency(), "spins") + ")");
+    line("Free-spin trigger frequency: " + Share(static_cast<double>(spins.freeSpinTriggers), paid) + " (" +
          OneIn(FreeSpinTriggerFrequency(), "spins") + ")");
     line("Largest win: " + Decimal(LargestWinInBets(), "#,##0.##") + " bets");
     if (!data) return out;
 
     line("");
     line("Totals");
-    line("  Profit: " + Count(data->Profit));
+    line("  Total won: " + Count(data->Profit));
     line("  Cost: " + Count(data->Cost));
     line("  Rounds: " + Count(data->Rounds));
     line("  Line hits: " + Count(data->LineHits));
     line("  Wild hits: " + Count(data->WildHits));
     line("  Free-spin symbol hits: " + Count(data->FreeSpinSymbolHits));
     line("  Free-spin rounds: " + Count(data->FreeSpinRounds));
-    line("  Free-spin profit: " + Count(data->FreeSpinProfit));
+    line("  Total won in free spins: " + Count(data->FreeSpinProfit));
     line("  Longest hit: " + Count(data->MaxLineHitLength));
     line("  Largest round win: " + Count(data->MaxProfit));
     line("  Largest session win (a paid round and its free spins): " + Count(data->MaxProfitPerFSSession));
@@ -236,12 +270,11 @@ std::string SimulationReport::ToText() const {
     // A hit's payouts are percents of the bet, so their sum over the paid spins is its share of the return.
     line("");
     line("Symbol hits (symbol x length: hits, frequency, return)");
-    const double paidSpins = static_cast<double>(spins.spins);
     for (const auto& [name, byLength] : data->HitSymbolsById)
         for (const auto& [length, hit] : byLength)
             line("  " + name + " x" + std::to_string(length) + ": " + Count(hit.Count) + ", " +
-                 OneIn(Ratio(static_cast<double>(hit.Count), paidSpins), "spins") + ", " +
-                 Percent(Ratio(static_cast<double>(hit.profit) / 100, paidSpins)));
+                 OneIn(Ratio(static_cast<double>(hit.Count), paid), "spins") + ", " +
+                 Share(static_cast<double>(hit.profit) / 100, paid));
 
     line("");
     line("Win effects (rounds reaching the threshold)");
@@ -250,7 +283,7 @@ std::string SimulationReport::ToText() const {
     const auto effect = [&](const std::string& name, const std::string& label) {
         const auto found = data->WinEffects.find(name);
         const std::int64_t count = found == data->WinEffects.end() ? 0 : found->second;
-        line("  " + label + ": " + Count(count) + " (" + Percent(Ratio(static_cast<double>(count), rounds)) + ")");
+        line("  " + label + ": " + Count(count) + " (" + Share(static_cast<double>(count), rounds) + ")");
         listed.insert(name);
     };
     for (const auto& [name, threshold] : winEffectThresholds) effect(name, name + " (" + Count(threshold) + " x bet)");
@@ -267,7 +300,10 @@ std::string SimulationReport::ToText() const {
 
 // ---- JSON ---------------------------------------------------------------------------------------------
 
-std::string SimulationReport::ToJsonText() const {
+std::string SimulationReport::ToJsonText() const { return JsonText(true); }
+std::string SimulationReport::ReproducibleJsonText() const { return JsonText(false); }
+
+std::string SimulationReport::JsonText(bool withTiming) const {
     using Ordered = nlohmann::ordered_json;
     Ordered out;
     out["report"] = kReportKind;
@@ -275,7 +311,9 @@ std::string SimulationReport::ToJsonText() const {
     out["machine"] = machine;
     out["bet"] = bet;
     auto& runList = out["runs"] = Ordered::array();
-    for (const auto& run : runs) runList.push_back({{"seed", run.seed}, {"spins", run.spins}, {"workers", run.workers}});
+    for (const auto& run : runs)
+        runList.push_back(
+            {{"seed", run.seed}, {"spins", run.spins}, {"workers", run.workers}, {"interrupted", run.interrupted}});
     out["spinStatistics"] = {
         {"spins", spins.spins},
         {"winningSpins", spins.winningSpins},
@@ -309,6 +347,8 @@ std::string SimulationReport::ToJsonText() const {
             for (const auto& entry : group.Entries()) entries.push_back({{"title", entry.Title}, {"value", entry.Value}});
             groups.push_back({{"name", group.GroupName}, {"entries", std::move(entries)}});
         }
+    // Last, so that the rest reads the same for every run of the seed.
+    if (withTiming) out["timing"] = {{"wallSeconds", wallSeconds}, {"paidSpinsPerSecond", SpinsPerSecond()}};
     return out.dump(2) + "\n";
 }
 
@@ -334,6 +374,8 @@ SimulationReport SimulationReport::FromJsonText(std::string_view text, const pla
         r.seed = run.Get("seed").Unsigned();
         r.spins = run.Get("spins").Int(0);
         r.workers = static_cast<std::int32_t>(std::min<std::int64_t>(run.Get("workers").Int(1), INT32_MAX));
+        // Reports of older versions say nothing of it: their runs ran to the end.
+        if (run.json().contains("interrupted")) r.interrupted = run.Get("interrupted").Flag();
         runSpins = CheckedAdd(runSpins, r.spins);
         report.runs.push_back(r);
     }
@@ -353,6 +395,8 @@ SimulationReport SimulationReport::FromJsonText(std::string_view text, const pla
     for (std::size_t i = 0; i < thresholds.Size(); ++i)
         report.winEffectThresholds.emplace_back(thresholds.At(i).Get("name").Text(),
                                                 thresholds.At(i).Get("threshold").Int());
+
+    if (json.contains("timing")) report.wallSeconds = root.Get("timing").Get("wallSeconds").NonNegative();
 
     const auto factory = SimulatorMachines::Find(report.machine);
     if (!factory) root.Get("machine").Fail("\"" + report.machine + "\" is not a known machine");

@@ -2,7 +2,10 @@
 // per-spin moments behind the return's confidence interval and the volatility, and the runs it
 // covers. Reports of the same machine and bet merge exactly: every count is an integer sum (the sum
 // of squared wins a 128-bit one), and the machine's groups are recomputed from its merged counters.
-// The text form is for people; the JSON form is for saving and merging separate runs.
+// The text form is for people; the JSON form is for saving and merging separate runs. A run is merged
+// once: a report that holds a run of the other's (same seed, workers and spins) is refused. The run
+// time is kept apart ("timing" in the JSON), since it is all that differs between two runs of the
+// same seed and worker count.
 #pragma once
 
 #include <cstdint>
@@ -46,8 +49,10 @@ struct SpinStatistics {
 
 struct SimulationRun {
     std::uint64_t seed = 0;
-    std::int64_t spins = 0;
+    std::int64_t spins = 0;  // the paid spins it ran
     std::int32_t workers = 0;
+    // Stopped before the spins asked for: spins is what the workers had done by then.
+    bool interrupted = false;
     bool operator==(const SimulationRun&) const = default;
 };
 
@@ -64,8 +69,14 @@ public:
     std::unique_ptr<BaseSlotSimulationData> data;
     // The machine's win effects in threshold order, as the report lists them.
     std::vector<std::pair<std::string, std::int64_t>> winEffectThresholds;
+    // Wall time of the run, or the sum of the merged runs' (0: not measured).
+    double wallSeconds = 0;
 
-    // Profit / cost, and its parts from the paid rounds and from the free-spin rounds.
+    bool Interrupted() const;
+    // Paid spins per second of wall time (0 when not measured).
+    double SpinsPerSecond() const;
+
+    // Total won / cost, and its parts from the paid rounds and from the free-spin rounds.
     double ReturnToPlayer() const;
     double BaseGameReturn() const;
     double FreeSpinsReturn() const;
@@ -78,16 +89,22 @@ public:
     double FreeSpinTriggerFrequency() const;
     double LargestWinInBets() const;
 
-    // Adds a report of the same machine and bet (SimulationError otherwise).
+    // Adds a report of the same machine and bet that shares no run with this one (SimulationError
+    // otherwise).
     void Merge(const SimulationReport& other);
 
     std::string ToText() const;
     std::string ToJsonText() const;
+    // The JSON form without its run time: equal for two runs of the same seed and worker count.
+    std::string ReproducibleJsonText() const;
     // A saved report; the machine's registered factory makes the statistics object its counters load
     // into, so the machine's configuration must be readable from the resources. SimulationError on
     // anything wrong with the text, naming where.
     static SimulationReport FromJsonText(std::string_view text, const platform::Resources& resources,
                                          const std::string& source = "report");
+
+private:
+    std::string JsonText(bool withTiming) const;
 };
 
 }  // namespace game

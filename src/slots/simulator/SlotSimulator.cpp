@@ -1,5 +1,6 @@
 #include "slots/simulator/SlotSimulator.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -10,6 +11,7 @@
 #include <thread>
 
 #include "foundation/GameData.h"
+#include "slots/engine/SlotConfigLoader.h"
 #include "slots/simulator/RoundTrace.h"
 #include "slots/simulator/SimulatorMachines.h"
 
@@ -93,6 +95,8 @@ void RunWorker(const platform::Resources& resources, const SimulationOptions& op
             shared.done.fetch_add(unreported, std::memory_order_relaxed);
             unreported = 0;
             if (shared.stop.load(std::memory_order_relaxed)) return;
+            // Interrupted: what this worker did so far is its part of the report.
+            if (options.interrupt && options.interrupt->load(std::memory_order_relaxed)) break;
         }
     }
     out.spins = spins;
@@ -108,6 +112,10 @@ void Validate(const SimulationOptions& options) {
         throw SimulationError("the number of workers must lie between 1 and " + std::to_string(SlotSimulator::MaxWorkers) +
                               " (got " + std::to_string(options.workers) + ")");
     if (options.traceRounds < 0) throw SimulationError("the number of traced rounds must not be negative");
+    // The run's cost is summed in 64 bits.
+    if (options.spins > INT64_MAX / options.bet)
+        throw SimulationError("the spins times the bet must stay below 2^63 coins (got " +
+                              std::to_string(options.spins) + " spins of " + std::to_string(options.bet) + ")");
 }
 
 std::string KnownMachines() {
@@ -117,6 +125,19 @@ std::string KnownMachines() {
 }
 
 }  // namespace
+
+std::vector<std::int64_t> SlotSimulator::OfferedBets(const platform::Resources& resources) {
+    const std::string file = "slots/global_slots.json";
+    const auto text = resources.LoadText(file);
+    if (!text) throw SimulationError("the game's bet list " + (resources.root() / file).string() + " is missing");
+    std::vector<std::int64_t> bets;
+    try {
+        for (const auto& bet : SlotConfigLoader::ParseGlobal(file, *text).bets) bets.push_back(bet.value);
+    } catch (const SlotConfigError& error) {
+        throw SimulationError(error.what());
+    }
+    return bets;
+}
 
 std::uint64_t SlotSimulator::WorkerSeed(std::uint64_t seed, std::int32_t worker) {
     if (worker == 0) return seed;
@@ -135,6 +156,20 @@ SimulationResult SlotSimulator::Run(const platform::Resources& resources, const 
     const auto factory = SimulatorMachines::Find(options.machine);
     if (!factory)
         throw SimulationError("unknown machine \"" + options.machine + "\" (known: " + KnownMachines() + ")");
+    // Named once here rather than by every worker that fails to read it.
+    const std::string configFile = SimulatorMachines::ConfigFile(options.machine);
+    if (!resources.LoadText(configFile))
+        throw SimulationError(options.machine + ": the machine file " + (resources.root() / configFile).string() +
+                              " is missing");
+    if (!options.anyBet) {
+        const auto bets = OfferedBets(resources);
+        if (std::find(bets.begin(), bets.end(), options.bet) == bets.end()) {
+            std::string list;
+            for (const auto bet : bets) list += (list.empty() ? "" : ", ") + std::to_string(bet);
+            throw BetNotOfferedError("the bet " + std::to_string(options.bet) + " is not one of the game's bets (" +
+                                     list + ")");
+        }
+    }
 
     // The game-wide state controllers read is set up here, on the calling thread, not by a worker.
     (void)GameData::User();
@@ -144,6 +179,7 @@ SimulationResult SlotSimulator::Run(const platform::Resources& resources, const 
     shared.running = options.workers;
     std::vector<std::thread> threads;
     threads.reserve(outputs.size());
+    const auto started = std::chrono::steady_clock::now();
     const auto work = [&](std::int32_t i) {
         auto& out = outputs[static_cast<std::size_t>(i)];
         try {
@@ -182,6 +218,7 @@ SimulationResult SlotSimulator::Run(const platform::Resources& resources, const 
         throw;
     }
     for (auto& thread : threads) thread.join();
+    const auto finished = std::chrono::steady_clock::now();
 
     for (std::size_t i = 0; i < outputs.size(); ++i) {
         if (!outputs[i].error) continue;
@@ -195,13 +232,16 @@ SimulationResult SlotSimulator::Run(const platform::Resources& resources, const 
             throw SimulationError(options.machine + ": worker " + std::to_string(i) + " failed");
         }
     }
-    if (options.progress) options.progress(options.spins, options.spins);
+    std::int64_t done = 0;
+    for (const auto& out : outputs) done += out.spins.spins;
+    if (options.progress) options.progress(done, options.spins);
 
     SimulationResult result;
     auto& report = result.report;
     report.machine = options.machine;
     report.bet = options.bet;
-    report.runs.push_back({options.seed, options.spins, options.workers});
+    report.runs.push_back({options.seed, done, options.workers, done < options.spins});
+    report.wallSeconds = std::chrono::duration<double>(finished - started).count();
     for (auto& out : outputs) {
         if (!out.data) continue;
         if (report.data) {

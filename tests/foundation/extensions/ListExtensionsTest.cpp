@@ -1,5 +1,6 @@
 // Index-safe reads, searches and the two list edits, on the documented examples and their edges.
 #include "foundation/extensions/ListExtensions.h"
+#include "platform/Diagnostics.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +86,11 @@ TEST(ListExtensions, RemoveElementsOverSizeLimitDropsFromTheBack) {
 // again at the end, so [a, null] with limit 3 ends with four entries.
 TEST(ListExtensions, FillToSizeLimitAppendsForEveryGap) {
     auto item = [](const char* name) { return std::make_shared<std::string>(name); };
-    auto selector = [](int index) { return std::make_shared<std::string>("s" + std::to_string(index)); };
+    auto selector = [](int index) {
+        KV_GCC12_RESTRICT_BEGIN
+        return std::make_shared<std::string>("s" + std::to_string(index));
+        KV_GCC12_RESTRICT_END
+    };
     auto names = [](const std::vector<std::shared_ptr<std::string>>& list) {
         std::vector<std::string> out;
         for (auto& p : list) out.push_back(p ? *p : "null");

@@ -12,6 +12,7 @@
 #include "platform/services/Device.h"
 #include "platform/services/NumberFormat.h"
 #include "support/FrameDriver.h"
+#include "platform/Diagnostics.h"
 
 using namespace game;
 using platform::CultureInfo;
@@ -123,7 +124,9 @@ TEST(CultureUtil, DeviceLanguagePicksTheCultureOrKeepsTheCurrentOne) {
 TEST(FixedFormats, BritishCultureAndSpaceGroupedStatistics) {
     CultureScope culture("pl-PL");  // the fixed formats ignore the device's culture
     const auto& british = CultureUtil::BritishCulture().NumberFormat();
+    KV_GCC12_RESTRICT_BEGIN
     EXPECT_EQ("x" + platform::FormatNumber(2.0, "0.0", british), "x2.0");
+    KV_GCC12_RESTRICT_END
     EXPECT_EQ(platform::FormatNumber(std::int64_t{1234567}, "##,0", british), "1,234,567");
     const auto& spaced = TextFormatUtils::SpaceNumberGroupSeparatorNfi();
     EXPECT_EQ(platform::FormatNumber(std::int64_t{1234567}, "#,##0", spaced), "1 234 567");

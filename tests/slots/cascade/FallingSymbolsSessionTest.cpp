@@ -15,6 +15,7 @@
 #include "slots/engine/cascade/FallingSymbolsSession.h"
 #include "slots/engine/cascade/FallingSymbolsSlotRoundResult.h"
 #include "slots/engine/cascade/FallingSymbolsUtils.h"
+#include "platform/Diagnostics.h"
 
 using namespace game;
 using namespace slotstest;
@@ -42,7 +43,9 @@ std::string Describe(const FallingSymbolsActionGroup& group) {
     for (std::int32_t reel = 0; reel < group.ReelsCount(); ++reel) {
         if (reel > 0) text += " | ";
         const auto& actions = group.GetReelActions(reel);
+        KV_GCC12_RESTRICT_BEGIN
         for (std::size_t i = 0; i < actions.size(); ++i) text += (i ? " " : "") + Describe(actions[i]);
+        KV_GCC12_RESTRICT_END
     }
     return text;
 }

@@ -163,9 +163,9 @@ TEST_F(Statistics, MergeAndSavedCountersEqualOneObjectFedEverything) {
     nlohmann::json merged, expected;
     first.SaveCounters(merged);
     all.SaveCounters(expected);
-    merged.erase("CurrentFreeSpinsSessionCoins");  // the running total of whichever run ended last
-    expected.erase("CurrentFreeSpinsSessionCoins");
     EXPECT_EQ(merged, expected);
+    // The running session total is scratch: saved, merges would add it up.
+    EXPECT_FALSE(expected.contains("CurrentFreeSpinsSessionCoins"));
 
     NoGroupsData loaded;
     all.SaveCounters(expected);

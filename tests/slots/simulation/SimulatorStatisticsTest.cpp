@@ -53,6 +53,11 @@ TEST(StatEntries, NumbersKeepAtMostTwoDecimalsAndPercentagesTwo) {
     const std::pair<double, const char*> percents[] = {{0.5, "50.00%"}, {0.123456, "12.35%"}, {0, "0.00%"},
                                                        {12.5, "1,250.00%"}};
     for (const auto& [value, text] : percents) EXPECT_EQ(SimulatorStatEntry::Percent(value), text) << value;
+    // A share of a count above 0 never reads as none.
+    EXPECT_EQ(SimulatorStatEntry::Share(45, 1'000'000), "<0.01%");
+    EXPECT_EQ(SimulatorStatEntry::Share(0, 1'000'000), "0.00%");
+    EXPECT_EQ(SimulatorStatEntry::Share(1, 3), "33.33%");
+    EXPECT_EQ(SimulatorStatEntry::Share(1, 0), "0.00%");
     const SimulatorStatGroup group("Feature", {{"Feature hits", "3 (1.00%)"}});
     EXPECT_EQ(group.GroupName, "Feature");
     ASSERT_EQ(group.Entries().size(), 1u);

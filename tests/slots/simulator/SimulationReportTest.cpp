@@ -102,6 +102,8 @@ TEST_F(Reports, OnlyReportsOfTheSameMachineAndBetMerge) {
     };
     refused(grouped, "reports of different machines cannot be merged (\"tiny_line\" and \"grouped_tiny\")");
     refused(richer, "reports of different bets cannot be merged (100 and 250)");
+    // The same run twice would count its spins twice.
+    refused(Load(tiny.ToJsonText()), "the run of seed 1 on 1 worker (100 spins) is in both reports");
     EXPECT_EQ(tiny.spins.spins, 100) << "a refused merge changes nothing";
 }
 
@@ -145,12 +147,14 @@ TEST_F(Reports, BadSavedReportsAreRefusedNamingWhere) {
 
 // The figures are those of seed 3 since the generator became xoshiro256** (a change of seed, not of game).
 TEST_F(Reports, TheTextForm) {
-    const auto report = Run(Options("grouped_tiny", 300, 3, 2)).report;
+    auto report = Run(Options("grouped_tiny", 300, 3, 2)).report;
+    report.wallSeconds = 0.25;
     EXPECT_EQ(report.ToText(), R"(Slot simulation: grouped_tiny
 Bet: 100
 Spins: 300
 Seed: 3
 Workers: 2
+Run time: 0.25 s, 1 200 paid spins per second
 
 Return to player: 53.33%
   95% confidence interval: 31.00% to 75.67%
@@ -163,14 +167,14 @@ Free-spin trigger frequency: 2.67% (1 in 37.5 spins)
 Largest win: 10 bets
 
 Totals
-  Profit: 16 000
+  Total won: 16 000
   Cost: 30 000
   Rounds: 318
   Line hits: 23
   Wild hits: 0
   Free-spin symbol hits: 9
   Free-spin rounds: 18
-  Free-spin profit: 500
+  Total won in free spins: 500
   Longest hit: 3
   Largest round win: 1 000
   Largest session win (a paid round and its free spins): 1 000

@@ -69,6 +69,8 @@ protected:
         options.spins = spins;
         options.seed = seed;
         options.workers = workers;
+        // The tiny machines' data folder has no bet list; the shipped one has, and 100 is in it.
+        options.anyBet = true;
         return options;
     }
 

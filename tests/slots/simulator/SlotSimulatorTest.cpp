@@ -3,6 +3,7 @@
 // describes the rounds it lists, and bad options or machines are refused with a clear error.
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <cmath>
 #include <set>
 #include <thread>
@@ -33,10 +34,14 @@ TEST_F(SimulatorTest, TheSameSeedAndWorkerCountGiveTheSameReport) {
     options.traceRounds = 5;
     const auto first = Run(options);
     const auto second = Run(options);
-    EXPECT_EQ(first.report.ToJsonText(), second.report.ToJsonText());
+    EXPECT_EQ(first.report.ReproducibleJsonText(), second.report.ReproducibleJsonText());
     EXPECT_TRUE(first.trace == second.trace);
     options.seed = 6;
-    EXPECT_NE(Run(options).report.ToJsonText(), first.report.ToJsonText());
+    EXPECT_NE(Run(options).report.ReproducibleJsonText(), first.report.ReproducibleJsonText());
+    // Only the run time differs, and only the full form carries it.
+    EXPECT_GT(first.report.wallSeconds, 0);
+    EXPECT_NE(first.report.ToJsonText().find("\"timing\""), std::string::npos);
+    EXPECT_EQ(first.report.ReproducibleJsonText().find("\"timing\""), std::string::npos);
 }
 
 // Worker i runs WorkerSpins(i) spins with WorkerSeed(i), and worker 0's seed is the run's own, so a
@@ -56,7 +61,7 @@ TEST_F(SimulatorTest, AMultiWorkerRunIsTheMergeOfItsWorkersRuns) {
             merged.Merge(single);
     }
     merged.runs = parallel.runs;
-    EXPECT_EQ(merged.ToJsonText(), parallel.ToJsonText());
+    EXPECT_EQ(merged.ReproducibleJsonText(), parallel.ReproducibleJsonText());
 
     // And the totals of the run hold together.
     const auto& data = *parallel.data;
@@ -99,6 +104,28 @@ TEST_F(SimulatorTest, ProgressEndsAtTheSpinsAskedFor) {
     EXPECT_EQ(last, 50'000);
 }
 
+// An interrupt once lost the whole run. Raised before the start, each worker stops at its first check.
+TEST_F(SimulatorTest, AnInterruptedRunReportsExactlyTheSpinsItRan) {
+    auto options = Options("tiny_line", 1'000'000, 1, 2);
+    const std::atomic<bool> interrupt{true};
+    options.interrupt = &interrupt;
+    const auto report = Run(options).report;
+    ASSERT_EQ(report.runs.size(), 1u);
+    EXPECT_TRUE(report.Interrupted());
+    EXPECT_EQ(report.runs[0].spins, 2 * 4096);
+    EXPECT_EQ(report.spins.spins, 2 * 4096);
+    EXPECT_EQ(report.data->Cost, 2 * 4096 * 100);
+    EXPECT_NE(report.ToText().find("Spins: 8 192\nSeed: 1\nWorkers: 2\nInterrupted: "), std::string::npos) << report.ToText();
+
+    // It saves and loads like any other, and its mark stays.
+    const auto loaded = SimulationReport::FromJsonText(report.ToJsonText(), tinyData);
+    EXPECT_TRUE(loaded.Interrupted());
+    EXPECT_EQ(loaded.ToJsonText(), report.ToJsonText());
+
+    options.spins = 100;  // done before the first check: not interrupted
+    EXPECT_FALSE(Run(options).report.Interrupted());
+}
+
 // Every traced round must describe itself: line cells hold the hit symbol or a wild, scatter cells the
 // scatter, and the hits' coins add up to the round's.
 TEST_F(SimulatorTest, TheTraceListsWorkerZerosFirstRoundsConsistently) {
@@ -129,7 +156,7 @@ TEST_F(SimulatorTest, TheTraceListsWorkerZerosFirstRoundsConsistently) {
             ASSERT_EQ(hit.at("positions").size(), hit.at("length").get<std::size_t>());
             for (const auto& cell : hit.at("positions")) {
                 const std::string name = grid.at(cell[0].get<std::size_t>()).at(cell[1].get<std::size_t>());
-                EXPECT_TRUE(name == hit.at("symbol") || name == "WILD") << text;
+                EXPECT_TRUE(name == hit.at("symbol").get<std::string>() || name == "WILD") << text;
             }
             EXPECT_EQ(hit.at("coins").get<std::int64_t>(), hit.at("payout").get<std::int64_t>() * 100 / 100);
             coins += hit.at("coins").get<std::int64_t>();
@@ -161,6 +188,10 @@ TEST_F(SimulatorTest, BadOptionsAndMachinesAreRefusedWithAClearError) {
     withBet.bet = 0;
     auto withTrace = Options("tiny_line", 10, 1, 1);
     withTrace.traceRounds = -1;
+    auto oddBet = Options("test_machine", 10, 1, 1);
+    oddBet.bet = 150;
+    oddBet.anyBet = false;
+    auto costly = Options("tiny_line", INT64_MAX / 100 + 1, 1, 1);
     const Case cases[] = {
         {"unknown machine", Options("nowhere", 10, 1, 1), {"unknown machine \"nowhere\"", "test_machine", "tiny_line"}},
         {"bet of 0", withBet, {"the bet must be above 0"}},
@@ -169,7 +200,10 @@ TEST_F(SimulatorTest, BadOptionsAndMachinesAreRefusedWithAClearError) {
         {"too many workers", Options("tiny_line", 10, 1, 5000), {"workers must lie between 1 and 1024 (got 5000)"}},
         {"negative trace", withTrace, {"traced rounds"}},
         {"bad configuration", Options("broken", 10, 1, 2), {"broken:", "slots/broken.json", "not valid JSON"}},
-        {"missing configuration", Options("missing_file", 10, 1, 2), {"slots/missing_file.json", "file not found"}},
+        {"missing configuration", Options("missing_file", 10, 1, 2),
+         {"missing_file: the machine file ", "slots/missing_file.json is missing"}},
+        {"a bet the game does not offer", oddBet, {"the bet 150 is not one of the game's bets (100, 200, 500, "}},
+        {"a cost beyond 64 bits", costly, {"the spins times the bet must stay below 2^63 coins"}},
         {"a draw without candidates", Options("no_candidates", 10, 1, 2), {"no_candidates: worker"}},
     };
     for (const auto& c : cases) {

@@ -54,6 +54,12 @@ std::string SimulatorStatEntry::Percent(double fraction) {
     return platform::FormatNumber(fraction * 100, "#,##0.00", Invariant()) + "%";
 }
 
+std::string SimulatorStatEntry::Share(double count, double of) {
+    if (of == 0) return Percent(0);
+    const std::string shown = Percent(count / of);
+    return count > 0 && shown == "0.00%" ? "<0.01%" : shown;
+}
+
 SimulatorStatGroup::SimulatorStatGroup(std::string groupName, std::vector<SimulatorStatEntry> entries)
     : GroupName(std::move(groupName)), _entries(std::move(entries)) {}
 
@@ -235,7 +241,6 @@ void BaseSlotSimulationData::SaveCounters(nlohmann::json& out) const {
     out["MaxLineHitLength"] = MaxLineHitLength;
     out["MaxProfit"] = MaxProfit;
     out["MaxProfitPerFSSession"] = MaxProfitPerFSSession;
-    out["CurrentFreeSpinsSessionCoins"] = _currentFreeSpinsSessionCoins;
     auto& symbols = out["HitSymbolsById"] = nlohmann::json::object();
     for (const auto& [name, byLength] : HitSymbolsById) {
         auto& lengths = symbols[name] = nlohmann::json::object();
@@ -259,7 +264,6 @@ void BaseSlotSimulationData::LoadCounters(const nlohmann::json& in) {
     const std::int64_t maxLineHitLength = ReadCounter(in, "MaxLineHitLength");
     const std::int64_t maxProfit = ReadCounter(in, "MaxProfit");
     const std::int64_t maxProfitPerSession = ReadCounter(in, "MaxProfitPerFSSession");
-    const std::int64_t session = ReadCounter(in, "CurrentFreeSpinsSessionCoins");
 
     decltype(HitSymbolsById) symbols;
     const auto& storedSymbols = Member(in, "HitSymbolsById");
@@ -290,7 +294,9 @@ void BaseSlotSimulationData::LoadCounters(const nlohmann::json& in) {
     MaxLineHitLength = maxLineHitLength;
     MaxProfit = maxProfit;
     MaxProfitPerFSSession = maxProfitPerSession;
-    _currentFreeSpinsSessionCoins = session;
+    // The running session total is scratch of the run that counted (reports of older versions carry
+    // it; it is not read): a loaded object starts no session.
+    _currentFreeSpinsSessionCoins = 0;
     HitSymbolsById = std::move(symbols);
     WinEffects = std::move(effects);
     _counters.Clear();  // they pointed into the tables just replaced

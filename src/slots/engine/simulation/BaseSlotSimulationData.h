@@ -35,6 +35,8 @@ public:
     // a fraction as a percentage with two decimals ("12.35%").
     static std::string Number(double number);
     static std::string Percent(double fraction);
+    // count / of as Percent, but "<0.01%" when a count above 0 would show as none.
+    static std::string Share(double count, double of);
 
     std::string Title;
     std::string Value;

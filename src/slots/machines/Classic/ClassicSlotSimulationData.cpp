@@ -12,8 +12,7 @@ namespace game {
 namespace {
 
 std::string CountAndShare(std::int64_t count, std::int64_t of) {
-    const double share = of == 0 ? 0.0 : static_cast<double>(count) / static_cast<double>(of);
-    return std::to_string(count) + " (" + SimulatorStatEntry::Percent(share) + ")";
+    return std::to_string(count) + " (" + SimulatorStatEntry::Share(static_cast<double>(count), static_cast<double>(of)) + ")";
 }
 
 }  // namespace

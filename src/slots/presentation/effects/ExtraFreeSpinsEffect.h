@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Diagnostics.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
 #include "platform/services/Audio.h"
@@ -34,7 +35,11 @@ public:
     // Ends when the effect has removed itself (or at once, when it is gone before it could finish).
     platform::Routine ShowEffect(std::int32_t extraFreeSpinsCount);
 
-    static std::string CountText(std::int32_t count) { return "+" + std::to_string(count); }
+    static std::string CountText(std::int32_t count) {
+        KV_GCC12_RESTRICT_BEGIN
+        return "+" + std::to_string(count);
+        KV_GCC12_RESTRICT_END
+    }
 
 private:
     void Show(const std::string& text);

@@ -1,5 +1,6 @@
 // The stand-in game server program: serves the client on 127.0.0.1 until it is interrupted or
-// terminated. Prints "listening on 127.0.0.1:PORT" once it accepts connections.
+// terminated. Prints "listening on 127.0.0.1:PORT" once it accepts connections, then "notifications
+// listening on 127.0.0.1:PORT" for the notifications socket on a second, free port.
 #include <CLI/CLI.hpp>
 
 #include <csignal>
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
         gameserver::StandInServer server(std::move(options));
         const int bound = server.Start(port);
         std::cout << "listening on 127.0.0.1:" << bound << std::endl;
+        const int notifications = server.StartNotifications(0);
+        std::cout << "notifications listening on 127.0.0.1:" << notifications << std::endl;
         int signal = 0;
         sigwait(&stopSignals, &signal);
         server.Stop();

@@ -1,5 +1,6 @@
-// A real websocket server on 127.0.0.1 for tests of the sockets: an ephemeral port from construction
-// to destruction, one I/O thread of its own, a record of every handshake (target and headers, in
+// A real websocket server on 127.0.0.1 for tests of the sockets (the platform's WebSocketServer, the
+// code the stand-in game server runs): an ephemeral port from construction to destruction, one I/O
+// thread of its own, a record of every handshake (target and headers, in
 // arrival order) and of every text frame the clients sent, pushes of any text to the open
 // connections, closes with a chosen code, abrupt TCP drops, handshakes refused with HTTP 401 (all of
 // them, the next few, or those without an accepted token), and connections that stall (never read,

@@ -193,7 +193,7 @@ TEST(WebSocketClient, UnansweredPingsMakeItNotAliveWithoutWaiting) {
     const auto deadline = std::chrono::steady_clock::now() + 5s;
     while (client.IsAlive() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
     EXPECT_FALSE(client.IsAlive());
-    EXPECT_EQ(client.State(), WebSocketState::Open);
+    EXPECT_EQ(client.State(), WebSocketState::Open) << (events.errors.empty() ? "" : events.errors[0]);
     const auto before = std::chrono::steady_clock::now();
     for (int i = 0; i < 100; ++i) (void)client.IsAlive();
     EXPECT_LT(std::chrono::steady_clock::now() - before, 20ms);

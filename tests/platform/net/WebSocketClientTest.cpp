@@ -64,6 +64,23 @@ std::size_t ThreadCount() {
 
 using Strings = std::vector<std::string>;
 
+// A server and one client recording its events (the client goes first when the test ends).
+struct Link {
+    explicit Link(platform::WebSocketOptions options = {}, std::string_view target = "/")
+        : client(server.Url(target), events.Handlers(), options) {}
+    // Connects and waits until both ends see the connection open.
+    void Open() {
+        const auto before = events.Snapshot().size();
+        client.Connect();
+        ASSERT_TRUE(events.WaitFor(before + 1));
+        ASSERT_TRUE(server.WaitForOpenConnections(1));
+    }
+
+    LoopbackWebSocketServer server;
+    Events events;
+    WebSocketClient client;
+};
+
 }  // namespace
 
 // Catches a handshake without the extra headers, lost text in either direction, or a send that
@@ -99,12 +116,9 @@ TEST(WebSocketClient, HandshakeHeadersAndTextBothWays) {
 
 // Catches a close code lost on the way (every close read as 1006) or a client close without its code.
 TEST(WebSocketClient, CloseCodesFromEitherSide) {
-    LoopbackWebSocketServer server;
-    Events events;
-    WebSocketClient client(server.Url(), events.Handlers());
-    client.Connect();
-    ASSERT_TRUE(events.WaitFor(1));
-    ASSERT_TRUE(server.WaitForOpenConnections(1));
+    Link link;
+    auto& [server, events, client] = link;
+    link.Open();
     server.CloseAll(1000);
     ASSERT_TRUE(events.WaitFor(2));
     EXPECT_EQ(events.Snapshot()[1], "close:1000") << (events.errors.empty() ? "" : events.errors[0]);
@@ -121,12 +135,9 @@ TEST(WebSocketClient, CloseCodesFromEitherSide) {
 
 // Catches a lost link that never reports a close, or a refused handshake reported as open.
 TEST(WebSocketClient, DropsAndRefusalsEndInAnErrorAndClose1006) {
-    LoopbackWebSocketServer server;
-    Events events;
-    WebSocketClient client(server.Url(), events.Handlers());
-    client.Connect();
-    ASSERT_TRUE(events.WaitFor(1));
-    ASSERT_TRUE(server.WaitForOpenConnections(1));
+    Link link;
+    auto& [server, events, client] = link;
+    link.Open();
     server.DropAll();
     ASSERT_TRUE(events.WaitFor(3));
     EXPECT_EQ(events.Snapshot(), (Strings{"open", "error", "close:1006"}));
@@ -179,17 +190,14 @@ TEST(WebSocketClient, NoSendWhileClosedAndBadAddressesThrow) {
 // Catches a liveness check that waits for the ping's answer, or that stays true while pings go
 // unanswered.
 TEST(WebSocketClient, UnansweredPingsMakeItNotAliveWithoutWaiting) {
-    LoopbackWebSocketServer server;
-    server.StallNewConnections(true);
-    Events events;
     platform::WebSocketOptions options;
     options.pingInterval = 20ms;
     options.pongWait = 50ms;
     options.deadAfter = 60s;
-    WebSocketClient client(server.Url(), events.Handlers(), options);
-    client.Connect();
-    ASSERT_TRUE(events.WaitFor(1));
-    ASSERT_TRUE(server.WaitForOpenConnections(1));
+    Link link(options);
+    auto& [server, events, client] = link;
+    server.StallNewConnections(true);
+    link.Open();
     const auto deadline = std::chrono::steady_clock::now() + 5s;
     while (client.IsAlive() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
     EXPECT_FALSE(client.IsAlive());
@@ -201,15 +209,12 @@ TEST(WebSocketClient, UnansweredPingsMakeItNotAliveWithoutWaiting) {
 
 // Catches a ping answered in time taken for a dead link.
 TEST(WebSocketClient, AnsweredPingsKeepItAlive) {
-    LoopbackWebSocketServer server;
-    Events events;
     platform::WebSocketOptions options;
     options.pingInterval = 10ms;
     options.pongWait = 2s;
-    WebSocketClient client(server.Url(), events.Handlers(), options);
-    client.Connect();
-    ASSERT_TRUE(events.WaitFor(1));
-    ASSERT_TRUE(server.WaitForOpenConnections(1));
+    Link link(options);
+    link.Open();
+    auto& client = link.client;
     for (int i = 0; i < 50; ++i) {
         EXPECT_TRUE(client.IsAlive());
         std::this_thread::sleep_for(1ms);  // lets some pings go round; the client's own timing, not the test's

@@ -129,3 +129,13 @@ TEST_F(Banners, OtherTypesAreIgnoredAndUnknownKindsAreLogged) {
     EXPECT_EQ(log.Count(LogLevel::Exception), 2u);
     EXPECT_FLOAT_EQ(BannerY(), 100);
 }
+
+// Catches a banner half filled from a completion whose period it does not know.
+TEST_F(Banners, BindRefusesAnUnknownPeriodAndChangesNothing) {
+    QuestPassQuestCompletionEventNotification completion;
+    completion.timePeriod = static_cast<QuestTimePeriod>(7);
+    completion.rpReward = 9;
+    EXPECT_THROW(view->Bind(completion), std::out_of_range);
+    EXPECT_EQ(title->text(), "");
+    EXPECT_EQ(rp->text(), "");
+}

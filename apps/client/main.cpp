@@ -1,5 +1,6 @@
 // The client program: starts the frame loop in real time from the first scene, against the server of
-// the development build description or the one given with --server, and prints the screen's text
+// the development build description or the one given with --server (and --chat for the notifications
+// socket), and prints the screen's text
 // view each time it changes, and a line for every finished paid spin. It stands in for the player
 // only where a player must act: it accepts the terms when the consent window asks (unless told not
 // to).
@@ -40,11 +41,13 @@ namespace {
 
 // A build description like the shipped one with the REST address replaced, in a folder of its own
 // that the resources read before the shipped ones.
-std::filesystem::path OverlayWithServer(const platform::Resources& resources, const std::string& server) {
+std::filesystem::path OverlayWithServer(const platform::Resources& resources, const std::string& server,
+                                        const std::string& chat) {
     auto text = resources.LoadText("build_info");
     auto info = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json::object();
     if (info.is_discarded()) info = nlohmann::json::object();
-    info["restUrl"] = server;
+    if (!server.empty()) info["restUrl"] = server;
+    if (!chat.empty()) info["chatUrl"] = chat;
     auto folder = std::filesystem::temp_directory_path() / ("kv-client-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "build_info.json") << info.dump(2);
@@ -119,11 +122,13 @@ int main(int argc, char** argv) {
     double seconds = 60;
     std::string dataDir = apps::DataDir(KV_DATA_DIR);
     std::string server;
+    std::string chat;
     double fps = 60;
     bool declineTerms = false;
     std::string script;
     bool fromStdin = false;
     app.add_option("--server", server, "Base address of the game server (default: the build description's)");
+    app.add_option("--chat", chat, "Base address of the notifications socket's server (default: the build description's)");
     app.add_option("--frames", maxFrames, "Stop after this many frames (0: no limit)");
     app.add_option("--seconds", seconds, "Stop after this much real time")->capture_default_str();
     app.add_option("--data", dataDir, "Folder of the game's resources (default: KV_DATA_DIR or the built-in one)")
@@ -153,10 +158,11 @@ int main(int argc, char** argv) {
         platform::Engine engine(clock);
         auto& resources = engine.Service<platform::Resources>();
         resources.SetRoot(dataDir);
-        if (!server.empty()) {
-            overlay = OverlayWithServer(resources, server);
+        if (!server.empty() || !chat.empty()) {
+            overlay = OverlayWithServer(resources, server, chat);
             resources.SetOverlay(overlay);
-            platform::Log::Info("client: game server " + server);
+            if (!server.empty()) platform::Log::Info("client: game server " + server);
+            if (!chat.empty()) platform::Log::Info("client: notifications server " + chat);
         }
         client::RegisterScenes(engine.scenes());
         platform::Log::Info("client: loading the first scene \"" + std::string(client::kFirstScene) + "\"");

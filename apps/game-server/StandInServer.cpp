@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cctype>
 #include <chrono>
 #include <cstring>
 #include <fstream>
@@ -211,7 +212,41 @@ int StandInServer::Start(int port) {
     return port_;
 }
 
+int StandInServer::StartNotifications(int port) {
+    if (notifications_) throw ServerSetupError("the notifications server is running already");
+    notifications_ = std::make_unique<platform::WebSocketServer>(
+        [this](const std::string& target,
+               const platform::WebSocketServer::Headers& headers) -> std::optional<platform::WebSocketServer::Acceptance> {
+            if (target.substr(0, target.find('?')) != "/notifications/subscribe") return std::nullopt;
+            std::string authorization;
+            for (const auto& [name, value] : headers)
+                if (name.size() == 13 && std::equal(name.begin(), name.end(), "authorization", [](char a, char b) {
+                        return std::tolower(static_cast<unsigned char>(a)) == b;
+                    }))
+                    authorization = value;
+            std::lock_guard lock(mutex_);
+            const Player* player = Authorised(authorization);
+            if (!player) return std::nullopt;
+            return platform::WebSocketServer::Acceptance{std::to_string(player->id)};
+        });
+    try {
+        notificationsPort_ = notifications_->Start(port);
+    } catch (const std::exception& e) {
+        notifications_.reset();
+        throw ServerSetupError(e.what());
+    }
+    return notificationsPort_;
+}
+
+std::size_t StandInServer::NotificationConnections() const {
+    return notifications_ ? notifications_->OpenConnections() : 0;
+}
+
 void StandInServer::Stop() {
+    if (notifications_) {
+        notifications_->Stop();
+        notifications_.reset();
+    }
     if (!http_) return;
     http_->stop();
     if (thread_.joinable()) thread_.join();
@@ -381,6 +416,15 @@ StandInServer::Reply StandInServer::Spin(const std::string& authorization, const
     } catch (...) {
         *player = before;  // a spin the file does not hold did not happen
         throw;
+    }
+
+    if (player->spins == 10 && notifications_) {
+        // A daily quest of ten spins, completed: the banner's envelope, each level a JSON text inside the next.
+        const nlohmann::ordered_json completion = {{"timePeriod", "DAILY"}, {"type", "SPIN"},   {"requiredPoints", 10},
+                                                   {"conditionValue", 0},   {"rpReward", 50},  {"coinsReward", 1000}};
+        const nlohmann::ordered_json notification = {{"type", "QUEST"}, {"payload", completion.dump()}};
+        const nlohmann::ordered_json envelope = {{"event", "IN_APP_NOTIFICATION"}, {"data", notification.dump()}};
+        notifications_->Push(std::to_string(player->id), envelope.dump());
     }
 
     game::SlotSpinResponse response;

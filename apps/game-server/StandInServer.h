@@ -21,6 +21,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/net/WebSocketServer.h"
+
 namespace httplib {
 class Server;
 }
@@ -84,10 +86,18 @@ public:
     // Binds 127.0.0.1 on the port (0: a free one) and serves on a thread of its own; returns the
     // bound port. Throws ServerSetupError when the port cannot be bound.
     int Start(int port = 0);
-    // Stops serving; waits for the serving thread. Called by the destructor.
+    // Serves the notifications socket "/notifications/subscribe" on a second port (0: a free one):
+    // a handshake without a live session's bearer token is refused with 401; when a player's tenth
+    // spin is booked, that player's connections get one quest completion (QUEST, DAILY). Returns the
+    // bound port. Throws ServerSetupError when the port cannot be bound.
+    int StartNotifications(int port = 0);
+    // Stops serving; waits for the serving threads. Called by the destructor.
     void Stop();
     int Port() const { return port_; }
     std::size_t PlayerCount() const;
+    int NotificationsPort() const { return notificationsPort_; }
+    // The notifications connections open now.
+    std::size_t NotificationConnections() const;
 
     // A copy of the player signed in with the provider's user id; none when there is no such player.
     std::unique_ptr<Player> FindPlayer(const std::string& providerUserId) const;
@@ -113,6 +123,8 @@ private:
 
     ServerOptions options_;
     std::unique_ptr<httplib::Server> http_;
+    std::unique_ptr<platform::WebSocketServer> notifications_;
+    int notificationsPort_ = 0;
     std::thread thread_;
     int port_ = 0;
     int lockFd_ = -1;

@@ -1,8 +1,9 @@
 // The stand-in game server program: serves the client on 127.0.0.1 until it is interrupted or
 // terminated. Says on the standard error where its players are kept and how many it holds, then
-// prints "listening on 127.0.0.1:PORT" once it accepts connections. Exit status 0 when stopped, 2 on
-// bad input (options, a port in use, a players file in use or in a folder it cannot write, a bad key
-// or players file), 1 on any other failure.
+// prints "listening on 127.0.0.1:PORT" once it accepts connections, then "notifications listening on
+// 127.0.0.1:PORT" for the notifications socket on a second, free port. Exit status 0 when stopped, 2
+// on bad input (options, a port in use, a players file in use or in a folder it cannot write, a bad
+// key or players file), 1 on any other failure.
 #include <CLI/CLI.hpp>
 
 #include <csignal>
@@ -57,6 +58,8 @@ int main(int argc, char** argv) {
                       << (server.PlayerCount() == 1 ? " player" : " players") << std::endl;
         const int bound = server.Start(listenPort);
         std::cout << "listening on 127.0.0.1:" << bound << std::endl;
+        const int notifications = server.StartNotifications(0);
+        std::cout << "notifications listening on 127.0.0.1:" << notifications << std::endl;
         int signal = 0;
         sigwait(&stopSignals, &signal);
         server.Stop();

@@ -27,12 +27,14 @@
 #include "platform/toolkit/LayoutGroup.h"
 #include "platform/toolkit/ScrollRect.h"
 #include "server/RuntimeDataRefreshController.h"
+#include "server/socket/UniversalWebSocketManager.h"
 #include "slots/engine/SlotConfigLoader.h"
 #include "slots/engine/navigator/SlotNavigator.h"
 #include "startup/scenes/StartupScenes.h"
 #include "ui/navigation/NavigationManager.h"
 #include "ui/tutorial/TutorialScene.h"
 #include "ui/navigation/UiScenes.h"
+#include "ui/notifications/InGameNotifications.h"
 #include "ui/windows/UiBuilders.h"
 #include "ui/windows/UiRoot.h"
 
@@ -196,6 +198,10 @@ void CreateLobbyManagers(GlobalSlotsData global) {
     GameObject::Create("ShopAdsController", root)->AddComponent<ShopAdsController>();
     if (!RuntimeDataRefreshController::instanceExists())
         GameObject::Create("RuntimeDataRefreshController", root)->AddComponent<RuntimeDataRefreshController>();
+    // The notifications socket and its banners, over the lobby and the machines.
+    GameObject::Create("UniversalWebSocketManager", root)->AddComponent<UniversalWebSocketManager>();
+    GameObject::Create("InGameNotificationsDataSource", root)->AddComponent<InGameNotificationsDataSource>();
+    BuildInGameNotifications(root);
     root->SetActive(true);
 }
 

@@ -8,12 +8,17 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <condition_variable>
 #include <fstream>
 #include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
 
 #include "apps/game-server/StandInServer.h"
 #include "foundation/json/JsonSettings.h"
 #include "platform/crypto/Aes128Cbc.h"
+#include "platform/net/WebSocketClient.h"
 #include "server/rest/AuthWS.h"
 #include "server/rest/InitialInfoWS.h"
 #include "server/rest/JackpotWS.h"
@@ -364,3 +369,50 @@ TEST(StandInServerSetup, ReadsTheShippedKeyAndMachines) {
 }
 
 }  // namespace
+
+// Catches a notifications socket open to anyone, and a tenth spin that pushes nothing (or a payload
+// the banner cannot read).
+TEST_F(StandInServerTest, NotificationsNeedALiveTokenAndTheTenthSpinPushesAQuestCompletion) {
+    const int port = server->StartNotifications(0);
+    const std::string url = "ws://127.0.0.1:" + std::to_string(port) + "/notifications/subscribe";
+    std::mutex m;
+    std::condition_variable cv;
+    std::vector<std::string> events;
+    auto handlers = [&](const std::string& who) {
+        auto add = [&, who](std::string e) {
+            std::lock_guard lock(m);
+            events.push_back(who + e);
+            cv.notify_all();
+        };
+        return platform::WebSocketHandlers{[add] { add(":open"); }, [add](std::uint16_t) { add(":close"); }, {},
+                                           [add](const std::string& text) { add(":" + text); }};
+    };
+    auto waitFor = [&](const std::string& event) {
+        std::unique_lock lock(m);
+        return cv.wait_for(lock, std::chrono::seconds(5),
+                           [&] { return std::find(events.begin(), events.end(), event) != events.end(); });
+    };
+
+    platform::WebSocketClient stranger(url, handlers("stranger"));
+    stranger.SetHeaders({{"Authorization", "Bearer nobody"}});
+    stranger.Connect();
+    EXPECT_TRUE(waitFor("stranger:close"));
+
+    const auto token = SignIn().accessToken;
+    platform::WebSocketClient player(url, handlers("player"));
+    player.SetHeaders({{"Authorization", "Bearer " + token}});
+    player.Connect();
+    ASSERT_TRUE(waitFor("player:open"));
+    for (int spin = 1; spin <= 10; ++spin) ASSERT_EQ(Spin(token, Encrypt(Report(10, 0)))->status, 200);
+
+    std::unique_lock lock(m);
+    ASSERT_TRUE(cv.wait_for(lock, std::chrono::seconds(5), [&] { return events.size() >= 3; }));
+    EXPECT_EQ(std::count(events.begin(), events.end(), "stranger:open"), 0);
+    const std::string text = events.back().substr(std::string("player:").size());
+    const auto envelope = nlohmann::json::parse(text);
+    EXPECT_EQ(envelope.at("event"), "IN_APP_NOTIFICATION");
+    const auto notification = nlohmann::json::parse(envelope.at("data").get<std::string>());
+    EXPECT_EQ(notification.at("type"), "QUEST");
+    const auto completion = nlohmann::json::parse(notification.at("payload").get<std::string>());
+    EXPECT_EQ(completion.at("timePeriod"), "DAILY");
+}

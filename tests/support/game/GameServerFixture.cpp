@@ -27,12 +27,12 @@ GameServerTest::~GameServerTest() {
     game::ServerConfigManager::Reset();
 }
 
-void GameServerTest::UseBaseUrl(const std::string& baseUrl, bool development) {
+void GameServerTest::UseBaseUrl(const std::string& baseUrl, bool development, const std::string& chatUrl) {
     game::BuildInfo::Reset();
     game::ServerConfigManager::Reset();
     std::ofstream(dir.path() / "build_info.json")
         << R"({"versionCode":142,"versionName":"1.4.2","restUrl":")" << baseUrl << R"(","betsUrl":"ws://127.0.0.1:1",)"
-        << R"("chatUrl":"ws://127.0.0.1:1","isDevelopmentEnvironment":)" << (development ? "true" : "false")
+        << R"("chatUrl":")" << chatUrl << R"(","isDevelopmentEnvironment":)" << (development ? "true" : "false")
         << R"(,"buildTime":"2026-12-27 12:00:00"})";
 }
 

@@ -31,8 +31,10 @@ protected:
     GameServerTest();
     ~GameServerTest() override;
 
-    // Points the build description at another base address (a closed port, say).
-    void UseBaseUrl(const std::string& baseUrl, bool development = true);
+    // Points the build description at another base address (a closed port, say), and its chat address
+    // (the notifications socket's server) at the given one.
+    void UseBaseUrl(const std::string& baseUrl, bool development = true,
+                    const std::string& chatUrl = "ws://127.0.0.1:1");
     // Starts the localisation (English selected) as the first scene would.
     void StartLocalisation();
     // Ticks frames until the predicate holds; fails the test when it never does.

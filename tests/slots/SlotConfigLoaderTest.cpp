@@ -114,7 +114,7 @@ TEST(SlotConfigLoaderTest, BrokenGlobalFilesAreRefusedNamingTheField) {
     const Case cases[] = {
         {R"({"bets":[{"value":100,"requiredLevel":2}],"slots":[]})", "bets"},
         {R"({"bets":[{"value":200,"requiredLevel":1},{"value":100,"requiredLevel":1}],"slots":[]})", "bets[1].value"},
-        {R"({"bets":[{"value":100,"requiredLevel":1}],"slots":["a.json"],"tutorialSlot":"b.json"})", "tutorialSlot"},
+        {R"({"bets":[{"value":100,"requiredLevel":1}],"slots":["a.json"],"tutorialSlot":5})", "tutorialSlot"},
         {R"({"slots":[]})", "bets"},
     };
     for (const auto& c : cases) {

@@ -18,6 +18,8 @@ struct Node {
     std::string label;
     std::string content;
     std::vector<Node> children;
+    // A line of a TextViewContent: written as it is, never joined to a path.
+    bool verbatim = false;
 };
 
 bool HasLiveCanvas(const GameObject& o) {
@@ -55,6 +57,9 @@ public:
     // The object's own texts and buttons, then its children, all within one canvas.
     Node Visit(GameObject& o) {
         Node node{o.name(), Own(o), {}};
+        for (auto& c : o.components())
+            if (auto* drawn = dynamic_cast<const TextViewContent*>(c.get()); drawn && c->enabled())
+                for (auto& line : drawn->TextViewLines()) node.children.push_back({line, {}, {}, true});
         for (auto& child : o.children()) {
             if (!child->activeSelf() || child->IsDestroyed() || Transparent(*child) || HasLiveCanvas(*child)) continue;
             auto sub = Visit(*child);
@@ -73,7 +78,7 @@ public:
 
 private:
     static Node Collapse(Node node) {
-        while (node.content.empty() && node.children.size() == 1) {
+        while (node.content.empty() && node.children.size() == 1 && !node.children.front().verbatim) {
             auto child = std::move(node.children.front());
             node.label += "/" + child.label;
             node.content = std::move(child.content);
@@ -124,6 +129,7 @@ std::string RenderTextView() {
         auto& o = *drawn.object;
         if (&drawn.canvas->gameObject() != &o || !ShownInHierarchy(o)) continue;
         auto node = renderer.Visit(o);
+        if (node.content.empty() && node.children.empty()) continue;
         node.label += " (canvas " + std::to_string(SortingOrderOf(*drawn.canvas)) + ")";
         Renderer::Write(node, 0, out);
     }

@@ -18,6 +18,7 @@
 #include "slots/presentation/effects/SlotsCompassReceivingAnimation.h"
 #include "slots/presentation/reels/StandardReel.h"
 #include "slots/presentation/symbols/KVSlotSymbolView.h"
+#include "slots/presentation/ui/SlotScreenTextView.h"
 #include "ui/dialogs/DialogBuilder.h"
 #include "ui/dialogs/DialogsSpawner.h"
 #include "ui/loading/LoadingScreenManager.h"
@@ -331,6 +332,7 @@ void SlotMachineSceneBuilder::Finish(SlotMachineSceneParts& parts, const Ref<Bas
     // Where a full board's treasure-hunt button sits: the compass flies there.
     parts.compass->target = Rect(GameObject::Create("TreasureHunt", parts.scene->Board.root), {120, 120}, {-880, 0});
     parts.scene->Board.binder->Bind(*assets.controller);
+    parts.screen->AddComponent<SlotScreenTextView>(ui, std::vector{parts.wiring->lineHitAnimator});
     parts.root->SetActive(true);
 }
 

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "foundation/i18n/I18n.h"
 #include "foundation/sound/SoundsExtensions.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/services/Log.h"
+#include "platform/services/NumberFormat.h"
 #include "platform/tween/Tweens.h"
 #include "platform/tween/UiTweens.h"
 
@@ -67,6 +69,12 @@ void CompoundWinEffect::Start() {
     if (counter) counter->StartCounting(0, _wonCoins, GetCountingTime());
     PlayIfSet(bigWinSound);
     StartRoutine(EndWhenStageHasPlayed());
+}
+
+std::vector<std::string> CompoundWinEffect::TextViewLines() const {
+    const char* title = _stage == 0 ? "BIG_WIN" : _stage == 1 ? "MASSIVE_WIN" : "LEGENDARY_WIN";
+    const std::int64_t shown = counter ? counter->Value() : _wonCoins;
+    return {I18n::Get(title) + " " + platform::FormatNumber(shown, "#,##0")};
 }
 
 platform::Routine CompoundWinEffect::EndWhenStageHasPlayed() {

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <vector>
+#include <string>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
@@ -24,12 +25,13 @@
 #include "platform/toolkit/CanvasGroup.h"
 #include "platform/toolkit/ParticleSystem.h"
 #include "platform/toolkit/RectTransform.h"
+#include "platform/toolkit/TextView.h"
 #include "platform/tween/Tween.h"
 #include "slots/presentation/effects/ImagesBasedCounter.h"
 
 namespace game {
 
-class CompoundWinEffect : public platform::Component {
+class CompoundWinEffect : public platform::Component, public platform::TextViewContent {
 public:
     static constexpr const char* AnimationIndexParameter = "Animation_Index";
     static constexpr float ShakeRandomness = 90;
@@ -96,6 +98,9 @@ public:
 
     // Shakes the container's position by (s, s) and its rotation by r degrees, in-sine eased.
     platform::Sequence DoShakeAnim(float duration, float positionStrength, float rotationStrength, int vibration);
+
+    // The stage's title and the amount counted so far, for the text view.
+    std::vector<std::string> TextViewLines() const override;
 
     // The closing fade, while it exists.
     const platform::Tween& EndTween() const { return _endTween; }

@@ -278,7 +278,7 @@ Command ParseCommand(std::string_view line) {
 }
 
 Terminal::Terminal(platform::Engine& engine, std::ostream& out, bool strict, double tapPatienceSeconds)
-    : engine_(engine), out_(out), strict_(strict), tapPatience_(tapPatienceSeconds), busySeenAt_(engine.time().unscaledTime) {}
+    : engine_(engine), out_(out), strict_(strict), tapPatience_(tapPatienceSeconds) {}
 
 void Terminal::AddLine(std::string line) {
     std::lock_guard lock(mutex_);

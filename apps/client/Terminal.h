@@ -118,8 +118,8 @@ private:
 
     std::optional<Command> current_;
     double startedAt_ = 0;
-    // When a spin or a load was last seen under way (the start counts as one).
-    double busySeenAt_;
+    // When a spin or a load was last seen under way.
+    double busySeenAt_ = -1e9;
     State state_ = State::Running;
     int spins_ = 0;
 };

@@ -66,7 +66,12 @@ void MachineHeader() {
     for (auto& machine : platform::Engine::Current().FindObjectsOfType<game::SlotMachineScene>()) {
         auto& board = machine->Board.root;
         if (!board || !board->parent()) continue;
-        game::BuildTopHeader(board->parent(), true);
+        auto header = game::BuildTopHeader(board->parent(), true);
+        // The store button stops the machine's auto play first.
+        if (header.controller)
+            header.controller->stopAutoSpins = [scene = machine] {
+                if (scene) scene->Controller().StopAutoSpins();
+            };
         return;
     }
 }

@@ -145,12 +145,12 @@ protected:
 // tap refused for its case, a tap lost while the reels turn, and managers missing from the scenes.
 TEST_F(ClientGame, APersonPlaysClassicSeesTheWinAndGoesBackToTheLobby) {
     // The consent window waits for the person; a name in lower case taps it.
-    RunUntil([&] { return terminal.FindTappable("Accept"); }, "the consent window");
+    RunUntil([&] { return static_cast<bool>(terminal.FindTappable("Accept")); }, "the consent window");
     frames.Advance(1);
-    EXPECT_TRUE(terminal.FindTappable("accept")) << "the consent window went away by itself";
+    EXPECT_TRUE(static_cast<bool>(terminal.FindTappable("accept"))) << "the consent window went away by itself";
     Type("tap accept");
     Type("tap classic");
-    RunUntil([&] { return Scene() == "Classic" && Idle() && terminal.FindTappable("Spin"); }, "Classic");
+    RunUntil([&] { return Scene() == "Classic" && Idle() && static_cast<bool>(terminal.FindTappable("Spin")); }, "Classic");
 
     // Spin until a spin wins; each "tap spin" is typed while the last spin may still run.
     for (int spins = 0; spins < 40; ++spins) {
@@ -188,11 +188,12 @@ TEST_F(ClientGame, APersonPlaysClassicSeesTheWinAndGoesBackToTheLobby) {
     RunUntil([&] { return SpinLines() >= before + 2; }, "two spins");
 
     Type("tap Back");
-    RunUntil([&] { return Scene() == game::kLobbySceneName && Idle(); }, "the lobby again");
+    RunUntil([&] { return Scene() == game::kLobbySceneAlias && Idle(); }, "the lobby again");
 
     // What the scenes carry: the scene analytics, the music, the level-up analytics, the push token.
     const auto scenes = Events("scene_changed", "name");
-    const std::vector<std::string> expected{game::kLobbySceneName, "Classic", game::kLobbySceneName};
+    // Sign-in opens the lobby by its full name, the header's back action by its short one.
+    const std::vector<std::string> expected{game::kLobbySceneName, "Classic", game::kLobbySceneAlias};
     ASSERT_GE(scenes.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(scenes.end() - 3, scenes.end()), expected);
 
@@ -219,7 +220,7 @@ TEST_F(ClientGame, APersonPlaysClassicSeesTheWinAndGoesBackToTheLobby) {
 TEST_F(ClientGame, AMistypedTapFailsAtOnceNamingTheNearestButton) {
     Type("tap Accept");
     Type("tap Classic");
-    RunUntil([&] { return Scene() == "Classic" && Idle() && terminal.FindTappable("Spin"); }, "Classic");
+    RunUntil([&] { return Scene() == "Classic" && Idle() && static_cast<bool>(terminal.FindTappable("Spin")); }, "Classic");
     frames.Advance(client::Terminal::kTapGraceSeconds + 0.5);
     Type("tap Spni");
     const double start = frames.engine().time().unscaledTime;

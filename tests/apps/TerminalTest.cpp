@@ -168,7 +168,7 @@ TEST(TerminalRichText, BecomesTerminalStylesOrIsLeftOut) {
 // Would catch a screen printed at every frame of a burst of changes instead of once it settles.
 TEST_F(TerminalTest, AScreenIsPrintedOnceItHasSettled) {
     client::Terminal terminal(frames.engine(), out, true);
-    auto label = play->gameObject().GetComponentInChildren<platform::Text>();
+    auto label = play->gameObject().GetComponentsInChildren<platform::Text>().front();
     for (int i = 0; i < 30; ++i) {
         label->SetText("Play " + std::to_string(i));
         frames.Tick();

@@ -101,6 +101,29 @@ TEST_F(CompoundWinEffectTest, StageSetsTheAnimationIndexAndTheCountingTime) {
     }
 }
 
+// Would catch stage cues that never come from the stage's clip events (only the fallback end), or an
+// unknown cue name that stops the ones after it.
+TEST_F(CompoundWinEffectTest, TheStageStatesClipEventsFireItsCuesAndTheAutomaticEnd) {
+    auto overlay = Overlay(1, 1000);
+    auto controller = std::make_shared<platform::RuntimeAnimatorController>();
+    controller->animationClips = {{"massive_stage", 0.6f,
+                                   {{"NoSuchCue", 0.1f},
+                                    {"PlayMassiveWinConfettiParticles", 0.3f},
+                                    {"DestroyWithAnimationIncludesDelay", 0.5f}}}};
+    controller->states = {{"Idle", ""}, {CompoundWinEffect::StageStateName(1), "massive_stage"}};
+    animator->SetController(controller);
+    Tick();
+    EXPECT_EQ(animator->currentState(), "Stage1");
+    Advance(0.2);
+    EXPECT_FALSE(massiveConfetti->isPlaying());
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "NoSuchCue"));
+    Advance(0.15);
+    EXPECT_TRUE(massiveConfetti->isPlaying());
+    EXPECT_FALSE(overlay->EndTween().IsActive());
+    Advance(0.2);
+    EXPECT_TRUE(overlay->EndTween().IsActive()) << "the clip's end event did not start the automatic end";
+}
+
 // The first frame stops the particles, starts the big-win sound and counts from 0 to the coins won
 // linearly over the counting time, written with grouped digits.
 TEST_F(CompoundWinEffectTest, FirstFrameStopsParticlesAndCountsUpToTheWin) {

@@ -40,17 +40,6 @@ bool ShownInHierarchy(const GameObject& o) {
     return true;
 }
 
-// One line per object: line breaks are written as "\n".
-std::string Escaped(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        if (c == '\n')
-            out += "\\n";
-        else
-            out.push_back(c);
-    }
-    return out;
-}
 
 class Renderer {
 public:
@@ -71,7 +60,17 @@ public:
     static void Write(const Node& node, int depth, std::string& out) {
         out.append(static_cast<std::size_t>(depth) * 2, ' ');
         out += node.label;
-        if (!node.content.empty()) out += " " + node.content;
+        if (!node.content.empty()) {
+            // A text of several lines goes on over lines of its own, one step deeper.
+            const std::string indent = "\n" + std::string(static_cast<std::size_t>(depth) * 2 + 2, ' ');
+            out += " ";
+            for (const char c : node.content) {
+                if (c == '\n')
+                    out += indent;
+                else
+                    out.push_back(c);
+            }
+        }
         out += "\n";
         for (auto& child : node.children) Write(child, depth + 1, out);
     }
@@ -98,12 +97,12 @@ private:
                 labels_.insert(text.get());
                 break;
             }
-            content = "[" + Escaped(label) + "]";
+            content = "[" + label + "]";
             if (!button->IsInteractable()) content += " (off)";
         }
         auto text = o.GetComponent<Text>();
         if (text && text->enabled() && !labels_.contains(text.get()) && !text->parsedText().empty())
-            content += (content.empty() ? "\"" : " \"") + Escaped(text->parsedText()) + "\"";
+            content += (content.empty() ? "\"" : " \"") + text->parsedText() + "\"";
         auto grey = o.GetComponent<GreyscaleEffect>();
         if (!content.empty() && grey && grey->enabled()) content += " (grey)";
         return content;

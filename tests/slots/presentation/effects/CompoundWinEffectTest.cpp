@@ -124,6 +124,19 @@ TEST_F(CompoundWinEffectTest, TheStageStatesClipEventsFireItsCuesAndTheAutomatic
     EXPECT_TRUE(overlay->EndTween().IsActive()) << "the clip's end event did not start the automatic end";
 }
 
+// Would catch an overlay that the text view shows as an empty button instead of its stage and count.
+TEST_F(CompoundWinEffectTest, TheTextViewShowsTheStageAndTheAmountCountedSoFar) {
+    auto overlay = Overlay(1, 10000);
+    Tick();
+    Advance(1);
+    const auto counting = overlay->TextViewLines();
+    ASSERT_EQ(counting.size(), 1u);
+    EXPECT_EQ(counting[0].rfind("MASSIVE WIN ", 0), 0u) << counting[0];
+    EXPECT_NE(counting[0], "MASSIVE WIN 10,000");
+    Advance(overlay->GetCountingTime());
+    EXPECT_EQ(overlay->TextViewLines(), std::vector<std::string>{"MASSIVE WIN 10,000"});
+}
+
 // The first frame stops the particles, starts the big-win sound and counts from 0 to the coins won
 // linearly over the counting time, written with grouped digits.
 TEST_F(CompoundWinEffectTest, FirstFrameStopsParticlesAndCountsUpToTheWin) {

@@ -108,7 +108,7 @@ std::vector<std::string> CompoundWinEffect::TextViewLines() const {
     const char* key = _stage == 0 ? "BIG_WIN" : _stage == 1 ? "MASSIVE_WIN" : "LEGENDARY_WIN";
     const char* english = _stage == 0 ? "BIG WIN" : _stage == 1 ? "MASSIVE WIN" : "LEGENDARY WIN";
     const std::int64_t shown = counter ? counter->Value() : _wonCoins;
-    return {(I18n::instanceExists() ? I18n::Get(key) : std::string(english)) + " " + platform::FormatNumber(shown, "#,##0")};
+    return {I18n::GetOr(key, english) + " " + platform::FormatNumber(shown, "#,##0")};
 }
 
 platform::Routine CompoundWinEffect::EndWhenStageHasPlayed() {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 
 #include "foundation/GameData.h"
 #include "foundation/model/User.h"
@@ -27,6 +28,16 @@
 namespace client {
 
 namespace {
+
+// A number of seconds, 0 or more.
+std::optional<double> ParseSeconds(std::string_view text) {
+    double seconds = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(seconds) ||
+        seconds < 0)
+        return std::nullopt;
+    return seconds;
+}
 
 std::string_view Trim(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r\n");
@@ -102,6 +113,7 @@ bool OnMachineBoard(const platform::GameObject& object) {
 const char* const kHelpText =
     "Commands:\n"
     "  tap NAME      tap the button of that label or name (case ignored)\n"
+    "  hold NAME SECONDS  press the button that long: a long press\n"
     "  wait SECONDS  let that much time pass\n"
     "  look          print the screen now\n"
     "  help          list the commands\n"
@@ -257,14 +269,18 @@ Command ParseCommand(std::string_view line) {
         if (argument.empty()) return invalid("tap needs a button's name or label");
         command.kind = Command::Kind::Tap;
         command.name = std::string(argument);
+    } else if (verb == "hold") {
+        const auto split = argument.find_last_of(" \t");
+        const auto seconds = split == std::string_view::npos ? std::nullopt : ParseSeconds(argument.substr(split + 1));
+        if (!seconds) return invalid("hold needs a button's name or label and a number of seconds, 0 or more");
+        command.kind = Command::Kind::Hold;
+        command.name = std::string(Trim(argument.substr(0, split)));
+        command.seconds = *seconds;
     } else if (verb == "wait") {
-        double seconds = 0;
-        auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), seconds);
-        if (argument.empty() || error != std::errc() || end != argument.data() + argument.size() ||
-            !std::isfinite(seconds) || seconds < 0)
-            return invalid("wait needs a number of seconds, 0 or more");
+        const auto seconds = ParseSeconds(argument);
+        if (!seconds) return invalid("wait needs a number of seconds, 0 or more");
         command.kind = Command::Kind::Wait;
-        command.seconds = seconds;
+        command.seconds = *seconds;
     } else if (verb == "look" && argument.empty()) {
         command.kind = Command::Kind::Look;
     } else if (verb == "help" && argument.empty()) {
@@ -272,7 +288,8 @@ Command ParseCommand(std::string_view line) {
     } else if (verb == "quit" && argument.empty()) {
         command.kind = Command::Kind::Quit;
     } else {
-        return invalid("unknown command \"" + std::string(line) + "\" (tap NAME, wait SECONDS, look, help, quit)");
+        return invalid("unknown command \"" + std::string(line) +
+                       "\" (tap NAME, hold NAME SECONDS, wait SECONDS, look, help, quit)");
     }
     return command;
 }
@@ -314,7 +331,7 @@ Terminal::State Terminal::Step() {
     while (state_ == State::Running) {
         if (!current_ && !NextCommand()) break;
         if (!Run()) break;
-        const bool tapped = current_->kind == Command::Kind::Tap;
+        const bool tapped = current_->kind == Command::Kind::Tap || current_->kind == Command::Kind::Hold;
         current_.reset();
         if (tapped) break;
     }
@@ -361,6 +378,8 @@ bool Terminal::Run() {
             return true;
         case Command::Kind::Wait:
             return engine_.time().unscaledTime - startedAt_ >= command.seconds;
+        case Command::Kind::Hold:
+            return RunHold(command);
         case Command::Kind::Tap: {
             std::string why;
             if (auto button = FindTappable(command.name, &why)) {
@@ -371,24 +390,47 @@ bool Terminal::Run() {
                 platform::EventSystem::current().Tap(rect->WorldRect().center());
                 return true;
             }
-            // While a spin runs or a scene loads, and a moment past it, the button may yet come.
-            const double now = engine_.time().unscaledTime;
-            if (Busy()) busySeenAt_ = now;
-            const bool waiting = now - busySeenAt_ < kTapGraceSeconds;
-            if (waiting && now - startedAt_ < tapPatience_) return false;
-            out_ << "! tap " << command.name << ": " << why;
-            if (auto nearest = NearestNames(command.name, TappableNames()); !nearest.empty()) {
-                out_ << " (did you mean ";
-                for (std::size_t i = 0; i < nearest.size(); ++i)
-                    out_ << (i == 0 ? "" : i + 1 == nearest.size() ? " or " : ", ") << nearest[i];
-                out_ << "?)";
-            }
-            out_ << "\n";
-            if (strict_) state_ = State::Failed;
-            return true;
+            return WaitOrRefuse("tap", command, why);
         }
     }
     return true;
+}
+
+bool Terminal::WaitOrRefuse(const char* verb, const Command& command, const std::string& why) {
+    // While a spin runs or a scene loads, and a moment past it, the button may yet come.
+    const double now = engine_.time().unscaledTime;
+    if (Busy()) busySeenAt_ = now;
+    if (now - busySeenAt_ < kTapGraceSeconds && now - startedAt_ < tapPatience_) return false;
+    out_ << "! " << verb << " " << command.name << ": " << why;
+    if (auto nearest = NearestNames(command.name, TappableNames()); !nearest.empty()) {
+        out_ << " (did you mean ";
+        for (std::size_t i = 0; i < nearest.size(); ++i)
+            out_ << (i == 0 ? "" : i + 1 == nearest.size() ? " or " : ", ") << nearest[i];
+        out_ << "?)";
+    }
+    out_ << "\n";
+    if (strict_) state_ = State::Failed;
+    return true;
+}
+
+bool Terminal::RunHold(Command& command) {
+    auto& pointer = platform::EventSystem::current();
+    if (holding_) {
+        if (engine_.time().time - heldSince_ < command.seconds) return false;
+        pointer.Release();  // the pointer has stayed over the button
+        holding_ = false;
+        return true;
+    }
+    std::string why;
+    if (auto button = FindTappable(command.name, &why)) {
+        out_ << "> hold " << command.name << " " << command.seconds << "\n";
+        auto rect = button->gameObject().GetComponent<platform::RectTransform>();
+        pointer.Press(rect->WorldRect().center());
+        holding_ = true;
+        heldSince_ = engine_.time().time;
+        return false;
+    }
+    return WaitOrRefuse("hold", command, why);
 }
 
 platform::Ref<platform::Button> Terminal::FindTappable(const std::string& name, std::string* why) const {

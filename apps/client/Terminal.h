@@ -10,6 +10,8 @@
 //                 moment past it (up to the tap patience in all). The controls of a machine's board
 //                 (spin, bet, auto play) wait for a running spin, while an overlay's buttons (a
 //                 level-up's "Ok") are tapped at once
+//   hold NAME SECONDS  presses the button found as tap finds it, holds it that long (game time) and
+//                 releases it over the button: a long press
 //   wait SECONDS  lets that much time pass
 //   look          prints the screen now
 //   help          lists the commands
@@ -37,10 +39,10 @@ class Engine;
 namespace client {
 
 struct Command {
-    enum class Kind { None, Tap, Wait, Look, Help, Quit, Invalid };
+    enum class Kind { None, Tap, Hold, Wait, Look, Help, Quit, Invalid };
     Kind kind = Kind::None;
-    std::string name;    // tap: the button's object name or label
-    double seconds = 0;  // wait
+    std::string name;    // tap, hold: the button's object name or label
+    double seconds = 0;  // wait, hold
     std::string error;   // invalid: why
 };
 
@@ -102,6 +104,10 @@ private:
     bool NextCommand();
     // True when the current command is over.
     bool Run();
+    bool RunHold(Command& command);
+    // A button not found: waits while a spin runs or a scene loads and a moment past it, else
+    // reports why with the nearest names. True when the command is over.
+    bool WaitOrRefuse(const char* verb, const Command& command, const std::string& why);
 
     platform::Engine& engine_;
     std::ostream& out_;
@@ -120,6 +126,9 @@ private:
     double startedAt_ = 0;
     // When a spin or a load was last seen under way.
     double busySeenAt_ = -1e9;
+    // hold: the press is down since this game time.
+    bool holding_ = false;
+    double heldSince_ = 0;
     State state_ = State::Running;
     int spins_ = 0;
 };

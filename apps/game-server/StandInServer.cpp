@@ -7,15 +7,17 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <sstream>
-#include <unistd.h>
 
 #include "foundation/json/JsonException.h"
 #include "foundation/json/JsonSettings.h"
 #include "foundation/model/SlotInfo.h"
 #include "foundation/model/User.h"
 #include "platform/crypto/Aes128Cbc.h"
+#include "platform/json/JsonValues.h"
+#include "platform/services/DurableFile.h"
 #include "server/rest/AuthWS.h"
 #include "server/rest/InitialInfoWS.h"
 #include "server/rest/JackpotWS.h"
@@ -31,9 +33,24 @@ std::int64_t NowMillis() {
         .count();
 }
 
-// The body of every error reply, as the client reads it.
+// The body of every error reply, as the client reads it. A message may quote what the caller sent,
+// bytes that are not UTF-8 included; they are written as U+FFFD, so writing the reply never fails.
 std::string ErrorBody(const std::string& message) {
-    return nlohmann::json{{"message", message}, {"hash", "stand-in"}}.dump();
+    return nlohmann::json{{"message", message}, {"hash", "stand-in"}}.dump(-1, ' ', false,
+                                                                            nlohmann::json::error_handler_t::replace);
+}
+
+// The JSON record of a sign-in or refresh body, or the 400 reply that says why it cannot be read.
+template <class Record>
+std::optional<StandInServer::Reply> ReadBody(const std::string& body, const char* what, Record& record) {
+    if (!platform::IsValidUtf8(body))
+        return StandInServer::Reply{400, ErrorBody(std::string("the ") + what + " is not valid UTF-8")};
+    try {
+        record = game::JsonSettings::Deserialize<Record>(body);
+    } catch (const game::JsonException& e) {
+        return StandInServer::Reply{400, ErrorBody(std::string("the ") + what + " is not valid: " + e.what())};
+    }
+    return std::nullopt;
 }
 
 std::string NewToken() {
@@ -145,6 +162,8 @@ void StandInServer::Route() {
                 reply = handler(req);
             } catch (const std::exception& e) {
                 reply = {500, ErrorBody(std::string("internal error: ") + e.what())};
+            } catch (...) {
+                reply = {500, ErrorBody("internal error")};
             }
             send(res, reply);
         };
@@ -180,11 +199,7 @@ StandInServer::Reply StandInServer::StartInfo() const {
 
 StandInServer::Reply StandInServer::Login(const std::string& body) {
     game::AuthLoginRequest request;
-    try {
-        request = game::JsonSettings::Deserialize<game::AuthLoginRequest>(body);
-    } catch (const game::JsonException& e) {
-        return {400, ErrorBody(std::string("the sign-in request is not valid: ") + e.what())};
-    }
+    if (auto refused = ReadBody(body, "sign-in request", request)) return *refused;
     if (request.providerUserId.empty()) return {400, ErrorBody("the sign-in request names no user")};
     const std::string provider = std::to_string(static_cast<int>(request.authProvider));
 
@@ -220,11 +235,7 @@ StandInServer::Reply StandInServer::Login(const std::string& body) {
 
 StandInServer::Reply StandInServer::Refresh(const std::string& body) {
     game::RefreshTokenRequest request;
-    try {
-        request = game::JsonSettings::Deserialize<game::RefreshTokenRequest>(body);
-    } catch (const game::JsonException& e) {
-        return {400, ErrorBody(std::string("the refresh request is not valid: ") + e.what())};
-    }
+    if (auto refused = ReadBody(body, "refresh request", request)) return *refused;
     std::lock_guard lock(mutex_);
     for (auto& player : players_)
         if (!request.refreshToken.empty() && player->refreshToken == request.refreshToken) {
@@ -267,11 +278,7 @@ StandInServer::Reply StandInServer::Spin(const std::string& authorization, const
         return {400, ErrorBody("the spin report could not be decrypted")};
     }
     game::SlotSpinPayload report;
-    try {
-        report = game::JsonSettings::Deserialize<game::SlotSpinPayload>(plain);
-    } catch (const game::JsonException& e) {
-        return {400, ErrorBody(std::string("the spin report is not valid: ") + e.what())};
-    }
+    if (auto refused = ReadBody(plain, "spin report", report)) return *refused;
     if (report.b <= 0 || report.bpc < 0 || report.wc < 0)
         return {400, ErrorBody("the spin report's bet, price or win is out of range")};
     if (std::find(options_.slotIds.begin(), options_.slotIds.end(), report.sid) == options_.slotIds.end())
@@ -347,20 +354,10 @@ void StandInServer::Save() const {
                         {"points", p->points},
                         {"registrationDate", p->registrationDate},
                         {"spins", p->spins}});
-    // Written beside the file and renamed over it, so a reader never sees half a file.
-    auto temp = options_.playersFile;
-    temp += ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << nlohmann::json{{"players", list}}.dump(2);
-        out.flush();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temp, ignored);
-            throw std::runtime_error("cannot write the players file " + options_.playersFile.string());
-        }
-    }
-    std::filesystem::rename(temp, options_.playersFile);
+    // A durable replace, so a reader never sees half a file and a power cut loses no booked spin.
+    std::string error;
+    if (!platform::ReplaceFileDurably(options_.playersFile, nlohmann::json{{"players", list}}.dump(2), error))
+        throw std::runtime_error("cannot write the players file " + options_.playersFile.string() + ": " + error);
 }
 
 void StandInServer::Load() {

@@ -82,12 +82,12 @@ public:
     // A copy of the player signed in with the provider's user id; none when there is no such player.
     std::unique_ptr<Player> FindPlayer(const std::string& providerUserId) const;
 
-private:
     struct Reply {
         int status = 200;
         std::string body;
     };
 
+private:
     void Route();
     Reply StartInfo() const;
     Reply Login(const std::string& body);

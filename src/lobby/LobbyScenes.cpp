@@ -20,6 +20,7 @@
 #include "lobby/promotions/ShopAdsController.h"
 #include "lobby/slots/MainMenuSlotsController.h"
 #include "lobby/slots/SlotsDataSource.h"
+#include "lobby/slots/SlotTile.h"
 #include "lobby/slots/SlotsQuickPlayDataSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/Resources.h"
@@ -31,6 +32,7 @@
 #include "slots/engine/navigator/SlotNavigator.h"
 #include "startup/scenes/StartupScenes.h"
 #include "ui/navigation/NavigationManager.h"
+#include "ui/tutorial/TutorialScene.h"
 #include "ui/navigation/UiScenes.h"
 #include "ui/windows/UiBuilders.h"
 #include "ui/windows/UiRoot.h"
@@ -128,6 +130,11 @@ void BuildLobby() {
     canvasObject->AddComponent<Canvas>();
     canvasObject->AddComponent<GraphicRaycaster>();
     BuildTopHeader(canvasObject, false);
+    auto tutorials = BuildTutorialsManager(canvasObject);
+    tutorials->addSlotTilesToExceptions = [] {
+        for (const auto& tile : platform::Engine::Current().FindObjectsOfType<SlotTile>(true))
+            tile->AddUIEffectToExceptionsTutorial();
+    };
 
     auto manager = GameObject::Create("MainMenuManager");
     manager->AddComponent<MainMenuManager>();

@@ -1,25 +1,39 @@
 #include "lobby/TutorialHooks.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/toolkit/GreyscaleEffect.h"
+#include "ui/tutorial/TutorialsManager.h"
 
 namespace game {
 
+namespace {
+TutorialsManager* Manager() { return TutorialsManager::instanceExists() ? TutorialsManager::instance() : nullptr; }
+}  // namespace
+
 TutorialHooks& TutorialHooks::current() { return platform::Engine::Current().Service<TutorialHooks>(); }
 
-bool TutorialHooks::ManagerExists() {
-    const auto& hooks = current();
-    return hooks.gameTutorialAvailable || hooks.gameTutorialSlotPartDone || hooks.assignTutorialSlotTile ||
-           hooks.setActivePreventingMask || hooks.fadeOff || hooks.addUIEffectToSkip;
-}
+bool TutorialHooks::ManagerExists() { return Manager() != nullptr; }
 
 bool TutorialHooks::GameTutorialAvailable() {
-    auto hook = current().gameTutorialAvailable;
-    return hook && hook();
+    auto* manager = Manager();
+    return manager && manager->GameTutorialAvailable();
 }
 
 bool TutorialHooks::GameTutorialSlotPartDone() {
-    auto hook = current().gameTutorialSlotPartDone;
-    return hook && hook();
+    auto* manager = Manager();
+    return manager && manager->GameTutorialSlotPartDone();
+}
+
+void TutorialHooks::SetActivePreventingMask(bool active) {
+    if (auto* manager = Manager()) manager->SetActivePreventingMask(active);
+}
+
+void TutorialHooks::FadeOff(bool instant) {
+    if (auto* manager = Manager()) manager->FadeOff(instant);
+}
+
+void TutorialHooks::AddUIEffectToSkip(platform::GreyscaleEffect& effect) {
+    if (auto* manager = Manager()) manager->AddUIEffectToSkip(effect.RefAs<platform::UiEffect>());
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
-// What the lobby asks of the guided first-game tutorial, which lives in a later layer: each question
-// or step is a hook the tutorial installs while it runs. An engine service; with no hook installed no
-// tutorial runs, which is the state of a game without a tutorial manager. Main thread only.
+// What the lobby asks of the guided first-game tutorial: the questions go to the scene's tutorial
+// coordinator (TutorialsManager), which answers "no tutorial" when it carries none or is missing;
+// the tutorial's lobby step (which tile to point at) is a hook the tutorial installs while it runs.
+// An engine service. Main thread only.
 #pragma once
 
 #include <functional>
@@ -18,24 +19,19 @@ class TutorialHooks {
 public:
     explicit TutorialHooks(platform::Engine&) {}
 
-    // The first-game tutorial runs.
-    std::function<bool()> gameTutorialAvailable;
-    // Its part inside the machine is over.
-    std::function<bool()> gameTutorialSlotPartDone;
     // Its lobby step takes the tutorial machine's quick-play tile to point at.
     std::function<void(SlotTile&)> assignTutorialSlotTile;
-    // The input-blocking mask on or off, and the end of the screen darkening (animated or not).
-    std::function<void(bool)> setActivePreventingMask;
-    std::function<void(bool)> fadeOff;
-    // Keeps an element's grey-out out of the darkening.
-    std::function<void(platform::GreyscaleEffect&)> addUIEffectToSkip;
 
     static TutorialHooks& current();
 
-    // A tutorial manager is there (some hook is installed).
+    // The scene has a tutorial coordinator.
     static bool ManagerExists();
     static bool GameTutorialAvailable();
     static bool GameTutorialSlotPartDone();
+    // Forwarded to the running tutorial, when there is one.
+    static void SetActivePreventingMask(bool active);
+    static void FadeOff(bool instant);
+    static void AddUIEffectToSkip(platform::GreyscaleEffect& effect);
 };
 
 }  // namespace game

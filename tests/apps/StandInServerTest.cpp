@@ -205,6 +205,50 @@ TEST_F(StandInServerTest, SpinRefusesBadReportsAndLeavesTheBalance) {
     EXPECT_EQ(server->FindPlayer("device-1")->spins, 0);
 }
 
+// Catches the server stopping (or answering 500) on a body it cannot read: every such body of a
+// sign-in, a refresh or a spin report gets 400 with a message, and the server keeps serving.
+TEST_F(StandInServerTest, UnreadableBodiesGet400AndTheServerKeepsServing) {
+    auto token = SignIn().accessToken;
+    const std::string notUtf8 = "{\"authProvider\":\"GUEST\",\"providerUserId\":\"dev\xff\xfe\"}";
+    const std::string notUtf8Refresh = "{\"refreshToken\":\"\xc3\x28\"}";
+    const std::string notUtf8Report = "{\"sid\":3,\"b\":100,\"h\":\"\xed\xa0\x80\"}";
+    struct Case {
+        const char* what;
+        const char* path;
+        std::string body;
+    };
+    const Case cases[] = {
+        {"sign-in not UTF-8", "/auth/login", notUtf8},
+        {"sign-in truncated", "/auth/login", R"({"authProvider":"GUEST","providerUs)"},
+        {"sign-in not JSON", "/auth/login", "providerUserId=dev"},
+        {"sign-in wrong types", "/auth/login", R"({"authProvider":3.5,"providerUserId":["dev"]})"},
+        {"refresh not UTF-8", "/auth/token/refresh", notUtf8Refresh},
+        {"refresh truncated", "/auth/token/refresh", R"({"refreshToken":)"},
+        {"refresh not JSON", "/auth/token/refresh", "\x01\x02"},
+        {"refresh wrong types", "/auth/token/refresh", R"({"refreshToken":{"a":1}})"},
+        {"report not UTF-8", "/rest/slot/spin", Encrypt(notUtf8Report)},
+        {"report truncated", "/rest/slot/spin", Encrypt(R"({"sid":3,"b":1)")},
+        {"report not JSON", "/rest/slot/spin", Encrypt("spin!")},
+        {"report wrong types", "/rest/slot/spin", Encrypt(R"({"sid":"3","b":true})")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto res = client->Post(c.path, {{"Authorization", "Bearer " + token}}, c.body, "application/json");
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, 400) << res->body;
+        EXPECT_FALSE(Message(res).empty());
+        EXPECT_TRUE(client->Get("/"));  // still serving
+    }
+    // A path that is not UTF-8 once decoded: the "no such call" message quotes it.
+    auto unknown = client->Get("/rest/no%FF%FE");
+    ASSERT_TRUE(unknown);
+    EXPECT_EQ(unknown->status, 404);
+    EXPECT_FALSE(Message(unknown).empty());
+    EXPECT_TRUE(client->Get("/"));
+    EXPECT_EQ(server->FindPlayer("device-1")->spins, 0);
+    EXPECT_FALSE(server->FindPlayer("dev\xff\xfe"));
+}
+
 TEST_F(StandInServerTest, UnknownCallsGetAnErrorRecord) {
     auto res = client->Get("/rest/no/such/call");
     ASSERT_TRUE(res);

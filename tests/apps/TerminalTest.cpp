@@ -10,6 +10,8 @@
 #include "platform/toolkit/Text.h"
 #include "support/FrameDriver.h"
 #include "support/UiTestScene.h"
+#include "ui/buttons/ButtonLongPressListener.h"
+#include "ui/buttons/KvButton.h"
 
 namespace {
 
@@ -25,6 +27,11 @@ TEST(TerminalCommands, ParsesEachCommandAndRefusesTheRest) {
     const Case cases[] = {
         {"tap Spin", Command::Kind::Tap, "Spin", 0},
         {"  tap   Play as guest \r", Command::Kind::Tap, "Play as guest", 0},
+        {"hold Spin 2", Command::Kind::Hold, "Spin", 2},
+        {"hold Play as guest 0.5", Command::Kind::Hold, "Play as guest", 0.5},
+        {"hold Spin", Command::Kind::Invalid, "", 0},
+        {"hold 2", Command::Kind::Invalid, "", 0},
+        {"hold Spin -1", Command::Kind::Invalid, "", 0},
         {"wait 2.5", Command::Kind::Wait, "", 2.5},
         {"wait 0", Command::Kind::Wait, "", 0},
         {"look", Command::Kind::Look, "", 0},
@@ -111,6 +118,32 @@ TEST_F(TerminalTest, AScriptFailsOnATapItCannotMakeWhileAPersonIsOnlyTold) {
     EXPECT_EQ(Run(terminal, 3), client::Terminal::State::Failed);
     EXPECT_NE(out.str().find("does not react"), std::string::npos);
     EXPECT_EQ(*clicks, 0);
+}
+
+// A hold is a press through the hit test, kept down as long as asked and released over the button:
+// long enough, it is a long press and no click; shorter, a click.
+TEST_F(TerminalTest, HoldPressesTheButtonForThatLongAndReleasesOverIt) {
+    cover->gameObject().SetActive(false);
+    auto object = uitest::Panel("Spin", play->gameObject().parent(), {400, 100, 200, 80});
+    object->AddComponent<platform::Image>();
+    auto listener = object->AddComponent<game::ButtonLongPressListener>();
+    auto spin = object->AddComponent<game::KvButton>();
+    auto spinClicks = uitest::CountClicks(spin);
+    int longPresses = 0;
+    listener->OnLongPress().Subscribe([&](platform::Unit) { ++longPresses; });
+    frames.Tick();
+
+    client::Terminal terminal(frames.engine(), out, true, 1);
+    terminal.AddLine("hold Spin 2");
+    terminal.AddLine("hold Spin 0.5");
+    terminal.EndInput();
+    EXPECT_EQ(Run(terminal, 1.8), client::Terminal::State::Running);
+    EXPECT_EQ(longPresses, 1);
+    EXPECT_TRUE(listener->IsHolding) << "still held at 1.8 s";
+    EXPECT_EQ(Run(terminal, 2), client::Terminal::State::Finished);
+    EXPECT_EQ(longPresses, 1);
+    EXPECT_EQ(*spinClicks, 1) << "the long press's release is no click; the short hold's is";
+    EXPECT_NE(out.str().find("> hold Spin 2\n"), std::string::npos);
 }
 
 TEST_F(TerminalTest, WaitLetsTimePassAndQuitStopsAtOnce) {

@@ -395,6 +395,27 @@ TEST(JsonSettingsTest, MalformedTextFailsWithOurException) {
     EXPECT_STREQ(ReadFailure<Player>("[1]").what(), "Expected a JSON object for Player, got array");
 }
 
+// Catches a number beyond a double's range read as infinite and passed on (written back as null):
+// every answer holding one is refused, with the number's path, whatever member would read it.
+TEST(JsonSettingsTest, RefusesNumbersBeyondADoublesRangeWithTheirPath) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"multiplier":1e400})", "multiplier"},
+        {R"({"safe":{"limits":[1,-1e400]}})", "safe.limits[1]"},
+        {R"([0,[2,1e999]])", "[1][1]"},
+    };
+    for (const auto& [text, path] : cases) {
+        SCOPED_TRACE(text);
+        try {
+            JsonSettings::Parse(text);
+            ADD_FAILURE() << "accepted";
+        } catch (const JsonException& e) {
+            EXPECT_NE(e.Reason().find("number overflow"), std::string::npos) << e.Reason();
+            EXPECT_EQ(e.Path(), path);
+        }
+    }
+    EXPECT_EQ(ReadFailure<Profile>(R"({"multiplier":1e400})").Path(), "multiplier");
+}
+
 // Deep nesting must fail as a clear error rather than exhaust the stack.
 TEST(JsonSettingsTest, BoundsTheNestingDepth) {
     const auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };

@@ -2,10 +2,13 @@
 // first-game tutorial, the secondary games and the free-spin badge of the wheel of fortune.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "foundation/GameData.h"
 #include "foundation/time/AbsoluteTime.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/TutorialHooks.h"
+#include "ui/support/TestTutorial.h"
 #include "lobby/menu/MainMenuContentNavigationController.h"
 #include "lobby/menu/MainMenuSecondaryGamesController.h"
 #include "lobby/menu/WheelOfFortuneFreeBadge.h"
@@ -67,29 +70,24 @@ TEST_F(LobbyScreen, FeatureButtonsOfLaterFeaturesOnlyLog) {
 // first-game tutorial's machine part is not done the page buttons do nothing, afterwards they switch
 // and lift the tutorial's darkening.
 TEST_F(LobbyScreen, PagesSwitchUnlessTheTutorialHoldsThem) {
-    bool tutorial = true;
-    bool slotPartDone = false;
-    int masks = 0;
-    int fades = 0;
-    auto& hooks = TutorialHooks::current();
-    hooks.gameTutorialAvailable = [&] { return tutorial; };
-    hooks.gameTutorialSlotPartDone = [&] { return slotPartDone; };
-    hooks.setActivePreventingMask = [&](bool on) { masks += on; };
-    hooks.fadeOff = [&](bool) { ++fades; };
+    platform::Ref<uitest::TestTutorial> tutorial;
+    uitest::ProvideGameTutorial(tutorial);
+    auto heard = [&](const std::string& what) { return std::count(tutorial->heard.begin(), tutorial->heard.end(), what); };
     EnterWithTwoMachines();
+    ASSERT_TRUE(tutorial);
     auto pages = Pages();
     auto games = ButtonLabelled("Mini games");
     ASSERT_TRUE(games);
 
     Tap(games->gameObject());
     EXPECT_EQ(pages->CurrentContent(), pages->defaultContent);
-    EXPECT_EQ(fades, 0);
+    EXPECT_EQ(heard("FadeOff"), 0);
 
-    slotPartDone = true;
+    tutorial->slotDone = true;
     Tap(games->gameObject());
     EXPECT_EQ(pages->CurrentContent()->name(), "MiniGames");
-    EXPECT_EQ(masks, 1);
-    EXPECT_EQ(fades, 1);
+    EXPECT_EQ(heard("SetActivePreventingMask on"), 1);
+    EXPECT_EQ(heard("FadeOff"), 1);
     EXPECT_TRUE(pages->navigateBackButton->gameObject().activeSelf());
     EXPECT_FALSE(pages->logoImage->activeSelf());
     // The row's tiles grow in one after the other.
@@ -107,10 +105,10 @@ TEST_F(LobbyScreen, PagesSwitchUnlessTheTutorialHoldsThem) {
     EXPECT_FALSE(pages->navigateBackButton->gameObject().activeSelf());
     EXPECT_TRUE(pages->logoImage->activeSelf());
 
-    tutorial = false;
+    tutorial->available = false;
     Tap(games->gameObject());
     EXPECT_EQ(pages->CurrentContent()->name(), "MiniGames");
-    EXPECT_EQ(fades, 1) << "no tutorial, nothing to lift";
+    EXPECT_EQ(heard("FadeOff"), 1) << "no tutorial, nothing to lift";
 }
 
 // A downloadable secondary game: nothing before its check answers; a download on the first tap

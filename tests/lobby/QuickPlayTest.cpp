@@ -7,6 +7,7 @@
 
 #include "lobby/LobbyFixture.h"
 #include "lobby/TutorialHooks.h"
+#include "ui/support/TestTutorial.h"
 #include "lobby/slots/SlotsDataSource.h"
 #include "lobby/slots/SlotsQuickPlayDataSource.h"
 
@@ -87,8 +88,9 @@ TEST_F(QuickPlayRow, TheLastPlayedMachineIsOfferedOnceAndNeverRepeated) {
 // is the second tile, and its tile goes to the tutorial's lobby step.
 TEST_F(QuickPlayRow, TheTutorialMachineIsTheSecondTileWhileTheTutorialRuns) {
     int assigned = -1;
+    platform::Ref<uitest::TestTutorial> tutorial;
+    uitest::ProvideGameTutorial(tutorial);
     auto& hooks = TutorialHooks::current();
-    hooks.gameTutorialAvailable = [] { return true; };
     hooks.assignTutorialSlotTile = [&assigned](SlotTile& tile) { assigned = tile.Slot()->id; };
     SignIn(10);
     UseSevenMachines();

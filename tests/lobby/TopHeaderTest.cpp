@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "foundation/GameData.h"
+#include "foundation/i18n/I18n.h"
 #include "foundation/time/AbsoluteTime.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/header/TopHeaderBuilder.h"
@@ -168,6 +169,27 @@ TEST_F(Header, TheBackButtonReturnsToTheLobbyUnlessOverridden) {
     EXPECT_EQ(ActiveScene(), "MainMenu");
     EXPECT_EQ(overridden, 1);
     TickUntil([] { return !LoadingScreenManager::IsShown(); }, "the lobby");
+}
+
+}  // namespace lobbytest
+
+namespace lobbytest {
+
+// The level balloon is the game's tooltip: shown by the level button, closed by a tap anywhere.
+TEST_F(Header, LevelButtonShowsTheLevelTooltipAndATapAnywhereClosesIt) {
+    SignIn(10, 1000, 0);
+    OpenScreen();
+    auto tooltip = header.profile->levelTooltip;
+    ASSERT_TRUE(tooltip);
+    EXPECT_FALSE(tooltip->gameObject().activeSelf());
+    Tap(*header.root->FindChild("LevelInfoButton"));
+    EXPECT_TRUE(tooltip->gameObject().activeSelf());
+    EXPECT_NE(tooltip->tooltipsList[0].tooltipText->text().find(I18n::Get("XP_LEFT")), std::string::npos);
+    frames.Advance(0.4);
+    platform::EventSystem::current().Tap({960, 300});
+    frames.Advance(0.4);
+    EXPECT_FALSE(tooltip->gameObject().activeSelf());
+    EXPECT_FALSE(tooltip->Blocker());
 }
 
 }  // namespace lobbytest

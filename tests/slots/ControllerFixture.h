@@ -76,6 +76,7 @@ struct FakeUI : game::IKVSlotSpinUI {
     bool throwOnStart = false;
     int paidStarts = 0;
     int tutorialStarts = 0;
+    int fastAnimations = 0;
     std::optional<std::int64_t> purchaseCost;
     game::SlotFullResult last;
     std::int64_t coinsAtStart = 0;
@@ -91,6 +92,7 @@ struct FakeUI : game::IKVSlotSpinUI {
         last = controller->SimulateFullRound(bet, price, purchase != nullptr, purchase ? &purchase->GameStartSymbols : nullptr);
         return true;
     }
+    void SetFastAnimation() override { ++fastAnimations; }
     bool StartTutorialSpin(std::int64_t bet) override {
         ++tutorialStarts;
         last = controller->SimulateFullRound(bet, 0, false, nullptr);

@@ -108,6 +108,32 @@ TEST(SlotConfigLoaderTest, BrokenMachineFilesAreRefusedNamingTheField) {
     EXPECT_THROW(SlotConfigLoader::LoadMachine(Data(), "slots/missing.json"), SlotConfigError);
 }
 
+// Catches a number beyond a double's range being read as infinite: slot-sim and the client stopped
+// on such a file instead of refusing it. Refused at any depth, naming the value's path.
+TEST(SlotConfigLoaderTest, NumbersOutOfRangeAreRefusedNamingTheirPath) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"winEffectsThresholds[1].threshold", "1e400"},
+        {"slotData.id", "-1e400"},
+        {"lines[4][2]", "1e999"},
+    };
+    for (const auto& [field, number] : cases) {
+        SCOPED_TRACE(field);
+        RawJson json = MachineJson();
+        if (std::string(field) == "slotData.id") json["slotData"]["id"] = 987654321;
+        else if (std::string(field) == "lines[4][2]") json["lines"][4][2] = 987654321;
+        else json["winEffectsThresholds"][1]["threshold"] = 987654321;
+        std::string text = json.dump();
+        text.replace(text.find("987654321"), 9, number);
+        try {
+            SlotConfigLoader::ParseMachine("slots/broken.json", text);
+            ADD_FAILURE() << "accepted " << number;
+        } catch (const SlotConfigError& error) {
+            EXPECT_EQ(error.field(), field) << error.what();
+            EXPECT_NE(std::string(error.what()).find("out of range"), std::string::npos) << error.what();
+        }
+    }
+}
+
 TEST(SlotConfigLoaderTest, BrokenGlobalFilesAreRefusedNamingTheField) {
     struct Case {
         const char* text;

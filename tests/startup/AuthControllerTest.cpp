@@ -100,6 +100,39 @@ TEST_F(Session, FourFailedAttemptsExpireTheSession) {
     EXPECT_EQ(Refreshes(), 4u);
 }
 
+// Catches the transport resending a refresh on a fresh connection by itself: each silent resend
+// would eat one of the four attempts the session allows, or add a fifth request. The first attempt
+// goes out on a kept-alive connection that served an earlier call; every attempt is reset after the
+// server read it.
+TEST_F(Session, RefreshesResetAfterReadingAreTriedFourTimesFiveSecondsApartAndNoMore) {
+    auto& alive = KeptAliveServer();
+    alive.On("POST", "/auth/token/refresh", Reply::Reset());
+    WarmUpKeptAliveConnection();
+    auto refreshes = [&] {
+        std::size_t n = 0;
+        for (const auto& r : alive.Requests()) n += r.path == "/auth/token/refresh";
+        return n;
+    };
+
+    SignIn();
+    AdvanceBoth(720.1);
+    TickUntil([&] { return refreshes() == 1; }, "the first attempt");
+    for (std::size_t n = 2; n <= 4; ++n) {
+        frames.Advance(4.9);
+        EXPECT_EQ(refreshes(), n - 1);
+        frames.Advance(0.2);
+        TickUntil([&] { return refreshes() == n; }, "the next attempt");
+    }
+    TickUntil([&] { return ScreenShows("Your session has expired"); }, "the session-expired error");
+    frames.Advance(30);
+    EXPECT_EQ(refreshes(), 4u);
+    const auto requests = alive.Requests();
+    EXPECT_EQ(requests.at(1).connection, requests.at(0).connection) << "the first attempt reuses the connection";
+    bool toldWhy = false;
+    for (const auto& e : logs.Entries(LogLevel::Warning)) toldWhy |= e.message.find("not sent again") != std::string::npos;
+    EXPECT_TRUE(toldWhy);
+}
+
 TEST_F(Session, SuccessOnTheThirdAttemptKeepsTheSession) {
     RefreshAnswers({Reply::Status(500), Reply::Drop(), Reply::Ok(R"({"accessToken":"access-3"})")});
     SignIn();

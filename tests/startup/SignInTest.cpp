@@ -182,4 +182,37 @@ TEST_F(SignIn, FailedLoginRequestShowsTheConnectionError) {
     EXPECT_FALSE(game::AuthController::AccessToken());
 }
 
+// Catches a sign-in that accepts an answer without a player: the lobby would show no coins, no
+// level and every machine locked. Each answer ends in the critical error with the reason logged.
+TEST_F(SignIn, AnswerWithoutAPlayerOrItsProfileEndsInTheCriticalError) {
+    const std::string full = LoginJson();
+    std::string noProfile = full;
+    const auto profile = noProfile.find(R"({"id":5,"coins")");
+    noProfile.replace(profile, noProfile.find('}', profile) + 1 - profile, "null");
+    struct Case {
+        std::string json;
+        const char* reason;
+    } cases[] = {
+        {R"({"user":null,"accessToken":"access-1","refreshToken":"refresh-1","isBanned":false})",
+         "The sign-in answer cannot be used: it holds no player record"},
+        {noProfile, "The sign-in answer cannot be used: the player record has no profile"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        GameData::IsInitialized() = false;
+        GameData::User().reset();
+        prefs().DeleteAll();
+        AcceptConsentBeforehand();
+        ServeLogin(c.json);
+        LoadScene(game::kLoginSceneName);
+        TickUntil([&] { return logs.Contains(LogLevel::Error, c.reason); }, "the logged reason");
+        frames.Tick();
+        EXPECT_TRUE(ScreenShows("Could not connect to the game server"));
+        EXPECT_FALSE(game::AuthController::AccessToken());
+        EXPECT_FALSE(GameData::User() && GameData::User()->profile);
+        frames.Advance(1);
+        EXPECT_NE(ActiveScene(), "Scenes/MainMenu");
+    }
+}
+
 }  // namespace startuptest

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <condition_variable>
@@ -75,7 +76,7 @@ void AddressOf(int fd, bool peer, std::string& ip, int& port) {
 // request head gives the headers exactly as the client sent them.
 class ConnectionStream final : public httplib::Stream {
 public:
-    explicit ConnectionStream(int fd) : fd_(fd) {}
+    ConnectionStream(int fd, std::size_t id) : fd_(fd), id_(id) {}
 
     bool is_readable() const override { return WaitFor(fd_, POLLIN, kReadTimeoutMs); }
     bool is_writable() const override { return WaitFor(fd_, POLLOUT, kReadTimeoutMs); }
@@ -90,7 +91,7 @@ public:
     }
 
     ssize_t write(const char* ptr, size_t size) override {
-        if (!is_writable()) return -1;
+        if (abandoned != Abandon::No || !is_writable()) return -1;
         ssize_t n;
         do n = send(fd_, ptr, size, MSG_NOSIGNAL);
         while (n < 0 && errno == EINTR);
@@ -119,34 +120,72 @@ public:
         return headers;
     }
 
+    // A new request starts: what was read before belongs to the previous one.
+    void StartRequest() { received_.clear(); }
+
+    // Waits for the next request of a kept-alive connection: false when the client closed it or
+    // the server stops first.
+    bool NextRequestArrives(const std::atomic<bool>& stopping) const {
+        while (!stopping.load()) {
+            if (WaitFor(fd_, POLLIN, 50)) return !PeerClosed(fd_);
+        }
+        return false;
+    }
+
+    std::size_t id() const { return id_; }
+
+    enum class Abandon { No, Close, Reset };
+
     bool answered = false;  // the handler produced a reply to send
+    // Set by the handler of a dropped or reset request: nothing more is written on the connection.
+    Abandon abandoned = Abandon::No;
 
 private:
     int fd_;
+    std::size_t id_;
     std::string received_;
 };
 
 // The connection the current server thread is processing; the handler and the logger run inside it.
 thread_local ConnectionStream* t_connection = nullptr;
 
-// Serves one request per connection on a stream of our own (see ConnectionStream), then closes.
+// Serves requests on a stream of our own (see ConnectionStream): one per connection, or one after
+// another on a kept-alive connection until the client closes it, a reply is abandoned or the server
+// stops. An abandoned reply closes the connection, or resets it (no lingering: the close sends RST).
 class RecordingServer final : public httplib::Server {
+public:
+    bool keepAlive = false;
+    std::atomic<bool> stopping{false};
+
 private:
     bool process_and_close_socket(socket_t sock) override {
         bool ok = false;
+        bool reset = false;
         {
-            ConnectionStream stream(sock);
-            if (stream.is_readable()) {
+            ConnectionStream stream(sock, nextConnection_++);
+            bool more = stream.is_readable();
+            while (more) {
+                stream.StartRequest();
                 t_connection = &stream;
                 bool closed = false;
-                ok = process_request(stream, /*close_connection=*/true, closed, {});
+                ok = process_request(stream, /*close_connection=*/!keepAlive, closed, {});
                 t_connection = nullptr;
+                reset = stream.abandoned == ConnectionStream::Abandon::Reset;
+                more = keepAlive && ok && !closed && stream.abandoned == ConnectionStream::Abandon::No &&
+                       stream.NextRequestArrives(stopping);
             }
         }
-        ::shutdown(sock, SHUT_RDWR);
+        if (reset) {
+            linger now{1, 0};
+            ::setsockopt(sock, SOL_SOCKET, SO_LINGER, &now, sizeof now);
+        } else {
+            ::shutdown(sock, SHUT_RDWR);
+        }
         ::close(sock);
         return ok;
     }
+
+    std::atomic<std::size_t> nextConnection_{0};
 };
 
 }  // namespace
@@ -174,6 +213,12 @@ Reply Reply::Status(int status, std::string body) {
 Reply Reply::Drop() {
     Reply r;
     r.kind = Kind::Drop;
+    return r;
+}
+
+Reply Reply::Reset() {
+    Reply r;
+    r.kind = Kind::Reset;
     return r;
 }
 
@@ -206,6 +251,7 @@ Reply& Reply::HeldUntilReleased() {
 struct LoopbackHttpServer::Impl {
     struct Route {
         std::vector<Reply> replies;
+        std::function<Reply(const RecordedRequest&)> answer;
         std::size_t next = 0;
         bool released = false;
     };
@@ -222,7 +268,8 @@ struct LoopbackHttpServer::Impl {
     std::size_t repliesSent = 0;
     bool stopping = false;
 
-    Impl() {
+    explicit Impl(Connections connections) {
+        server.keepAlive = connections == Connections::KeepAlive;
         // Held replies each keep a thread; leave room for several at once.
         server.new_task_queue = [] { return new httplib::ThreadPool(16); };
         server.set_logger([this](const httplib::Request&, const httplib::Response&) { OnReplyWritten(); });
@@ -247,6 +294,7 @@ struct LoopbackHttpServer::Impl {
             std::lock_guard lock(mutex);
             stopping = true;
         }
+        server.stopping = true;
         changed.notify_all();
         server.stop();
         if (thread.joinable()) thread.join();
@@ -267,6 +315,7 @@ struct LoopbackHttpServer::Impl {
     static RecordedRequest Record(const httplib::Request& req, std::size_t order) {
         RecordedRequest r;
         r.order = order;
+        r.connection = t_connection ? t_connection->id() : 0;
         r.method = req.method;
         r.target = req.target;
         r.path = req.path;
@@ -285,11 +334,14 @@ struct LoopbackHttpServer::Impl {
         Reply reply;
         std::size_t order;
         const std::string key = RouteKey(req.method, req.path);
+        std::function<Reply(const RecordedRequest&)> answer;
         {
             std::lock_guard lock(mutex);
             order = requests.size();
             requests.push_back(Record(req, order));
-            if (auto it = routes.find(key); it != routes.end() && !it->second.replies.empty()) {
+            if (auto it = routes.find(key); it != routes.end() && it->second.answer) {
+                answer = it->second.answer;
+            } else if (it != routes.end() && !it->second.replies.empty()) {
                 auto& route = it->second;
                 reply = route.replies[std::min(route.next, route.replies.size() - 1)];
                 ++route.next;
@@ -298,12 +350,23 @@ struct LoopbackHttpServer::Impl {
                 reply.contentType = "text/plain";
             }
         }
+        if (answer) {
+            RecordedRequest request;
+            {
+                std::lock_guard lock(mutex);
+                request = requests[order];
+            }
+            reply = answer(request);
+        }
         changed.notify_all();
 
-        if (reply.kind == Reply::Kind::Drop) {
-            // The client reads end-of-stream before any byte of a reply; the server's own attempt to
-            // answer afterwards fails quietly.
-            if (fd >= 0) ::shutdown(fd, SHUT_RDWR);
+        if (reply.kind == Reply::Kind::Drop || reply.kind == Reply::Kind::Reset) {
+            // The client reads end-of-stream (or the reset, once the connection is closed) before any
+            // byte of a reply; the server's own attempt to answer afterwards fails quietly.
+            if (connection)
+                connection->abandoned = reply.kind == Reply::Kind::Drop ? ConnectionStream::Abandon::Close
+                                                                        : ConnectionStream::Abandon::Reset;
+            if (fd >= 0 && reply.kind == Reply::Kind::Drop) ::shutdown(fd, SHUT_RDWR);
             return;
         }
 
@@ -341,7 +404,7 @@ struct LoopbackHttpServer::Impl {
     }
 };
 
-LoopbackHttpServer::LoopbackHttpServer() : impl_(std::make_unique<Impl>()) {}
+LoopbackHttpServer::LoopbackHttpServer(Connections connections) : impl_(std::make_unique<Impl>(connections)) {}
 LoopbackHttpServer::~LoopbackHttpServer() = default;
 
 int LoopbackHttpServer::Port() const { return impl_->port; }
@@ -375,6 +438,17 @@ void LoopbackHttpServer::OnSequence(std::string method, std::string path, std::v
     std::lock_guard lock(impl_->mutex);
     auto& route = impl_->routes[RouteKey(method, path)];
     route.replies = std::move(replies);
+    route.answer = nullptr;
+    route.next = 0;
+    route.released = false;
+}
+
+void LoopbackHttpServer::OnRequest(std::string method, std::string path,
+                                   std::function<Reply(const RecordedRequest&)> answer) {
+    std::lock_guard lock(impl_->mutex);
+    auto& route = impl_->routes[RouteKey(method, path)];
+    route.replies.clear();
+    route.answer = std::move(answer);
     route.next = 0;
     route.released = false;
 }

@@ -1,12 +1,14 @@
 // A real HTTP server on 127.0.0.1 for tests of anything that crosses the network: an ephemeral port
 // from construction to destruction, its own threads, scripted replies per route (method and decoded
 // path), and a record of every request. It answers in real time while the client moves only with
-// frames, so tests tick frames in bounded loops. Each connection serves one request, so a dropped
-// connection is never silently retried by the client on a reused one.
+// frames, so tests tick frames in bounded loops. By default each connection serves one request; a
+// server made with Connections::KeepAlive serves a client's further requests on the same connection
+// (as a real server does), so tests can drop or reset a connection that served an earlier request.
 #pragma once
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +21,7 @@ using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
 struct RecordedRequest {
     std::size_t order = 0;  // arrival order, from 0
+    std::size_t connection = 0;  // the connection it came on, numbered from 0 in order of acceptance
     std::string method;
     std::string target;  // exactly as sent: path and query, percent-encoding kept
     std::string path;    // decoded, as routed
@@ -35,6 +38,7 @@ struct Reply {
     enum class Kind {
         Respond,  // answer (after the delay, or once released when held)
         Drop,     // read the request, then close the connection without a byte of reply
+        Reset,    // read the request, then reset the connection (TCP RST) without a byte of reply
         Never,    // keep the connection open without answering until the client leaves or the server stops
     };
 
@@ -49,6 +53,7 @@ struct Reply {
     static Reply Ok(std::string body = {}) { return Status(200, std::move(body)); }
     static Reply Status(int status, std::string body = {});
     static Reply Drop();
+    static Reply Reset();
     static Reply Never();
 
     Reply& WithHeader(std::string name, std::string value);
@@ -63,7 +68,12 @@ class LoopbackHttpServer {
 public:
     static constexpr std::chrono::milliseconds kDefaultWait{5000};
 
-    LoopbackHttpServer();
+    enum class Connections {
+        OnePerRequest,  // every connection is closed after its reply
+        KeepAlive,      // a connection serves request after request until either side closes it
+    };
+
+    explicit LoopbackHttpServer(Connections connections = Connections::OnePerRequest);
     ~LoopbackHttpServer();  // releases every pending reply and stops within about a second
     LoopbackHttpServer(const LoopbackHttpServer&) = delete;
     LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
@@ -78,6 +88,9 @@ public:
     void On(std::string method, std::string path, Reply reply);
     // The n-th request on the route gets the n-th reply; the last one repeats.
     void OnSequence(std::string method, std::string path, std::vector<Reply> replies);
+    // Every request on the route is answered by the function, on the server's thread (it must guard
+    // what it shares with the test): for a server that keeps state, such as a balance it books.
+    void OnRequest(std::string method, std::string path, std::function<Reply(const RecordedRequest&)> answer);
     // Lets every held reply on the route go: those waiting now and those to come.
     void Release(std::string_view method, std::string_view path);
 

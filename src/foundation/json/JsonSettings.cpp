@@ -3,6 +3,8 @@
 #include <array>
 #include <atomic>
 
+#include "platform/json/JsonValues.h"
+
 namespace game {
 namespace {
 
@@ -67,6 +69,17 @@ Json JsonSettings::Parse(std::string_view text) {
     CheckDepth(text);
     try {
         return Json::parse(text.begin(), text.end());
+    } catch (const nlohmann::json::out_of_range& e) {
+        // A number beyond a double's range ("1e400"): the library says what, the path says where.
+        JsonException error("Malformed JSON: " + WithoutLibraryTag(e.what()));
+        const auto steps = platform::WhereParseFails<Json>(text);
+        for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
+            if (it->isIndex)
+                error.PrependIndex(it->index);
+            else
+                error.PrependKey(it->key);
+        }
+        throw error;
     } catch (const nlohmann::json::exception& e) {
         throw JsonException("Malformed JSON: " + WithoutLibraryTag(e.what()));
     }

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "lobby/header/HeaderTooltip.h"
+#include "ui/widgets/Tooltip.h"
 #include "platform/engine/Component.h"
 #include "platform/toolkit/Animator.h"
 #include "platform/toolkit/Button.h"
@@ -23,7 +23,7 @@ public:
     platform::Ref<platform::GameObject> badge;
     platform::Ref<platform::Text> multiplierText;
     platform::Ref<platform::Text> remainTimeText;
-    platform::Ref<HeaderTooltip> tooltip;
+    platform::Ref<Tooltip> tooltip;
     platform::Ref<platform::Button> button;
     platform::Ref<platform::Animator> multiplierAnimator;
     // The clips the triggers play; their lengths are the waits.

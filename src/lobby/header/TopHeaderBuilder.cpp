@@ -16,17 +16,9 @@ using ui::MakeButton;
 
 namespace {
 
-Ref<HeaderTooltip> Tooltip(const std::string& name, const Ref<GameObject>& parent, Vector2 offset) {
-    auto holder = GameObject::Create(name, parent);
-    Centred(holder, {0, 0}, offset);
-    auto balloon = GameObject::Create("Balloon", holder);
-    Centred(balloon, {520, 160});
-    balloon->AddComponent<Image>();
-    auto tooltip = holder->AddComponent<HeaderTooltip>();
-    tooltip->balloon = balloon;
-    tooltip->text = Label("Text", balloon, {500, 150}, {});
-    balloon->SetActive(false);
-    return tooltip;
+// A balloon below the header that closes on a tap anywhere or after five seconds.
+Ref<Tooltip> MakeTooltip(const std::string& name, const Ref<GameObject>& parent, Vector2 offset) {
+    return BuildTooltip(name, parent, {520, 160}, offset);
 }
 
 Ref<TopHeaderMenuItem> MenuItem(const std::string& name, const Ref<GameObject>& panel, Vector2 offset,
@@ -72,7 +64,7 @@ TopHeader BuildTopHeader(const Ref<GameObject>& canvas, bool withBackButton) {
     profile->levelProgress->SetType(ImageType::Filled);
     profile->levelProgress->SetRaycastTarget(false);
     profile->levelTooltipButton = MakeButton("LevelInfoButton", root, {60, 60}, {-380, 10}, "?");
-    profile->levelTooltip = Tooltip("LevelTooltip", root, {-480, -150});
+    profile->levelTooltip = MakeTooltip("LevelTooltip", root, {-480, -150});
     profile->coinsText = Label("Coins", root, {300, 80}, {-180, 0});
     profile->coinsEngineeringNotation = false;
     profile->tokensText = Label("Tokens", root, {250, 80}, {120, 0});
@@ -90,7 +82,7 @@ TopHeader BuildTopHeader(const Ref<GameObject>& canvas, bool withBackButton) {
     boost->multiplierText = multiplier;
     boost->remainTimeText = Label("RemainingTime", badge, {200, 30}, {0, -35});
     boost->multiplierAnimator = boostHolder->AddComponent<Animator>();
-    boost->tooltip = Tooltip("BoostTooltip", root, {350, -150});
+    boost->tooltip = MakeTooltip("BoostTooltip", root, {350, -150});
     badge->SetActive(false);
     header.boost = boost;
 

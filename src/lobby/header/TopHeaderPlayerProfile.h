@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "lobby/header/HeaderTooltip.h"
+#include "ui/widgets/Tooltip.h"
 #include "platform/engine/Component.h"
 #include "platform/toolkit/Button.h"
 #include "platform/toolkit/Image.h"
@@ -26,7 +26,7 @@ public:
     platform::Ref<platform::Image> levelProgress;
     float levelProgressAnimationDuration = 0.5f;
     platform::Ref<platform::Text> levelText;
-    platform::Ref<HeaderTooltip> levelTooltip;
+    platform::Ref<Tooltip> levelTooltip;
     platform::Ref<platform::Button> levelTooltipButton;
     platform::Ref<platform::ParticleSystem> particlesUp;
     platform::Ref<platform::ParticleSystem> particlesDown;

@@ -59,9 +59,8 @@ void MainMenuContentNavigationController::AddTutorialBindings() {
         target.NavigationButton->onClick()
             .Subscribe([this, content](Unit) {
                 if (!TutorialHooks::GameTutorialAvailable() || !TutorialHooks::GameTutorialSlotPartDone()) return;
-                auto& hooks = TutorialHooks::current();
-                if (hooks.setActivePreventingMask) hooks.setActivePreventingMask(true);
-                if (hooks.fadeOff) hooks.fadeOff(true);
+                TutorialHooks::SetActivePreventingMask(true);
+                TutorialHooks::FadeOff(true);
                 ChangeContent(content);
             })
             .AddTo(*this);

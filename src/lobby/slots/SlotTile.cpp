@@ -89,7 +89,7 @@ void SlotTile::UpdateSceneDataUI(std::int32_t slotId) {
 
 void SlotTile::AddUIEffectToExceptionsTutorial() {
     if (!TutorialHooks::ManagerExists() || !greyscaleEffect) return;
-    if (auto skip = TutorialHooks::current().addUIEffectToSkip) skip(*greyscaleEffect);
+    TutorialHooks::AddUIEffectToSkip(*greyscaleEffect);
 }
 
 void SlotTile::OnButtonClick() {

@@ -21,6 +21,8 @@ namespace {
 constexpr long kConnectTimeoutMs = 15000;
 
 constexpr const char* kAbortedText = "Request aborted";
+constexpr const char* kNotResentText =
+    "Connection closed after the request was sent and before a reply; the request is not sent again";
 constexpr const char* kShutDownText = "HTTP client shut down";
 
 void EnsureCurlGlobalInit() {
@@ -154,6 +156,8 @@ struct HttpExchange::Transfer {
     std::string url;
     std::size_t maxBody = 0;
     bool bodyTooLarge = false;
+    // How many times curl was about to write the request onto a connection; see OnBeforeRequest.
+    int requestsWritten = 0;
 
     std::string body;
     HttpHeaderList headers;
@@ -192,6 +196,24 @@ struct HttpExchange::Transfer {
             return 0;
         }
         return bytes;
+    }
+
+    // A request goes out at most once, whatever happens to its connection. When a kept-alive
+    // connection dies after the request was written and before any byte of a reply, libcurl (7.88
+    // as everywhere) sends the same request again on a fresh connection, up to five times, without
+    // telling the caller ("Connection died, retrying a fresh connect"): a spin report or a sign-in
+    // the server had already booked would be booked twice, and a retry policy's attempts would no
+    // longer be the only repeats. libcurl has no switch for that retry. CURLOPT_FORBID_REUSE or
+    // CURLOPT_FRESH_CONNECT would avoid it only by opening a connection per request, and only for
+    // the requests they are set on; a liveness check before writing cannot see a connection that
+    // dies after the write. The pre-request callback (CURLOPT_PREREQFUNCTION, libcurl 7.80) runs
+    // right before each time the request is written, on a fresh or a reused connection; redirects
+    // are not followed here, so a second call can only be that silent resend, and refusing it
+    // fails the transfer (CURLE_ABORTED_BY_CALLBACK) before a byte goes out. Connections are still
+    // pooled and reused for every request.
+    static int OnBeforeRequest(void* user, char*, char*, int, int) noexcept {
+        auto& t = *static_cast<Transfer*>(user);
+        return ++t.requestsWritten == 1 ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
     }
 
     static size_t OnHeader(char* data, size_t size, size_t count, void* user) noexcept {
@@ -269,6 +291,10 @@ struct HttpClient::Impl {
         }
         if (code == CURLE_WRITE_ERROR && t.bodyTooLarge) {
             t.End(HttpResult::DataProcessingError, "Response body exceeds " + std::to_string(t.maxBody) + " bytes");
+            return;
+        }
+        if (code == CURLE_ABORTED_BY_CALLBACK && t.requestsWritten > 1) {
+            t.End(HttpResult::ConnectionError, kNotResentText);
             return;
         }
         std::string text = t.errorBuffer[0] ? std::string(Trim(t.errorBuffer)) : curl_easy_strerror(code);
@@ -404,6 +430,8 @@ std::shared_ptr<HttpExchange> HttpClient::Send(HttpRequest request) {
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &HttpExchange::Transfer::OnHeader);
     curl_easy_setopt(e, CURLOPT_HEADERDATA, static_cast<void*>(t.get()));
     curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->requestHeaders);
+    curl_easy_setopt(e, CURLOPT_PREREQFUNCTION, &HttpExchange::Transfer::OnBeforeRequest);
+    curl_easy_setopt(e, CURLOPT_PREREQDATA, static_cast<void*>(t.get()));
 
     if (request.method == "GET") {
         curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);

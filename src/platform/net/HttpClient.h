@@ -2,6 +2,8 @@
 // frame hook, so an exchange makes progress only while frames run. Main thread only.
 // Send never throws for a bad request: the exchange comes back already done with InvalidRequest.
 // An exchange may outlive its client (or its engine): it then reports a connection error.
+// Connections are kept alive and reused, but a request is written at most once: a connection that
+// dies after the request went out ends the exchange with ConnectionError, never a silent resend.
 #pragma once
 
 #include <cstddef>
@@ -21,7 +23,8 @@ class Engine;
 enum class HttpResult {
     InProgress,
     Success,              // a reply with a status below 400
-    ConnectionError,      // no HTTP reply: refused, name not resolved, reset, empty reply, aborted
+    ConnectionError,      // no HTTP reply: refused, name not resolved, reset, empty reply, aborted, closed
+                          // after the request was sent (never sent again)
     ProtocolError,        // a reply with a status of 400 or more
     DataProcessingError,  // a reply arrived but its body could not be taken (too large, bad encoding)
     InvalidRequest,       // the request could not be built (bad URL, method or header); nothing was sent

@@ -1,16 +1,14 @@
 #include "platform/services/Preferences.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/json/JsonValues.h"
+#include "platform/services/DurableFile.h"
 #include "platform/services/Log.h"
 
 namespace platform {
@@ -19,32 +17,20 @@ namespace {
 
 constexpr int kFormatVersion = 1;
 
-// Writes all bytes and flushes them to the disk before the rename makes them the file.
-bool WriteDurably(const std::filesystem::path& path, const std::string& content, std::string& error) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    const char* data = content.data();
-    std::size_t left = content.size();
-    while (left > 0) {
-        auto n = ::write(fd, data, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            error = std::strerror(errno);
-            ::close(fd);
-            return false;
-        }
-        data += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0) {
-        error = std::strerror(errno);
-        ::close(fd);
-        return false;
-    }
-    return ::close(fd) == 0;
+// Why the value cannot be stored, or empty when it can: the file is JSON, which holds neither an
+// infinite or NaN float nor text that is not UTF-8. Refused when set, so a saved file always loads.
+std::string StorageProblem(const std::string& key, const double* real, const std::string* text) {
+    if (!IsValidUtf8(key)) return "the key is not valid UTF-8";
+    if (real && !std::isfinite(*real)) return "the value is not a finite number";
+    if (text && !IsValidUtf8(*text)) return "the text is not valid UTF-8";
+    return {};
+}
+
+bool Refused(const std::string& key, const std::string& problem) {
+    if (problem.empty()) return false;
+    Log::Error("Preference " + (IsValidUtf8(key) ? "'" + key + "'" : std::string("with an unreadable key")) +
+               " not stored: " + problem);
+    return true;
 }
 
 }  // namespace
@@ -70,8 +56,15 @@ void Preferences::Load() {
     std::ifstream in(file_, std::ios::binary);
     std::stringstream buffer;
     buffer << in.rdbuf();
+    const std::string text = buffer.str();
     try {
-        auto doc = nlohmann::json::parse(buffer.str());
+        nlohmann::json doc;
+        try {
+            doc = nlohmann::json::parse(text);
+        } catch (const nlohmann::json::out_of_range&) {
+            throw std::runtime_error("the number at " + JsonPathText(WhereParseFails<nlohmann::json>(text)) +
+                                     " is out of range");
+        }
         if (!doc.is_object() || !doc.contains("values") || !doc["values"].is_object())
             throw std::runtime_error("not a preferences document");
         std::map<std::string, Value> loaded;
@@ -127,19 +120,25 @@ std::string Preferences::GetString(const std::string& key, const std::string& de
     return defaultValue;
 }
 
-void Preferences::SetInt(const std::string& key, std::int64_t value) {
+bool Preferences::SetInt(const std::string& key, std::int64_t value) {
+    if (Refused(key, StorageProblem(key, nullptr, nullptr))) return false;
     values_[key] = value;
     dirty_ = true;
+    return true;
 }
 
-void Preferences::SetFloat(const std::string& key, double value) {
+bool Preferences::SetFloat(const std::string& key, double value) {
+    if (Refused(key, StorageProblem(key, &value, nullptr))) return false;
     values_[key] = value;
     dirty_ = true;
+    return true;
 }
 
-void Preferences::SetString(const std::string& key, std::string value) {
+bool Preferences::SetString(const std::string& key, std::string value) {
+    if (Refused(key, StorageProblem(key, nullptr, &value))) return false;
     values_[key] = std::move(value);
     dirty_ = true;
+    return true;
 }
 
 void Preferences::DeleteKey(const std::string& key) { dirty_ |= values_.erase(key) > 0; }
@@ -168,20 +167,9 @@ bool Preferences::Save() {
         Log::Error(std::string("Preferences could not be encoded: ") + e.what());
         return false;
     }
-    std::error_code ec;
-    if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
-    auto temp = file_;
-    temp += ".tmp";
     std::string error;
-    if (!WriteDurably(temp, text, error)) {
-        Log::Error("Preferences could not be written to " + temp.string() + ": " + error);
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    std::filesystem::rename(temp, file_, ec);
-    if (ec) {
-        Log::Error("Preferences could not replace " + file_.string() + ": " + ec.message());
-        std::filesystem::remove(temp, ec);
+    if (!ReplaceFileDurably(file_, text, error)) {
+        Log::Error("Preferences could not be saved: " + error);
         return false;
     }
     dirty_ = false;

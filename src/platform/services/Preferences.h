@@ -1,6 +1,8 @@
 // The player's stored preferences: typed values (integer, real, text) by key, kept in one JSON file.
-// Writes stay in memory until Save, which replaces the file atomically (a temporary file, flushed,
-// then renamed over the old one), so a crash leaves either the old or the new content. A file that
+// Writes stay in memory until Save, which replaces the file durably (a temporary file, flushed to
+// the disk, renamed over the old one, the folder flushed), so a crash or a power cut leaves either
+// the old or the new content. A value the file cannot hold (a float that is infinite or NaN, text or
+// a key that is not UTF-8) is refused when set, with an error logged, so it never blocks a save. A file that
 // cannot be read as preferences is moved aside (never overwritten) and reported; the store then
 // starts empty. Saved again when the engine shuts down. Main thread only.
 #pragma once
@@ -33,9 +35,10 @@ public:
     std::int64_t GetInt(const std::string& key, std::int64_t defaultValue = 0) const;
     double GetFloat(const std::string& key, double defaultValue = 0) const;
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
-    void SetInt(const std::string& key, std::int64_t value);
-    void SetFloat(const std::string& key, double value);
-    void SetString(const std::string& key, std::string value);
+    // False (the old value kept, an error logged) for a value the file cannot hold.
+    bool SetInt(const std::string& key, std::int64_t value);
+    bool SetFloat(const std::string& key, double value);
+    bool SetString(const std::string& key, std::string value);
     void DeleteKey(const std::string& key);
     void DeleteAll();
 

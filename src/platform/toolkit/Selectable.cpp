@@ -15,19 +15,41 @@ SelectionState Selectable::currentSelectionState() const {
     return SelectionState::Normal;
 }
 
-void Selectable::OnPointerDown(PointerEventData&) {
-    if (IsInteractable()) pressed_ = true;
+void Selectable::DoStateTransition(SelectionState state, bool instant) {
+    visualState_ = state;
+    lastTransitionInstant_ = instant;
 }
 
-void Selectable::OnPointerUp(PointerEventData&) { pressed_ = false; }
+void Selectable::InstantClearState() {
+    pressed_ = false;
+    hovered_ = false;
+    DoStateTransition(SelectionState::Normal, true);
+}
 
-void Selectable::OnPointerEnter(PointerEventData&) { hovered_ = true; }
+void Selectable::OnPointerDown(PointerEventData&) {
+    if (IsInteractable()) pressed_ = true;
+    ShowCurrentState();
+}
 
-void Selectable::OnPointerExit(PointerEventData&) { hovered_ = false; }
+void Selectable::OnPointerUp(PointerEventData&) {
+    pressed_ = false;
+    ShowCurrentState();
+}
+
+void Selectable::OnPointerEnter(PointerEventData&) {
+    hovered_ = true;
+    ShowCurrentState();
+}
+
+void Selectable::OnPointerExit(PointerEventData&) {
+    hovered_ = false;
+    ShowCurrentState();
+}
 
 void Selectable::OnDisable() {
     pressed_ = false;
     hovered_ = false;
+    visualState_ = SelectionState::Normal;
 }
 
 }  // namespace platform

@@ -11,6 +11,9 @@ namespace platform {
 
 enum class SelectionState { Normal, Highlighted, Pressed, Disabled };
 
+// How the control shows its state: not at all, or by tinting its target graphic.
+enum class Transition { None, ColorTint };
+
 class Selectable : public Component,
                    public IPointerDownHandler,
                    public IPointerUpHandler,
@@ -23,6 +26,16 @@ public:
     bool IsInteractable() const;
     SelectionState currentSelectionState() const;
 
+    Transition transition() const { return transition_; }
+    void SetTransition(Transition value) { transition_ = value; }
+    // The state the control last showed, and whether it changed to it at once (no fade). Pointer
+    // events move it animated; DoStateTransition and InstantClearState move it as asked.
+    SelectionState visualState() const { return visualState_; }
+    bool lastTransitionInstant() const { return lastTransitionInstant_; }
+    void DoStateTransition(SelectionState state, bool instant);
+    // Forgets the press and hover and shows the normal look at once.
+    void InstantClearState();
+
     void OnPointerDown(PointerEventData& data) override;
     void OnPointerUp(PointerEventData& data) override;
     void OnPointerEnter(PointerEventData& data) override;
@@ -33,7 +46,12 @@ protected:
     void OnDisable() override;
 
 private:
+    void ShowCurrentState() { DoStateTransition(currentSelectionState(), false); }
+
     bool interactable_ = true;
+    Transition transition_ = Transition::ColorTint;
+    SelectionState visualState_ = SelectionState::Normal;
+    bool lastTransitionInstant_ = false;
     bool pressed_ = false;
     bool hovered_ = false;
 };

@@ -1,5 +1,10 @@
 #include "platform/tween/UiTweens.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+
 #include "platform/toolkit/CanvasGroup.h"
 #include "platform/toolkit/Image.h"
 #include "platform/toolkit/RectTransform.h"
@@ -77,6 +82,34 @@ Tween MoveTo(RectTransform& rect, Vector3 world, double duration) {
 Tween MoveAnchoredTo(RectTransform& rect, Vector2 anchored, double duration) {
     return Animate(rect, anchored, duration, [](RectTransform& r) { return r.anchoredPosition(); },
                    [](RectTransform& r, const Vector2& p) { r.SetAnchoredPosition(p); });
+}
+
+Tween MoveLocalYTo(RectTransform& rect, float y, double duration) {
+    return Animate(rect, y, duration, [](RectTransform& r) { return r.localPosition().y; },
+                   [](RectTransform& r, float v) {
+                       auto p = r.localPosition();
+                       p.y = v;
+                       r.SetLocalPosition(p);
+                   });
+}
+
+Tween LocalJumpTo(RectTransform& rect, Vector3 local, float height, int jumps, double duration) {
+    auto ref = rect.RefAs<RectTransform>();
+    auto start = std::make_shared<std::optional<Vector3>>();
+    const int arcs = std::max(jumps, 1);
+    return Tweens::Value(0, 1, duration,
+                         [ref, start, local, height, arcs](float t) {
+                             if (!ref) return;
+                             if (!*start) *start = ref->localPosition();
+                             auto p = Lerp(**start, local, t);
+                             const float phase = t * static_cast<float>(arcs);
+                             const float within = phase - std::floor(phase);
+                             // At the very end the last arc has landed.
+                             p.y += t >= 1 ? 0 : height * 4 * within * (1 - within);
+                             ref->SetLocalPosition(p);
+                         })
+        .SetEase(Ease::Linear)
+        .SetTarget(rect);
 }
 
 Tween ScaleTo(RectTransform& rect, Vector3 scale, double duration) {

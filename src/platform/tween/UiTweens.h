@@ -27,6 +27,11 @@ Tween FadeTo(const MaterialPtr& material, float alpha, double duration);
 // World position of the pivot.
 Tween MoveTo(RectTransform& rect, Vector3 world, double duration);
 Tween MoveAnchoredTo(RectTransform& rect, Vector2 anchored, double duration);
+// The y of the local position, x and z left as they are at each step.
+Tween MoveLocalYTo(RectTransform& rect, float y, double duration);
+// Jumps the local position to `local`: it moves there evenly while `jumps` arcs of `height` lift it
+// on the way (each arc up and back down), so it lands on the target. Linear unless eased otherwise.
+Tween LocalJumpTo(RectTransform& rect, Vector3 local, float height, int jumps, double duration);
 Tween ScaleTo(RectTransform& rect, Vector3 scale, double duration);
 Tween ScaleTo(RectTransform& rect, float scale, double duration);
 

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "platform/json/JsonValues.h"
+
 namespace game {
 
 SlotConfigField::SlotConfigField(const std::string& file, const nlohmann::json& value, std::string path)
@@ -92,6 +94,11 @@ RawJson Parse(const std::string& fileName, std::string_view text) {
         return RawJson::parse(text);
     } catch (const RawJson::parse_error& error) {
         throw SlotConfigError(fileName, "", std::string("is not valid JSON: ") + error.what());
+    } catch (const RawJson::out_of_range&) {
+        // A number beyond a double's range ("1e400"): refused naming the field, for the client and
+        // slot-sim alike, instead of escaping as an error no caller expects.
+        throw SlotConfigError(fileName, platform::JsonPathText(platform::WhereParseFails<RawJson>(text)),
+                              "is a number out of range");
     }
 }
 

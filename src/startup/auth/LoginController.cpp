@@ -33,6 +33,15 @@ platform::RuntimePlatform CurrentPlatform() {
 
 bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
 
+// Why the answer's player cannot be signed in, or empty when it can. A null "user" reads as the
+// empty record.
+std::string MissingPlayerParts(const User& user) {
+    if (user.id == 0 && !user.profile && !user.misc && !user.notificationSettings && !user.gameSettings)
+        return "it holds no player record";
+    if (!user.profile) return "the player record has no profile";
+    return {};
+}
+
 // The device's operating system as the login request reports it, e.g. "Desktop (Linux 6.1.0)".
 std::string OperatingSystemDescription() {
     std::string kind;
@@ -200,6 +209,13 @@ void LoginController::OnLoginResponse(const UserLoginResponse& answer, AuthProvi
     if (answer.isBanned) {
         ShowBannedDialog(answer);
         LoadingScreenManager::HideLoadingScreen();
+        return;
+    }
+    // Every screen after sign-in reads the player's profile (balances, level); a lobby without one
+    // would show no coins and lock every machine. Null balances or level fail the answer's parse.
+    if (const std::string problem = MissingPlayerParts(answer.user); !problem.empty()) {
+        platform::Log::Error("The sign-in answer cannot be used: " + problem);
+        DialogsSpawner::ShowCriticalError(I18n::Get("CONNECTION_ERROR_MSG"));
         return;
     }
     AuthController::InitializeAuthorization(AuthData{answer.accessToken, answer.refreshToken});

@@ -18,6 +18,8 @@ struct DialogData {
     std::function<void()> positiveAction;
     std::function<void()> negativeAction;
     std::function<void()> neutralAction;
+    // Runs when the player closes the dialog without its buttons: the close button or a tap beside it.
+    std::function<void()> dismissAction;
     bool showCloseButton = true;
     std::string neutralButtonText;
     std::string positiveButtonText;

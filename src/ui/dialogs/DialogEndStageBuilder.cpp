@@ -14,6 +14,11 @@ DialogEndStageBuilder& DialogEndStageBuilder::CloseWindowOnAnyButtonClick(bool c
     return *this;
 }
 
+DialogEndStageBuilder& DialogEndStageBuilder::OnDismissed(std::function<void()> action) {
+    _dialogData->dismissAction = std::move(action);
+    return *this;
+}
+
 platform::Ref<DialogWindow> DialogEndStageBuilder::Show() { return DialogsSpawner::SmallDialogWindow(_dialogData); }
 
 }  // namespace game

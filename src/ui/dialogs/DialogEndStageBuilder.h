@@ -4,6 +4,7 @@
 // the dialog's own handling.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/engine/Ref.h"
@@ -19,6 +20,8 @@ public:
 
     DialogEndStageBuilder& ShowCloseButton(bool show);
     DialogEndStageBuilder& CloseWindowOnAnyButtonClick(bool close);
+    // What closing the dialog by its close button or a tap beside it does besides closing.
+    DialogEndStageBuilder& OnDismissed(std::function<void()> action);
     // Opens the dialog as the newest one; none when there is no dialogs spawner.
     platform::Ref<DialogWindow> Show();
 

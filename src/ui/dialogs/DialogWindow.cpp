@@ -72,6 +72,21 @@ void DialogWindow::Start() {
     bind(positiveButton, &DialogData::positiveAction);
     bind(negativeButton, &DialogData::negativeAction);
     bind(neutralButton, &DialogData::neutralAction);
+    // The window's own handling closes it on these; the dismiss action only adds to that.
+    for (const auto& dismiss : {closeButton, backgroundButton}) {
+        if (!dismiss) continue;
+        dismiss->onClick()
+            .Subscribe([this](platform::Unit) {
+                if (auto run = _dialogData->dismissAction) {
+                    try {
+                        run();
+                    } catch (...) {
+                        ExceptionExtensions::LogException(std::current_exception());
+                    }
+                }
+            })
+            .AddTo(*this);
+    }
 }
 
 void DialogWindow::OnButtonClicked(const std::function<void()>& action) {

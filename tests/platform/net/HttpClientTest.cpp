@@ -114,5 +114,72 @@ TEST_F(HttpClientTest, ExchangeOutlivingItsEngineEndsAsConnectionError) {
     EXPECT_EQ(exchange->ErrorText(), "HTTP client shut down");
 }
 
+// Catches the transport resending a request by itself: libcurl retries a request whose reused
+// connection died before the reply, so a spin the server had booked would be booked twice. Each row
+// sends a first request that is answered on a kept-alive connection, then one the server reads and
+// drops or resets on that same connection.
+TEST(HttpClientKeptAlive, RequestOnADyingReusedConnectionIsSentOnceAndFailsAsConnectionError) {
+    struct Row {
+        const char* method;
+        Reply ending;
+        const char* what;
+    };
+    const Row rows[] = {
+        {"POST", Reply::Drop(), "POST closed after reading"},
+        {"POST", Reply::Reset(), "POST reset after reading"},
+        {"GET", Reply::Drop(), "GET closed after reading"},
+        {"GET", Reply::Reset(), "GET reset after reading"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        testsupport::LoopbackHttpServer server(testsupport::LoopbackHttpServer::Connections::KeepAlive);
+        testsupport::FrameDriver frames;
+        auto& client = frames.engine().Service<HttpClient>();
+        server.On("GET", "/first", Reply::Ok("{}"));
+        server.On(row.method, "/second", row.ending);
+        auto run = [&](const char* method, const char* path) {
+            HttpRequest request;
+            request.url = server.Url(path);
+            request.method = method;
+            request.body = "{\"spin\":1}";
+            request.contentType = "application/json";
+            auto exchange = client.Send(std::move(request));
+            EXPECT_TRUE(frames.TickUntil([&] { return exchange->IsDone(); }));
+            return exchange;
+        };
+
+        ASSERT_EQ(run("GET", "/first")->Result(), HttpResult::Success);
+        auto second = run(row.method, "/second");
+
+        EXPECT_EQ(second->Result(), HttpResult::ConnectionError);
+        EXPECT_NE(second->ErrorText().find("not sent again"), std::string::npos) << second->ErrorText();
+        // Give a resend, were there one, time to arrive.
+        EXPECT_FALSE(server.WaitForRequests(3, 200ms));
+        const auto requests = server.Requests();
+        ASSERT_EQ(requests.size(), 2u);
+        EXPECT_EQ(requests[1].connection, requests[0].connection) << "the second request must reuse the connection";
+    }
+}
+
+// Catches a fix that gives up connection reuse: requests one after another share one connection.
+TEST(HttpClientKeptAlive, ConsecutiveRequestsReuseOneConnection) {
+    testsupport::LoopbackHttpServer server(testsupport::LoopbackHttpServer::Connections::KeepAlive);
+    testsupport::FrameDriver frames;
+    auto& client = frames.engine().Service<HttpClient>();
+    server.On("GET", "/list", Reply::Ok("[]"));
+    server.On("POST", "/spin", Reply::Ok("{}"));
+    for (const char* method : {"GET", "POST", "GET", "POST"}) {
+        HttpRequest request;
+        request.url = server.Url(std::string(method) == "GET" ? "/list" : "/spin");
+        request.method = method;
+        request.body = "{}";
+        request.contentType = "application/json";
+        auto exchange = client.Send(std::move(request));
+        ASSERT_TRUE(frames.TickUntil([&] { return exchange->IsDone(); }));
+        ASSERT_EQ(exchange->Result(), HttpResult::Success) << exchange->ErrorText();
+    }
+    for (const auto& request : server.Requests()) EXPECT_EQ(request.connection, 0u);
+}
+
 }  // namespace
 }  // namespace platform

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "platform/services/Preferences.h"
 #include "platform/services/Resources.h"
@@ -92,6 +93,53 @@ TEST(Preferences, FailedSaveKeepsTheOldFile) {
     std::filesystem::remove(dir.path() / "prefs.json.tmp");
     EXPECT_TRUE(prefs.Save());
     EXPECT_EQ(Preferences(file).GetInt("level"), 2);
+}
+
+// Catches a value the file cannot hold being accepted: an infinite float was saved as null and set
+// the whole file aside at the next start (the guest's device id with it), and text that is not UTF-8
+// made every later save fail. Each is refused when set; later saves succeed and the file loads whole.
+TEST(Preferences, ValuesTheFileCannotHoldAreRefusedWhenSetAndTheFileStaysWhole) {
+    testsupport::TempDir dir;
+    auto file = dir.path() / "prefs.json";
+    {
+        Preferences prefs(file);
+        prefs.SetString("guest_device_id", "device-42");
+        prefs.SetFloat("volume", 0.5);
+        testsupport::LogCapture log;
+        EXPECT_FALSE(prefs.SetFloat("volume", std::numeric_limits<double>::infinity()));
+        EXPECT_FALSE(prefs.SetFloat("speed", -std::numeric_limits<double>::infinity()));
+        EXPECT_FALSE(prefs.SetFloat("ratio", std::numeric_limits<double>::quiet_NaN()));
+        EXPECT_FALSE(prefs.SetString("nick", "bad \xff\xfe text"));
+        EXPECT_FALSE(prefs.SetInt("key \xc3", 1));
+        EXPECT_EQ(log.Count(LogLevel::Error), 5u);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "Preference 'volume' not stored: the value is not a finite number"));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "Preference 'nick' not stored: the text is not valid UTF-8"));
+        EXPECT_EQ(prefs.GetFloat("volume"), 0.5);
+        EXPECT_FALSE(prefs.HasKey("nick"));
+        EXPECT_TRUE(prefs.SetString("nick", "Zoë"));
+        EXPECT_TRUE(prefs.Save());
+        EXPECT_TRUE(prefs.SetInt("level", 3));
+        EXPECT_TRUE(prefs.Save());
+    }
+    testsupport::LogCapture log;
+    Preferences reopened(file);
+    EXPECT_FALSE(reopened.quarantined());
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+    EXPECT_EQ(reopened.GetString("guest_device_id"), "device-42");
+    EXPECT_EQ(reopened.GetFloat("volume"), 0.5);
+    EXPECT_EQ(reopened.GetString("nick"), "Zoë");
+    EXPECT_EQ(reopened.GetInt("level"), 3);
+}
+
+// A number beyond a double's range in the file is refused with its path, like any unreadable file.
+TEST(Preferences, NumberOutOfRangeInTheFileIsRefusedWithItsPath) {
+    testsupport::TempDir dir;
+    auto file = dir.path() / "prefs.json";
+    WriteAll(file, R"({"version":1,"values":{"volume":{"t":"float","v":1e400}}})");
+    testsupport::LogCapture log;
+    Preferences prefs(file);
+    EXPECT_TRUE(prefs.quarantined().has_value());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "the number at values.volume.v is out of range"));
 }
 
 TEST(Resources, LoadsByNameAndRefusesPathsOutsideTheFolder) {

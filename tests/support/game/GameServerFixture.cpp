@@ -7,6 +7,7 @@
 #include "foundation/config/ServerConfigManager.h"
 #include "foundation/i18n/I18n.h"
 #include "platform/crypto/Aes128Cbc.h"
+#include "platform/net/HttpClient.h"
 #include "platform/services/Resources.h"
 
 namespace testsupport {
@@ -33,6 +34,23 @@ void GameServerTest::UseBaseUrl(const std::string& baseUrl, bool development) {
         << R"({"versionCode":142,"versionName":"1.4.2","restUrl":")" << baseUrl << R"(","betsUrl":"ws://127.0.0.1:1",)"
         << R"("chatUrl":"ws://127.0.0.1:1","isDevelopmentEnvironment":)" << (development ? "true" : "false")
         << R"(,"buildTime":"2026-12-27 12:00:00"})";
+}
+
+LoopbackHttpServer& GameServerTest::KeptAliveServer() {
+    if (!keptAlive) {
+        keptAlive = std::make_unique<LoopbackHttpServer>(LoopbackHttpServer::Connections::KeepAlive);
+        keptAlive->On("GET", "/", Reply::Ok(R"({"serverTime":1798372800000})"));
+        UseBaseUrl(keptAlive->Url(""));
+    }
+    return *keptAlive;
+}
+
+void GameServerTest::WarmUpKeptAliveConnection() {
+    platform::HttpRequest request;
+    request.url = KeptAliveServer().Url("/");
+    auto exchange = frames.engine().Service<platform::HttpClient>().Send(std::move(request));
+    TickUntil([&] { return exchange->IsDone(); }, "the call that warms the kept-alive connection");
+    EXPECT_EQ(exchange->Result(), platform::HttpResult::Success) << exchange->ErrorText();
 }
 
 void GameServerTest::StartLocalisation() { platform::GameObject::Create("I18n")->AddComponent<game::I18n>(); }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -36,12 +37,19 @@ protected:
     void StartLocalisation();
     // Ticks frames until the predicate holds; fails the test when it never does.
     void TickUntil(const std::function<bool()>& done, const char* what);
+    // A second server that keeps connections alive, as a real game server does, with the build's
+    // address pointed at it; it answers the start-up call "GET /". Made on the first call.
+    LoopbackHttpServer& KeptAliveServer();
+    // One call to the kept-alive server, so the client's pool holds a connection to it and the next
+    // call goes out on a reused one.
+    void WarmUpKeptAliveConnection();
 
     // The developer's own key setting would win over the test key.
     ScopedEnvironment keySetting{"KV_SPIN_REPORT_KEY"};
     TempDir dir;
     FrameDriver frames;
     LoopbackHttpServer server;
+    std::unique_ptr<LoopbackHttpServer> keptAlive;  // made by KeptAliveServer
 };
 
 }  // namespace testsupport

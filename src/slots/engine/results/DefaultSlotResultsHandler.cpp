@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "foundation/GameData.h"
 #include "foundation/i18n/I18n.h"
@@ -75,12 +76,14 @@ void DefaultSlotResultsHandler::SendResult(platform::Component& sender, const Sl
 
 void DefaultSlotResultsHandler::ShowReportFailedDialog(std::exception_ptr error) {
     platform::Log::Error("The spin report failed: " + platform::Log::Describe(error));
-    DialogBuilder(I18n::Get("INFORMATION"), I18n::Get("ERROR_OCCURRED"), true)
-        .Simple([] {
-            LoadingScreenManager::ShowLoadingScreen(LoadingScreenType::NORMAL_LOADING_SCREEN,
-                                                    [] { NavigationManager::LoadSceneOrFail(LobbySceneName); });
-        })
-        .Show();
+    // The machine keeps waiting for the answer until the lobby replaces it, so every way out of the
+    // dialog leads there, and only once.
+    auto toLobby = [gone = std::make_shared<bool>(false)] {
+        if (std::exchange(*gone, true)) return;
+        LoadingScreenManager::ShowLoadingScreen(LoadingScreenType::NORMAL_LOADING_SCREEN,
+                                                [] { NavigationManager::LoadSceneOrFail(LobbySceneName); });
+    };
+    DialogBuilder(I18n::Get("INFORMATION"), I18n::Get("ERROR_OCCURRED"), true).Simple(toLobby).OnDismissed(toLobby).Show();
 }
 
 }  // namespace game

@@ -26,7 +26,7 @@ public:
     static SlotSpinPayload CreatePayload(const SlotFullResult& result);
 
     // The dialog titled "INFORMATION" with "ERROR_OCCURRED", a close button and one neutral button that
-    // shows the loading screen and then loads the lobby.
+    // shows the loading screen and then loads the lobby; closing it any other way does the same.
     static void ShowReportFailedDialog(std::exception_ptr error);
 };
 

@@ -24,6 +24,7 @@
 #include "ui/loading/LoadingScreenManager.h"
 #include "ui/windows/UiBuilders.h"
 #include "ui/windows/UiRoot.h"
+#include "ui/tutorial/TutorialScene.h"
 #include "platform/toolkit/Animator.h"
 #include "platform/toolkit/Button.h"
 #include "platform/toolkit/LayoutGroup.h"
@@ -262,6 +263,8 @@ std::optional<SlotMachineSceneParts> SlotMachineSceneBuilder::Begin(const SlotMa
     parts.root->SetActive(false);
     parts.scene = parts.root->AddComponent<SlotMachineScene>(std::move(assets));
     parts.canvas = layers.canvas->gameObject().ref();
+    // Before the board, whose double-click listener asks after the tutorial when it wakes.
+    BuildTutorialsManager(parts.canvas);
 
     // The machine's screen: the reels, their overlays and the effects above them.
     parts.screen = GameObject::Create("Machine", parts.canvas);
@@ -339,6 +342,7 @@ KVSlotController::Services SlotMachineSceneBuilder::Services(const SlotMachineSc
     services.ui = &ui;
     services.store = assets.store.get();
     services.dialogs = assets.dialogs.get();
+    services.tutorial = &assets.tutorial;
     services.preferences = &platform::Engine::Current().Service<platform::Preferences>();
     return services;
 }
@@ -352,11 +356,23 @@ void SlotMachineSceneBuilder::Finish(SlotMachineSceneParts& parts, const Ref<Bas
     parts.wiring->slotController = assets.controller.get();
     assets.controller->Create();
     parts.scene->Board = KVSlotBoard::Build(parts.canvas);
+    if (auto bets = parts.scene->Board.betScreen) {
+        for (const auto& button : {bets->IncreaseBetButton(), bets->DecreaseBetButton()})
+            if (button) button->tutorial = &assets.tutorial;
+    }
     // Where a full board's treasure-hunt button sits: the compass flies there.
     parts.compass->target = Rect(GameObject::Create("TreasureHunt", parts.scene->Board.root), {120, 120}, {-880, 0});
     parts.scene->Board.binder->Bind(*assets.controller);
     parts.screen->AddComponent<SlotScreenTextView>(ui, std::vector{parts.wiring->lineHitAnimator});
     parts.root->SetActive(true);
+}
+
+bool TutorialsManagerSlotTutorial::GameTutorialAvailable() const {
+    return TutorialsManager::instanceExists() && TutorialsManager::instance()->GameTutorialAvailable();
+}
+
+bool TutorialsManagerSlotTutorial::GameTutorialSlotBetIncreased() const {
+    return TutorialsManager::instanceExists() && TutorialsManager::instance()->GameTutorialSlotBetIncreased();
 }
 
 }  // namespace game

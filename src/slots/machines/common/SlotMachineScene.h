@@ -35,6 +35,16 @@ platform::Ref<KVSlotLineHitAnimator> BuildPayLinePresenter(const platform::Ref<p
                                                            const platform::Ref<BaseReel>& firstReel,
                                                            std::int32_t rowsOfFirstReel);
 
+// The first-game tutorial as the machine's controller and bet buttons ask after it: the scene's tutorial
+// coordinator answers, "no tutorial" when it carries none. The tutorial's scripted round belongs to
+// the tutorial itself; a spin started during it is left to that.
+class TutorialsManagerSlotTutorial : public ISlotGameTutorial {
+public:
+    bool GameTutorialAvailable() const override;
+    bool GameTutorialSlotBetIncreased() const override;
+    void OnSpinStarted(std::int64_t) override {}
+};
+
 // What a machine needs for its scene's life.
 struct SlotMachineAssets {
     SlotMachineData data;
@@ -45,6 +55,7 @@ struct SlotMachineAssets {
     std::unique_ptr<KVSlotLineHitChecker> hitChecker;
     std::unique_ptr<ISlotStoreOffers> store;
     std::unique_ptr<ISlotDialogs> dialogs;
+    TutorialsManagerSlotTutorial tutorial;
     std::unique_ptr<KVSlotController> controller;
 };
 

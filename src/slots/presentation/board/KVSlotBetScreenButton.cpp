@@ -4,12 +4,7 @@ namespace game {
 
 void KVSlotBetScreenButton::Awake() {
     if (!button) return;
-    button->onClick()
-        .Subscribe([this](platform::Unit) {
-            if (buttonLongPressListener && buttonLongPressListener->FiredOnLastPress()) return;
-            _onClick.OnNext(platform::Unit{});
-        })
-        .AddTo(*this);
+    button->onClick().Subscribe([this](platform::Unit) { _onClick.OnNext(platform::Unit{}); }).AddTo(*this);
 }
 
 platform::Observable<platform::Unit> KVSlotBetScreenButton::OnLongPressEvent() const {

@@ -1,17 +1,17 @@
 // One of the board's two bet buttons (increase or decrease): click and long-press streams, and its
 // interactable state from the smallest, largest and current bet. The decrease button stays off for
 // the whole first-game tutorial: before the player has raised the bet there, and whenever the bet
-// text is refreshed after it. The click that ends a long press is the long press's, not a click. A
-// scene component; main thread.
+// text is refreshed after it. The button is a KvButton, which keeps the click that ends a long press
+// from counting as a click. A scene component; main thread.
 #pragma once
 
 #include <cstdint>
 
 #include "platform/engine/Component.h"
 #include "platform/rx/Subject.h"
-#include "platform/toolkit/Button.h"
-#include "platform/toolkit/LongPressListener.h"
 #include "slots/engine/KVSlotController.h"
+#include "ui/buttons/ButtonLongPressListener.h"
+#include "ui/buttons/KvButton.h"
 
 namespace game {
 
@@ -20,8 +20,8 @@ enum class KVSlotBetButtonType { INCREASE_BET_BUTTON, DECREASE_BET_BUTTON };
 class KVSlotBetScreenButton : public platform::Component {
 public:
     // Editor values, set before the button wakes.
-    platform::Ref<platform::LongPressListener> buttonLongPressListener;
-    platform::Ref<platform::Button> button;
+    platform::Ref<ButtonLongPressListener> buttonLongPressListener;
+    platform::Ref<KvButton> button;
     KVSlotBetButtonType betButtonType = KVSlotBetButtonType::INCREASE_BET_BUTTON;
     // The first-game tutorial, when one can run (set by whoever wires the board).
     const ISlotGameTutorial* tutorial = nullptr;

@@ -29,6 +29,17 @@ Ref<platform::Button> PlainButton(const std::string& name, const Ref<GameObject>
     return object->AddComponent<platform::Button>();
 }
 
+// A game button (click sound, the long press's click swallowed) with a long-press listener, and a
+// double-click listener when asked; the listeners go first, so the button finds its own at wake and the
+// double-click listener finds the button.
+Ref<KvButton> GameButton(const std::string& name, const Ref<GameObject>& parent, Vector2 size, Vector2 offset) {
+    auto object = GameObject::Create(name, parent);
+    ui::Centred(object, size, offset);
+    object->AddComponent<platform::Image>();
+    object->AddComponent<ButtonLongPressListener>();
+    return object->AddComponent<KvButton>();
+}
+
 Ref<GameObject> Picture(const std::string& name, const Ref<GameObject>& parent, Vector2 size, Vector2 offset = {}) {
     auto object = GameObject::Create(name, parent);
     ui::Centred(object, size, offset);
@@ -37,12 +48,12 @@ Ref<GameObject> Picture(const std::string& name, const Ref<GameObject>& parent, 
 }
 
 Ref<KVSlotSpinButton> BuildSpinButton(const Ref<GameObject>& parent) {
-    auto button = PlainButton("Spin", parent, {260, 200}, {760, 0});
+    auto button = GameButton("Spin", parent, {260, 200}, {760, 0});
     auto& object = button->gameObject();
     auto spin = object.AddComponent<KVSlotSpinButton>();
     spin->spinButton = button;
-    spin->spinButtonLongPressListener = object.AddComponent<platform::LongPressListener>();
-    spin->spinButtonDoubleClickListener = object.AddComponent<platform::DoubleClickListener>();
+    spin->spinButtonLongPressListener = object.GetComponent<ButtonLongPressListener>();
+    spin->spinButtonDoubleClickListener = object.AddComponent<ButtonDoubleClickListener>();
     spin->buttonImage = object.GetComponent<platform::Image>();
     spin->buttonNormalSprite = "spin_button";
     spin->buttonPressedSprite = "spin_button_pressed";
@@ -74,12 +85,12 @@ Ref<AutoPlayButton> BuildAutoPlayButton(const Ref<GameObject>& parent) {
 
 Ref<KVSlotBetScreenButton> BuildBetButton(const std::string& name, const std::string& label,
                                           const Ref<GameObject>& parent, Vector2 offset, KVSlotBetButtonType type) {
-    auto button = PlainButton(name, parent, kBetButtonSize, offset);
+    auto button = GameButton(name, parent, kBetButtonSize, offset);
     auto& object = button->gameObject();
     ui::Label("Label", object.ref(), kBetButtonSize, {}, label);
     auto betButton = object.AddComponent<KVSlotBetScreenButton>();
     betButton->button = button;
-    betButton->buttonLongPressListener = object.AddComponent<platform::LongPressListener>();
+    betButton->buttonLongPressListener = object.GetComponent<ButtonLongPressListener>();
     betButton->betButtonType = type;
     return betButton;
 }

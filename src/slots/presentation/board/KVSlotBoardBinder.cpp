@@ -32,8 +32,6 @@ void KVSlotBoardBinder::Bind(KVSlotController& controller) {
 void KVSlotBoardBinder::SubscribeSpinButton(KVSlotController& controller) {
     if (!spinButton) return;
     spinButton->OnClick().Subscribe([&controller](Unit) { controller.OnSpinButtonClicked(); }).AddTo(*this);
-    if (auto doubleClicks = spinButton->spinButtonDoubleClickListener)
-        doubleClicks->suppressed = [&controller] { return controller.TutorialAvailable(); };
     if (controller.TutorialAvailable()) return;
     spinButton->SpinButtonDoubleClickListener()
         .Subscribe([&controller](Unit) { controller.SetFastAnimation(); })

@@ -19,12 +19,7 @@ void KVSlotSpinButton::Awake() {
     _otherModesState.pressedSprite = buttonAutoSpinsPressedSprite;
     _spriteState = _normalModeState;
     if (!spinButton) return;
-    spinButton->onClick()
-        .Subscribe([this](platform::Unit) {
-            if (spinButtonLongPressListener && spinButtonLongPressListener->FiredOnLastPress()) return;
-            _onClick.OnNext(platform::Unit{});
-        })
-        .AddTo(*this);
+    spinButton->onClick().Subscribe([this](platform::Unit) { _onClick.OnNext(platform::Unit{}); }).AddTo(*this);
 }
 
 platform::Observable<platform::Unit> KVSlotSpinButton::SpinButtonLongPressListener() const {

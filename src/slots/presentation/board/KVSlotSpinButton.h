@@ -1,21 +1,22 @@
 // The board's spin button: a passive view with click, double-click and long-press streams and three
 // looks, one per mode. NORMAL shows the spin label with the normal and pressed faces; AUTO_SPINS shows
 // the stop-auto-spin icon and FREE_SPINS the free spins left, both with the auto-spin faces. A look is
-// applied only when the mode changes. The click that ends a long press is the long press's, not a
-// click. The controller decides what the streams do. A scene component; main thread.
+// applied only when the mode changes. The button is a KvButton, which keeps the click that ends a long
+// press from counting as a click. The controller decides what the streams do. A scene component;
+// main thread.
 #pragma once
 
 #include <cstdint>
 
 #include "platform/engine/Component.h"
 #include "platform/rx/Subject.h"
-#include "platform/toolkit/Button.h"
-#include "platform/toolkit/DoubleClickListener.h"
 #include "platform/toolkit/Image.h"
-#include "platform/toolkit/LongPressListener.h"
 #include "platform/toolkit/RectTransform.h"
 #include "platform/toolkit/Text.h"
 #include "slots/engine/KVSlotController.h"
+#include "ui/buttons/ButtonDoubleClickListener.h"
+#include "ui/buttons/ButtonLongPressListener.h"
+#include "ui/buttons/KvButton.h"
 
 namespace game {
 
@@ -31,9 +32,9 @@ struct ButtonSpriteState {
 class KVSlotSpinButton : public platform::Component {
 public:
     // Editor values, set before the button wakes.
-    platform::Ref<platform::Button> spinButton;
-    platform::Ref<platform::LongPressListener> spinButtonLongPressListener;
-    platform::Ref<platform::DoubleClickListener> spinButtonDoubleClickListener;
+    platform::Ref<KvButton> spinButton;
+    platform::Ref<ButtonLongPressListener> spinButtonLongPressListener;
+    platform::Ref<ButtonDoubleClickListener> spinButtonDoubleClickListener;
     platform::Ref<platform::Text> freeSpinsText;
     platform::Ref<platform::GameObject> freeSpinsTextContainer;
     platform::Ref<platform::Image> buttonImage;

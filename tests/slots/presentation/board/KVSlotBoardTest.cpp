@@ -123,9 +123,7 @@ TEST_F(BoardTest, DoubleClickNeedsTwoTapsWithinTheInterval) {
 TEST_F(BoardTest, GameTutorialLeavesOnlyTheTapAndKeepsTheBetChoiceClosed) {
     tutorial.available = true;
     auto& c = Bind();
-    int doubles = 0;
     int choices = 0;
-    board.spinButton->SpinButtonDoubleClickListener().Subscribe([&](Unit) { ++doubles; });
     board.binder->OnBetSelectionRequested().Subscribe([&](std::int32_t) { ++choices; });
     auto& spin = board.spinButton->gameObject();
     Tap(spin);
@@ -134,7 +132,7 @@ TEST_F(BoardTest, GameTutorialLeavesOnlyTheTapAndKeepsTheBetChoiceClosed) {
     ui.Complete();
     Tap(spin);
     ui.Complete();
-    EXPECT_EQ(doubles, 0);
+    EXPECT_EQ(ui.fastAnimations, 0) << "the double tap does nothing";
     LongPress(spin);
     ui.Complete();
     EXPECT_FALSE(c.AutoSpin());

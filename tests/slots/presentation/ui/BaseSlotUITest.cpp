@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -395,6 +396,74 @@ TEST_F(SlotUiTest, FailedReportShowsTheDialogWhoseButtonReturnsToTheLobby) {
     EXPECT_EQ(Coins(), kStartCoins);
     controller.reset();
 }
+
+// Catches a spin charged twice: the server books the first report, then its connection (kept alive
+// from an earlier call) is reset before the answer. Were the report resent, the server would book it
+// again. The machine closes (the charge comes back on the device), a new one spins, and after that
+// answer the server's balance and the client's agree, each spin booked once.
+TEST_F(SlotUiTest, SpinWhoseAnswerIsLostAfterBookingIsChargedOnce) {
+    auto& alive = KeptAliveServer();
+    std::mutex booking;
+    std::int64_t balance = kStartCoins;
+    int booked = 0;
+    alive.OnRequest("POST", "/rest/slot/spin", [&](const testsupport::RecordedRequest& request) {
+        const auto report = Json::parse(DecryptSpinReport(request.body));
+        std::lock_guard lock(booking);
+        balance += report.at("wc").get<std::int64_t>() - report.at("b").get<std::int64_t>();
+        return ++booked == 1 ? testsupport::Reply::Reset() : testsupport::Reply::Ok(AnswerJson(balance));
+    });
+    WarmUpKeptAliveConnection();  // so the report goes out on a reused connection
+
+    Build();
+    controller->script = {{300, 0, 0, 0}};
+    controller->TryToSpin(nullptr);
+    TickUntil([&] { return !Live<DialogWindow>(frames.engine()).empty(); }, "the failed report's dialog");
+    frames.Advance(5);
+    CloseMachine();
+    EXPECT_EQ(Coins(), kStartCoins);  // the device gives the charge back; the server keeps the spin
+    ui = {};
+    controller.reset();
+
+    Build();
+    controller->script = {{50, 0, 0, 0}};
+    controller->TryToSpin(nullptr);
+    TickUntilRoundCompleted();
+
+    std::lock_guard lock(booking);
+    EXPECT_EQ(booked, 2);
+    EXPECT_EQ(balance, kStartCoins - 100 + 300 - 100 + 50);
+    EXPECT_EQ(Coins(), balance);
+    const auto requests = alive.Requests();
+    EXPECT_EQ(requests.at(1).connection, requests.at(0).connection) << "the first report reuses the connection";
+}
+
+// Catches a failed-spin dialog closed other than by its button leaving the machine waiting for ever:
+// its close button and a tap beside it lead to the lobby too, which gives the charge back.
+class FailedReportDialog : public SlotUiTest {
+protected:
+    void CloseItAndReachTheLobby(bool besideIt) {
+        frames.engine().scenes().Register("MainMenu", [] { BuildUiRoot(); });
+        Build();
+        server.On("POST", "/rest/slot/spin", testsupport::Reply::Status(500, R"({"message":"down","hash":"h1"})"));
+        controller->script = {{300, 0, 0, 0}};
+        controller->TryToSpin(nullptr);
+        TickUntil([&] { return !Live<DialogWindow>(frames.engine()).empty(); }, "the dialog");
+        auto dialog = Live<DialogWindow>(frames.engine()).front();
+        frames.Advance(0.5);
+
+        const auto target = besideIt ? dialog->backgroundButton : dialog->closeButton;
+        const auto rect = target->gameObject().GetComponent<platform::RectTransform>()->WorldRect();
+        platform::EventSystem::current().Tap(besideIt ? platform::Vector2{rect.xMin() + 5, rect.yMin() + 5}
+                                                      : rect.center());
+        TickUntil([&] { return frames.engine().scenes().ActiveSceneName() == "MainMenu"; }, "the lobby");
+        EXPECT_FALSE(ui);
+        EXPECT_EQ(Coins(), kStartCoins);
+        controller.reset();
+    }
+};
+
+TEST_F(FailedReportDialog, ItsCloseButtonReturnsToTheLobby) { CloseItAndReachTheLobby(false); }
+TEST_F(FailedReportDialog, ATapBesideItReturnsToTheLobby) { CloseItAndReachTheLobby(true); }
 
 // A round that cannot be computed (a machine's failure, an empty or all-zero weight table) stops the
 // spin before the charge: the error is logged, the machine is free for the next spin, nothing is sent.

@@ -1,0 +1,52 @@
+#include "ui/tutorial/TutorialScene.h"
+
+#include "foundation/i18n/I18n.h"
+#include "platform/engine/Engine.h"
+#include "platform/toolkit/Image.h"
+#include "platform/toolkit/RectTransform.h"
+#include "ui/buttons/KvButton.h"
+#include "ui/windows/UiBuilders.h"
+
+namespace game {
+
+using namespace platform;
+
+TutorialProviders& TutorialProviders::current() { return Engine::Current().Service<TutorialProviders>(); }
+
+namespace {
+
+template <class T>
+Ref<T> Make(const TutorialProviders::Maker<T>& maker, const Ref<GameObject>& parent) {
+    return maker ? maker(parent) : Ref<T>();
+}
+
+Ref<SkipTutorialButton> BuildSkipButton(const Ref<GameObject>& canvas) {
+    auto object = GameObject::Create("SkipTutorialButton", canvas);
+    ui::Centred(object, {200, 80}, {820, -480});
+    object->AddComponent<Image>();
+    auto button = object->AddComponent<KvButton>();
+    ui::Label("Label", object, {200, 80}, {}, I18n::Get("SKIP"));
+    auto skip = object->AddComponent<SkipTutorialButton>();
+    skip->button = button;
+    skip->canvasGroup = object->AddComponent<CanvasGroup>();
+    // Shown only by a running tutorial.
+    skip->HideButton(true);
+    return skip;
+}
+
+}  // namespace
+
+Ref<TutorialsManager> BuildTutorialsManager(const Ref<GameObject>& canvas) {
+    auto object = GameObject::Create("TutorialsManager", canvas);
+    object->SetActive(false);
+    auto manager = object->AddComponent<TutorialsManager>();
+    const auto& providers = TutorialProviders::current();
+    manager->gameTutorialManager = Make(providers.gameTutorialManager, object);
+    manager->questPassTutorialManager = Make(providers.questPassTutorialManager, object);
+    manager->stickersTutorialManager = Make(providers.stickersTutorialManager, object);
+    manager->skipTutorialButton = BuildSkipButton(canvas);
+    object->SetActive(true);
+    return manager;
+}
+
+}  // namespace game

@@ -1,20 +1,115 @@
 #include "apps/client/Scenes.h"
 
+#include <cctype>
+
+#include "foundation/SingletonScope.h"
+#include "foundation/analytics/LevelUpAnalytics.h"
+#include "foundation/analytics/SceneAnalytics.h"
+#include "foundation/behaviours/AndroidAutoRotationBehaviour.h"
+#include "foundation/push/PushNotificationsManager.h"
+#include "foundation/sound/SceneBackgroundMusic.h"
+#include "foundation/sound/SoundController.h"
 #include "lobby/LobbyScenes.h"
+#include "lobby/header/TopHeaderBuilder.h"
+#include "platform/engine/Engine.h"
 #include "slots/machines/Classic/ui/ClassicScene.h"
 #include "slots/machines/DeveverEdezur/ui/DeveverEdezurScene.h"
 #include "slots/machines/TestMachine/TestMachineScene.h"
 #include "slots/machines/ZazavedUdurer/ui/ZazavedUdurerScene.h"
+#include "slots/machines/common/SlotMachineScene.h"
+#include "ui/navigation/UiScenes.h"
 
 namespace client {
+
+using platform::GameObject;
+
+namespace {
+
+template <class T>
+void AddManager(const platform::Ref<GameObject>& root, const char* name) {
+    if (!T::instanceExists()) GameObject::Create(name, root)->template AddComponent<T>();
+}
+
+// The managers kept for the whole run, under a root of their own that no scene releases.
+void ClientManagers() {
+    if (game::SoundController::instanceExists()) return;
+    auto root = GameObject::Create("ClientManagers");
+    root->SetActive(false);
+    root->AddComponent<game::SingletonScope>();
+    GameObject::Create("SoundController", root)
+        ->AddComponent<game::SoundController>(platform::MakeClip("button_click"), platform::MakeClip("default_music"));
+    GameObject::Create("SceneAnalytics", root)->AddComponent<game::SceneAnalytics>();
+    AddManager<game::PushNotificationsManager>(root, "PushNotificationsManager");
+    // On its own object: it removes its object on every platform but Android.
+    AddManager<game::AndroidAutoRotationBehaviour>(root, "AndroidAutoRotationBehaviour");
+    root->SetActive(true);
+}
+
+// The managers of a signed-in player, released when the sign-in scene loads again.
+void PlayerManagers() {
+    if (game::LevelUpAnalytics::instanceExists()) return;
+    auto root = GameObject::Create("PlayerManagers");
+    root->SetActive(false);
+    root->AddComponent<game::SingletonScope>(std::vector<std::string>{game::kLoginSceneName});
+    GameObject::Create("LevelUpAnalytics", root)->AddComponent<game::LevelUpAnalytics>();
+    root->SetActive(true);
+}
+
+std::function<void()> Music(std::string track) {
+    return [track] {
+        GameObject::Create("SceneBackgroundMusic")->AddComponent<game::SceneBackgroundMusic>(platform::MakeClip(track));
+    };
+}
+
+// The top header over a machine's screen, its back button leading to the lobby.
+void MachineHeader() {
+    for (auto& machine : platform::Engine::Current().FindObjectsOfType<game::SlotMachineScene>()) {
+        auto& board = machine->Board.root;
+        if (!board || !board->parent()) continue;
+        auto header = game::BuildTopHeader(board->parent(), true);
+        // The store button stops the machine's auto play first.
+        if (header.controller)
+            header.controller->stopAutoSpins = [scene = machine] {
+                if (scene) scene->Controller().StopAutoSpins();
+            };
+        return;
+    }
+}
+
+SceneContents Machine(const std::string& scene, platform::SceneManager::Builder build) {
+    return {scene, std::move(build), {MachineHeader, Music(MachineMusic(scene)), PlayerManagers}};
+}
+
+}  // namespace
+
+std::string MachineMusic(const std::string& scene) {
+    std::string track;
+    for (const char c : scene) track.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    return track + "_music";
+}
+
+std::vector<SceneContents> ClientScenes() {
+    return {
+        {game::kFirstSceneName, game::BuildStartupScene, {ClientManagers}},
+        {game::kLoginSceneName, game::BuildStartupScene, {ClientManagers}},
+        {game::kLobbySceneName, game::BuildLobbyScene, {Music(kLobbyMusic), PlayerManagers}},
+        {game::kLobbySceneAlias, game::BuildLobbyScene, {Music(kLobbyMusic), PlayerManagers}},
+        Machine(game::kClassicSceneName, game::BuildClassicScene),
+        Machine(game::kDeveverEdezurSceneName, game::BuildDeveverEdezurScene),
+        Machine(game::kZazavedUdurerSceneName, game::BuildZazavedUdurerScene),
+        Machine(game::kTestMachineSceneName, game::BuildTestMachineScene),
+    };
+}
 
 void RegisterScenes(platform::SceneManager& scenes) {
     game::RegisterStartupScenes(scenes);
     game::RegisterLobbyScenes(scenes);
-    game::RegisterClassicScene(scenes);
-    game::RegisterDeveverEdezurScene(scenes);
-    game::RegisterZazavedUdurerScene(scenes);
-    game::RegisterTestMachineScene(scenes);
+    // Registering a name again replaces its builder.
+    for (auto& contents : ClientScenes())
+        scenes.Register(contents.scene, [build = contents.build, carries = contents.carries] {
+            build();
+            for (const auto& carry : carries) carry();
+        });
 }
 
 }  // namespace client

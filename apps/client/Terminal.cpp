@@ -1,8 +1,12 @@
 #include "apps/client/Terminal.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 
 #include "foundation/GameData.h"
@@ -17,6 +21,9 @@
 #include "platform/toolkit/Text.h"
 #include "platform/toolkit/TextView.h"
 #include "slots/presentation/ui/BaseSlotUI.h"
+#include "startup/scenes/StartupScenes.h"
+#include "ui/loading/LoadingScreenManager.h"
+#include "ui/windows/BaseWindowScript.h"
 
 namespace client {
 
@@ -37,6 +44,28 @@ std::string_view Trim(std::string_view text) {
     if (first == std::string_view::npos) return {};
     const auto last = text.find_last_not_of(" \t\r\n");
     return text.substr(first, last - first + 1);
+}
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    for (auto& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// Edits from one text to the other, ignoring case; a swap of two neighbours counts as one.
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+    const auto x = Lower(a), y = Lower(b);
+    std::vector<std::vector<std::size_t>> d(x.size() + 1, std::vector<std::size_t>(y.size() + 1));
+    for (std::size_t i = 0; i <= x.size(); ++i) d[i][0] = i;
+    for (std::size_t j = 0; j <= y.size(); ++j) d[0][j] = j;
+    for (std::size_t i = 1; i <= x.size(); ++i)
+        for (std::size_t j = 1; j <= y.size(); ++j) {
+            const std::size_t cost = x[i - 1] == y[j - 1] ? 0 : 1;
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + cost});
+            if (i > 1 && j > 1 && x[i - 1] == y[j - 2] && x[i - 2] == y[j - 1])
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+        }
+    return d[x.size()][y.size()];
 }
 
 // Rides on a machine's UI and tells of each finished paid spin: once its whole chain is presented and
@@ -81,12 +110,155 @@ bool OnMachineBoard(const platform::GameObject& object) {
 
 }  // namespace
 
+const char* const kHelpText =
+    "Commands:\n"
+    "  tap NAME      tap the button of that label or name (case ignored)\n"
+    "  hold NAME SECONDS  press the button that long: a long press\n"
+    "  wait SECONDS  let that much time pass\n"
+    "  look          print the screen now\n"
+    "  help          list the commands\n"
+    "  quit          stop\n";
+
+bool NameMatches(std::string_view typed, std::string_view name) {
+    const auto a = Lower(typed), b = Lower(name);
+    if (a.empty()) return false;
+    if (a == b) return true;
+    constexpr std::string_view suffix = "button";
+    return b.size() > suffix.size() && b.ends_with(suffix) && b.substr(0, b.size() - suffix.size()) == a;
+}
+
+std::vector<std::string> NearestNames(std::string_view typed, const std::vector<std::string>& names) {
+    // Close enough: at most a third of the typed name's letters (and at least one, at most three).
+    const std::size_t limit = std::clamp<std::size_t>(typed.size() / 3, 1, 3);
+    std::size_t best = std::numeric_limits<std::size_t>::max();
+    std::vector<std::string> nearest;
+    for (const auto& name : names) {
+        if (name.empty()) continue;
+        const auto distance = EditDistance(typed, name);
+        if (distance > limit || distance > best) continue;
+        if (distance < best) nearest.clear();
+        best = distance;
+        if (std::none_of(nearest.begin(), nearest.end(), [&](const std::string& n) { return Lower(n) == Lower(name); }))
+            nearest.push_back(name);
+    }
+    if (nearest.size() > 3) nearest.resize(3);
+    return nearest;
+}
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+// The terminal's 16 colours, as most terminals show them, with their codes.
+constexpr std::array<std::pair<Rgb, int>, 16> kTerminalColours{{
+    {{0, 0, 0}, 30},       {{205, 0, 0}, 31},     {{0, 205, 0}, 32},     {{205, 205, 0}, 33},
+    {{0, 0, 238}, 34},     {{205, 0, 205}, 35},   {{0, 205, 205}, 36},   {{229, 229, 229}, 37},
+    {{127, 127, 127}, 90}, {{255, 0, 0}, 91},     {{0, 255, 0}, 92},     {{255, 255, 0}, 93},
+    {{92, 92, 255}, 94},   {{255, 0, 255}, 95},   {{0, 255, 255}, 96},   {{255, 255, 255}, 97},
+}};
+
+std::optional<Rgb> ParseColour(std::string value) {
+    value = Lower(value);
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    static const std::pair<const char*, Rgb> named[] = {
+        {"black", {0, 0, 0}},       {"white", {255, 255, 255}}, {"red", {255, 0, 0}},       {"green", {0, 128, 0}},
+        {"blue", {0, 0, 255}},      {"yellow", {255, 255, 0}},  {"orange", {255, 165, 0}},  {"purple", {128, 0, 128}},
+        {"cyan", {0, 255, 255}},    {"magenta", {255, 0, 255}}, {"grey", {128, 128, 128}},  {"gray", {128, 128, 128}},
+        {"lime", {0, 255, 0}},      {"brown", {165, 42, 42}},   {"darkblue", {0, 0, 160}},  {"lightblue", {173, 216, 230}},
+    };
+    for (const auto& [name, rgb] : named)
+        if (value == name) return rgb;
+    if (value.empty() || value.front() != '#') return std::nullopt;
+    auto hex = value.substr(1);
+    if (hex.size() == 3 || hex.size() == 4) hex = std::string{hex[0], hex[0], hex[1], hex[1], hex[2], hex[2]};
+    if (hex.size() != 6 && hex.size() != 8) return std::nullopt;
+    int channels[3];
+    for (int i = 0; i < 3; ++i) {
+        const char* first = hex.data() + 2 * i;
+        auto [end, error] = std::from_chars(first, first + 2, channels[i], 16);
+        if (error != std::errc() || end != first + 2) return std::nullopt;
+    }
+    return Rgb{channels[0], channels[1], channels[2]};
+}
+
+int NearestTerminalColour(Rgb colour) {
+    int best = 37;
+    long bestDistance = std::numeric_limits<long>::max();
+    for (const auto& [rgb, code] : kTerminalColours) {
+        const long dr = rgb.r - colour.r, dg = rgb.g - colour.g, db = rgb.b - colour.b;
+        const long distance = dr * dr + dg * dg + db * db;
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = code;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+std::string RichTextForTerminal(std::string_view text, bool styles) {
+    static const std::array<std::string_view, 14> kMarkup{"b",    "i",   "u",     "s",    "color", "size", "link",
+                                                          "br",   "alpha", "mark", "sup",  "sub",   "font", "material"};
+    std::string out;
+    // The open styles, innermost last, as escape codes.
+    std::vector<std::pair<std::string, std::string>> open;
+    auto reapply = [&] {
+        out += "\x1b[0m";
+        for (const auto& [tag, code] : open) out += code;
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto close = text[i] == '<' ? text.find('>', i + 1) : std::string_view::npos;
+        if (close == std::string_view::npos) {
+            out.push_back(text[i]);
+            continue;
+        }
+        auto body = text.substr(i + 1, close - i - 1);
+        const bool closing = !body.empty() && body.front() == '/';
+        if (closing) body.remove_prefix(1);
+        const auto equals = body.find('=');
+        const auto name = Lower(body.substr(0, equals));
+        const auto value = equals == std::string_view::npos ? std::string() : std::string(body.substr(equals + 1));
+        if (std::find(kMarkup.begin(), kMarkup.end(), name) == kMarkup.end()) {
+            out.push_back(text[i]);
+            continue;
+        }
+        i = close;
+        if (name == "br") {
+            out.push_back('\n');
+            continue;
+        }
+        if (!styles) continue;
+        if (closing) {
+            auto it = std::find_if(open.rbegin(), open.rend(), [&](const auto& style) { return style.first == name; });
+            if (it == open.rend()) continue;
+            open.erase(std::next(it).base());
+            reapply();
+            continue;
+        }
+        std::string code;
+        if (name == "b") code = "\x1b[1m";
+        if (name == "i") code = "\x1b[3m";
+        if (name == "u") code = "\x1b[4m";
+        if (name == "color")
+            if (auto rgb = ParseColour(value)) code = "\x1b[" + std::to_string(NearestTerminalColour(*rgb)) + "m";
+        if (code.empty()) continue;
+        open.emplace_back(name, code);
+        out += code;
+    }
+    if (styles && !open.empty()) out += "\x1b[0m";
+    return out;
+}
+
 Command ParseCommand(std::string_view line) {
     line = Trim(line);
     Command command;
     if (line.empty() || line.front() == '#') return command;
     const auto space = line.find_first_of(" \t");
-    const auto verb = line.substr(0, space);
+    const auto verbText = Lower(line.substr(0, space));
+    const std::string_view verb = verbText;
     const auto argument = space == std::string_view::npos ? std::string_view() : Trim(line.substr(space));
     auto invalid = [&](std::string why) {
         command.kind = Command::Kind::Invalid;
@@ -111,11 +283,13 @@ Command ParseCommand(std::string_view line) {
         command.seconds = *seconds;
     } else if (verb == "look" && argument.empty()) {
         command.kind = Command::Kind::Look;
+    } else if (verb == "help" && argument.empty()) {
+        command.kind = Command::Kind::Help;
     } else if (verb == "quit" && argument.empty()) {
         command.kind = Command::Kind::Quit;
     } else {
         return invalid("unknown command \"" + std::string(line) +
-                       "\" (tap NAME, hold NAME SECONDS, wait SECONDS, look, quit)");
+                       "\" (tap NAME, hold NAME SECONDS, wait SECONDS, look, help, quit)");
     }
     return command;
 }
@@ -133,8 +307,24 @@ void Terminal::EndInput() {
     inputEnded_ = true;
 }
 
+void Terminal::AddNotice(std::string line) {
+    std::lock_guard lock(mutex_);
+    notices_.push_back(std::move(line));
+}
+
+void Terminal::PrintNotices() {
+    std::deque<std::string> notices;
+    {
+        std::lock_guard lock(mutex_);
+        notices.swap(notices_);
+    }
+    for (const auto& notice : notices) out_ << notice << "\n";
+}
+
 Terminal::State Terminal::Step() {
+    if (Busy()) busySeenAt_ = engine_.time().unscaledTime;
     ShowScreenIfChanged();
+    PrintNotices();
     WatchMachines();
     // Any number of instant commands per frame, but at most one that waits on frames (a tap acts in
     // the next frame's input phase).
@@ -160,7 +350,11 @@ bool Terminal::NextCommand() {
         return true;
     }
     // The run is over with its input, once the last spin it started has ended.
-    if (inputEnded_ && !MachineSpinning()) state_ = State::Finished;
+    if (inputEnded_ && !MachineSpinning()) {
+        state_ = State::Finished;
+        // The last screen, even when it had no time to settle.
+        if (auto view = platform::RenderTextView(); view != shown_) PrintScreen(view, "frame");
+    }
     return false;
 }
 
@@ -174,7 +368,10 @@ bool Terminal::Run() {
             if (strict_) state_ = State::Failed;
             return true;
         case Command::Kind::Look:
-            out_ << "---- look (" << engine_.scenes().ActiveSceneName() << ")\n" << platform::RenderTextView();
+            PrintScreen(platform::RenderTextView(), "look");
+            return true;
+        case Command::Kind::Help:
+            out_ << kHelpText;
             return true;
         case Command::Kind::Quit:
             state_ = State::Finished;
@@ -186,17 +383,33 @@ bool Terminal::Run() {
         case Command::Kind::Tap: {
             std::string why;
             if (auto button = FindTappable(command.name, &why)) {
+                // The screen the tap is made on, settled or not.
+                if (auto view = platform::RenderTextView(); view != shown_) PrintScreen(view, "frame");
                 out_ << "> tap " << command.name << "\n";
                 auto rect = button->gameObject().GetComponent<platform::RectTransform>();
                 platform::EventSystem::current().Tap(rect->WorldRect().center());
                 return true;
             }
-            if (engine_.time().unscaledTime - startedAt_ < tapPatience_) return false;
-            out_ << "! tap " << command.name << ": " << why << "\n";
-            if (strict_) state_ = State::Failed;
-            return true;
+            return WaitOrRefuse("tap", command, why);
         }
     }
+    return true;
+}
+
+bool Terminal::WaitOrRefuse(const char* verb, const Command& command, const std::string& why) {
+    // While a spin runs or a scene loads, and a moment past it, the button may yet come.
+    const double now = engine_.time().unscaledTime;
+    if (Busy()) busySeenAt_ = now;
+    if (now - busySeenAt_ < kTapGraceSeconds && now - startedAt_ < tapPatience_) return false;
+    out_ << "! " << verb << " " << command.name << ": " << why;
+    if (auto nearest = NearestNames(command.name, TappableNames()); !nearest.empty()) {
+        out_ << " (did you mean ";
+        for (std::size_t i = 0; i < nearest.size(); ++i)
+            out_ << (i == 0 ? "" : i + 1 == nearest.size() ? " or " : ", ") << nearest[i];
+        out_ << "?)";
+    }
+    out_ << "\n";
+    if (strict_) state_ = State::Failed;
     return true;
 }
 
@@ -217,10 +430,7 @@ bool Terminal::RunHold(Command& command) {
         heldSince_ = engine_.time().time;
         return false;
     }
-    if (engine_.time().unscaledTime - startedAt_ < tapPatience_) return false;
-    out_ << "! hold " << command.name << ": " << why << "\n";
-    if (strict_) state_ = State::Failed;
-    return true;
+    return WaitOrRefuse("hold", command, why);
 }
 
 platform::Ref<platform::Button> Terminal::FindTappable(const std::string& name, std::string* why) const {
@@ -228,7 +438,7 @@ platform::Ref<platform::Button> Terminal::FindTappable(const std::string& name, 
     for (auto& button : engine_.FindObjectsOfType<platform::Button>()) {
         auto& object = button->gameObject();
         if (!object.activeInHierarchy() || object.IsDestroyRequested()) continue;
-        if (object.name() != name && LabelOf(*button) != name) continue;
+        if (!NameMatches(name, object.name()) && !NameMatches(name, LabelOf(*button))) continue;
         auto rect = object.GetComponent<platform::RectTransform>();
         if (!rect) continue;
         if (MachineSpinning() && OnMachineBoard(object)) {
@@ -247,6 +457,29 @@ platform::Ref<platform::Button> Terminal::FindTappable(const std::string& name, 
     return {};
 }
 
+std::vector<std::string> Terminal::TappableNames() const {
+    std::vector<std::string> names;
+    for (auto& button : engine_.FindObjectsOfType<platform::Button>()) {
+        auto& object = button->gameObject();
+        if (!object.activeInHierarchy() || object.IsDestroyRequested()) continue;
+        if (auto label = LabelOf(*button); !label.empty()) names.push_back(label);
+        std::string name = object.name();
+        if (name.size() > 6 && name.ends_with("Button")) name.resize(name.size() - 6);
+        names.push_back(name);
+    }
+    return names;
+}
+
+bool Terminal::Busy() const {
+    if (MachineSpinning() || engine_.scenes().HasPendingLoad() || game::LoadingScreenManager::IsShown()) return true;
+    // The first scene before the start-up information is in.
+    if (engine_.scenes().ActiveSceneName() == game::kFirstSceneName && !game::GameData::IsInitialized()) return true;
+    // A window coming or going is a moment of a load too.
+    for (auto& window : engine_.FindObjectsOfType<game::BaseWindowScript>())
+        if (window->IsAnimating()) return true;
+    return false;
+}
+
 bool Terminal::MachineSpinning() const {
     for (auto& ui : engine_.FindObjectsOfType<game::BaseSlotUI>())
         if (ui->IsPlaying) return true;
@@ -255,10 +488,24 @@ bool Terminal::MachineSpinning() const {
 
 void Terminal::ShowScreenIfChanged() {
     auto view = platform::RenderTextView();
-    if (view == shown_) return;
-    shown_ = std::move(view);
-    out_ << "---- frame " << engine_.time().frameCount << " (" << engine_.scenes().ActiveSceneName() << ")\n"
-         << shown_;
+    const double now = engine_.time().unscaledTime;
+    if (view == shown_) {
+        pending_.clear();
+        return;
+    }
+    if (view != pending_) {
+        pending_ = std::move(view);
+        pendingSince_ = now;
+        return;
+    }
+    if (now - pendingSince_ >= kSettleSeconds) PrintScreen(pending_, "frame");
+}
+
+void Terminal::PrintScreen(const std::string& view, const char* what) {
+    out_ << "---- " << what << " " << engine_.time().frameCount << " (" << engine_.scenes().ActiveSceneName() << ")\n"
+         << view;
+    shown_ = view;
+    pending_.clear();
 }
 
 void Terminal::WatchMachines() {

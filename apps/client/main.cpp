@@ -1,9 +1,14 @@
 // The client program: starts the frame loop in real time from the first scene, against the server of
 // the development build description or the one given with --server (and --chat for the notifications
-// socket), and prints the screen's text
-// view each time it changes, and a line for every finished paid spin. It stands in for the player
-// only where a player must act: it accepts the terms when the consent window asks (unless told not
-// to).
+// socket), and prints the screen's text view each time it changes, and a line for every finished
+// paid spin. In a scripted run it stands in for the player only where a player must act: it accepts
+// the terms when the consent window asks (unless told not to); a person at the keyboard accepts them
+// with "tap Accept".
+//
+// On a terminal the log goes to a file (--log, else one in the temporary folder; its path is printed
+// at start) and the terminal shows only the screen, the spin lines, and warnings and errors as short
+// lines; --verbose shows every entry there. Without a terminal the log stays on the standard error,
+// and with --log also goes to the file, the standard error then keeping warnings and errors.
 //
 // With --script FILE it runs the terminal front end's commands from the file (see Terminal.h) and
 // stops with status 0 when they are over (3 when one cannot be carried out). On a terminal, or with
@@ -113,6 +118,46 @@ private:
     std::thread thread_;
 };
 
+// Writes every log entry to a file, its markup left out.
+class LogFile {
+public:
+    explicit LogFile(const std::filesystem::path& path) : out_(path, std::ios::app) {
+        if (!out_) return;
+        sink_ = platform::Log::AddSink([this](const platform::LogEntry& entry) {
+            out_ << "[" << platform::ToString(entry.level) << "] " << client::RichTextForTerminal(entry.message, false);
+            if (!entry.context.empty()) out_ << " (" << entry.context << ")";
+            out_ << std::endl;
+        });
+    }
+    ~LogFile() {
+        if (sink_) platform::Log::RemoveSink(sink_);
+    }
+    bool ok() const { return sink_ != 0; }
+
+private:
+    std::ofstream out_;
+    std::uint64_t sink_ = 0;
+};
+
+// Hands the terminal the log's warnings and errors (every entry when verbose) as short lines, styled.
+class TerminalLog {
+public:
+    TerminalLog(client::Terminal& terminal, bool verbose) {
+        sink_ = platform::Log::AddSink([&terminal, verbose](const platform::LogEntry& entry) {
+            if (!verbose && entry.level == platform::LogLevel::Info) return;
+            auto message = client::RichTextForTerminal(entry.message, true);
+            // The first line only: a stack of details stays in the file.
+            if (!verbose) message = message.substr(0, message.find('\n'));
+            const char* mark = entry.level == platform::LogLevel::Info ? "  " : "! ";
+            terminal.AddNotice(mark + message);
+        });
+    }
+    ~TerminalLog() { platform::Log::RemoveSink(sink_); }
+
+private:
+    std::uint64_t sink_ = 0;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -127,6 +172,8 @@ int main(int argc, char** argv) {
     bool declineTerms = false;
     std::string script;
     bool fromStdin = false;
+    bool verbose = false;
+    std::string logPath;
     app.add_option("--server", server, "Base address of the game server (default: the build description's)");
     app.add_option("--chat", chat, "Base address of the notifications socket's server (default: the build description's)");
     app.add_option("--frames", maxFrames, "Stop after this many frames (0: no limit)");
@@ -138,11 +185,34 @@ int main(int argc, char** argv) {
     app.add_option("--script", script, "Run the commands of this file (tap NAME, wait SECONDS, look, quit)")
         ->check(CLI::ExistingFile);
     app.add_flag("--stdin", fromStdin, "Read commands from the standard input even when it is not a terminal");
+    app.add_option("--log", logPath, "Write the log to this file (on a terminal: default in the temporary folder)");
+    app.add_flag("--verbose", verbose, "Show every log entry, not only warnings and errors");
     if (const auto status = apps::ParseCommandLine(app, argc, argv, kProgram)) return *status;
     if (!platform::Resources(std::filesystem::path(dataDir)).LoadText("build_info"))
         return apps::RefuseOption(kProgram, "the data folder " + dataDir + " holds no build description (build_info.json)");
     if (!server.empty() && !IsHttpAddress(server))
         return apps::RefuseOption(kProgram, "--server must be an absolute http:// or https:// address (got \"" + server + "\")");
+
+    // The log: to a file on a terminal (or when asked), the terminal keeping the screen.
+    const bool onTerminal = ::isatty(STDOUT_FILENO) != 0;
+    if (logPath.empty() && onTerminal)
+        logPath = (std::filesystem::temp_directory_path() / ("kv-client-" + std::to_string(::getpid()) + ".log")).string();
+    std::optional<LogFile> logFile;
+    if (!logPath.empty()) {
+        std::error_code ignored;
+        if (auto folder = std::filesystem::path(logPath).parent_path(); !folder.empty())
+            std::filesystem::create_directories(folder, ignored);
+        logFile.emplace(logPath);
+        if (!logFile->ok()) {
+            std::cerr << "client: cannot write the log file " << logPath << "\n";
+            logFile.reset();
+        } else if (onTerminal) {
+            platform::Log::SetConsoleEnabled(false);
+            std::cout << "Log: " << logPath << std::endl;
+        } else if (!verbose) {
+            platform::Log::SetConsoleMinimumLevel(platform::LogLevel::Warning);
+        }
+    }
 
     enum class Mode { UntilLobby, Script, Interactive };
     const Mode mode = !script.empty()                          ? Mode::Script
@@ -169,13 +239,15 @@ int main(int argc, char** argv) {
         engine.scenes().LoadScene(client::kFirstScene);
 
         client::Terminal terminal(engine, std::cout, mode == Mode::Script);
+        std::optional<TerminalLog> terminalLog;
+        if (onTerminal && logFile) terminalLog.emplace(terminal, verbose);
         std::optional<StdinReader> reader;
         if (mode == Mode::Script) {
             std::ifstream in(script);
             for (std::string line; std::getline(in, line);) terminal.AddLine(line);
             terminal.EndInput();
         } else if (mode == Mode::Interactive) {
-            std::cout << "Commands: tap NAME, wait SECONDS, look, quit" << std::endl;
+            std::cout << client::kHelpText << std::flush;
             reader.emplace(terminal);
         }
 
@@ -190,7 +262,8 @@ int main(int argc, char** argv) {
                 status = state == client::Terminal::State::Finished ? 0 : 3;
                 break;
             }
-            if (!declineTerms)
+            // Only a run without a person accepts the terms by itself.
+            if (!declineTerms && mode != Mode::Interactive)
                 for (auto& window : engine.FindObjectsOfType<game::GDPRWindow>())
                     if (!window->IsAnimating() && !window->IsDestroyRequested()) {
                         platform::Log::Info("client: accepting the terms");

@@ -6,7 +6,8 @@
 namespace game {
 
 void FeatureStandIns::NotAvailableYet(const std::string& feature) {
-    platform::Log::Info(feature + " is not available in this build yet");
+    // A warning, so a person at the terminal sees it among the screens.
+    platform::Log::Warning(feature + " is not available in this build yet");
 }
 
 bool FeatureStandIns::SceneExists(const std::string& scene) {

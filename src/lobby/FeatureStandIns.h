@@ -1,6 +1,6 @@
 // The features the lobby and the header lead to whose windows or scenes are not in this build yet
-// (the store, the settings, the quest pass, clubs, ...): their buttons are there and only say so in
-// the log. Main thread only.
+// (the store, the settings, the quest pass, clubs, ...): their buttons are there and only say so, as
+// a warning of the log (which the client's terminal shows). Main thread only.
 #pragma once
 
 #include <string>
@@ -8,7 +8,7 @@
 namespace game {
 
 struct FeatureStandIns {
-    // Logs that the feature is not available yet.
+    // Warns that the feature is not available yet.
     static void NotAvailableYet(const std::string& feature);
     // The scene is registered with the engine; otherwise logs that it is not available yet.
     static bool SceneExists(const std::string& scene);

@@ -1,5 +1,6 @@
 #include "lobby/LobbyScenes.h"
 
+#include <algorithm>
 #include <exception>
 #include <set>
 #include <string>
@@ -223,6 +224,16 @@ GlobalSlotsData LoadSlotsData(const Resources& resources, const std::string& nam
     }
     global.UpdateBetsList(file.bets);
     std::set<std::int32_t> ids;
+    // The tutorial's machine may be one of the list or one of its own that the players' lobby
+    // does not offer.
+    if (!file.tutorialSlot.empty() &&
+        std::find(file.slots.begin(), file.slots.end(), file.tutorialSlot) == file.slots.end()) {
+        try {
+            global.tutorialSlotData = SlotConfigLoader::LoadMachine(resources, file.tutorialSlot).config->slotData;
+        } catch (...) {
+            ExceptionExtensions::LogException(std::current_exception());
+        }
+    }
     for (const auto& machineFile : file.slots) {
         try {
             const auto machine = SlotConfigLoader::LoadMachine(resources, machineFile);

@@ -22,7 +22,8 @@ void EnsureLobbyManagers();
 // The game-wide slot data of the resources: the bets and every machine whose file can be read. A
 // machine file that cannot be read (or repeats an earlier machine's id) is logged and left out, so
 // one broken machine does not take the others from the lobby; a game-wide file that cannot be read
-// is logged and gives no machines at all.
+// is logged and gives no machines at all. The tutorial's machine need not be in the list: the
+// shipped one (the developers' test machine) is not, so players never see it in the lobby.
 GlobalSlotsData LoadSlotsData(const platform::Resources& resources,
                               const std::string& name = "slots/global_slots.json");
 // Makes them with the given slot data (the machines of the build, the bets, the tutorial machine).

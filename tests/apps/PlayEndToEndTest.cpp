@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <cstdio>
 #include <string>
@@ -71,9 +72,10 @@ struct ClientRun {
     std::string out;
 };
 
-ClientRun RunClient(const std::string& server, const std::filesystem::path& prefs, const std::string& script) {
+ClientRun RunClient(const std::string& server, const std::filesystem::path& prefs, const std::string& script,
+                    const std::string& extra = "") {
     const std::string command = "KV_PREFS_PATH='" + prefs.string() + "' '" KV_CLIENT_PROGRAM "' --server '" + server +
-                                "' --data '" KV_DATA_DIR "' --script '" + script + "' --seconds 150 2>/dev/null";
+                                "' --data '" KV_DATA_DIR "' --script '" + script + "' --seconds 150 " + extra + " 2>/dev/null";
     ClientRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -114,9 +116,19 @@ TEST(PlayEndToEnd, ScriptedGameBooksEveryShownBetAndWin) {
     ServerProcess server(dir.path() / "players.json");
     ASSERT_GT(server.port(), 0) << "the game server did not say where it listens";
 
-    auto run = RunClient("http://127.0.0.1:" + std::to_string(server.port()), dir.path() / "prefs.json", kDemoScript);
+    const auto log = dir.path() / "play" / "client.log";
+    auto run = RunClient("http://127.0.0.1:" + std::to_string(server.port()), dir.path() / "prefs.json", kDemoScript,
+                         "--log '" + log.string() + "'");
     ASSERT_EQ(run.status, 0) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
     EXPECT_NE(run.out.find("(Scenes/MainMenu)"), std::string::npos) << "the lobby was never shown";
+    EXPECT_NE(run.out.find("(Classic)"), std::string::npos) << "the machine was never shown";
+    // The screens and spin lines only: no log line, no markup; the log is in its file.
+    for (const char* stray : {"<color", "<b>", "[info]", "RESULT WON"})
+        EXPECT_EQ(run.out.find(stray), std::string::npos) << stray;
+    std::ifstream logFile(log);
+    const std::string logged((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+    EXPECT_NE(logged.find("[info] RESULT WON: "), std::string::npos) << "the log file lacks the spin reports";
+    EXPECT_EQ(logged.find("<color"), std::string::npos);
     EXPECT_NE(run.out.find("Coins \"250,000\""), std::string::npos) << "the lobby did not show the starting balance";
 
     auto spins = Spins(run.out);

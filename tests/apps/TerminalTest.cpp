@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "apps/client/Terminal.h"
+#include "platform/toolkit/Text.h"
 #include "support/FrameDriver.h"
 #include "support/UiTestScene.h"
 #include "ui/buttons/ButtonLongPressListener.h"
@@ -78,16 +81,19 @@ protected:
     std::ostringstream out;
 };
 
-TEST_F(TerminalTest, TapWaitsUntilTheButtonIsUncoveredThenPressesItByLabelOrName) {
-    client::Terminal terminal(frames.engine(), out, true, 5);
+// Would catch a covered button pressed through its cover, or a tap by label or name refused.
+TEST_F(TerminalTest, ATapGoesThroughTheHitTestAndPressesByLabelOrName) {
+    client::Terminal terminal(frames.engine(), out, false, 5);
     terminal.AddLine("tap Play");
-    terminal.AddLine("tap PlayButton");
-    terminal.EndInput();
-    EXPECT_EQ(Run(terminal, 1), client::Terminal::State::Running);
+    EXPECT_EQ(Run(terminal, 0.5), client::Terminal::State::Running);
     EXPECT_EQ(*clicks, 0) << "a covered button was pressed";
+    EXPECT_NE(out.str().find("! tap Play: the button is covered by Cover"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("Cover"), std::string::npos) << "the screen was not printed";
 
     cover->gameObject().SetActive(false);
+    terminal.AddLine("tap Play");
+    terminal.AddLine("tap PlayButton");
+    terminal.EndInput();
     EXPECT_EQ(Run(terminal, 1), client::Terminal::State::Finished);
     EXPECT_EQ(*clicks, 2);
     EXPECT_NE(out.str().find("> tap Play\n"), std::string::npos);
@@ -148,6 +154,80 @@ TEST_F(TerminalTest, WaitLetsTimePassAndQuitStopsAtOnce) {
     EXPECT_EQ(Run(terminal, 1.5), client::Terminal::State::Running);
     EXPECT_EQ(Run(terminal, 1), client::Terminal::State::Finished);
     EXPECT_EQ(out.str().find("> tap"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Would catch names matched with their case, a "Button" name not reachable by its stem, and
+// suggestions that are far off or repeated.
+TEST(TerminalNames, MatchIgnoringCaseAndSuggestTheNearest) {
+    EXPECT_TRUE(client::NameMatches("spin", "Spin"));
+    EXPECT_TRUE(client::NameMatches("back", "BackButton"));
+    EXPECT_TRUE(client::NameMatches("BACKBUTTON", "BackButton"));
+    EXPECT_FALSE(client::NameMatches("Button", "Button2"));
+    EXPECT_FALSE(client::NameMatches("", ""));
+    EXPECT_FALSE(client::NameMatches("Spi", "Spin"));
+
+    const std::vector<std::string> names{"Spin", "spin", "Auto", "Bet", "Lobby", "Settings"};
+    EXPECT_EQ(client::NearestNames("Spni", names), std::vector<std::string>{"Spin"});
+    EXPECT_EQ(client::NearestNames("setings", names), std::vector<std::string>{"Settings"});
+    EXPECT_TRUE(client::NearestNames("Quests", names).empty());
+}
+
+// Would catch markup shown raw on a terminal or in a file, or plain angle brackets eaten.
+TEST(TerminalRichText, BecomesTerminalStylesOrIsLeftOut) {
+    struct Case {
+        const char* text;
+        const char* plain;
+        const char* styled;
+    };
+    const Case cases[] = {
+        {"<color=green>RESULT WON: 5</color>", "RESULT WON: 5", "\x1b[32mRESULT WON: 5\x1b[0m"},
+        {"<b>bold</b> and <i>it</i>", "bold and it", "\x1b[1mbold\x1b[0m and \x1b[3mit\x1b[0m"},
+        {"<color=#FF0000>red <b>bold</b></color>", "red bold", "\x1b[91mred \x1b[1mbold\x1b[0m\x1b[91m\x1b[0m"},
+        {"a < b and c > d", "a < b and c > d", "a < b and c > d"},
+        {"<unknown>tag", "<unknown>tag", "<unknown>tag"},
+        {"one<br>two", "one\ntwo", "one\ntwo"},
+        {"<color=nonsense>x</color>", "x", "x"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(client::RichTextForTerminal(c.text, false), c.plain) << c.text;
+        EXPECT_EQ(client::RichTextForTerminal(c.text, true), c.styled) << c.text;
+    }
+}
+
+// Would catch a screen printed at every frame of a burst of changes instead of once it settles.
+TEST_F(TerminalTest, AScreenIsPrintedOnceItHasSettled) {
+    client::Terminal terminal(frames.engine(), out, true);
+    auto label = play->gameObject().GetComponentsInChildren<platform::Text>().front();
+    for (int i = 0; i < 30; ++i) {
+        label->SetText("Play " + std::to_string(i));
+        frames.Tick();
+        terminal.Step();
+    }
+    Run(terminal, 1);
+    const auto text = out.str();
+    std::size_t screens = 0;
+    for (auto at = text.find("---- frame"); at != std::string::npos; at = text.find("---- frame", at + 1)) ++screens;
+    EXPECT_EQ(screens, 1u) << text;
+    EXPECT_NE(text.find("[Play 29]"), std::string::npos) << text;
+}
+
+// Would catch a mistyped or refused tap that holds the input for the whole patience, and a "help"
+// that lists nothing.
+TEST_F(TerminalTest, ATapThatCannotBeMadeFailsAtOnceWithTheNearestNames) {
+    cover->gameObject().SetActive(false);
+    client::Terminal terminal(frames.engine(), out, false, 60);
+    terminal.AddLine("help");
+    terminal.AddLine("tap Paly");
+    terminal.AddLine("tap play");
+    terminal.EndInput();
+    EXPECT_EQ(Run(terminal, 0.5), client::Terminal::State::Finished);
+    EXPECT_NE(out.str().find("tap NAME"), std::string::npos);
+    EXPECT_NE(out.str().find("! tap Paly: no such button on the screen (did you mean Play?)"), std::string::npos) << out.str();
+    EXPECT_EQ(*clicks, 1);
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST_F(LobbyScreen, FeatureButtonsOfLaterFeaturesOnlyLog) {
         EXPECT_EQ(ActiveScene(), "Scenes/MainMenu");
         EXPECT_FALSE(LoadingScreenManager::IsShown());
         EXPECT_FALSE(CriticalErrorShown());
-        EXPECT_TRUE(logs.Contains(platform::LogLevel::Info, "not available in this build yet"));
+        EXPECT_TRUE(logs.Contains(platform::LogLevel::Warning, "not available in this build yet"));
     }
 }
 

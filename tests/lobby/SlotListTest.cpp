@@ -87,4 +87,14 @@ TEST_F(SlotList, TheBuildsMachinesAreThoseWhoseFilesCanBeRead) {
     EXPECT_TRUE(logs.Contains(platform::LogLevel::Exception, "slots/broken.json"));
 }
 
+// Would catch the developers' test machine offered to players: the shipped list leaves it out and
+// keeps it as the tutorial's machine only.
+TEST_F(SlotList, TheShippedLobbyOffersNoTestMachine) {
+    const auto global = LoadSlotsData(frames.engine().Service<platform::Resources>());
+    ASSERT_FALSE(global.slots.empty());
+    for (const auto& slot : global.slots) EXPECT_NE(slot.id, 9001);
+    ASSERT_TRUE(global.TutorialSlot());
+    EXPECT_EQ(global.TutorialSlot()->id, 9001);
+}
+
 }  // namespace lobbytest

@@ -45,7 +45,9 @@ TEST(SlotConfigLoaderTest, TheGlobalFileGivesBetsMachinesAndTheTutorialMachine) 
     ASSERT_FALSE(global.Bets().empty());
     EXPECT_EQ(global.Bets().front().requiredLevel, 1);
     ASSERT_GE(global.slots.size(), 1u);
-    EXPECT_EQ(global.slots[0].id, 9001);
+    EXPECT_EQ(global.slots[0].id, 3);
+    // The tutorial's machine is read though the list does not offer it.
+    for (const auto& slot : global.slots) EXPECT_NE(slot.id, 9001);
     ASSERT_TRUE(global.TutorialSlot().has_value());
     EXPECT_EQ(global.TutorialSlot()->scene, "TestMachine");
 }
@@ -140,7 +142,7 @@ TEST(SlotConfigLoaderTest, BrokenGlobalFilesAreRefusedNamingTheField) {
     const Case cases[] = {
         {R"({"bets":[{"value":100,"requiredLevel":2}],"slots":[]})", "bets"},
         {R"({"bets":[{"value":200,"requiredLevel":1},{"value":100,"requiredLevel":1}],"slots":[]})", "bets[1].value"},
-        {R"({"bets":[{"value":100,"requiredLevel":1}],"slots":["a.json"],"tutorialSlot":"b.json"})", "tutorialSlot"},
+        {R"({"bets":[{"value":100,"requiredLevel":1}],"slots":["a.json"],"tutorialSlot":5})", "tutorialSlot"},
         {R"({"slots":[]})", "bets"},
     };
     for (const auto& c : cases) {

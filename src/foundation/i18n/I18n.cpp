@@ -45,6 +45,10 @@ std::string I18n::Get(const std::string& key) {
     return "<" + key + ">";
 }
 
+std::string I18n::GetOr(const std::string& key, const std::string& withoutLocalisation) {
+    return Main() ? Get(key) : withoutLocalisation;
+}
+
 platform::Sprite I18n::GetSprite(const std::string& key) {
     auto* main = Main();
     if (!main) throw std::logic_error("Tried to get translated sprite by key " + key + " before localisation started");

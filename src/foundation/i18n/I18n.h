@@ -26,6 +26,9 @@ public:
 
     // The text of a key; "<key>" with an error when nothing can give it.
     static std::string Get(const std::string& key);
+    // The text of a key while the localisation runs, else the given text (a part built on its own,
+    // as a test of that part builds it).
+    static std::string GetOr(const std::string& key, const std::string& withoutLocalisation);
     static platform::Sprite GetSprite(const std::string& key);
     // The selected language; with no I18n component, warns "Instance of i18n is null in runtime while
     // it shouldn't be" and gives en.

@@ -32,6 +32,7 @@ void PushNotificationsManager::Start() {
             platform::Log::Info("Received a new message from: " + message.from + "\nData: " + DescribeData(message.data));
         })
         .AddTo(*this);
+    push.Register();
 }
 
 void PushNotificationsManager::OnTokenReceived(const std::string& token) {

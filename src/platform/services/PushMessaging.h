@@ -1,11 +1,13 @@
 // The phone's push-messaging service as the game uses it: topic subscriptions, the device's
 // registration token and messages that arrive while the game runs. The desktop has no push service:
-// this stand-in records the topic calls (for tests and the log) and delivers only what a test hands
-// it through ReceiveToken and ReceiveMessage, on the caller's thread, as the phone may use any thread.
+// this stand-in says so when the game registers, records the topic calls (for tests and the log) and
+// delivers only what a test hands it through ReceiveToken and ReceiveMessage, on the caller's
+// thread, as the phone may use any thread. ScriptedPushMessaging gives a set token on registration.
 #pragma once
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/rx/Subject.h"
@@ -31,6 +33,9 @@ public:
         friend bool operator==(const Call&, const Call&) = default;
     };
 
+    // Asks for this device's registration token, which comes on TokenReceived when there is one.
+    virtual void Register();
+
     // Started and not awaited, as on the phone; the result is not reported.
     virtual void SubscribeToTopic(const std::string& topic) { calls_.push_back({Call::Kind::Subscribe, topic}); }
     virtual void UnsubscribeFromTopic(const std::string& topic) { calls_.push_back({Call::Kind::Unsubscribe, topic}); }
@@ -50,6 +55,15 @@ private:
     std::vector<Call> calls_;
     Subject<std::string> tokens_;
     Subject<PushMessage> messages_;
+};
+
+class ScriptedPushMessaging : public PushMessaging {
+public:
+    explicit ScriptedPushMessaging(std::string token) : token_(std::move(token)) {}
+    void Register() override { ReceiveToken(token_); }
+
+private:
+    std::string token_;
 };
 
 }  // namespace platform

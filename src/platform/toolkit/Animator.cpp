@@ -20,9 +20,41 @@ const AnimatorState* RuntimeAnimatorController::FindState(std::string_view name)
 
 void Animator::SetController(std::shared_ptr<const RuntimeAnimatorController> controller) {
     controller_ = std::move(controller);
-    state_.clear();
+    EnterState(controller_ && !controller_->states.empty() ? controller_->states.front().name : std::string());
+}
+
+void Animator::EnterState(std::string state) {
+    state_ = std::move(state);
     time_ = 0;
-    if (controller_ && !controller_->states.empty()) state_ = controller_->states.front().name;
+    fired_ = 0;
+    events_.clear();
+    if (const auto* clip = CurrentClip()) {
+        events_ = clip->events;
+        std::stable_sort(events_.begin(), events_.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+    }
+}
+
+const AnimationClip* Animator::CurrentClip() const {
+    const auto* state = controller_ ? controller_->FindState(state_) : nullptr;
+    return state ? controller_->FindClip(state->clip) : nullptr;
+}
+
+void Animator::FireEventsUpTo(float time) {
+    const auto entered = state_;
+    while (fired_ < events_.size() && events_[fired_].time <= time) {
+        const auto event = events_[fired_++];
+        // A copy: a listener may add listeners.
+        const auto listeners = listeners_;
+        for (const auto& listener : listeners) {
+            try {
+                listener(event);
+            } catch (...) {
+                Log::Exception(std::current_exception(), name());
+            }
+        }
+        // A listener that changed the state ends this clip's events.
+        if (state_ != entered || !enabled()) return;
+    }
 }
 
 std::int32_t Animator::StringToHash(std::string_view name) {
@@ -42,8 +74,7 @@ void Animator::SetTrigger(std::int32_t id) {
     if (!controller_) return;
     for (const auto& state : controller_->states)
         if (StringToHash(state.name) == id) {
-            state_ = state.name;
-            time_ = 0;
+            EnterState(state.name);
             return;
         }
 }
@@ -58,24 +89,24 @@ void Animator::Play(std::string_view state) {
         Log::Warning("Animator has no state \"" + std::string(state) + "\"", name());
         return;
     }
-    state_ = std::string(state);
-    time_ = 0;
+    EnterState(std::string(state));
 }
 
 float Animator::currentStateNormalizedTime() const {
-    const auto* state = controller_ ? controller_->FindState(state_) : nullptr;
-    const auto* clip = state ? controller_->FindClip(state->clip) : nullptr;
+    const auto* clip = CurrentClip();
     if (!clip || !(clip->length > 0)) return 1;
     return time_ / clip->length;
 }
 
 void Animator::Awake() {
-    if (state_.empty() && controller_ && !controller_->states.empty()) state_ = controller_->states.front().name;
+    if (state_.empty() && controller_ && !controller_->states.empty()) EnterState(controller_->states.front().name);
 }
 
 void Animator::Update() {
     const auto dt = static_cast<float>(Time::deltaTime()) * speed_;
-    if (std::isfinite(dt) && !state_.empty()) time_ += dt;
+    if (!std::isfinite(dt) || state_.empty()) return;
+    time_ += dt;
+    FireEventsUpTo(time_);
 }
 
 }  // namespace platform

@@ -5,9 +5,16 @@
 // named by their id (StringToHash); a fired trigger is kept in order and enters the state of the same
 // name when the controller has one (the only transition the stand-in knows). Integer parameters are
 // kept by id for the clips' transitions, which the stand-in does not run. One layer only.
+//
+// A clip may carry events (a name and a time into the clip): while its state plays, each event fires
+// once, in time order, on the first frame whose state time reaches it (a long frame fires every event
+// it passes, in order). Entering a state starts its clip's events afresh; a state left (or an
+// animator disabled) before an event's time never fires it. A listener that throws is logged and
+// the other listeners and later events still run.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,9 +25,16 @@
 
 namespace platform {
 
+struct AnimationEvent {
+    std::string functionName;
+    float time = 0;
+    friend bool operator==(const AnimationEvent&, const AnimationEvent&) = default;
+};
+
 struct AnimationClip {
     std::string name;
     float length = 0;
+    std::vector<AnimationEvent> events{};
     friend bool operator==(const AnimationClip&, const AnimationClip&) = default;
 };
 
@@ -67,6 +81,10 @@ public:
     // length: it is over as soon as it starts).
     float currentStateTime() const { return time_; }
     float currentStateNormalizedTime() const;
+    // Called for every event the playing clip fires, in the order added.
+    using EventListener = std::function<void(const AnimationEvent&)>;
+    void AddEventListener(EventListener listener) { listeners_.push_back(std::move(listener)); }
+
     float speed() const { return speed_; }
     void SetSpeed(float speed) { speed_ = speed; }
 
@@ -75,8 +93,16 @@ protected:
     void Update() override;
 
 private:
+    void EnterState(std::string state);
+    const AnimationClip* CurrentClip() const;
+    void FireEventsUpTo(float time);
+
     std::shared_ptr<const RuntimeAnimatorController> controller_;
     std::string state_;
+    // The current clip's events in time order, and how many of them have fired.
+    std::vector<AnimationEvent> events_;
+    std::size_t fired_ = 0;
+    std::vector<EventListener> listeners_;
     std::vector<std::int32_t> triggers_;
     std::unordered_map<std::int32_t, std::int32_t> integers_;
     float time_ = 0;

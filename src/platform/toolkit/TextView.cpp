@@ -19,6 +19,8 @@ struct Node {
     std::string label;
     std::string content;
     std::vector<Node> children;
+    // A line of a TextViewContent: written as it is, never joined to a path.
+    bool verbatim = false;
 };
 
 bool HasLiveCanvas(const GameObject& o) {
@@ -39,23 +41,15 @@ bool ShownInHierarchy(const GameObject& o) {
     return true;
 }
 
-// One line per object: line breaks are written as "\n".
-std::string Escaped(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        if (c == '\n')
-            out += "\\n";
-        else
-            out.push_back(c);
-    }
-    return out;
-}
 
 class Renderer {
 public:
     // The object's own texts and buttons, then its children, all within one canvas.
     Node Visit(GameObject& o) {
         Node node{o.name(), Own(o), {}};
+        for (auto& c : o.components())
+            if (auto* drawn = dynamic_cast<const TextViewContent*>(c.get()); drawn && c->enabled())
+                for (auto& line : drawn->TextViewLines()) node.children.push_back({line, {}, {}, true});
         for (auto& child : o.children()) {
             if (!child->activeSelf() || child->IsDestroyed() || Transparent(*child) || HasLiveCanvas(*child)) continue;
             auto sub = Visit(*child);
@@ -67,14 +61,24 @@ public:
     static void Write(const Node& node, int depth, std::string& out) {
         out.append(static_cast<std::size_t>(depth) * 2, ' ');
         out += node.label;
-        if (!node.content.empty()) out += " " + node.content;
+        if (!node.content.empty()) {
+            // A text of several lines goes on over lines of its own, one step deeper.
+            const std::string indent = "\n" + std::string(static_cast<std::size_t>(depth) * 2 + 2, ' ');
+            out += " ";
+            for (const char c : node.content) {
+                if (c == '\n')
+                    out += indent;
+                else
+                    out.push_back(c);
+            }
+        }
         out += "\n";
         for (auto& child : node.children) Write(child, depth + 1, out);
     }
 
 private:
     static Node Collapse(Node node) {
-        while (node.content.empty() && node.children.size() == 1) {
+        while (node.content.empty() && node.children.size() == 1 && !node.children.front().verbatim) {
             auto child = std::move(node.children.front());
             node.label += "/" + child.label;
             node.content = std::move(child.content);
@@ -95,13 +99,13 @@ private:
                 break;
             }
             KV_GCC12_RESTRICT_BEGIN
-            content = "[" + Escaped(label) + "]";
+            content = "[" + label + "]";
             KV_GCC12_RESTRICT_END
             if (!button->IsInteractable()) content += " (off)";
         }
         auto text = o.GetComponent<Text>();
         if (text && text->enabled() && !labels_.contains(text.get()) && !text->parsedText().empty())
-            content += (content.empty() ? "\"" : " \"") + Escaped(text->parsedText()) + "\"";
+            content += (content.empty() ? "\"" : " \"") + text->parsedText() + "\"";
         auto grey = o.GetComponent<GreyscaleEffect>();
         if (!content.empty() && grey && grey->enabled()) content += " (grey)";
         return content;
@@ -127,6 +131,7 @@ std::string RenderTextView() {
         auto& o = *drawn.object;
         if (&drawn.canvas->gameObject() != &o || !ShownInHierarchy(o)) continue;
         auto node = renderer.Visit(o);
+        if (node.content.empty() && node.children.empty()) continue;
         node.label += " (canvas " + std::to_string(SortingOrderOf(*drawn.canvas)) + ")";
         Renderer::Write(node, 0, out);
     }

@@ -3,17 +3,28 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace platform {
+
+// A component that draws something the toolkit cannot describe (reels of symbols, a counted win)
+// also derives from this and says in lines what it shows; the text view writes them under its
+// object, one line each, while the object is visible.
+class TextViewContent {
+public:
+    virtual ~TextViewContent() = default;
+    virtual std::vector<std::string> TextViewLines() const = 0;
+};
 
 // The current engine's screen as text; empty when nothing is shown. Every visible canvas gets a
 // section, bottom first in drawing order (so windows come in their stacking order, the newest last);
 // under it, indented by depth, the objects that show texts or buttons. A text shows its shown string
-// in quotes (line breaks as "\n"); a button shows its label (the first text inside it) in brackets,
-// then "(off)" when it does not react; either is followed by "(grey)" when its object is greyed out
-// (an enabled GreyscaleEffect on it). Inactive subtrees, subtrees under a canvas group of alpha 0 and
-// objects that show nothing are left out; a chain of objects leading to one shown object is written
-// as one path. Lines end with '\n'.
+// in quotes (a text of several lines goes on over lines of its own, one step deeper); a button shows
+// its label (the first text inside it) in brackets, then "(off)" when it does not react; either is
+// followed by "(grey)" when its object is greyed out (an enabled GreyscaleEffect on it). Inactive
+// subtrees, subtrees under a canvas group of alpha 0, objects that show nothing and canvases that
+// show nothing are left out; a chain of objects leading to one shown object is written as one path.
+// Lines end with '\n'.
 //
 //   UI (canvas 0)
 //     Windows/DialogWindow

@@ -324,11 +324,8 @@ SlotConfigLoader::GlobalFile SlotConfigLoader::ParseGlobal(const std::string& fi
     const Field slots = root.Required("slots");
     slots.ExpectArray();
     for (std::size_t i = 0; i < slots.json().size(); ++i) global.slots.push_back(slots.Item(i).Text());
-    if (root.Has("tutorialSlot")) {
-        global.tutorialSlot = root.Child("tutorialSlot").Text();
-        if (std::find(global.slots.begin(), global.slots.end(), global.tutorialSlot) == global.slots.end())
-            root.Child("tutorialSlot").Fail("\"" + global.tutorialSlot + "\" is not in slots");
-    }
+    // The tutorial's machine may be outside the list, so the lobby does not offer it.
+    if (root.Has("tutorialSlot")) global.tutorialSlot = root.Child("tutorialSlot").Text();
     return global;
 }
 
@@ -353,6 +350,8 @@ GlobalSlotsData SlotConfigLoader::LoadGlobal(const platform::Resources& resource
         global.slots.push_back(machine.config->slotData);
         if (file.slots[i] == file.tutorialSlot) global.tutorialSlotData = machine.config->slotData;
     }
+    if (!file.tutorialSlot.empty() && !global.tutorialSlotData)
+        global.tutorialSlotData = LoadMachine(resources, file.tutorialSlot).config->slotData;
     return global;
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <utility>
 #include <sstream>
 
 #include "foundation/i18n/I18nParser.h"
@@ -20,19 +21,21 @@ std::string ReadAll(const std::filesystem::path& p) {
 
 std::set<std::string> KeysAskedForInCode() {
     std::set<std::string> keys;
-    const std::string call = "I18n::Get(\"";
+    // Each call with what follows its key: Get takes the key alone, GetOr a text after it.
+    const std::pair<std::string, std::string> calls[] = {{"I18n::Get(\"", "\")"}, {"I18n::GetOr(\"", "\","}};
     for (auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(KV_SOURCE_DIR) / "src")) {
         const auto ext = entry.path().extension();
         if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
         const auto text = ReadAll(entry.path());
-        for (auto at = text.find(call); at != std::string::npos; at = text.find(call, at + 1)) {
-            const auto start = at + call.size();
-            const auto end = text.find('"', start);
-            if (end == std::string::npos || text.compare(end, 2, "\")") != 0) continue;
-            auto key = text.substr(start, end - start);
-            if (!key.empty() && key.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") == std::string::npos)
-                keys.insert(std::move(key));
-        }
+        for (const auto& [call, after] : calls)
+            for (auto at = text.find(call); at != std::string::npos; at = text.find(call, at + 1)) {
+                const auto start = at + call.size();
+                const auto end = text.find('"', start);
+                if (end == std::string::npos || text.compare(end, after.size(), after) != 0) continue;
+                auto key = text.substr(start, end - start);
+                if (!key.empty() && key.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") == std::string::npos)
+                    keys.insert(std::move(key));
+            }
     }
     return keys;
 }

@@ -63,7 +63,8 @@ TEST(TextView, ShowsVisibleWindowsInStackingOrder) {
         "      Close [X]\n"
         "      Logout [Log out] (off)\n"
         "    Dialog/Body\n"
-        "      Message \"Line one\\nline two\"\n"
+        "      Message \"Line one\n"
+        "        line two\"\n"
         "      Neutral [Ok]\n"
         "    Locked/Buy [Buy] (off)\n"
         "Loading (canvas 100)\n"
@@ -81,4 +82,24 @@ TEST(TextView, ShowsVisibleWindowsInStackingOrder) {
 
     loading->gameObject().SetActive(false);
     EXPECT_EQ(RenderTextView().find("Loading"), std::string::npos);
+}
+
+namespace {
+
+class Drawn : public Component, public TextViewContent {
+public:
+    std::vector<std::string> TextViewLines() const override { return {"| A | B |", "| C | D |"}; }
+};
+
+}  // namespace
+
+// Would catch what a component draws left off the screen (or folded into a path), and canvases that
+// show nothing printed as empty sections.
+TEST(TextView, WritesDrawnLinesUnderTheirObjectAndLeavesEmptyCanvasesOut) {
+    testsupport::FrameDriver frames;
+    auto ui = CanvasAt("UI", 0);
+    CanvasAt("Empty", 5);
+    auto machine = Panel("Machine", ui->gameObject().ref(), {0, 0, 10, 10});
+    Panel("Reels", machine, {0, 0, 10, 10})->AddComponent<Drawn>();
+    EXPECT_EQ(RenderTextView(), "UI (canvas 0)\n  Machine/Reels\n    | A | B |\n    | C | D |\n");
 }

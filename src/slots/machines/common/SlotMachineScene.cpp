@@ -18,6 +18,7 @@
 #include "slots/presentation/effects/SlotsCompassReceivingAnimation.h"
 #include "slots/presentation/reels/StandardReel.h"
 #include "slots/presentation/symbols/KVSlotSymbolView.h"
+#include "slots/presentation/ui/SlotScreenTextView.h"
 #include "ui/dialogs/DialogBuilder.h"
 #include "ui/dialogs/DialogsSpawner.h"
 #include "ui/loading/LoadingScreenManager.h"
@@ -99,8 +100,8 @@ Template<LevelUpEffect> LevelUpEffectTemplate() {
     });
 }
 
-// The win overlay: a tap anywhere dismisses it; its stage clips have lengths but no cues (the
-// headless animator plays no clip events), so it ends on its own once the stage has played.
+// The win overlay: a tap anywhere dismisses it. The stage clips give the lengths; each stage's state
+// plays one clip that runs the stage through, firing its cues and, at its end, the automatic end.
 Template<CompoundWinEffect> CompoundWinEffectTemplate() {
     return Template<CompoundWinEffect>::Of<CompoundWinEffect>([](const Ref<GameObject>& parent) {
         auto object = GameObject::Create("CompoundWinEffect", parent);
@@ -112,7 +113,30 @@ Template<CompoundWinEffect> CompoundWinEffectTemplate() {
         auto clips = std::make_shared<platform::RuntimeAnimatorController>();
         clips->animationClips = {{"BigWin", 1.5f}, {"BigWinFinish", 0.5f}, {"MassiveWin", 1.5f},
                                  {"MassiveWinFinish", 0.5f}, {"LegendaryWin", 2}};
-        clips->states = {{"Stage", "BigWin"}};
+        // Big, big finish; big, massive, massive finish; big, massive, legendary.
+        clips->animationClips.push_back({"BigWinStage", 2,
+                                         {{"PlayBigWinConfettiParticles", 0.2f},
+                                          {"PlayBigWinFinishSound", 1.5f},
+                                          {"DestroyWithAnimationIncludesDelay", 2}}});
+        clips->animationClips.push_back({"MassiveWinStage", 3.5f,
+                                         {{"PlayBigWinConfettiParticles", 0.2f},
+                                          {"PLayMassiveWinSound", 1.5f},
+                                          {"PlayMassiveWinConfettiParticles", 1.6f},
+                                          {"PlayMassiveWinShakeAnim", 1.6f},
+                                          {"PlayMassiveWinFinishSound", 3},
+                                          {"DestroyWithAnimationIncludesDelay", 3.5f}}});
+        clips->animationClips.push_back({"LegendaryWinStage", 5,
+                                         {{"PlayBigWinConfettiParticles", 0.2f},
+                                          {"PLayMassiveWinSound", 1.5f},
+                                          {"PlayMassiveWinConfettiParticles", 1.6f},
+                                          {"PlayMassiveWinShakeAnim", 1.6f},
+                                          {"PlayLegendaryWinDiamondsParticles", 3.1f},
+                                          {"PlayLegendaryWinShakeAnim", 3.1f},
+                                          {"DestroyWithAnimationIncludesDelay", 5}}});
+        clips->states = {{"Idle", ""},
+                         {CompoundWinEffect::StageStateName(0), "BigWinStage"},
+                         {CompoundWinEffect::StageStateName(1), "MassiveWinStage"},
+                         {CompoundWinEffect::StageStateName(2), "LegendaryWinStage"}};
         auto animator = object->AddComponent<platform::Animator>(clips);
         auto container = GameObject::Create("Container", object);
         auto containerRect = ui::Stretch(container);
@@ -339,6 +363,7 @@ void SlotMachineSceneBuilder::Finish(SlotMachineSceneParts& parts, const Ref<Bas
     // Where a full board's treasure-hunt button sits: the compass flies there.
     parts.compass->target = Rect(GameObject::Create("TreasureHunt", parts.scene->Board.root), {120, 120}, {-880, 0});
     parts.scene->Board.binder->Bind(*assets.controller);
+    parts.screen->AddComponent<SlotScreenTextView>(ui, std::vector{parts.wiring->lineHitAnimator});
     parts.root->SetActive(true);
 }
 

@@ -1,12 +1,15 @@
 #include "slots/presentation/effects/CompoundWinEffect.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
+#include "foundation/i18n/I18n.h"
 #include "foundation/sound/SoundsExtensions.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/services/Log.h"
+#include "platform/services/NumberFormat.h"
 #include "platform/tween/Tweens.h"
 #include "platform/tween/UiTweens.h"
 
@@ -53,6 +56,32 @@ float CompoundWinEffect::GetStageTime() const {
     }
 }
 
+std::string CompoundWinEffect::StageStateName(std::int32_t stage) {
+    return "Stage" + std::to_string(std::clamp(stage, 0, 2));
+}
+
+void CompoundWinEffect::OnAnimationEvent(const platform::AnimationEvent& event) {
+    using Cue = void (CompoundWinEffect::*)();
+    static const std::pair<const char*, Cue> cues[] = {
+        {"PlayBigWinConfettiParticles", &CompoundWinEffect::PlayBigWinConfettiParticles},
+        {"PlayMassiveWinConfettiParticles", &CompoundWinEffect::PlayMassiveWinConfettiParticles},
+        {"PlayMassiveWinShakeAnim", &CompoundWinEffect::PlayMassiveWinShakeAnim},
+        {"PlayLegendaryWinShakeAnim", &CompoundWinEffect::PlayLegendaryWinShakeAnim},
+        {"PlayLegendaryWinDiamondsParticles", &CompoundWinEffect::PlayLegendaryWinDiamondsParticles},
+        {"PlayBigWinFinishSound", &CompoundWinEffect::PlayBigWinFinishSound},
+        {"PLayMassiveWinSound", &CompoundWinEffect::PLayMassiveWinSound},
+        {"PlayMassiveWinFinishSound", &CompoundWinEffect::PlayMassiveWinFinishSound},
+        {"DestroyWithAnimationIncludesDelay", &CompoundWinEffect::DestroyWithAnimationIncludesDelay},
+        {"DestroyWithAnimationWithoutDelay", &CompoundWinEffect::DestroyWithAnimationWithoutDelay},
+    };
+    for (const auto& [name, cue] : cues)
+        if (event.functionName == name) {
+            (this->*cue)();
+            return;
+        }
+    platform::Log::Warning("The win overlay has no cue \"" + event.functionName + "\"", name());
+}
+
 void CompoundWinEffect::Awake() {
     _canvasGroup = GetComponent<platform::CanvasGroup>();
     // Without an opacity group of its own the overlay would have nothing to fade and never end.
@@ -63,10 +92,23 @@ void CompoundWinEffect::Start() {
     for (const auto& confetti : bigWinConfettiParticles) Stop(confetti);
     Stop(legendaryWinDiamondsParticles);
     Stop(massiveWinConfettiParticles);
-    if (animator) animator->SetInteger(_stageParameterId, _stage);
+    if (animator) {
+        animator->AddEventListener([self = RefAs<CompoundWinEffect>()](const platform::AnimationEvent& event) {
+            if (self && !self->IsDestroyRequested()) self->OnAnimationEvent(event);
+        });
+        animator->SetInteger(_stageParameterId, _stage);
+        if (const auto state = StageStateName(_stage); animator->HasState(state)) animator->Play(state);
+    }
     if (counter) counter->StartCounting(0, _wonCoins, GetCountingTime());
     PlayIfSet(bigWinSound);
     StartRoutine(EndWhenStageHasPlayed());
+}
+
+std::vector<std::string> CompoundWinEffect::TextViewLines() const {
+    const char* key = _stage == 0 ? "BIG_WIN" : _stage == 1 ? "MASSIVE_WIN" : "LEGENDARY_WIN";
+    const char* english = _stage == 0 ? "BIG WIN" : _stage == 1 ? "MASSIVE WIN" : "LEGENDARY WIN";
+    const std::int64_t shown = counter ? counter->Value() : _wonCoins;
+    return {I18n::GetOr(key, english) + " " + platform::FormatNumber(shown, "#,##0")};
 }
 
 platform::Routine CompoundWinEffect::EndWhenStageHasPlayed() {

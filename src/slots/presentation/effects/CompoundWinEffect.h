@@ -3,9 +3,10 @@
 // 1 massive, 2 or more legendary) and the coins won before its first frame, and waits until the
 // overlay has removed itself.
 //
-// On its first frame the overlay stops its particles, tells its animator the stage ("Animation_Index"),
-// counts from 0 to the coins won over the counting time and plays the big-win sound. The stage clips
-// then fire the stage cues (confetti, diamonds, shakes, sounds) by name, and the automatic end when
+// On its first frame the overlay stops its particles, tells its animator the stage ("Animation_Index")
+// and enters the stage's state ("Stage0", "Stage1", "Stage2") when the animator has it, counts from 0
+// to the coins won over the counting time and plays the big-win sound. The stage clips then fire the
+// stage cues (confetti, diamonds, shakes, sounds) by name as clip events, and the automatic end when
 // they have played; the player's tap asks for the immediate end. Either end fades the overlay out and
 // removes it; the stage sounds still playing then fade out over a second.
 //
@@ -16,6 +17,7 @@
 
 #include <cstdint>
 #include <vector>
+#include <string>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
@@ -24,12 +26,13 @@
 #include "platform/toolkit/CanvasGroup.h"
 #include "platform/toolkit/ParticleSystem.h"
 #include "platform/toolkit/RectTransform.h"
+#include "platform/toolkit/TextView.h"
 #include "platform/tween/Tween.h"
 #include "slots/presentation/effects/ImagesBasedCounter.h"
 
 namespace game {
 
-class CompoundWinEffect : public platform::Component {
+class CompoundWinEffect : public platform::Component, public platform::TextViewContent {
 public:
     static constexpr const char* AnimationIndexParameter = "Animation_Index";
     static constexpr float ShakeRandomness = 90;
@@ -60,6 +63,9 @@ public:
     platform::AudioClipPtr massiveWinSound;
     platform::AudioClipPtr massiveWinFinishSound;
     platform::AudioClipPtr legendaryWinSound;
+
+    // The animator state of a stage: "Stage0" big, "Stage1" massive, "Stage2" legendary.
+    static std::string StageStateName(std::int32_t stage);
 
     // Before the overlay's first frame. A negative stage is taken as 0.
     void Init(std::int32_t stageIndex, std::int64_t wonCoins);
@@ -97,6 +103,9 @@ public:
     // Shakes the container's position by (s, s) and its rotation by r degrees, in-sine eased.
     platform::Sequence DoShakeAnim(float duration, float positionStrength, float rotationStrength, int vibration);
 
+    // The stage's title and the amount counted so far, for the text view.
+    std::vector<std::string> TextViewLines() const override;
+
     // The closing fade, while it exists.
     const platform::Tween& EndTween() const { return _endTween; }
 
@@ -107,6 +116,8 @@ protected:
 
 private:
     platform::Routine EndWhenStageHasPlayed();
+    // Runs the cue or end that a clip event names; an unknown name is logged.
+    void OnAnimationEvent(const platform::AnimationEvent& event);
     void FadeOutStageSounds();
 
     platform::Ref<platform::CanvasGroup> _canvasGroup;

@@ -96,7 +96,7 @@ platform::Routine KVSlotLineHitAnimator::ShowLineHitsOneAtATime(std::vector<KVSl
         // Held here so the line goes even when the presenter has gone meanwhile.
         const auto drawer = drawLine ? slotLineDrawer : Ref<KVSlotLineDrawer>{};
         if (drawer) drawer->ShowLine(hit.Line);
-        TriggerLineHitEvent(HitInfo(hit.HitSymbol, hit.HitPositions, duration));
+        TriggerLineHitEvent(HitInfo(hit, duration));
         co_await platform::WaitSeconds{duration + PauseBetweenHits};
         if (drawer) drawer->HideLines();
     }

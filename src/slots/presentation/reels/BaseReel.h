@@ -62,6 +62,8 @@ public:
     virtual void SetupInstantiatedSymbol(const platform::Ref<KVSlotSymbolView>& symbolView,
                                          const SlotSymbolInstance& symbolInstance);
     virtual void TryToStartPreResultAnimation() = 0;
+    // The symbols move: the reel spins or is stopping.
+    virtual bool IsInMotion() const { return false; }
 
     // The next strip the reel builds comes from this provider.
     void OverrideSymbolsProvider(KVSlotSymbolsProvider* symbolsProvider) { SymbolsProvider = symbolsProvider; }

@@ -33,6 +33,7 @@ public:
     std::int32_t CurrentSymbolIndex() const { return _currentSymbolIndex; }
     bool IsTransitioningToResult() const { return _isTransitioningToResult; }
     bool IsPreResultAnimationRunning() const { return _preResultAnimation; }
+    bool IsInMotion() const override { return _preResultAnimation || _isTransitioningToResult; }
 
     // The strip index where the subset's instances follow each other (empty entries between them
     // skipped), compared by instance id. Throws std::logic_error "Symbols subset not found in reel

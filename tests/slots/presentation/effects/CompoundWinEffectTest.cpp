@@ -101,6 +101,42 @@ TEST_F(CompoundWinEffectTest, StageSetsTheAnimationIndexAndTheCountingTime) {
     }
 }
 
+// Would catch stage cues that never come from the stage's clip events (only the fallback end), or an
+// unknown cue name that stops the ones after it.
+TEST_F(CompoundWinEffectTest, TheStageStatesClipEventsFireItsCuesAndTheAutomaticEnd) {
+    auto overlay = Overlay(1, 1000);
+    auto controller = std::make_shared<platform::RuntimeAnimatorController>();
+    controller->animationClips = {{"massive_stage", 0.6f,
+                                   {{"NoSuchCue", 0.1f},
+                                    {"PlayMassiveWinConfettiParticles", 0.3f},
+                                    {"DestroyWithAnimationIncludesDelay", 0.5f}}}};
+    controller->states = {{"Idle", ""}, {CompoundWinEffect::StageStateName(1), "massive_stage"}};
+    animator->SetController(controller);
+    Tick();
+    EXPECT_EQ(animator->currentState(), "Stage1");
+    Advance(0.2);
+    EXPECT_FALSE(massiveConfetti->isPlaying());
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "NoSuchCue"));
+    Advance(0.15);
+    EXPECT_TRUE(massiveConfetti->isPlaying());
+    EXPECT_FALSE(overlay->EndTween().IsActive());
+    Advance(0.2);
+    EXPECT_TRUE(overlay->EndTween().IsActive()) << "the clip's end event did not start the automatic end";
+}
+
+// Would catch an overlay that the text view shows as an empty button instead of its stage and count.
+TEST_F(CompoundWinEffectTest, TheTextViewShowsTheStageAndTheAmountCountedSoFar) {
+    auto overlay = Overlay(1, 10000);
+    Tick();
+    Advance(1);
+    const auto counting = overlay->TextViewLines();
+    ASSERT_EQ(counting.size(), 1u);
+    EXPECT_EQ(counting[0].rfind("MASSIVE WIN ", 0), 0u) << counting[0];
+    EXPECT_NE(counting[0], "MASSIVE WIN 10,000");
+    Advance(overlay->GetCountingTime());
+    EXPECT_EQ(overlay->TextViewLines(), std::vector<std::string>{"MASSIVE WIN 10,000"});
+}
+
 // The first frame stops the particles, starts the big-win sound and counts from 0 to the coins won
 // linearly over the counting time, written with grouped digits.
 TEST_F(CompoundWinEffectTest, FirstFrameStopsParticlesAndCountsUpToTheWin) {

@@ -1,0 +1,232 @@
+// The client as the program wires it (its scenes with what each carries, the terminal front end)
+// against the stand-in game server in-process, driven by the test clock: a person's game from the
+// consent window to a machine and back, and the managers every scene must carry.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "apps/client/Scenes.h"
+#include "apps/client/Terminal.h"
+#include "apps/game-server/StandInServer.h"
+#include "foundation/GameData.h"
+#include "foundation/model/User.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/Audio.h"
+#include "platform/services/NumberFormat.h"
+#include "platform/services/PushMessaging.h"
+#include "support/game/GameServerFixture.h"
+
+namespace {
+
+// Passes every call on to the game server and keeps the sign-in bodies.
+class RecordingProxy {
+public:
+    explicit RecordingProxy(int target) : client_("127.0.0.1", target) {
+        auto forward = [this](const httplib::Request& req, httplib::Response& res) {
+            if (req.path == "/auth/login") {
+                std::lock_guard lock(mutex_);
+                logins_.push_back(req.body);
+            }
+            httplib::Headers headers;
+            for (const auto& [name, value] : req.headers)
+                if (name == "Authorization" || name == "Client-Version" || name == "Accept-Language") headers.emplace(name, value);
+            const auto type = req.get_header_value("Content-Type");
+            std::lock_guard lock(clientMutex_);
+            auto answer = req.method == "GET" ? client_.Get(req.target, headers)
+                                              : client_.Post(req.target, headers, req.body, type.empty() ? "application/json" : type);
+            if (!answer) {
+                res.status = 502;
+                return;
+            }
+            res.status = answer->status;
+            res.set_content(answer->body, answer->get_header_value("Content-Type").empty()
+                                              ? "application/json"
+                                              : answer->get_header_value("Content-Type"));
+        };
+        server_.Get(".*", forward);
+        server_.Post(".*", forward);
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::yield();
+    }
+    ~RecordingProxy() {
+        server_.stop();
+        thread_.join();
+    }
+    int port() const { return port_; }
+    std::vector<std::string> logins() const {
+        std::lock_guard lock(mutex_);
+        return logins_;
+    }
+
+private:
+    httplib::Client client_;
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+    mutable std::mutex mutex_;
+    std::mutex clientMutex_;
+    std::vector<std::string> logins_;
+};
+
+gameserver::ServerOptions Options() {
+    gameserver::ServerOptions options;
+    options.spinReportKey = testsupport::GameServerTest::kSpinReportTestKey;
+    options.slotIds = gameserver::ReadSlotIds(KV_DATA_DIR);
+    options.startingCoins = 250000;
+    return options;
+}
+
+class ClientGame : public testsupport::GameServerTest {
+protected:
+    ClientGame() {
+        UseBaseUrl("http://127.0.0.1:" + std::to_string(proxy.port()));
+        frames.engine().SetService<platform::PushMessaging>(std::make_shared<platform::ScriptedPushMessaging>("push-token-7"));
+        client::RegisterScenes(frames.engine().scenes());
+        frames.engine().scenes().LoadScene(client::kFirstScene);
+    }
+
+    // Runs the frame loop, stepping the terminal after each frame, until the predicate holds.
+    void RunUntil(const std::function<bool()>& done, const char* what, int seconds = 60) {
+        const bool ok = frames.TickUntil(
+            [&] {
+                terminal.Step();
+                return done();
+            },
+            std::chrono::seconds(seconds));
+        ASSERT_TRUE(ok) << "never happened: " << what << "\n" << Tail();
+    }
+    void Type(const std::string& line) { terminal.AddLine(line); }
+    std::string Tail() const {
+        const auto text = out.str();
+        return text.substr(text.size() > 3000 ? text.size() - 3000 : 0);
+    }
+    int SpinLines() const {
+        int n = 0;
+        std::istringstream lines(out.str());
+        for (std::string line; std::getline(lines, line);) n += line.rfind("Spin ", 0) == 0;
+        return n;
+    }
+    std::string LastSpinLine() const {
+        std::string last;
+        std::istringstream lines(out.str());
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("Spin ", 0) == 0) last = line;
+        return last;
+    }
+    std::string Scene() { return frames.engine().scenes().ActiveSceneName(); }
+    bool Idle() { return !terminal.Busy(); }
+    std::vector<std::string> Events(const std::string& name, const std::string& parameter) {
+        std::vector<std::string> values;
+        for (const auto& e : frames.engine().Service<platform::Analytics>().events())
+            if (e.name == name)
+                for (const auto& p : e.parameters)
+                    if (p.name == parameter) {
+                        if (auto* text = std::get_if<std::string>(&p.value)) values.push_back(*text);
+                        if (auto* number = std::get_if<std::int64_t>(&p.value)) values.push_back(std::to_string(*number));
+                    }
+        return values;
+    }
+
+    gameserver::StandInServer standIn{Options()};
+    int standInPort = standIn.Start(0);
+    RecordingProxy proxy{standInPort};
+    std::ostringstream out;
+    client::Terminal terminal{frames.engine(), out, false, 30};
+};
+
+// Would catch a machine screen without its reels, hits or header, a header without its way back, a
+// tap refused for its case, a tap lost while the reels turn, and managers missing from the scenes.
+TEST_F(ClientGame, APersonPlaysClassicSeesTheWinAndGoesBackToTheLobby) {
+    // The consent window waits for the person; a name in lower case taps it.
+    RunUntil([&] { return static_cast<bool>(terminal.FindTappable("Accept")); }, "the consent window");
+    frames.Advance(1);
+    EXPECT_TRUE(static_cast<bool>(terminal.FindTappable("accept"))) << "the consent window went away by itself";
+    Type("tap accept");
+    Type("tap classic");
+    RunUntil([&] { return Scene() == "Classic" && Idle() && static_cast<bool>(terminal.FindTappable("Spin")); }, "Classic");
+
+    // Spin until a spin wins; each "tap spin" is typed while the last spin may still run.
+    for (int spins = 0; spins < 40; ++spins) {
+        const int before = SpinLines();
+        Type("tap spin");
+        RunUntil([&] { return SpinLines() > before; }, "a spin's line");
+        if (LastSpinLine().find(", won 0,") == std::string::npos) break;
+    }
+    const auto won = LastSpinLine();
+    ASSERT_EQ(won.find(", won 0,"), std::string::npos) << "no spin won in 40";
+    const auto balance = std::stoll(won.substr(won.rfind(' ') + 1));
+    RunUntil([&] { return Idle(); }, "the win's presentation");
+    frames.Advance(1);
+    terminal.Step();
+
+    Type("look");
+    terminal.Step();
+    const auto text = out.str();
+    const auto screen = text.substr(text.rfind("---- look"));
+    int rows = 0;
+    std::istringstream lines(screen);
+    for (std::string line; std::getline(lines, line);) rows += line.find("| ") != std::string::npos;
+    EXPECT_EQ(rows, 3) << screen;
+    EXPECT_NE(screen.find("Won line "), std::string::npos) << screen;
+    EXPECT_NE(screen.find(" coins"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("TopHeader"), std::string::npos) << screen;
+    std::ostringstream coins;
+    coins << "Coins \"" << platform::FormatNumber(static_cast<std::int64_t>(balance), "#,##0") << "\"";
+    EXPECT_NE(screen.find(coins.str()), std::string::npos) << coins.str() << "\n" << screen;
+
+    // Two taps in a row: the second waits for the first spin's reels and then spins.
+    const int before = SpinLines();
+    Type("tap Spin");
+    Type("tap Spin");
+    RunUntil([&] { return SpinLines() >= before + 2; }, "two spins");
+
+    Type("tap Back");
+    RunUntil([&] { return Scene() == game::kLobbySceneAlias && Idle(); }, "the lobby again");
+
+    // What the scenes carry: the scene analytics, the music, the level-up analytics, the push token.
+    const auto scenes = Events("scene_changed", "name");
+    // Sign-in opens the lobby by its full name, the header's back action by its short one.
+    const std::vector<std::string> expected{game::kLobbySceneName, "Classic", game::kLobbySceneAlias};
+    ASSERT_GE(scenes.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(scenes.end() - 3, scenes.end()), expected);
+
+    std::vector<std::string> tracks;
+    for (const auto& track : frames.engine().Service<platform::Audio>().musicStarts()) tracks.push_back(track.clip);
+    ASSERT_GE(tracks.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(tracks.end() - 3, tracks.end()),
+              (std::vector<std::string>{client::kLobbyMusic, "classic_music", client::kLobbyMusic}));
+    ASSERT_TRUE(frames.engine().Service<platform::Audio>().music());
+    EXPECT_EQ(frames.engine().Service<platform::Audio>().music()->clip, client::kLobbyMusic);
+
+    auto& level = game::GameData::User()->profile->level;
+    const auto next = level.Value() + 1;
+    level.SetValue(next);
+    frames.Tick();
+    EXPECT_EQ(Events("level_up", "level").back(), std::to_string(next));
+
+    const auto logins = proxy.logins();
+    ASSERT_FALSE(logins.empty());
+    EXPECT_NE(logins.front().find(R"("firebaseMessagingToken":"push-token-7")"), std::string::npos) << logins.front();
+}
+
+// Would catch a mistyped tap that blocks the input for the tap patience instead of failing at once.
+TEST_F(ClientGame, AMistypedTapFailsAtOnceNamingTheNearestButton) {
+    Type("tap Accept");
+    Type("tap Classic");
+    RunUntil([&] { return Scene() == "Classic" && Idle() && static_cast<bool>(terminal.FindTappable("Spin")); }, "Classic");
+    frames.Advance(client::Terminal::kTapGraceSeconds + 0.5);
+    Type("tap Spni");
+    const double start = frames.engine().time().unscaledTime;
+    RunUntil([&] { return out.str().find("! tap Spni") != std::string::npos; }, "the refusal");
+    EXPECT_LT(frames.engine().time().unscaledTime - start, 1.0);
+    EXPECT_NE(out.str().find("did you mean Spin?"), std::string::npos) << Tail();
+}
+
+}  // namespace

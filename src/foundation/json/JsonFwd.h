@@ -20,6 +20,8 @@ using Json = nlohmann::ordered_json;
 // The record's name, as written here, is found by argument-dependent lookup of KvJsonRecordName, for
 // failures that name what could not be read.
 #define JSON_DECLARE(Type)                                                                      \
-    constexpr ::std::string_view KvJsonRecordName(const Type*) noexcept { return #Type; }      \
+    [[maybe_unused]] constexpr ::std::string_view KvJsonRecordName(const Type*) noexcept {      \
+        return #Type;                                                                           \
+    }                                                                                           \
     void to_json(::game::Json& json, const Type& value);                                        \
     void from_json(const ::game::Json& json, Type& value)

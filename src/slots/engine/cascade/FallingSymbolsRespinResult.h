@@ -47,9 +47,10 @@ public:
         _afterHitResultsActions.resize(std::max<std::size_t>(_afterHitResultsActions.size(), 3));
         for (auto& group : _afterHitResultsActions) group.Reserve(actionsPerReel);
     }
-    // Room for `cells` positions in every hit of the step, and for as many hits in its list.
+    // Room for `hits` hits in the step's list.
+    void ReserveHits(std::size_t hits) { _lineHitResults.reserve(hits); }
+    // Room for `cells` positions in every hit of the step.
     void ReserveHitPositions(std::size_t cells) {
-        _lineHitResults.reserve(cells);
         for (auto& hit : _lineHitResults) hit.HitPositions.reserve(cells);
     }
 

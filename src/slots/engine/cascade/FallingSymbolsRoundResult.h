@@ -53,7 +53,20 @@ public:
         return _respins[_respinsCount++];
     }
     // A step's line hits as a checker fills them, reusing the storage of the hits earlier rounds dropped.
-    HitSink<KVSlotLinesHitResult> LineHitSink(FallingSymbolsRespinResult& step) { return step.LineHitSink(_spareLineHits); }
+    // With fewer than `hits` spare hits left, the round's hits double first (at least to `hits` spare),
+    // each new one with room for `positions` cells, so that a round with more hits than any before it
+    // allocates only at a power of two.
+    HitSink<KVSlotLinesHitResult> LineHitSink(FallingSymbolsRespinResult& step, std::size_t hits, std::size_t positions) {
+        if (_spareLineHits.size() < hits) {
+            const std::size_t owned = std::max(2 * _ownedLineHits, _ownedLineHits + hits - _spareLineHits.size());
+            _spareLineHits.reserve(owned);
+            for (; _ownedLineHits < owned; ++_ownedLineHits) {
+                _spareLineHits.emplace_back();
+                _spareLineHits.back().HitPositions.reserve(positions);
+            }
+        }
+        return step.LineHitSink(_spareLineHits);
+    }
     // The grid the round ended on, copied into the storage of the last one.
     void SetFinalSymbolsState(const SlotGrid& grid) { CopyGridInto(grid, _finalSymbolsState); }
 
@@ -63,6 +76,8 @@ private:
     std::size_t _respinsCount = 0;
     SlotGrid _finalSymbolsState;
     std::vector<KVSlotLinesHitResult> _spareLineHits;
+    // The hits made for the spare list, in it or in a step.
+    std::size_t _ownedLineHits = 0;
 };
 
 }  // namespace game

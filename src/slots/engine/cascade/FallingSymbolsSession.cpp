@@ -62,10 +62,11 @@ void FallingSymbolsSession::TakeGroup(FallingSymbolsActionGroup& group) {
 
 void FallingSymbolsSession::FindHits(FallingSymbolsRoundResult& round, FallingSymbolsRespinResult& step,
                                      const SlotGrid& grid) {
-    auto sink = round.LineHitSink(step);
+    // A cluster checker finds at most one hit per cell, each of at most every cell; a hit another
+    // checker finds beyond them takes the same room once it is made.
+    step.ReserveHits(_cellsCount);
+    auto sink = round.LineHitSink(step, _cellsCount, _cellsCount);
     _hitChecker->FindLineHits(grid, sink);
-    // A hit new to the step takes room for every cell at once, rather than growing when a later round
-    // hands it a larger hit.
     step.ReserveHitPositions(_cellsCount);
 }
 

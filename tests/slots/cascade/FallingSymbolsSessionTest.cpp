@@ -466,6 +466,9 @@ TEST(FallingSymbolsReuse, RoundsComputedIntoOneKeptResultMatchFreshRounds) {
             : random(std::make_shared<platform::SeededRandomSource>(5)), provider(&config, random),
               session(checker, config.ReelsSizes(), config.GetSymbolByName("W")) {
             provider.ValidateConfiguration();
+            for (std::size_t reel = 0; reel < 5; ++reel)
+                for (std::size_t entry = 0; entry < provider.symbolDrawWeights.size(); ++entry)
+                    provider.UpdateSymbolDrawWeight(entry, reel, provider.symbolDrawWeights[entry].symbolName == "W" ? 1 : 4, true);
             session.OverrideSymbolsProvider(&provider);
         }
     };

@@ -31,14 +31,13 @@ struct CascadeMachine {
 
 void BM_CascadeRound(benchmark::State& state) {
     CascadeMachine m;
+    RoundResultPool<FallingSymbolsSlotRoundResult> results;
     std::int64_t steps = 0;
     for (auto _ : state) {
-        // As a machine's PlayRound does: compute the round and wrap it in its round result.
-        auto round = m.session.ComputeRound(false, false);
-        steps += static_cast<std::int64_t>(round.Respins().size());
-        auto result = std::make_shared<FallingSymbolsSlotRoundResult>(SlotGrid(), std::move(round),
-                                                                      std::vector<KVSlotScatterHitResult>(),
-                                                                      std::vector<KVSlotLinesHitResult>(), 100);
+        // As a machine's PlayRound does: compute the round into a round result of its pool.
+        const auto result = results.Acquire(100);
+        m.session.ComputeRoundInto(result->FallingSymbolsRoundResult, false, false);
+        steps += static_cast<std::int64_t>(result->FallingSymbolsRoundResult.Respins().size());
         benchmark::DoNotOptimize(result.get());
     }
     state.SetItemsProcessed(state.iterations());

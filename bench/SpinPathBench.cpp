@@ -4,8 +4,8 @@
 //    record, every round added to the machine's statistics, the per-spin moments) after a warm-up,
 //    with allocs_per_spin, the heap allocations per spin counted by the program's global allocator
 //    (AllocationCounter.cpp); it must read 0.
-//  - BM_EnginePaidSpin_Cascade: a cascade round of the cascade test machine with its hit passes (its
-//    storage is not reused yet: allocs_per_spin shows what is left to do there).
+//  - BM_EnginePaidSpin_Cascade: a cascade round of the cascade test machine with its hit passes,
+//    computed into a round result of a pool as a machine does; allocs_per_spin must read 0 too.
 //  - BM_ClassicReferenceKernel: Classic's round on flat arrays (the same weighted draw per cell from
 //    the same generator, the same five lines, the feature, the truncation per hit), nothing allocated.
 //  - BM_SlotSimClassic/workers:N (SimulatorBench.cpp): slot-sim itself on Classic.
@@ -80,7 +80,8 @@ BENCHMARK(BM_EnginePaidSpin_Classic)->MinTime(1.0);
 BENCHMARK(BM_EnginePaidSpin_ZazavedUdurer)->MinTime(1.0);
 
 // The cascade test machine (data/slots/cascade_bench.json, clusters on 5×5): one paid round of the
-// cascade session with all its hit passes, wrapped in its round result as a machine's PlayRound does.
+// cascade session with all its hit passes, computed into a round result the pool hands out again once
+// the round is let go, as a machine's PlayRound does.
 void BM_EnginePaidSpin_Cascade(benchmark::State& state) {
     auto data = SlotConfigLoader::LoadMachine(Data(), "slots/cascade_bench.json");
     platform::Random random{std::make_shared<platform::SeededRandomSource>(777)};
@@ -88,19 +89,19 @@ void BM_EnginePaidSpin_Cascade(benchmark::State& state) {
     auto checker = data.MakeHitChecker();
     FallingSymbolsSession session{*checker, data.config->ReelsSizes(), data.config->GetSymbolByName("WILD")};
     session.OverrideSymbolsProvider(base.get());
+    RoundResultPool<FallingSymbolsSlotRoundResult> results;
     const auto spin = [&] {
-        auto round = session.ComputeRound(false, false);
-        auto result = std::make_shared<FallingSymbolsSlotRoundResult>(SlotGrid(), std::move(round),
-                                                                      std::vector<KVSlotScatterHitResult>(),
-                                                                      std::vector<KVSlotLinesHitResult>(), kBet);
+        const auto result = results.Acquire(kBet);
+        session.ComputeRoundInto(result->FallingSymbolsRoundResult, false, false);
         benchmark::DoNotOptimize(result.get());
     };
-    for (int i = 0; i < kWarmUpSpins / 10; ++i) spin();
+    for (int i = 0; i < kWarmUpSpins; ++i) spin();
     const std::uint64_t allocationsBefore = bench::AllocationCount();
     for (auto _ : state) spin();
+    // Read before the counters are set, whose names the benchmark library allocates.
+    const std::uint64_t allocations = bench::AllocationCount() - allocationsBefore;
     state.SetItemsProcessed(state.iterations());
-    state.counters["allocs_per_spin"] = static_cast<double>(bench::AllocationCount() - allocationsBefore) /
-                                        static_cast<double>(state.iterations());
+    state.counters["allocs_per_spin"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_EnginePaidSpin_Cascade)->MinTime(1.0);
 

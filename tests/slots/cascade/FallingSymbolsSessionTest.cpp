@@ -1,9 +1,10 @@
 // The cascade round: the action lists of its steps on hand-made grids (clearing the previous grid,
 // destroy, fall and refill, shared cells, persisting symbols, the pass cap, laid-over symbols), the
 // refusals of input that does not fit, and a seeded replay of many rounds that the actions must
-// reproduce exactly.
+// reproduce exactly, and rounds computed into one kept result.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -60,6 +61,22 @@ std::string Names(const SlotGrid& grid) {
 }
 
 std::vector<SlotPosition> Positions(const KVSlotLinesHitResult& hit) { return hit.HitPositions; }
+
+// A whole round: per step its number, its groups, its hits (symbol, cells, payout), then the final grid.
+std::string Describe(const FallingSymbolsRoundResult& round) {
+    std::string text;
+    for (const auto& step : round.Respins()) {
+        text += "#" + std::to_string(step.Index());
+        for (const auto& group : step.PreHitResultsActions()) text += " [" + Describe(group) + "]";
+        for (const auto& hit : step.LineHitResults()) {
+            text += " " + hit.HitSymbol->symbolName + std::to_string(hit.PayoutValue);
+            for (const auto& p : hit.HitPositions) text += "." + std::to_string(p.first) + std::to_string(p.second);
+        }
+        for (const auto& group : step.AfterHitResultsActions()) text += " [" + Describe(group) + "]";
+        text += "\n";
+    }
+    return text + Names(round.FinalSymbolsState());
+}
 
 class Cascade : public ::testing::Test {
 protected:
@@ -436,4 +453,53 @@ TEST(FallingSymbolsReplay, ActionsRebuildEveryRoundsFinalGrid) {
     const FallingSymbolsSlotRoundResult wrapped(std::move(firstDraw), std::move(cascade), {}, {}, 100);
     EXPECT_FALSE(wrapped.HasBonusGameResult());
     EXPECT_FALSE(wrapped.FallingSymbolsRoundResult.Respins().empty());
+}
+
+// A result computed into again must hold that round alone: steps, groups or hits left over from a
+// longer round before it, or a refused round that half-changed it, would show here.
+TEST(FallingSymbolsReuse, RoundsComputedIntoOneKeptResultMatchFreshRounds) {
+    auto config = MakeConfig({{"A"}, {"B"}, {"C"}, {"W", "0", MT::WILD}, {"S", "0", MT::SCATTER, PT::FREE_SPINS, 1, "", true}},
+                             {5, 5, 5, 5, 5});
+    ClusterLineHitChecker checker(*config, nullptr);
+    struct Player {
+        platform::Random random;
+        RandomSymbolsProvider provider;
+        FallingSymbolsSession session;
+        Player(const BaseSlotConfig& config, const KVSlotLineHitChecker& checker)
+            : random(std::make_shared<platform::SeededRandomSource>(5)), provider(&config, random),
+              session(checker, config.ReelsSizes(), config.GetSymbolByName("W")) {
+            provider.ValidateConfiguration();
+            for (std::size_t reel = 0; reel < 5; ++reel)
+                for (std::size_t entry = 0; entry < provider.symbolDrawWeights.size(); ++entry)
+                    provider.UpdateSymbolDrawWeight(entry, reel, provider.symbolDrawWeights[entry].symbolName == "W" ? 1 : 4, true);
+            session.OverrideSymbolsProvider(&provider);
+        }
+    };
+    Player fresh(*config, checker), reused(*config, checker);
+    FallingSymbolsRoundResult kept;
+
+    const SlotGrid draw = Grid(*config, {"AABBC", "ABCAB", "CCABA", "BACBA", "ABACC"});
+    std::vector<KVSlotDrawnReel> reels(5);
+    for (std::size_t r = 0; r < 5; ++r) reels[r].symbols = draw[r];
+    const SlotGrid laidOver = Grid(*config, {".....", ".....", "..W..", ".....", "....."});
+    std::size_t longest = 0, shortest = 1000;
+    for (int round = 0; round < 200; ++round) {
+        if (round % 7 == 3) {
+            const auto expected = fresh.session.ComputeRoundReplacingSymbols(reels, &laidOver, {{2, 2}}, std::nullopt);
+            reused.session.ComputeRoundReplacingSymbolsInto(kept, reels, &laidOver, {{2, 2}}, std::nullopt);
+            ASSERT_EQ(Describe(kept), Describe(expected)) << "round " << round;
+            const std::string before = Describe(kept);
+            EXPECT_THROW(reused.session.ComputeRoundReplacingSymbolsInto(kept, reels, &laidOver, {{5, 0}}, std::nullopt),
+                         std::invalid_argument);
+            ASSERT_EQ(Describe(kept), before);
+            continue;
+        }
+        const bool active = round % 3 != 0, persisting = round % 2 == 0;
+        const auto expected = fresh.session.ComputeRound(active, persisting);
+        reused.session.ComputeRoundInto(kept, active, persisting);
+        ASSERT_EQ(Describe(kept), Describe(expected)) << "round " << round;
+        longest = std::max(longest, kept.Respins().size());
+        shortest = std::min(shortest, kept.Respins().size());
+    }
+    EXPECT_GT(longest, shortest + 1);  // long rounds were followed by shorter ones
 }

@@ -1,6 +1,7 @@
 // The actions of one cascade step that play together, one list per reel; the falling-symbols
-// animation controller plays a group on every reel and waits for it before the next. Built by
-// FallingSymbolsUtils::ToActionGroup, never changed afterwards.
+// animation controller plays a group on every reel and waits for it before the next. Filled by
+// FallingSymbolsUtils (ToActionGroup, FillActionGroup), never changed afterwards by anyone else; a
+// round result that is reused fills its groups again, keeping the lists' storage.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,7 @@ namespace game {
 
 class FallingSymbolsActionGroup {
 public:
+    FallingSymbolsActionGroup() = default;
     explicit FallingSymbolsActionGroup(std::vector<std::vector<FallingSymbolsAction>> actionsByReel)
         : _actionsByReel(std::move(actionsByReel)) {}
 
@@ -21,6 +23,12 @@ public:
         return _actionsByReel.at(static_cast<std::size_t>(reelIndex));
     }
     std::int32_t ReelsCount() const { return static_cast<std::int32_t>(_actionsByReel.size()); }
+    // Room for up to actionsPerReel[reel] actions on each reel, so that filling the group again never
+    // grows a list (a reel gets at most two actions per cell in one group: removed, then fallen).
+    void Reserve(const std::vector<std::size_t>& actionsPerReel) {
+        if (_actionsByReel.size() < actionsPerReel.size()) _actionsByReel.resize(actionsPerReel.size());
+        for (std::size_t reel = 0; reel < actionsPerReel.size(); ++reel) _actionsByReel[reel].reserve(actionsPerReel[reel]);
+    }
     bool IsEmpty() const {
         for (const auto& reel : _actionsByReel)
             if (!reel.empty()) return false;
@@ -28,6 +36,8 @@ public:
     }
 
 private:
+    friend class FallingSymbolsUtils;
+
     std::vector<std::vector<FallingSymbolsAction>> _actionsByReel;
 };
 

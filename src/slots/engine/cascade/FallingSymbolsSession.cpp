@@ -13,11 +13,6 @@ bool IsWildMatch(const SlotSymbol& symbol) {
     return symbol.matchType == SlotSymbol::KVMatchType::WILD || symbol.matchType == SlotSymbol::KVMatchType::WILD_LINE;
 }
 
-void CopyInto(const SlotGrid& from, SlotGrid& to) {
-    to.resize(from.size());
-    for (std::size_t reel = 0; reel < from.size(); ++reel) to[reel].assign(from[reel].begin(), from[reel].end());
-}
-
 SlotSymbolInstance& CellOf(SlotGrid& grid, const SlotPosition& position) {
     return grid[static_cast<std::size_t>(position.first)][static_cast<std::size_t>(position.second)];
 }
@@ -32,7 +27,13 @@ FallingSymbolsSession::FallingSymbolsSession(const KVSlotLineHitChecker& hitChec
                                              const std::vector<std::int32_t>& reelSizes,
                                              const SlotSymbol* persistingSymbol)
     : _hitChecker(&hitChecker), _reelsCount(static_cast<std::int32_t>(reelSizes.size())),
-      _currentSymbolsState(reelSizes), _persistingSymbol(persistingSymbol) {}
+      _currentSymbolsState(reelSizes), _persistingSymbol(persistingSymbol) {
+    for (const std::int32_t rows : reelSizes) {
+        _groupCapacity.push_back(2 * static_cast<std::size_t>(rows));
+        _afterGroupCapacity.push_back(static_cast<std::size_t>(rows));
+        _cellsCount += static_cast<std::size_t>(rows);
+    }
+}
 
 void FallingSymbolsSession::OverrideSymbolsProvider(KVSlotSymbolsProvider* provider) {
     if (provider == nullptr) throw std::invalid_argument("a cascade session needs a symbols provider");
@@ -53,48 +54,63 @@ bool FallingSymbolsSession::KeepsHit(const KVSlotLinesHitResult& hit) const {
     return IsWildMatch(*_persistingSymbol) ? hit.HitWithWild : hit.HitSymbol == _persistingSymbol;
 }
 
-FallingSymbolsActionGroup FallingSymbolsSession::TakeGroup() {
-    auto group = FallingSymbolsUtils::ToActionGroup(_actions, _reelsCount);
+void FallingSymbolsSession::TakeGroup(FallingSymbolsActionGroup& group) {
+    if (group.ReelsCount() == 0) group.Reserve(_groupCapacity);
+    FallingSymbolsUtils::FillActionGroup(_actions, _reelsCount, group);
     _actions.clear();
-    return group;
 }
 
-void FallingSymbolsSession::DestroyFallAndRefill(FallingSymbolsRespinResult& step,
-                                                 const std::vector<KVSlotLinesHitResult>& hits,
-                                                 bool persistingSymbolsActive, const std::optional<SlotPosition>& keep) {
-    for (const auto& hit : hits)
+void FallingSymbolsSession::FindHits(FallingSymbolsRoundResult& round, FallingSymbolsRespinResult& step,
+                                     const SlotGrid& grid) {
+    // A cluster checker finds at most one hit per cell, each of at most every cell; a hit another
+    // checker finds beyond them takes the same room once it is made.
+    step.ReserveHits(_cellsCount);
+    auto sink = round.LineHitSink(step, _cellsCount, _cellsCount);
+    _hitChecker->FindLineHits(grid, sink);
+    step.ReserveHitPositions(_cellsCount);
+}
+
+void FallingSymbolsSession::DestroyFallAndRefill(FallingSymbolsRespinResult& step, bool persistingSymbolsActive,
+                                                 const std::optional<SlotPosition>& keep) {
+    for (const auto& hit : step.LineHitResults())
         if (!(persistingSymbolsActive && KeepsHit(hit))) _currentSymbolsState.DestroyHit(hit, keep, _actions);
-    step.AddAfterHitResultsActionGroup(TakeGroup());
+    TakeGroup(step.NextAfterHitResultsActionGroup());
     _currentSymbolsState.Gravity(_actions);
-    step.AddAfterHitResultsActionGroup(TakeGroup());
+    TakeGroup(step.NextAfterHitResultsActionGroup());
     _currentSymbolsState.Refill(Provider(), _actions);
-    step.AddAfterHitResultsActionGroup(TakeGroup());
+    TakeGroup(step.NextAfterHitResultsActionGroup());
 }
 
 FallingSymbolsRoundResult FallingSymbolsSession::ComputeRound(bool persistingSymbolsActive, bool persistingRound) {
+    FallingSymbolsRoundResult result;
+    ComputeRoundInto(result, persistingSymbolsActive, persistingRound);
+    return result;
+}
+
+void FallingSymbolsSession::ComputeRoundInto(FallingSymbolsRoundResult& result, bool persistingSymbolsActive,
+                                             bool persistingRound) {
     KVSlotSymbolsProvider& provider = Provider();
     _actions.clear();
-    std::vector<FallingSymbolsRespinResult> steps;
-    steps.emplace_back(0);
+    result.ResetForReuse();
+    auto* step = &result.NextRespin(0, _afterGroupCapacity);
     const SlotSymbol* staying = persistingSymbolsActive && persistingRound ? _persistingSymbol : nullptr;
     _currentSymbolsState.ClearAllBut(staying, _actions);
-    steps.back().AddPreHitResultsActionGroup(TakeGroup());
+    TakeGroup(step->NextPreHitResultsActionGroup());
     _currentSymbolsState.Refill(provider, _actions);
-    steps.back().AddPreHitResultsActionGroup(TakeGroup());
+    TakeGroup(step->NextPreHitResultsActionGroup());
 
     for (std::int32_t pass = 0;; ++pass) {
-        auto& step = steps.back();
-        auto hits = _hitChecker->GetLinesHitResults(_currentSymbolsState.Cells());
+        FindHits(result, *step, _currentSymbolsState.Cells());
+        const auto& hits = step->LineHitResults();
         const bool destroysAny = std::any_of(hits.begin(), hits.end(), [&](const KVSlotLinesHitResult& hit) {
             return !(persistingSymbolsActive && KeepsHit(hit));
         });
-        DestroyFallAndRefill(step, hits, persistingSymbolsActive, std::nullopt);
-        step.SetLineHitResults(std::move(hits));
+        DestroyFallAndRefill(*step, persistingSymbolsActive, std::nullopt);
         if (!destroysAny) break;
-        steps.emplace_back(pass + 1);
+        step = &result.NextRespin(pass + 1, _afterGroupCapacity);
         if (pass + 1 >= MaxHitPasses) break;
     }
-    return FallingSymbolsRoundResult(std::move(steps), _currentSymbolsState.Cells());
+    result.SetFinalSymbolsState(_currentSymbolsState.Cells());
 }
 
 void FallingSymbolsSession::CheckLaidOver(const SlotGrid& modifiedSymbols, const SlotPosition& position) const {
@@ -111,7 +127,17 @@ void FallingSymbolsSession::CheckLaidOver(const SlotGrid& modifiedSymbols, const
 FallingSymbolsRoundResult FallingSymbolsSession::ComputeRoundReplacingSymbols(
     const std::vector<KVSlotDrawnReel>& symbolsDraw, const SlotGrid* modifiedSymbols,
     const std::vector<SlotPosition>& additionalSymbols, const std::optional<SlotPosition>& guarantedWildPos) {
-    // Every refusal comes before the grid changes.
+    FallingSymbolsRoundResult result;
+    ComputeRoundReplacingSymbolsInto(result, symbolsDraw, modifiedSymbols, additionalSymbols, guarantedWildPos);
+    return result;
+}
+
+void FallingSymbolsSession::ComputeRoundReplacingSymbolsInto(FallingSymbolsRoundResult& result,
+                                                             const std::vector<KVSlotDrawnReel>& symbolsDraw,
+                                                             const SlotGrid* modifiedSymbols,
+                                                             const std::vector<SlotPosition>& additionalSymbols,
+                                                             const std::optional<SlotPosition>& guarantedWildPos) {
+    // Every refusal comes before the grid or the result changes.
     Provider();
     _currentSymbolsState.CheckFits(symbolsDraw);
     if (modifiedSymbols != nullptr) {
@@ -119,56 +145,54 @@ FallingSymbolsRoundResult FallingSymbolsSession::ComputeRoundReplacingSymbols(
         if (guarantedWildPos) CheckLaidOver(*modifiedSymbols, *guarantedWildPos);
     }
     _actions.clear();
-    std::vector<FallingSymbolsRespinResult> steps;
-    steps.emplace_back(0);
+    result.ResetForReuse();
+    auto* step = &result.NextRespin(0, _afterGroupCapacity);
     _currentSymbolsState.ClearAllBut(nullptr, _actions);
-    steps.back().AddPreHitResultsActionGroup(TakeGroup());
+    TakeGroup(step->NextPreHitResultsActionGroup());
     _currentSymbolsState.Place(symbolsDraw, _actions);
-    steps.back().AddPreHitResultsActionGroup(TakeGroup());
+    TakeGroup(step->NextPreHitResultsActionGroup());
 
-    std::vector<char> consumed(additionalSymbols.size(), 0);
-    std::vector<SlotPosition> carried;
-    CopyInto(_currentSymbolsState.Cells(), _previousEvaluationScreen);
+    _consumed.assign(additionalSymbols.size(), 0);
+    _carried.clear();
+    CopyGridInto(_currentSymbolsState.Cells(), _previousEvaluationScreen);
     std::optional<SlotPosition> keep;
 
     for (std::int32_t pass = 0;; ++pass) {
-        auto& step = steps.back();
         const SlotGrid* evaluated = &_currentSymbolsState.Cells();
         if (modifiedSymbols != nullptr) {
-            CopyInto(_currentSymbolsState.Cells(), _evaluationScreen);
+            CopyGridInto(_currentSymbolsState.Cells(), _evaluationScreen);
             if (pass == 0) {
                 for (const auto& position : additionalSymbols)
                     CellOf(_evaluationScreen, position) = CellOf(*modifiedSymbols, position);
                 if (guarantedWildPos) CellOf(_evaluationScreen, *guarantedWildPos) = CellOf(*modifiedSymbols, *guarantedWildPos);
             }
-            for (const auto& position : carried)
+            for (const auto& position : _carried)
                 CellOf(_evaluationScreen, position) = CellOf(_previousEvaluationScreen, position);
-            carried.clear();
-            if (guarantedWildPos) carried.push_back(*guarantedWildPos);
+            _carried.clear();
+            if (guarantedWildPos) _carried.push_back(*guarantedWildPos);
             keep = guarantedWildPos;
             evaluated = &_evaluationScreen;
         }
 
-        auto hits = _hitChecker->GetLinesHitResults(*evaluated);
-        DestroyFallAndRefill(step, hits, false, keep);
+        FindHits(result, *step, *evaluated);
+        DestroyFallAndRefill(*step, false, keep);
+        const auto& hits = step->LineHitResults();
 
         if (modifiedSymbols != nullptr) {
             for (std::size_t i = 0; i < additionalSymbols.size(); ++i) {
                 for (const auto& hit : hits)
                     if (std::find(hit.HitPositions.begin(), hit.HitPositions.end(), additionalSymbols[i]) !=
                         hit.HitPositions.end())
-                        consumed[i] = 1;
-                if (!consumed[i]) carried.push_back(additionalSymbols[i]);
+                        _consumed[i] = 1;
+                if (!_consumed[i]) _carried.push_back(additionalSymbols[i]);
             }
             std::swap(_evaluationScreen, _previousEvaluationScreen);
         }
-        const bool anyHit = !hits.empty();
-        step.SetLineHitResults(std::move(hits));
-        if (!anyHit) break;
-        steps.emplace_back(pass + 1);
+        if (hits.empty()) break;
+        step = &result.NextRespin(pass + 1, _afterGroupCapacity);
         if (pass + 1 >= MaxHitPasses) break;
     }
-    return FallingSymbolsRoundResult(std::move(steps), _currentSymbolsState.Cells());
+    result.SetFinalSymbolsState(_currentSymbolsState.Cells());
 }
 
 }  // namespace game

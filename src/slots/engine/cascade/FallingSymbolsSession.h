@@ -34,6 +34,9 @@ public:
     // persisting symbol stay (for a wild persisting symbol: every hit with a wild); with both flags the
     // persisting symbols also stay on the grid from the last round.
     FallingSymbolsRoundResult ComputeRound(bool persistingSymbolsActive, bool persistingRound);
+    // The same round computed into a kept result, replacing what it held and reusing its storage: once
+    // the result and the session have grown to the longest round, a round allocates nothing.
+    void ComputeRoundInto(FallingSymbolsRoundResult& result, bool persistingSymbolsActive, bool persistingRound);
 
     // A round that starts from a drawn screen. With modifiedSymbols, the cells of additionalSymbols and
     // guarantedWildPos are evaluated with modifiedSymbols' instances laid over the grid: a laid-over
@@ -44,17 +47,26 @@ public:
                                                            const SlotGrid* modifiedSymbols,
                                                            const std::vector<SlotPosition>& additionalSymbols,
                                                            const std::optional<SlotPosition>& guarantedWildPos);
+    // The same round computed into a kept result, as ComputeRoundInto does. The result is left as it
+    // was when the draw or a position is refused.
+    void ComputeRoundReplacingSymbolsInto(FallingSymbolsRoundResult& result,
+                                          const std::vector<KVSlotDrawnReel>& symbolsDraw,
+                                          const SlotGrid* modifiedSymbols,
+                                          const std::vector<SlotPosition>& additionalSymbols,
+                                          const std::optional<SlotPosition>& guarantedWildPos);
 
     const SlotGrid& CurrentSymbolsState() const { return _currentSymbolsState.Cells(); }
 
 private:
     KVSlotSymbolsProvider& Provider() const;
     bool KeepsHit(const KVSlotLinesHitResult& hit) const;
-    // Groups the actions gathered since the last call and clears the list.
-    FallingSymbolsActionGroup TakeGroup();
-    // The three groups after a pass's hits: destroy, gravity, refill.
-    void DestroyFallAndRefill(FallingSymbolsRespinResult& step, const std::vector<KVSlotLinesHitResult>& hits,
-                              bool persistingSymbolsActive, const std::optional<SlotPosition>& keep);
+    // Groups the actions gathered since the last call into group and clears the list.
+    void TakeGroup(FallingSymbolsActionGroup& group);
+    // Finds the grid's hits into the list of the round's step.
+    void FindHits(FallingSymbolsRoundResult& round, FallingSymbolsRespinResult& step, const SlotGrid& grid);
+    // The three groups after a pass's hits (the step's own): destroy, gravity, refill.
+    void DestroyFallAndRefill(FallingSymbolsRespinResult& step, bool persistingSymbolsActive,
+                              const std::optional<SlotPosition>& keep);
     void CheckLaidOver(const SlotGrid& modifiedSymbols, const SlotPosition& position) const;
 
     KVSlotSymbolsProvider* _symbolsProvider = nullptr;
@@ -66,6 +78,16 @@ private:
     FallingSymbolsGrid::Actions _actions;
     SlotGrid _evaluationScreen;
     SlotGrid _previousEvaluationScreen;
+    // Per laid-over cell of ComputeRoundReplacingSymbols: whether a hit took it; the cells laid over
+    // again in the next pass.
+    std::vector<char> _consumed;
+    std::vector<SlotPosition> _carried;
+    // Room a new group takes for each reel (before the hits, clearing and falling: two actions per
+    // cell; after them, destroy, fall or refill: one), and a new hit for its cells, so that reused
+    // steps never grow their lists after their first round.
+    std::vector<std::size_t> _groupCapacity;
+    std::vector<std::size_t> _afterGroupCapacity;
+    std::size_t _cellsCount = 0;
 };
 
 }  // namespace game

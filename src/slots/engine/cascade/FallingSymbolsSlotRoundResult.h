@@ -1,5 +1,7 @@
 // Base of the cascade machines' round results: the base round record plus the cascade round. How the
 // steps' hits pay is each machine's decision, made in its own subclass; this base has no bonus game.
+// A machine keeps its results in a RoundResultPool and computes each round into a free one's
+// FallingSymbolsRoundResult, so that its paid spins allocate nothing once warm.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +15,8 @@ namespace game {
 
 class FallingSymbolsSlotRoundResult : public BaseSlotRoundResult {
 public:
+    // An empty result, to be filled after ResetForReuse.
+    FallingSymbolsSlotRoundResult() = default;
     FallingSymbolsSlotRoundResult(SlotGrid firstDraw, ::game::FallingSymbolsRoundResult fallingSymbolsRoundResult,
                                   std::vector<KVSlotScatterHitResult> scatterHitResults,
                                   std::vector<KVSlotLinesHitResult> lineHitResults, std::int64_t bet)
@@ -20,6 +24,13 @@ public:
           FallingSymbolsRoundResult(std::move(fallingSymbolsRoundResult)) {}
 
     bool HasBonusGameResult() const override { return false; }
+
+    // Readies a result nobody reads any more for another round at this bet, the cascade round's
+    // storage kept for the session to compute into.
+    void ResetForReuse(std::int64_t bet) {
+        BaseSlotRoundResult::ResetForReuse(bet);
+        FallingSymbolsRoundResult.ResetForReuse();
+    }
 
     ::game::FallingSymbolsRoundResult FallingSymbolsRoundResult;
 };

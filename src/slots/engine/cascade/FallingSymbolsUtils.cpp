@@ -1,7 +1,6 @@
 #include "slots/engine/cascade/FallingSymbolsUtils.h"
 
 #include <algorithm>
-#include <array>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -41,26 +40,26 @@ void SortBottomUp(std::vector<FallingSymbolsAction>& list) {
 
 FallingSymbolsActionGroup FallingSymbolsUtils::ToActionGroup(std::span<const FallingSymbolsAction> actions,
                                                              std::int32_t reelsCount) {
-    const auto reels = static_cast<std::size_t>(std::max(reelsCount, 0));
-    std::vector<std::vector<FallingSymbolsAction>> byReel(reels);
-    if (actions.empty()) return FallingSymbolsActionGroup(std::move(byReel));
-    // Sized before they are filled: one allocation per reel that has actions (the counts live on the
-    // stack for any real machine's reel count).
-    constexpr std::size_t kStackReels = 16;
-    std::array<std::size_t, kStackReels> stackCounts{};
-    std::vector<std::size_t> heapCounts(reels > kStackReels ? reels : 0, 0);
-    std::size_t* counts = reels > kStackReels ? heapCounts.data() : stackCounts.data();
+    FallingSymbolsActionGroup group;
+    FillActionGroup(actions, reelsCount, group);
+    return group;
+}
+
+void FallingSymbolsUtils::FillActionGroup(std::span<const FallingSymbolsAction> actions, std::int32_t reelsCount,
+                                          FallingSymbolsActionGroup& group) {
     for (const auto& action : actions) {
         const std::int32_t reel = action.ReferencePosition().first;
         if (reel < 0 || reel >= reelsCount)
             throw std::out_of_range("a falling-symbols action on reel " + std::to_string(reel) + " of " +
                                     std::to_string(reelsCount));
-        ++counts[static_cast<std::size_t>(reel)];
     }
-    for (std::size_t reel = 0; reel < reels; ++reel) byReel[reel].reserve(counts[reel]);
+    // The reels' lists keep their storage from the group's last filling, so a reused group allocates
+    // nothing once its lists have grown.
+    auto& byReel = group._actionsByReel;
+    byReel.resize(static_cast<std::size_t>(std::max(reelsCount, 0)));
+    for (auto& list : byReel) list.clear();
     for (const auto& action : actions) byReel[static_cast<std::size_t>(action.ReferencePosition().first)].push_back(action);
     for (auto& list : byReel) SortBottomUp(list);
-    return FallingSymbolsActionGroup(std::move(byReel));
 }
 
 }  // namespace game

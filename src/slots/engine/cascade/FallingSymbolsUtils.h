@@ -15,6 +15,10 @@ public:
     // Throws std::out_of_range for an action on a reel outside [0, reelsCount).
     static FallingSymbolsActionGroup ToActionGroup(std::span<const FallingSymbolsAction> actions,
                                                    std::int32_t reelsCount);
+    // The same grouping into an existing group, replacing what it held and reusing its lists' storage.
+    // Throws std::out_of_range as ToActionGroup does, before the group changes.
+    static void FillActionGroup(std::span<const FallingSymbolsAction> actions, std::int32_t reelsCount,
+                                FallingSymbolsActionGroup& group);
 };
 
 }  // namespace game

@@ -24,7 +24,7 @@ struct WebSocketServer::Impl : std::enable_shared_from_this<WebSocketServer::Imp
         : authorizer(std::move(a)), events(std::move(e)), work(net::make_work_guard(ioc)), acceptor(ioc) {}
 
     void Accept();
-    // Runs fn for every open session (I/O thread).
+    // Runs fn for every session open or completing its handshake (I/O thread).
     template <class F>
     void ForEachOpen(F fn);
 
@@ -81,7 +81,11 @@ struct WebSocketServer::Impl::Session : std::enable_shared_from_this<Session> {
         owner_ = acceptance->owner;
         reads_ = acceptance->read;
         beast::get_lowest_layer(ws_).expires_never();
+        // The client may see the handshake's answer, and its test ask for a push or a close, before
+        // this completes: such requests wait in writes_ and pendingClose_ until the session is open.
+        accepting_ = true;
         ws_.async_accept(request_, [self](beast::error_code ec) {
+            self->accepting_ = false;
             if (ec) return;
             self->open_ = true;
             ++self->server_->open;
@@ -90,6 +94,10 @@ struct WebSocketServer::Impl::Session : std::enable_shared_from_this<Session> {
                 self->Read();
             else
                 self->server_->stalled.push_back(self);
+            if (!self->writes_.empty())
+                self->WriteNext();
+            else if (self->pendingClose_)
+                self->Close(*self->pendingClose_);
         });
     }
 
@@ -109,6 +117,7 @@ struct WebSocketServer::Impl::Session : std::enable_shared_from_this<Session> {
     }
 
     void Write(std::string text) {
+        if (accepting_) return writes_.push_back(std::move(text));
         if (!open_ || closing_) return;
         writes_.push_back(std::move(text));
         if (writes_.size() == 1) WriteNext();
@@ -130,6 +139,10 @@ struct WebSocketServer::Impl::Session : std::enable_shared_from_this<Session> {
     }
 
     void Close(std::uint16_t code) {
+        if (accepting_) {
+            pendingClose_ = code;
+            return;
+        }
         if (!open_ || closing_) return;
         if (!writes_.empty()) {
             pendingClose_ = code;
@@ -169,6 +182,7 @@ struct WebSocketServer::Impl::Session : std::enable_shared_from_this<Session> {
     std::optional<std::uint16_t> pendingClose_;
     std::string owner_;
     bool reads_ = true;
+    bool accepting_ = false;  // the handshake's answer is on its way
     bool open_ = false;
     bool closing_ = false;
     bool closedByServer_ = false;
@@ -179,7 +193,7 @@ void WebSocketServer::Impl::ForEachOpen(F fn) {
     std::erase_if(sessions, [](const auto& w) { return w.expired(); });
     auto copy = sessions;
     for (const auto& weak : copy)
-        if (auto s = weak.lock(); s && s->open_) fn(*s);
+        if (auto s = weak.lock(); s && (s->open_ || s->accepting_)) fn(*s);
 }
 
 void WebSocketServer::Impl::Accept() {

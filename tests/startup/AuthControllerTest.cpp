@@ -2,6 +2,8 @@
 // retries and the expiry, and the return from the background.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "foundation/AccessToken.h"
 #include "platform/engine/GameObject.h"
 #include "platform/services/SignInProviders.h"
@@ -39,6 +41,26 @@ protected:
         frames.clock().AdvanceSeconds(seconds);
         device().SetUtcNowMillis(device().UtcNowMillis() + static_cast<std::int64_t>(seconds * 1000));
         frames.engine().SetApplicationPaused(false);
+    }
+    // Failed attempts the client has heard back about (the server may count a request first).
+    int RetryWarnings() {
+        int n = 0;
+        for (auto& e : logs.Entries(LogLevel::Warning))
+            n += e.message.starts_with("Failed to refresh access token, retrying in 5s.\nCause:\n");
+        return n;
+    }
+    // Waits for attempt n to reach the server and its failure to reach the client. Frames move game
+    // time only until the server has the request (at most a quarter second: the attempt is due by
+    // then), then none, so that the next 5 s delay is measured from the current frame however long
+    // the answer took to come.
+    void AwaitFailedAttempt(int n, const std::function<std::size_t()>& attempts) {
+        const auto arrived = [&] { return attempts() >= static_cast<std::size_t>(n); };
+        for (double spent = 0; !arrived() && spent < 0.25; spent += testsupport::FrameDriver::kDefaultDelta)
+            frames.Tick();
+        if (!frames.TickUntil(arrived, std::chrono::milliseconds(5000), 0.0))
+            ADD_FAILURE() << "attempt " << n << " never came";
+        if (!frames.TickUntil([&] { return RetryWarnings() == n; }, std::chrono::milliseconds(5000), 0.0))
+            ADD_FAILURE() << "failed attempt " << n << " never reached the client";
     }
     void AdvanceBoth(double seconds) {
         device().SetUtcNowMillis(device().UtcNowMillis() + static_cast<std::int64_t>(seconds * 1000));
@@ -78,19 +100,15 @@ TEST_F(Session, FourFailedAttemptsExpireTheSession) {
     prefs().SetString("APPLE_USER", "apple-7");
     game::LastSignInProvider::UpdateLastProviderPrefs(game::AuthProviderType::GUEST);
     SignIn();
-    AdvanceBoth(720.1);
-    TickUntil([&] { return Refreshes() == 1; }, "the first attempt");
-    for (std::size_t n = 2; n <= 4; ++n) {
+    AdvanceBoth(719.9);
+    AwaitFailedAttempt(1, [&] { return Refreshes(); });
+    for (int n = 2; n <= 4; ++n) {
         frames.Advance(4.9);
-        EXPECT_EQ(Refreshes(), n - 1);
-        frames.Advance(0.2);
-        TickUntil([&] { return Refreshes() == n; }, "the next attempt");
+        EXPECT_EQ(Refreshes(), static_cast<std::size_t>(n) - 1) << "the next attempt came early";
+        AwaitFailedAttempt(n, [&] { return Refreshes(); });
     }
     TickUntil([&] { return ScreenShows("Your session has expired"); }, "the session-expired error");
-    int warnings = 0;
-    for (auto& e : logs.Entries(LogLevel::Warning))
-        if (e.message.starts_with("Failed to refresh access token, retrying in 5s.\nCause:\n")) ++warnings;
-    EXPECT_EQ(warnings, 4);
+    EXPECT_EQ(RetryWarnings(), 4);
     EXPECT_TRUE(logs.Contains(LogLevel::Error, "Failed to refresh access token.\nCaused by:\n"));
     EXPECT_FALSE(AuthController::AccessToken());
     EXPECT_FALSE(game::AccessToken::Current());
@@ -115,13 +133,12 @@ TEST_F(Session, RefreshesResetAfterReadingAreTriedFourTimesFiveSecondsApartAndNo
     };
 
     SignIn();
-    AdvanceBoth(720.1);
-    TickUntil([&] { return refreshes() == 1; }, "the first attempt");
-    for (std::size_t n = 2; n <= 4; ++n) {
+    AdvanceBoth(719.9);
+    AwaitFailedAttempt(1, refreshes);
+    for (int n = 2; n <= 4; ++n) {
         frames.Advance(4.9);
-        EXPECT_EQ(refreshes(), n - 1);
-        frames.Advance(0.2);
-        TickUntil([&] { return refreshes() == n; }, "the next attempt");
+        EXPECT_EQ(refreshes(), static_cast<std::size_t>(n) - 1) << "the next attempt came early";
+        AwaitFailedAttempt(n, refreshes);
     }
     TickUntil([&] { return ScreenShows("Your session has expired"); }, "the session-expired error");
     frames.Advance(30);

@@ -6,6 +6,7 @@
 #include "platform/toolkit/Canvas.h"
 #include "platform/toolkit/CanvasGroup.h"
 #include "platform/toolkit/Graphic.h"
+#include "platform/toolkit/RectMask2D.h"
 #include "platform/toolkit/RectTransform.h"
 #include "platform/toolkit/detail/DrawOrder.h"
 
@@ -52,6 +53,17 @@ bool GroupsBlock(const GameObject& object) {
     return true;
 }
 
+// Whether an enabled clipping mask on the object or above leaves the world point outside its rectangle.
+bool ClippedAway(const GameObject& object, Vector2 world) {
+    for (auto* o = &object; o; o = o->parent().get()) {
+        auto mask = o->GetComponent<RectMask2D>();
+        if (!mask || !mask->isActiveAndEnabled()) continue;
+        auto rt = o->GetComponent<RectTransform>();
+        if (rt && !rt->WorldRect().Contains(world)) return true;
+    }
+    return false;
+}
+
 Vector2 WorldPoint(const Canvas& root, Vector2 screen) {
     if (auto camera = root.EffectiveCamera())
         return camera->ScreenToWorldPoint({screen.x, screen.y, root.planeDistance()}).xy();
@@ -82,7 +94,8 @@ std::vector<Ref<GameObject>> EventSystem::RaycastAll(Vector2 screenPoint) const 
         auto raycaster = it->canvas->gameObject().GetComponent<GraphicRaycaster>();
         if (!raycaster || !raycaster->isActiveAndEnabled()) continue;
         auto rt = o.GetComponent<RectTransform>();
-        if (!rt || !rt->WorldRect().Contains(WorldPoint(*it->rootCanvas, screenPoint))) continue;
+        const auto world = WorldPoint(*it->rootCanvas, screenPoint);
+        if (!rt || !rt->WorldRect().Contains(world) || ClippedAway(o, world)) continue;
         if (!GroupsBlock(o)) continue;
         hits.push_back(o.ref());
     }

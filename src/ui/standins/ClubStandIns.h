@@ -1,0 +1,37 @@
+// What the tab menus need of the clubs, until the clubs themselves come: the league tier key and the
+// club avatar view that the chat tab's button holds. The view keeps what it was given; the clubs will
+// give it the picture of the avatar and the frame of the league.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/engine/Component.h"
+
+namespace game {
+
+enum class League { BRONZE = 0, SILVER = 1, GOLD = 2, DIAMOND = 3, MASTER = 4, ELITE_OF_ELITES = 5 };
+
+// A league tier: the league and the level within it.
+struct ClubLeagueKey {
+    League league = League::BRONZE;
+    int level = 0;
+    friend bool operator==(const ClubLeagueKey&, const ClubLeagueKey&) = default;
+};
+
+class ClubAvatarView : public platform::Component {
+public:
+    // The club picture of the avatar id and, when a league is given, that league's frame.
+    void Initialize(std::int32_t avatarId, std::optional<ClubLeagueKey> league) {
+        _avatarId = avatarId;
+        _league = league;
+    }
+    std::int32_t AvatarId() const { return _avatarId; }
+    const std::optional<ClubLeagueKey>& LeagueKey() const { return _league; }
+
+private:
+    std::int32_t _avatarId = 0;
+    std::optional<ClubLeagueKey> _league;
+};
+
+}  // namespace game

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/toolkit/EventSystem.h"
 #include "platform/toolkit/RectTransform.h"
 
 namespace platform {
@@ -83,5 +84,39 @@ void ScrollRect::PublishIfMoved() {
 void ScrollRect::Start() { last_ = normalizedPosition(); }
 
 void ScrollRect::LateUpdate() { PublishIfMoved(); }
+
+void ScrollRect::OnDisable() { dragging_ = false; }
+
+void ScrollRect::Update() { Drag(); }
+
+void ScrollRect::Drag() {
+    auto& input = EventSystem::current();
+    const auto pointer = input.pointerPosition();
+    if (input.pointerDown()) {
+        dragging_ = false;
+        for (auto hit = input.Raycast(pointer); hit; hit = hit->parent())
+            if (hit.get() == &gameObject()) dragging_ = true;
+        dragPointer_ = pointer;
+    } else if (dragging_ && input.pointerHeld() && content_) {
+        // Screen pixels as world units: the scroll views sit on overlay canvases.
+        auto view = viewport();
+        auto scrollable = [&](int axis) {
+            Extent v{}, c{};
+            return view && Extents(*view, *content_, axis, v, c) && c.size > v.size;
+        };
+        const Vector2 delta{horizontal_ && scrollable(0) ? pointer.x - dragPointer_.x : 0,
+                            vertical_ && scrollable(1) ? pointer.y - dragPointer_.y : 0};
+        dragPointer_ = pointer;
+        if (delta.x != 0 || delta.y != 0) {
+            auto position = content_->position();
+            content_->SetPosition({position.x + delta.x, position.y + delta.y, position.z});
+            for (int axis = 0; axis < 2; ++axis) {
+                const float n = Normalized(axis);
+                if (n < 0 || n > 1) MoveTo(n < 0 ? 0.0f : 1.0f, axis);
+            }
+        }
+    }
+    if (!input.pointerHeld()) dragging_ = false;
+}
 
 }  // namespace platform

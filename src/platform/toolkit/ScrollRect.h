@@ -3,6 +3,9 @@
 // moves the content, on either axis, whatever the scroll flags (they say what a drag may do).
 // onValueChanged publishes each change: at once for a set, and in LateUpdate when something else moved
 // the content. Without content nothing moves and the position reads (0, 0).
+// While enabled it also follows the pointer: a press that the hit test gives to the scroll view (or
+// anything inside it) drags the content along the axes its flags allow, kept within the content's
+// range; a disabled scroll view follows nothing, and disabling it ends the drag.
 #pragma once
 
 #include "platform/engine/Component.h"
@@ -37,12 +40,15 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
     void LateUpdate() override;
+    void OnDisable() override;
 
 private:
     float Normalized(int axis) const;
     void MoveTo(float value, int axis);
     void PublishIfMoved();
+    void Drag();
 
     Ref<RectTransform> content_;
     Ref<RectTransform> viewport_;
@@ -50,6 +56,8 @@ private:
     bool vertical_ = true;
     Vector2 last_;
     Subject<Vector2> changed_;
+    bool dragging_ = false;
+    Vector2 dragPointer_;
 };
 
 }  // namespace platform

@@ -39,6 +39,16 @@ std::optional<double> ParseSeconds(std::string_view text) {
     return seconds;
 }
 
+// Any finite number.
+std::optional<double> ParseNumber(std::string_view text) {
+    double value = 0;
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
 std::string_view Trim(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r\n");
     if (first == std::string_view::npos) return {};
@@ -114,6 +124,7 @@ const char* const kHelpText =
     "Commands:\n"
     "  tap NAME      tap the button of that label or name (case ignored)\n"
     "  hold NAME SECONDS  press the button that long: a long press\n"
+    "  drag NAME DX DY SECONDS  press the object, move by DX, DY pixels over that time, release\n"
     "  wait SECONDS  let that much time pass\n"
     "  look          print the screen now\n"
     "  help          list the commands\n"
@@ -276,6 +287,23 @@ Command ParseCommand(std::string_view line) {
         command.kind = Command::Kind::Hold;
         command.name = std::string(Trim(argument.substr(0, split)));
         command.seconds = *seconds;
+    } else if (verb == "drag") {
+        // The last three words are the numbers; the name is what comes before them.
+        std::string_view rest = argument;
+        std::optional<double> numbers[3];
+        for (int i = 2; i >= 0; --i) {
+            const auto split = rest.find_last_of(" \t");
+            if (split == std::string_view::npos) break;
+            numbers[i] = i == 2 ? ParseSeconds(rest.substr(split + 1)) : ParseNumber(rest.substr(split + 1));
+            rest = Trim(rest.substr(0, split));
+        }
+        if (!numbers[0] || !numbers[1] || !numbers[2] || rest.empty())
+            return invalid("drag needs an object's name or label, two distances in pixels and a number of seconds, 0 or more");
+        command.kind = Command::Kind::Drag;
+        command.name = std::string(rest);
+        command.dx = *numbers[0];
+        command.dy = *numbers[1];
+        command.seconds = *numbers[2];
     } else if (verb == "wait") {
         const auto seconds = ParseSeconds(argument);
         if (!seconds) return invalid("wait needs a number of seconds, 0 or more");
@@ -289,7 +317,7 @@ Command ParseCommand(std::string_view line) {
         command.kind = Command::Kind::Quit;
     } else {
         return invalid("unknown command \"" + std::string(line) +
-                       "\" (tap NAME, hold NAME SECONDS, wait SECONDS, look, help, quit)");
+                       "\" (tap NAME, hold NAME SECONDS, drag NAME DX DY SECONDS, wait SECONDS, look, help, quit)");
     }
     return command;
 }
@@ -331,7 +359,8 @@ Terminal::State Terminal::Step() {
     while (state_ == State::Running) {
         if (!current_ && !NextCommand()) break;
         if (!Run()) break;
-        const bool tapped = current_->kind == Command::Kind::Tap || current_->kind == Command::Kind::Hold;
+        const bool tapped = current_->kind == Command::Kind::Tap || current_->kind == Command::Kind::Hold ||
+                            current_->kind == Command::Kind::Drag;
         current_.reset();
         if (tapped) break;
     }
@@ -380,6 +409,8 @@ bool Terminal::Run() {
             return engine_.time().unscaledTime - startedAt_ >= command.seconds;
         case Command::Kind::Hold:
             return RunHold(command);
+        case Command::Kind::Drag:
+            return RunDrag(command);
         case Command::Kind::Tap: {
             std::string why;
             if (auto button = FindTappable(command.name, &why)) {
@@ -431,6 +462,51 @@ bool Terminal::RunHold(Command& command) {
         return false;
     }
     return WaitOrRefuse("hold", command, why);
+}
+
+bool Terminal::RunDrag(Command& command) {
+    auto& pointer = platform::EventSystem::current();
+    if (dragging_) {
+        if (dragAtEnd_) {
+            pointer.Release();  // in the frame after the last step, so the last step is a held movement
+            dragging_ = false;
+            return true;
+        }
+        const double elapsed = engine_.time().time - dragSince_;
+        const double t = command.seconds > 0 ? std::min(1.0, elapsed / command.seconds) : 1.0;
+        pointer.MoveTo({dragFromX_ + static_cast<float>(command.dx * t), dragFromY_ + static_cast<float>(command.dy * t)});
+        dragAtEnd_ = t >= 1;
+        return false;
+    }
+    std::string why;
+    if (auto object = FindDraggable(command.name, &why)) {
+        out_ << "> drag " << command.name << " " << command.dx << " " << command.dy << " " << command.seconds << "\n";
+        const auto centre = object->GetComponent<platform::RectTransform>()->WorldRect().center();
+        pointer.Press(centre);
+        dragging_ = true;
+        dragAtEnd_ = false;
+        dragSince_ = engine_.time().time;
+        dragFromX_ = centre.x;
+        dragFromY_ = centre.y;
+        return false;
+    }
+    return WaitOrRefuse("drag", command, why);
+}
+
+platform::Ref<platform::GameObject> Terminal::FindDraggable(const std::string& name, std::string* why) const {
+    std::string reason;
+    if (auto button = FindTappable(name, &reason)) return button->gameObject().ref();
+    for (auto& rect : engine_.FindObjectsOfType<platform::RectTransform>()) {
+        auto& object = rect->gameObject();
+        if (!object.activeInHierarchy() || object.IsDestroyRequested() || !NameMatches(name, object.name())) continue;
+        // A pager or a slider reads the pointer itself: nothing needs to take the touch, but nothing
+        // else may cover the object either.
+        auto hit = platform::EventSystem::current().Raycast(rect->WorldRect().center());
+        if (!hit || IsWithin(hit, object)) return object.ref();
+        reason = "the object is covered by " + hit->name();
+    }
+    if (why) *why = reason;
+    return {};
 }
 
 platform::Ref<platform::Button> Terminal::FindTappable(const std::string& name, std::string* why) const {

@@ -12,6 +12,9 @@
 //                 level-up's "Ok") are tapped at once
 //   hold NAME SECONDS  presses the button found as tap finds it, holds it that long (game time) and
 //                 releases it over the button: a long press
+//   drag NAME DX DY SECONDS  presses the object of that name (or the button of that label) through
+//                 the hit test, moves the pointer by (DX, DY) screen pixels in even steps over that
+//                 time (game time) and releases it: a flick of a pager or a slider, a scroll
 //   wait SECONDS  lets that much time pass
 //   look          prints the screen now
 //   help          lists the commands
@@ -33,16 +36,18 @@
 
 namespace platform {
 class Button;
+class GameObject;
 class Engine;
 }  // namespace platform
 
 namespace client {
 
 struct Command {
-    enum class Kind { None, Tap, Hold, Wait, Look, Help, Quit, Invalid };
+    enum class Kind { None, Tap, Hold, Drag, Wait, Look, Help, Quit, Invalid };
     Kind kind = Kind::None;
-    std::string name;    // tap, hold: the button's object name or label
-    double seconds = 0;  // wait, hold
+    std::string name;    // tap, hold: the button's object name or label; drag: also any object's name
+    double seconds = 0;  // wait, hold, drag
+    double dx = 0, dy = 0;  // drag: screen pixels
     std::string error;   // invalid: why
 };
 
@@ -89,6 +94,9 @@ public:
     // The button a tap of the name would press now: on the screen, reacting and topmost at its centre.
     // None when there is no such button; then `why` (when given) says what is in the way.
     platform::Ref<platform::Button> FindTappable(const std::string& name, std::string* why = nullptr) const;
+    // The object a drag of the name would press now: a button as a tap finds it, else an active
+    // object of that name on the screen that nothing else covers at its centre.
+    platform::Ref<platform::GameObject> FindDraggable(const std::string& name, std::string* why = nullptr) const;
     // The names a tap could use now: the labels and object names of the buttons on the screen.
     std::vector<std::string> TappableNames() const;
     // A spin runs, a scene loads (the loading screen is up, or the first scene awaits the start-up
@@ -105,6 +113,7 @@ private:
     // True when the current command is over.
     bool Run();
     bool RunHold(Command& command);
+    bool RunDrag(Command& command);
     // A button not found: waits while a spin runs or a scene loads and a moment past it, else
     // reports why with the nearest names. True when the command is over.
     bool WaitOrRefuse(const char* verb, const Command& command, const std::string& why);
@@ -129,6 +138,11 @@ private:
     // hold: the press is down since this game time.
     bool holding_ = false;
     double heldSince_ = 0;
+    // drag: the press is down since this game time, from this point; the last step has been made.
+    bool dragging_ = false;
+    double dragSince_ = 0;
+    float dragFromX_ = 0, dragFromY_ = 0;
+    bool dragAtEnd_ = false;
     State state_ = State::Running;
     int spins_ = 0;
 };

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "apps/client/Terminal.h"
+#include "platform/toolkit/EventSystem.h"
+#include "platform/toolkit/ScrollRect.h"
 #include "platform/toolkit/Text.h"
 #include "support/FrameDriver.h"
 #include "support/UiTestScene.h"
@@ -53,6 +55,18 @@ TEST(TerminalCommands, ParsesEachCommandAndRefusesTheRest) {
         EXPECT_DOUBLE_EQ(command.seconds, c.seconds) << c.line;
         EXPECT_EQ(command.error.empty(), c.kind != Command::Kind::Invalid) << c.line;
     }
+}
+
+// Would catch the name taking a number, or a negative distance or time accepted the wrong way.
+TEST(TerminalCommands, DragTakesANameTwoDistancesAndSeconds) {
+    auto drag = client::ParseCommand("drag Promo slider -300 0 0.5");
+    EXPECT_EQ(drag.kind, Command::Kind::Drag);
+    EXPECT_EQ(drag.name, "Promo slider");
+    EXPECT_DOUBLE_EQ(drag.dx, -300);
+    EXPECT_DOUBLE_EQ(drag.dy, 0);
+    EXPECT_DOUBLE_EQ(drag.seconds, 0.5);
+    for (const char* line : {"drag", "drag List 10 20", "drag 10 20 1", "drag List 10 x 1", "drag List 10 20 -1"})
+        EXPECT_EQ(client::ParseCommand(line).kind, Command::Kind::Invalid) << line;
 }
 
 class TerminalTest : public ::testing::Test {
@@ -144,6 +158,34 @@ TEST_F(TerminalTest, HoldPressesTheButtonForThatLongAndReleasesOverIt) {
     EXPECT_EQ(longPresses, 1);
     EXPECT_EQ(*spinClicks, 1) << "the long press's release is no click; the short hold's is";
     EXPECT_NE(out.str().find("> hold Spin 2\n"), std::string::npos);
+}
+
+// A drag presses the object through the hit test, moves in even steps over its time and releases:
+// a scroll view's content follows it; a covered object is refused.
+TEST_F(TerminalTest, DragMovesThePointerInEvenStepsFromThePressedObject) {
+    auto view = uitest::Panel("List", play->gameObject().parent(), {400, 100, 200, 100});
+    view->AddComponent<platform::Image>();
+    auto scroll = view->AddComponent<platform::ScrollRect>();
+    auto content = uitest::Place(platform::GameObject::Create("Rows", view), {0, -300, 200, 400});
+    scroll->SetContent(content);
+    frames.Tick();
+
+    client::Terminal refused(frames.engine(), out, true, 1);
+    refused.AddLine("drag List 0 100 0.5");
+    EXPECT_EQ(Run(refused, 3), client::Terminal::State::Failed);
+    EXPECT_NE(out.str().find("! drag List: the object is covered by Cover"), std::string::npos) << out.str();
+
+    cover->gameObject().SetActive(false);
+    client::Terminal terminal(frames.engine(), out, true, 1);
+    terminal.AddLine("drag List 0 100 0.5");
+    terminal.EndInput();
+    EXPECT_EQ(Run(terminal, 0.25), client::Terminal::State::Running);
+    EXPECT_TRUE(platform::EventSystem::current().pointerHeld());
+    EXPECT_NEAR(content->anchoredPosition().y, -300 + 100 * 0.25 / 0.5, 100.0 / 30 * 2) << "about halfway";
+    EXPECT_EQ(Run(terminal, 1), client::Terminal::State::Finished);
+    EXPECT_FALSE(platform::EventSystem::current().pointerHeld());
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, -200);
+    EXPECT_NE(out.str().find("> drag List 0 100 0.5\n"), std::string::npos);
 }
 
 TEST_F(TerminalTest, WaitLetsTimePassAndQuitStopsAtOnce) {

@@ -162,6 +162,13 @@ TEST_F(TabMenuTest, SelectionFromCodeDuringAFadeIsRefusedLikeAClick) {
     EXPECT_EQ(menu->CurrentPageIndex(), 1);
     EXPECT_EQ(menu->CurrentPage(), pages[1]);
     EXPECT_EQ(MarkedTab(), 1);
+
+    // The page shown, chosen again from code, stays shown rather than hidden at the end of its fade.
+    menu->SelectPage(items[1], 1);
+    frames.Advance(0.3);
+    EXPECT_EQ(menu->CurrentPage(), pages[1]);
+    EXPECT_FLOAT_EQ(Alpha(1), 1);
+    EXPECT_TRUE(pages[1]->CanvasGroup()->interactable());
 }
 
 // Catches pages made on selection that are reused, or left behind after the next fade.

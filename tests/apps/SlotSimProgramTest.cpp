@@ -149,6 +149,7 @@ TEST(SlotSimProgram, SampleMachinesReturnBetween92And97PercentAndPrintTheirGroup
     };
     const Machine machines[] = {
         {"zer81", {"Multiways", "Wild hits"}},
+        {"vadadavezurev", {"Multipliers", "FreeSpin Multipliers"}},
     };
     for (const auto& machine : machines) {
         auto run = SlotSim({"--machine", machine.name, "--spins", "200000", "--seed", "7", "--workers", "4"});

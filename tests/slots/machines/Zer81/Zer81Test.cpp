@@ -49,6 +49,30 @@ SlotMachineData Load(const RawJson& file) {
     return SlotConfigLoader::ParseMachine("slots/tiny_ways.json", file.dump(), &kind);
 }
 
+class Controller final : public Zer81SlotController {
+public:
+    using Zer81SlotController::Zer81SlotController;
+    using Zer81SlotController::PlayRound;
+};
+
+// A controller's services over a loaded machine: its draw on a seeded generator and its checker.
+struct ControllerParts {
+    explicit ControllerParts(const SlotMachineData& machine_) : machine(machine_) {}
+    KVSlotController::Services Services() const {
+        KVSlotController::Services s;
+        s.config = machine.config.get();
+        s.globalSlotsData = &global;
+        s.symbolsProvider = base.get();
+        s.hitChecker = checker.get();
+        return s;
+    }
+    const SlotMachineData& machine;
+    GlobalSlotsData global;
+    platform::Random random{std::make_shared<platform::SeededRandomSource>(3)};
+    std::unique_ptr<RandomSymbolsProvider> base = machine.MakeProvider("base", random);
+    std::unique_ptr<KVSlotLineHitChecker> checker = machine.MakeHitChecker();
+};
+
 class Zer81Test : public ::testing::Test {
 protected:
     const Zer81Configuration& Config() const { return static_cast<const Zer81Configuration&>(*machine.config); }
@@ -139,29 +163,13 @@ TEST(Zer81FileTest, MultiplierListsAHitCouldReadPastAreRefusedAtLoad) {
     EXPECT_NO_THROW(Load(noWild));
 }
 
-namespace {
-class Controller final : public Zer81SlotController {
-public:
-    using Zer81SlotController::Zer81SlotController;
-    using Zer81SlotController::PlayRound;
-};
-}  // namespace
-
 // A win too large for 64 bits fails the round in the chain, before the spin is charged or reported.
 TEST(Zer81OverflowTest, AWinThatWouldWrapFailsTheRound) {
     auto file = TinyWays();
     file["symbols"][1]["payouts"] = "0,0,0,40000000000000000";
     const auto machine = Load(file);
-    GlobalSlotsData global;
-    platform::Random random{std::make_shared<platform::SeededRandomSource>(3)};
-    auto base = machine.MakeProvider("base", random);
-    auto checker = machine.MakeHitChecker();
-    KVSlotController::Services services;
-    services.config = machine.config.get();
-    services.globalSlotsData = &global;
-    services.symbolsProvider = base.get();
-    services.hitChecker = checker.get();
-    Controller controller(services);
+    const ControllerParts parts(machine);
+    Controller controller(parts.Services());
     // Ways 3 × 4e16 × bet 100 × 2 does not fit.
     EXPECT_THROW(controller.SimulateFullRound(100, 100, false, nullptr), std::overflow_error);
 }
@@ -172,15 +180,8 @@ TEST_F(Zer81Test, StatisticsCountWaysAndWildsAndAddUpAcrossWorkersAndSavedRuns) 
     ASSERT_EQ(empty.size(), 2u);
     EXPECT_EQ(empty[0].Entries()[0].Value, "xNaN");  // no hit yet: 0 / 0
 
-    GlobalSlotsData global;
-    platform::Random random{std::make_shared<platform::SeededRandomSource>(3)};
-    auto base = machine.MakeProvider("base", random);
-    KVSlotController::Services services;
-    services.config = machine.config.get();
-    services.globalSlotsData = &global;
-    services.symbolsProvider = base.get();
-    services.hitChecker = checker.get();
-    Controller controller(services);
+    const ControllerParts parts(machine);
+    Controller controller(parts.Services());
 
     Zer81SimulationData a;
     a.AddRoundResult(controller, Round({"AWW", "A", "A", "A"}), 0, false);  // ways 3, 2 wilds

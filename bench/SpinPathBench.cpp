@@ -78,6 +78,10 @@ void BM_EnginePaidSpin_Classic(benchmark::State& state) { RunEngineSpins(state, 
 void BM_EnginePaidSpin_ZazavedUdurer(benchmark::State& state) { RunEngineSpins(state, "zazavedudurer"); }
 BENCHMARK(BM_EnginePaidSpin_Classic)->MinTime(1.0);
 BENCHMARK(BM_EnginePaidSpin_ZazavedUdurer)->MinTime(1.0);
+void BM_EnginePaidSpin_Zer81(benchmark::State& state) { RunEngineSpins(state, "zer81"); }
+BENCHMARK(BM_EnginePaidSpin_Zer81)->MinTime(1.0);
+void BM_EnginePaidSpin_VadadAvezurev(benchmark::State& state) { RunEngineSpins(state, "vadadavezurev"); }
+BENCHMARK(BM_EnginePaidSpin_VadadAvezurev)->MinTime(1.0);
 
 // The cascade test machine (data/slots/cascade_bench.json, clusters on 5×5): one paid round of the
 // cascade session with all its hit passes, computed into a round result the pool hands out again once

@@ -16,6 +16,8 @@
 #include "slots/machines/DeveverEdezur/ui/DeveverEdezurScene.h"
 #include "slots/machines/TestMachine/TestMachineScene.h"
 #include "slots/machines/ZazavedUdurer/ui/ZazavedUdurerScene.h"
+#include "slots/machines/VadadAvezurev/ui/VadadAvezurevScene.h"
+#include "slots/machines/Zer81/ui/Zer81Scene.h"
 #include "slots/machines/common/SlotMachineScene.h"
 #include "ui/navigation/UiScenes.h"
 
@@ -97,6 +99,8 @@ std::vector<SceneContents> ClientScenes() {
         Machine(game::kClassicSceneName, game::BuildClassicScene),
         Machine(game::kDeveverEdezurSceneName, game::BuildDeveverEdezurScene),
         Machine(game::kZazavedUdurerSceneName, game::BuildZazavedUdurerScene),
+        Machine(game::kZer81SceneName, game::BuildZer81Scene),
+        Machine(game::kVadadAvezurevSceneName, game::BuildVadadAvezurevScene),
         Machine(game::kTestMachineSceneName, game::BuildTestMachineScene),
     };
 }

@@ -160,3 +160,29 @@ TEST(PlayEndToEnd, ClosedPortShowsTheConnectionErrorAndStops) {
 }
 
 }  // namespace
+
+// Would catch a machine missing from the lobby or its scene from the client: each opens from its
+// tile, plays paid spins to the balance the server books, and its back button leads to the lobby.
+TEST(PlayEndToEnd, TheWaysAndMultiplierMachinesOpenFromTheLobbyAndBookTheirSpins) {
+    testsupport::TempDir dir;
+    ServerProcess server(dir.path() / "players.json");
+    ASSERT_GT(server.port(), 0) << "the game server did not say where it listens";
+    const auto script = (dir.path() / "machines.txt").string();
+    std::ofstream(script) << "tap Zer81\ntap Spin\ntap Spin\ntap Spin\nwait 15\ntap BackButton\n"
+                             "tap VadadAvezurev\ntap Spin\ntap Spin\ntap Spin\n";
+    auto run = RunClient("http://127.0.0.1:" + std::to_string(server.port()), dir.path() / "prefs.json", script,
+                         "--log '" + (dir.path() / "client.log").string() + "'");
+    ASSERT_EQ(run.status, 0) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+    EXPECT_NE(run.out.find("(Zer81)"), std::string::npos) << "Zer81 was never shown";
+    EXPECT_NE(run.out.find("(VadadAvezurev)"), std::string::npos) << "VadadAvezurev was never shown";
+    auto spins = Spins(run.out);
+    ASSERT_EQ(spins.size(), 6u) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+    std::int64_t expected = kStartingCoins;
+    for (const auto& spin : spins) expected += spin.won - spin.bet;
+    EXPECT_EQ(spins.back().balance, expected);
+    ASSERT_EQ(server.Stop(), 0);
+    std::ifstream players(dir.path() / "players.json");
+    auto book = nlohmann::json::parse(players, nullptr, false);
+    ASSERT_TRUE(book.is_object());
+    EXPECT_EQ(book["players"][0]["coins"].get<std::int64_t>(), expected);
+}

@@ -139,3 +139,28 @@ TEST(SlotSimProgram, AnInterruptedRunReportsTheSpinsItRanMarkedInterrupted) {
 }
 
 }  // namespace
+
+// The sample machines as their maintainers check them: a 200 000-spin run lands in the 92 % to 97 %
+// band and prints the machine's own groups (a configuration edit that left the band would fail here).
+TEST(SlotSimProgram, SampleMachinesReturnBetween92And97PercentAndPrintTheirGroups) {
+    struct Machine {
+        const char* name;
+        std::vector<const char*> groups;
+    };
+    const Machine machines[] = {
+        {"zer81", {"Multiways", "Wild hits"}},
+        {"vadadavezurev", {"Multipliers", "FreeSpin Multipliers"}},
+    };
+    for (const auto& machine : machines) {
+        auto run = SlotSim({"--machine", machine.name, "--spins", "200000", "--seed", "7", "--workers", "4"});
+        ASSERT_EQ(run.status, 0) << machine.name << ": " << run.err;
+        const std::string label = "Return to player: ";
+        const auto at = run.out.find(label);
+        ASSERT_NE(at, std::string::npos) << run.out;
+        const double rtp = std::stod(run.out.substr(at + label.size()));
+        EXPECT_GE(rtp, 92.0) << machine.name;
+        EXPECT_LE(rtp, 97.0) << machine.name;
+        for (const char* group : machine.groups)
+            EXPECT_NE(run.out.find("\n" + std::string(group) + "\n"), std::string::npos) << machine.name << ": " << group;
+    }
+}

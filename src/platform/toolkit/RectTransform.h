@@ -42,6 +42,9 @@ public:
     // Degrees about z.
     float localRotationZ() const { return localRotationZ_; }
     void SetLocalRotationZ(float degrees) { localRotationZ_ = degrees; }
+    // The tilt about the horizontal axis (a row of a rolling counter turning away), in degrees.
+    float localRotationX() const { return localRotationX_; }
+    void SetLocalRotationX(float degrees) { localRotationX_ = degrees; }
 
     // The rectangle in its own space: the pivot is at (0, 0).
     Rect rect() const;
@@ -78,6 +81,7 @@ private:
     Vector2 sizeDelta_{100, 100};
     Vector3 localScale_ = Vector3::one();
     float localRotationZ_ = 0;
+    float localRotationX_ = 0;
 };
 
 }  // namespace platform

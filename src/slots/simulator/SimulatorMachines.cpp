@@ -5,6 +5,8 @@
 
 #include "slots/machines/Classic/ClassicSimulatedMachine.h"
 #include "slots/machines/DeveverEdezur/DeveverEdezurSimulatedMachine.h"
+#include "slots/machines/VadadAvezurev/VadadAvezurevSimulatedMachine.h"
+#include "slots/machines/Zer81/Zer81SimulatedMachine.h"
 #include "slots/machines/ZazavedUdurer/ZazavedUdurerSimulatedMachine.h"
 #include "slots/simulator/PlainSimulatedMachine.h"
 
@@ -17,6 +19,8 @@ std::map<std::string, SimulatedMachineFactory> BuiltInMachines() {
         {"deveveredezur", &MakeDeveverEdezurSimulatedMachine},
         {"test_machine", &PlainSimulatedMachine::Make},
         {"zazavedudurer", &MakeZazavedUdurerSimulatedMachine},
+        {"vadadavezurev", &MakeVadadAvezurevSimulatedMachine},
+        {"zer81", &MakeZer81SimulatedMachine},
     };
 }
 

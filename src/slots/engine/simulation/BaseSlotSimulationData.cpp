@@ -315,4 +315,23 @@ std::map<std::string, std::int64_t> BaseSlotSimulationData::ReadCounterTable(con
     return counts;
 }
 
+std::map<std::int64_t, std::int64_t> BaseSlotSimulationData::ReadNumberedCounterTable(const nlohmann::json& in,
+                                                                                     const char* key) {
+    std::map<std::int64_t, std::int64_t> counts;
+    for (const auto& [name, count] : ReadCounterTable(in, key)) {
+        std::int64_t number = 0;
+        const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
+        if (error != std::errc() || end != name.data() + name.size())
+            BadCounter(std::string(key), "\"" + name + "\" is not a whole number");
+        counts[number] = count;
+    }
+    return counts;
+}
+
+void BaseSlotSimulationData::SaveNumberedCounterTable(nlohmann::json& out, const char* key,
+                                                      const std::map<std::int64_t, std::int64_t>& counts) {
+    auto& table = out[key] = nlohmann::json::object();
+    for (const auto& [number, count] : counts) table[std::to_string(number)] = count;
+}
+
 }  // namespace game

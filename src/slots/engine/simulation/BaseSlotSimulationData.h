@@ -132,6 +132,10 @@ protected:
     // std::invalid_argument naming the member.
     static std::int64_t ReadCounter(const nlohmann::json& in, const char* key);
     static std::map<std::string, std::int64_t> ReadCounterTable(const nlohmann::json& in, const char* key);
+    // A table keyed by whole numbers (multipliers, wild counts), saved with the numbers as member names.
+    static std::map<std::int64_t, std::int64_t> ReadNumberedCounterTable(const nlohmann::json& in, const char* key);
+    static void SaveNumberedCounterTable(nlohmann::json& out, const char* key,
+                                         const std::map<std::int64_t, std::int64_t>& counts);
     // For Merge: adds every count of `from` into `into` (CheckedAdd, so a sum never wraps).
     template <class Key>
     static void AddCounts(std::map<Key, std::int64_t>& into, const std::map<Key, std::int64_t>& from) {

@@ -14,6 +14,7 @@
 #include "platform/engine/Engine.h"
 #include "slots/machines/Classic/ui/ClassicScene.h"
 #include "slots/machines/DeveverEdezur/ui/DeveverEdezurScene.h"
+#include "slots/machines/ReravuDorezi/ui/ReravuDoreziScene.h"
 #include "slots/machines/TestMachine/TestMachineScene.h"
 #include "slots/machines/ZazavedUdurer/ui/ZazavedUdurerScene.h"
 #include "slots/machines/common/SlotMachineScene.h"
@@ -97,6 +98,7 @@ std::vector<SceneContents> ClientScenes() {
         Machine(game::kClassicSceneName, game::BuildClassicScene),
         Machine(game::kDeveverEdezurSceneName, game::BuildDeveverEdezurScene),
         Machine(game::kZazavedUdurerSceneName, game::BuildZazavedUdurerScene),
+        Machine(game::kReravuDoreziSceneName, game::BuildReravuDoreziScene),
         Machine(game::kTestMachineSceneName, game::BuildTestMachineScene),
     };
 }

@@ -5,6 +5,7 @@
 
 #include "slots/machines/Classic/ClassicSimulatedMachine.h"
 #include "slots/machines/DeveverEdezur/DeveverEdezurSimulatedMachine.h"
+#include "slots/machines/ReravuDorezi/ReravuDoreziSimulatedMachine.h"
 #include "slots/machines/ZazavedUdurer/ZazavedUdurerSimulatedMachine.h"
 #include "slots/simulator/PlainSimulatedMachine.h"
 
@@ -15,6 +16,7 @@ std::map<std::string, SimulatedMachineFactory> BuiltInMachines() {
     return {
         {"classic", &MakeClassicSimulatedMachine},
         {"deveveredezur", &MakeDeveverEdezurSimulatedMachine},
+        {"reravudorezi", &MakeReravuDoreziSimulatedMachine},
         {"test_machine", &PlainSimulatedMachine::Make},
         {"zazavedudurer", &MakeZazavedUdurerSimulatedMachine},
     };

@@ -15,6 +15,7 @@
 #include "slots/machines/Classic/ui/ClassicScene.h"
 #include "slots/machines/DeveverEdezur/ui/DeveverEdezurScene.h"
 #include "slots/machines/ReravuDorezi/ui/ReravuDoreziScene.h"
+#include "slots/machines/VivevArerez/ui/VivevArerezScene.h"
 #include "slots/machines/TestMachine/TestMachineScene.h"
 #include "slots/machines/ZazavedUdurer/ui/ZazavedUdurerScene.h"
 #include "slots/machines/common/SlotMachineScene.h"
@@ -99,6 +100,7 @@ std::vector<SceneContents> ClientScenes() {
         Machine(game::kDeveverEdezurSceneName, game::BuildDeveverEdezurScene),
         Machine(game::kZazavedUdurerSceneName, game::BuildZazavedUdurerScene),
         Machine(game::kReravuDoreziSceneName, game::BuildReravuDoreziScene),
+        Machine(game::kVivevArerezSceneName, game::BuildVivevArerezScene),
         Machine(game::kTestMachineSceneName, game::BuildTestMachineScene),
     };
 }

@@ -6,6 +6,7 @@
 #include "slots/machines/Classic/ClassicSimulatedMachine.h"
 #include "slots/machines/DeveverEdezur/DeveverEdezurSimulatedMachine.h"
 #include "slots/machines/ReravuDorezi/ReravuDoreziSimulatedMachine.h"
+#include "slots/machines/VivevArerez/VivevArerezSimulatedMachine.h"
 #include "slots/machines/ZazavedUdurer/ZazavedUdurerSimulatedMachine.h"
 #include "slots/simulator/PlainSimulatedMachine.h"
 
@@ -18,6 +19,7 @@ std::map<std::string, SimulatedMachineFactory> BuiltInMachines() {
         {"deveveredezur", &MakeDeveverEdezurSimulatedMachine},
         {"reravudorezi", &MakeReravuDoreziSimulatedMachine},
         {"test_machine", &PlainSimulatedMachine::Make},
+        {"vivevarerez", &MakeVivevArerezSimulatedMachine},
         {"zazavedudurer", &MakeZazavedUdurerSimulatedMachine},
     };
 }

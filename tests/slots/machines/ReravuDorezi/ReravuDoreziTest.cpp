@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "../common/MachineRulesFixture.h"
 #include "slots/engine/SlotConfigLoader.h"
 #include "slots/machines/ReravuDorezi/ReravuDoreziSimulationData.h"
 #include "slots/machines/ReravuDorezi/ReravuDoreziSlotController.h"
@@ -38,11 +39,6 @@ const char* const TinyChart = R"({
   }
 })";
 
-SlotMachineData Load(const std::string& text) {
-    const auto kind = MachineConfigKind::Of<ReravuDoreziConfiguration>();
-    return SlotConfigLoader::ParseMachine("slots/tiny_chart.json", text, &kind);
-}
-
 class Controller final : public ReravuDoreziSlotController {
 public:
     using ReravuDoreziSlotController::PlayRound;
@@ -51,20 +47,9 @@ public:
 
 class ReravuDoreziTest : public ::testing::Test {
 protected:
-    KVSlotController::Services Services() {
-        KVSlotController::Services s;
-        s.config = machine.config.get();
-        s.globalSlotsData = &global;
-        s.symbolsProvider = base.get();
-        s.hitChecker = checker.get();
-        return s;
-    }
-
-    SlotMachineData machine = Load(TinyChart);
-    GlobalSlotsData global;
-    platform::Random random{std::make_shared<platform::SeededRandomSource>(5)};
-    std::unique_ptr<RandomSymbolsProvider> base = machine.MakeProvider("base", random);
-    std::unique_ptr<KVSlotLineHitChecker> checker = machine.MakeHitChecker();
+    machinerules::Rig<ReravuDoreziConfiguration> rig{TinyChart};
+    platform::Random& random = rig.random;
+    KVSlotController::Services Services() { return rig.Services(); }
 };
 
 ReravuDoreziMultipliersConfiguration Flat(float min, float max) {
@@ -159,11 +144,7 @@ TEST_F(ReravuDoreziTest, TheStatisticsCountRoundedMultipliersByKindOfRoundAndMer
 // Each case would otherwise load: a range that never ends sampling, an empty range, a curve that
 // can draw nothing (the draw would fail at a spin), bonus purchase the machine does not sell.
 TEST(ReravuDoreziFileTest, BrokenCurvesAreRefusedWhenTheFileIsReadNamingTheField) {
-    struct Case {
-        const char* field;
-        void (*breakIt)(RawJson&);
-    };
-    const Case cases[] = {
+    machinerules::ExpectRefusedAtTheirFields<ReravuDoreziConfiguration>(TinyChart, {
         {"machine.normalGameMultipliersConfiguration.maxMultiplier",
          [](RawJson& j) { j["machine"]["normalGameMultipliersConfiguration"]["maxMultiplier"] = 1001; }},
         {"machine.freeSpinsMultipliersConfiguration.maxMultiplier",
@@ -176,17 +157,7 @@ TEST(ReravuDoreziFileTest, BrokenCurvesAreRefusedWhenTheFileIsReadNamingTheField
          [](RawJson& j) { j["machine"]["normalGameMultipliersConfiguration"]["multipliers"]["keys"][1]["time"] = 1.8; }},
         {"machine.freeSpinsMultipliersConfiguration", [](RawJson& j) { j["machine"].erase("freeSpinsMultipliersConfiguration"); }},
         {"bonusGamePurchaseAvailable", [](RawJson& j) { j["bonusGamePurchaseAvailable"] = true; }},
-    };
-    for (const auto& c : cases) {
-        RawJson json = RawJson::parse(TinyChart);
-        c.breakIt(json);
-        try {
-            Load(json.dump());
-            ADD_FAILURE() << "accepted a file broken at " << c.field;
-        } catch (const SlotConfigError& error) {
-            EXPECT_EQ(error.field(), c.field) << error.what();
-        }
-    }
+    });
 }
 
 TEST(ReravuDoreziFileTest, TheShippedMachineLoadsItsTwoTables) {

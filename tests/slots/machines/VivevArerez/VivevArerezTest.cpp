@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "../common/MachineRulesFixture.h"
 #include "slots/engine/SlotConfigLoader.h"
 #include "slots/machines/VivevArerez/VivevArerezSimulationData.h"
 #include "slots/machines/VivevArerez/VivevArerezSlotController.h"
@@ -38,10 +39,7 @@ const char* const TinyCyber = R"({
   "machine": {"bonusGame": {"freeSpinsCheckPointReward": 5, "multipliers": [2, 3, 4]}}
 })";
 
-SlotMachineData Load(const std::string& text) {
-    const auto kind = MachineConfigKind::Of<VivevArerezConfiguration>();
-    return SlotConfigLoader::ParseMachine("slots/tiny_cyber.json", text, &kind);
-}
+SlotMachineData Load(const std::string& text) { return machinerules::Load<VivevArerezConfiguration>(text); }
 
 class Controller final : public VivevArerezSlotController {
 public:
@@ -52,34 +50,16 @@ public:
 
 class VivevArerezTest : public ::testing::Test {
 protected:
-    KVSlotController::Services Services() {
-        KVSlotController::Services s;
-        s.config = machine.config.get();
-        s.globalSlotsData = &global;
-        s.symbolsProvider = base.get();
-        s.hitChecker = checker.get();
-        return s;
-    }
-    const VivevArerezConfiguration& Config() const { return static_cast<const VivevArerezConfiguration&>(*machine.config); }
-    // A one-row screen with the given number of free-spin symbols first, A on the other reels.
-    SlotGrid Screen(int freeSpinSymbols) const {
-        SlotGrid grid;
-        for (int reel = 0; reel < 5; ++reel)
-            grid.push_back({SlotSymbolInstance(*Config().GetSymbolByName(reel < freeSpinSymbols ? "F" : "A"))});
-        return grid;
-    }
+    machinerules::Rig<VivevArerezConfiguration> rig{TinyCyber};
+    platform::Random& random = rig.random;
+    RandomSymbolsProvider* bonus = rig.freeSpins.get();
+    KVSlotController::Services Services() { return rig.Services(); }
+    const VivevArerezConfiguration& Config() const { return rig.config(); }
     SlotGrid Points(int n) const {  // n free-spin symbols over as many one-row reels
         SlotGrid grid;
         for (int i = 0; i < n; ++i) grid.push_back({SlotSymbolInstance(*Config().GetSymbolByName("F"))});
         return grid;
     }
-
-    SlotMachineData machine = Load(TinyCyber);
-    GlobalSlotsData global;
-    platform::Random random{std::make_shared<platform::SeededRandomSource>(5)};
-    std::unique_ptr<RandomSymbolsProvider> base = machine.MakeProvider("base", random);
-    std::unique_ptr<RandomSymbolsProvider> bonus = machine.MakeProvider("freeSpins", random);
-    std::unique_ptr<KVSlotLineHitChecker> checker = machine.MakeHitChecker();
 };
 
 int Above1(const std::vector<std::int32_t>& multipliers) {
@@ -91,7 +71,7 @@ int Above1(const std::vector<std::int32_t>& multipliers) {
 }  // namespace
 
 TEST_F(VivevArerezTest, ThreeFreeSpinSymbolsStartTheBonusAtThreePointsWithTheScatterSpinsAlone) {
-    Controller controller(Services(), bonus.get(), random);
+    Controller controller(Services(), bonus, random);
     const auto paid = std::dynamic_pointer_cast<const VivevArerezRoundResult>(controller.PlayRound(100, 100, 0, nullptr));
     ASSERT_TRUE(paid);
     EXPECT_TRUE(paid->IsBonusGameTriggered);
@@ -162,7 +142,7 @@ TEST(VivevArerezBonusGameResultTest, ALineIsMultipliedByTheReelsItCoversAndTheDi
 }
 
 TEST_F(VivevArerezTest, TheStatisticsCountAFinishedBonusGameAtTheNextPaidSpinWithItsPoints) {
-    Controller controller(Services(), bonus.get(), random);
+    Controller controller(Services(), bonus, random);
     VivevArerezSimulationData data;
     SlotFullResult full;
     controller.SimulateFullRoundInto(full, 100, 100, false, nullptr);
@@ -203,11 +183,7 @@ TEST_F(VivevArerezTest, TheStatisticsCountAFinishedBonusGameAtTheNextPaidSpinWit
 // Each would otherwise fail at a spin: a checkpoint with no reel left to draw, a bonus game without
 // its draw, bonus purchase the machine does not sell, a negative multiplier.
 TEST(VivevArerezFileTest, MachinesItCannotPlayAreRefusedAndTheMultiplierListIsFittedToTheCheckpoints) {
-    struct Case {
-        const char* field;
-        void (*breakIt)(RawJson&);
-    };
-    const Case cases[] = {
+    machinerules::ExpectRefusedAtTheirFields<VivevArerezConfiguration>(TinyCyber, {
         {"reelsSizes",
          [](RawJson& j) {
              j["reelsSizes"] = {1, 1, 1};
@@ -218,17 +194,7 @@ TEST(VivevArerezFileTest, MachinesItCannotPlayAreRefusedAndTheMultiplierListIsFi
         {"symbolsProviders.freeSpins", [](RawJson& j) { j["symbolsProviders"].erase("freeSpins"); }},
         {"bonusGamePurchaseAvailable", [](RawJson& j) { j["bonusGamePurchaseAvailable"] = true; }},
         {"machine.bonusGame.multipliers[1]", [](RawJson& j) { j["machine"]["bonusGame"]["multipliers"][1] = -2; }},
-    };
-    for (const auto& c : cases) {
-        RawJson json = RawJson::parse(TinyCyber);
-        c.breakIt(json);
-        try {
-            Load(json.dump());
-            ADD_FAILURE() << "accepted a file broken at " << c.field;
-        } catch (const SlotConfigError& error) {
-            EXPECT_EQ(error.field(), c.field) << error.what();
-        }
-    }
+    });
     RawJson json = RawJson::parse(TinyCyber);
     json["machine"]["bonusGame"]["multipliers"] = {7};
     auto shorter = Load(json.dump());

@@ -120,3 +120,20 @@ TEST_F(MachineSceneTest, VivevArerezBonusGameFliesItsPointsReachesCheckpointsAnd
                 ui->bonusScreen->HiddenPosition().y, 1e-3);
     EXPECT_EQ(Coins(), machinescenes::ServerCoins);
 }
+
+// Bonus symbols only on the first and third reels (two: no bonus game): the first reel that stops
+// showing one plays clip 0, the second clip 1, and no third clip plays.
+TEST_F(MachineSceneTest, VivevArerezBonusSymbolsOnTheFirstAndThirdReelsPlayTheFirstTwoAppearSounds) {
+    Rig(kVivevArerezConfigFile, [](nlohmann::json& file) {
+        ClearWeights(file, "base");
+        SetWeights(file, "base", "BONUS", {1000, 0, 1000, 0, 0});
+        SetWeights(file, "base", "BELL", {1, 1, 1, 1, 1});
+    });
+    Load(RegisterVivevArerezScene, kVivevArerezSceneName);
+    ASSERT_TRUE(scene);
+    TapSpinButton();
+    ASSERT_TRUE(TickUntilCompleted());
+    EXPECT_EQ(SoundsPlayed("vivevarerez_bonus_appear_0"), 1u);
+    EXPECT_EQ(SoundsPlayed("vivevarerez_bonus_appear_1"), 1u);
+    EXPECT_EQ(SoundsPlayed("vivevarerez_bonus_appear_2"), 0u);
+}

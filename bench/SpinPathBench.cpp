@@ -82,6 +82,12 @@ void BM_EnginePaidSpin_Zer81(benchmark::State& state) { RunEngineSpins(state, "z
 BENCHMARK(BM_EnginePaidSpin_Zer81)->MinTime(1.0);
 void BM_EnginePaidSpin_VadadAvezurev(benchmark::State& state) { RunEngineSpins(state, "vadadavezurev"); }
 BENCHMARK(BM_EnginePaidSpin_VadadAvezurev)->MinTime(1.0);
+void BM_EnginePaidSpin_DeveverEdezur(benchmark::State& state) { RunEngineSpins(state, "deveveredezur"); }
+void BM_EnginePaidSpin_ReravuDorezi(benchmark::State& state) { RunEngineSpins(state, "reravudorezi"); }
+void BM_EnginePaidSpin_VivevArerez(benchmark::State& state) { RunEngineSpins(state, "vivevarerez"); }
+BENCHMARK(BM_EnginePaidSpin_DeveverEdezur)->MinTime(1.0);
+BENCHMARK(BM_EnginePaidSpin_ReravuDorezi)->MinTime(1.0);
+BENCHMARK(BM_EnginePaidSpin_VivevArerez)->MinTime(1.0);
 
 // The cascade test machine (data/slots/cascade_bench.json, clusters on 5×5): one paid round of the
 // cascade session with all its hit passes, computed into a round result the pool hands out again once

@@ -14,6 +14,8 @@
 #include "platform/engine/Engine.h"
 #include "slots/machines/Classic/ui/ClassicScene.h"
 #include "slots/machines/DeveverEdezur/ui/DeveverEdezurScene.h"
+#include "slots/machines/ReravuDorezi/ui/ReravuDoreziScene.h"
+#include "slots/machines/VivevArerez/ui/VivevArerezScene.h"
 #include "slots/machines/TestMachine/TestMachineScene.h"
 #include "slots/machines/ZazavedUdurer/ui/ZazavedUdurerScene.h"
 #include "slots/machines/VadadAvezurev/ui/VadadAvezurevScene.h"
@@ -101,6 +103,8 @@ std::vector<SceneContents> ClientScenes() {
         Machine(game::kZazavedUdurerSceneName, game::BuildZazavedUdurerScene),
         Machine(game::kZer81SceneName, game::BuildZer81Scene),
         Machine(game::kVadadAvezurevSceneName, game::BuildVadadAvezurevScene),
+        Machine(game::kReravuDoreziSceneName, game::BuildReravuDoreziScene),
+        Machine(game::kVivevArerezSceneName, game::BuildVivevArerezScene),
         Machine(game::kTestMachineSceneName, game::BuildTestMachineScene),
     };
 }

@@ -7,6 +7,8 @@
 #include "slots/machines/DeveverEdezur/DeveverEdezurSimulatedMachine.h"
 #include "slots/machines/VadadAvezurev/VadadAvezurevSimulatedMachine.h"
 #include "slots/machines/Zer81/Zer81SimulatedMachine.h"
+#include "slots/machines/ReravuDorezi/ReravuDoreziSimulatedMachine.h"
+#include "slots/machines/VivevArerez/VivevArerezSimulatedMachine.h"
 #include "slots/machines/ZazavedUdurer/ZazavedUdurerSimulatedMachine.h"
 #include "slots/simulator/PlainSimulatedMachine.h"
 
@@ -17,7 +19,9 @@ std::map<std::string, SimulatedMachineFactory> BuiltInMachines() {
     return {
         {"classic", &MakeClassicSimulatedMachine},
         {"deveveredezur", &MakeDeveverEdezurSimulatedMachine},
+        {"reravudorezi", &MakeReravuDoreziSimulatedMachine},
         {"test_machine", &PlainSimulatedMachine::Make},
+        {"vivevarerez", &MakeVivevArerezSimulatedMachine},
         {"zazavedudurer", &MakeZazavedUdurerSimulatedMachine},
         {"vadadavezurev", &MakeVadadAvezurevSimulatedMachine},
         {"zer81", &MakeZer81SimulatedMachine},

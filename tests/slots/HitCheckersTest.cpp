@@ -76,6 +76,24 @@ TEST_F(Hits, PayLineChainsWithWildsAndWildLines) {
     }
 }
 
+// A screen and line wider than the checker's inline storage (16 reels) still chain over every reel,
+// wild lines included, and a row beyond a reel still throws.
+TEST_F(Hits, PayLinesWiderThanSixteenReels) {
+    std::vector<std::string> reels(18, "A");
+    reels[0] = reels[1] = "L";
+    reels[17] = "B";
+    const auto hits = Normal(reels, std::vector<std::int32_t>(18, 0));
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].HitSymbol->symbolName, "A");
+    EXPECT_EQ(hits[0].Length(), 17);
+    EXPECT_EQ(hits[0].WildHits, 2);
+    EXPECT_EQ(hits[1].HitSymbol->symbolName, "L");
+    EXPECT_EQ(hits[1].HitPositions.size(), 2u);
+    std::vector<std::int32_t> beyond(18, 0);
+    beyond[17] = 1;
+    EXPECT_THROW(Normal(reels, beyond), std::out_of_range);
+}
+
 TEST_F(Hits, PayLinesFollowTheirRowsAndReportLineAndPositions) {
     lines.lines = {{0, 0, 0, 0, 0}, {2, 1, 0, 1, 2}};
     grid = Grid(*config, {"BBA", "BAB", "ABB", "BAB", "BBA"});

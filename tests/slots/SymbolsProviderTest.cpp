@@ -49,6 +49,21 @@ TEST_F(Draw, ScriptedTargetsPickTheSymbolWhoseCumulativeWeightTheyReach) {
     EXPECT_THROW(provider.GetRandomSymbolForReel(0, 1), std::logic_error);
 }
 
+// A reel taller than the batch of targets drawn at once, and a table too heavy for the direct map,
+// still take one scripted target per row, in row order, against the cumulative weights.
+TEST_F(Draw, TallReelsAndHeavyTablesDrawOneTargetPerRowInOrder) {
+    auto config = MakeConfig({{"A"}, {"B"}}, {20, 3});
+    auto provider = Provider(*config, {{"A", {1, 5000}}, {"B", {1, 5000}}});
+    std::string expected;
+    for (int row = 0; row < 20; ++row) {
+        script->QueueInt(row % 3 == 0 ? 2 : 1);
+        expected += row % 3 == 0 ? 'B' : 'A';
+    }
+    script->QueueInts({5000, 5001, 10000});
+    EXPECT_EQ(Names(provider.DrawSymbols()), expected + "|ABB");
+    EXPECT_EQ(script->Remaining(), 0u);
+}
+
 TEST_F(Draw, RandomCallsGoReelByReelIntegersThenShuffleReals) {
     auto config = MakeConfig({{"A"}, {"B"}}, {2, 2});
     auto provider = Provider(*config, {{"A", {1, 1}}, {"B", {1, 1}}});

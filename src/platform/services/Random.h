@@ -65,36 +65,48 @@ public:
         return std::lerp(min, max, t);
     }
 
-    // The generator's next 64 bits.
-    std::uint64_t Next() {
-        const std::uint64_t result = Rotl(state_[1] * 5, 7) * 9;
-        const std::uint64_t t = state_[1] << 17;
-        state_[2] ^= state_[0];
-        state_[3] ^= state_[1];
-        state_[1] ^= state_[2];
-        state_[0] ^= state_[3];
-        state_[2] ^= t;
-        state_[3] = Rotl(state_[3], 45);
-        return result;
+    // count integers of Int(min, maxExclusive) into out: the numbers count calls of Int would give,
+    // with the state kept in registers meanwhile (a slot reel's rows are drawn this way).
+    void Ints(std::int64_t min, std::int64_t maxExclusive, std::int64_t* out, std::size_t count) {
+        const auto span = static_cast<std::uint64_t>(maxExclusive) - static_cast<std::uint64_t>(min);
+        std::uint64_t state[4] = {state_[0], state_[1], state_[2], state_[3]};
+        for (std::size_t i = 0; i < count; ++i)
+            out[i] = static_cast<std::int64_t>(static_cast<std::uint64_t>(min) + Below(state, span));
+        for (int i = 0; i < 4; ++i) state_[i] = state[i];
     }
+
+    // The generator's next 64 bits.
+    std::uint64_t Next() { return Step(state_); }
 
 private:
     __extension__ typedef unsigned __int128 Wide;
     static std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+    static std::uint64_t Step(std::uint64_t (&state)[4]) {
+        const std::uint64_t result = Rotl(state[1] * 5, 7) * 9;
+        const std::uint64_t t = state[1] << 17;
+        state[2] ^= state[0];
+        state[3] ^= state[1];
+        state[1] ^= state[2];
+        state[0] ^= state[3];
+        state[2] ^= t;
+        state[3] = Rotl(state[3], 45);
+        return result;
+    }
     // Uniform in [0, bound), bound >= 1: the high word of x * bound, drawing again while the low word
     // falls in the (2^64 mod bound) values that would favour some results.
-    std::uint64_t Below(std::uint64_t bound) {
-        Wide product = static_cast<Wide>(Next()) * bound;
+    static std::uint64_t Below(std::uint64_t (&state)[4], std::uint64_t bound) {
+        Wide product = static_cast<Wide>(Step(state)) * bound;
         auto low = static_cast<std::uint64_t>(product);
-        if (low < bound) {
+        if (low < bound) [[unlikely]] {
             const std::uint64_t threshold = (0 - bound) % bound;
             while (low < threshold) {
-                product = static_cast<Wide>(Next()) * bound;
+                product = static_cast<Wide>(Step(state)) * bound;
                 low = static_cast<std::uint64_t>(product);
             }
         }
         return static_cast<std::uint64_t>(product >> 64);
     }
+    std::uint64_t Below(std::uint64_t bound) { return Below(state_, bound); }
     std::uint64_t state_[4];
 };
 
@@ -139,6 +151,16 @@ public:
     std::int64_t RangeInt64(std::int64_t min, std::int64_t maxExclusive) {
         if (maxExclusive <= min) return min;
         return seeded_ ? seeded_->Int(min, maxExclusive) : source_->NextInt(min, maxExclusive);
+    }
+    // count draws of RangeInt64(min, maxExclusive) into out, in order.
+    void RangeInt64s(std::int64_t min, std::int64_t maxExclusive, std::int64_t* out, std::size_t count) {
+        if (maxExclusive <= min) {
+            for (std::size_t i = 0; i < count; ++i) out[i] = min;
+        } else if (seeded_) {
+            seeded_->Ints(min, maxExclusive, out, count);
+        } else {
+            for (std::size_t i = 0; i < count; ++i) out[i] = source_->NextInt(min, maxExclusive);
+        }
     }
     // Uniform between min and max, both included (either order).
     float Range(float min, float max) {

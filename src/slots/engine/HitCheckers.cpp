@@ -1,5 +1,6 @@
 #include "slots/engine/HitCheckers.h"
 
+#include <cstdint>
 #include <stdexcept>
 #include <string_view>
 
@@ -39,53 +40,126 @@ void KVSlotLineHitChecker::FindScatterHits(const SlotGrid& screen, HitSink<KVSlo
     }
 }
 
+namespace {
+
+// A screen read once into flat, reel-major arrays for every line of an evaluation: per cell its
+// symbol and its match type (kEmptyCell for none), reel r's cells starting at offsets[r]. The lines
+// then index cells instead of walking the grid's lists and the symbols again on every line.
+class FlatScreen {
+public:
+    static constexpr std::uint8_t kEmptyCell = 4;
+
+    explicit FlatScreen(const SlotGrid& screen) {
+        std::size_t cells = 0;
+        for (const auto& reel : screen) cells += reel.size();
+        if (cells > kInlineCells || screen.size() > kInlineReels) {
+            thread_local std::vector<const SlotSymbol*> wideSymbols;
+            thread_local std::vector<std::uint8_t> wideTypes;
+            thread_local std::vector<std::size_t> wideOffsets;
+            wideSymbols.resize(cells);
+            wideTypes.resize(cells);
+            wideOffsets.resize(screen.size() + 1);
+            _symbols = wideSymbols.data();
+            _types = wideTypes.data();
+            _offsets = wideOffsets.data();
+        }
+        std::size_t cell = 0;
+        bool wildLines = false;
+        for (std::size_t reel = 0; reel < screen.size(); ++reel) {
+            _offsets[reel] = cell;
+            for (const auto& instance : screen[reel]) {
+                const SlotSymbol* symbol = instance.Symbol();
+                const auto type = symbol != nullptr ? static_cast<std::uint8_t>(symbol->matchType) : kEmptyCell;
+                _symbols[cell] = symbol;
+                _types[cell] = type;
+                wildLines |= type == static_cast<std::uint8_t>(MT::WILD_LINE);
+                ++cell;
+            }
+        }
+        _offsets[screen.size()] = cell;
+        _wildLines = wildLines;
+    }
+
+    // The cell of (reel, row); rows beyond the reel go to at(), which throws std::out_of_range.
+    std::size_t Cell(const SlotGrid& screen, std::size_t reel, std::size_t row) const {
+        if (row >= _offsets[reel + 1] - _offsets[reel]) (void)screen[reel].at(row);
+        return _offsets[reel] + row;
+    }
+    const SlotSymbol* Symbol(std::size_t cell) const { return _symbols[cell]; }
+    std::uint8_t Type(std::size_t cell) const { return _types[cell]; }
+    static bool IsWild(std::uint8_t type) {
+        return type == static_cast<std::uint8_t>(MT::WILD) || type == static_cast<std::uint8_t>(MT::WILD_LINE);
+    }
+    // Some cell holds a WILD_LINE symbol.
+    bool WildLines() const { return _wildLines; }
+
+private:
+    static constexpr std::size_t kInlineCells = 64, kInlineReels = 16;
+    const SlotSymbol* _inlineSymbols[kInlineCells];
+    std::uint8_t _inlineTypes[kInlineCells];
+    std::size_t _inlineOffsets[kInlineReels + 1];
+    const SlotSymbol** _symbols = _inlineSymbols;
+    std::uint8_t* _types = _inlineTypes;
+    std::size_t* _offsets = _inlineOffsets;
+    bool _wildLines = false;
+};
+
+// One walk of a pay line's cells from the leftmost reel for the hit symbols of one match type:
+// leading wilds, then the first symbol of that type, then equal symbols and wilds.
+template <MT Variant>
+void WalkLine(const FlatScreen& flat, const std::size_t* cells, std::size_t count,
+              const std::vector<std::int32_t>& line, std::size_t lineIndex, HitSink<KVSlotLinesHitResult>& hits) {
+    const SlotSymbol* hitSymbol = nullptr;
+    std::int32_t wilds = 0;
+    std::size_t reel = 0;
+    for (; reel < count; ++reel) {
+        const std::uint8_t type = flat.Type(cells[reel]);
+        if (type == FlatScreen::kEmptyCell) break;
+        if (hitSymbol == nullptr) {
+            if (type == static_cast<std::uint8_t>(Variant))
+                hitSymbol = flat.Symbol(cells[reel]);
+            else if (FlatScreen::IsWild(type))
+                ++wilds;
+            else
+                break;
+        } else if (FlatScreen::IsWild(type)) {
+            ++wilds;  // a wild line after the first counts as a wild even in its own chain
+        } else if (!hitSymbol->Equals(flat.Symbol(cells[reel]))) {
+            break;
+        }
+    }
+    if (hitSymbol == nullptr) return;
+    const auto length = static_cast<std::int32_t>(reel);
+    const auto payout = hitSymbol->GetPayoutForChainHitLength(length);
+    if (payout <= 0) return;
+    auto& hit = hits.Next();
+    for (std::int32_t r = 0; r < length; ++r) hit.HitPositions.emplace_back(r, line[static_cast<std::size_t>(r)]);
+    hit.Set(static_cast<std::int32_t>(lineIndex), std::span<const std::int32_t>(line), length, wilds, hitSymbol, payout);
+}
+
+}  // namespace
+
 void NormalLineHitChecker::FindLineHits(const SlotGrid& screen, HitSink<KVSlotLinesHitResult>& hits) const {
     const auto& lines = RequireLines().Lines();
+    const FlatScreen flat(screen);
     for (std::size_t lineIndex = 0; lineIndex < lines.size(); ++lineIndex) {
         const auto& line = lines[lineIndex];
         // The whole line must lie on the screen, even past the end of a chain.
         if (line.size() > screen.size()) (void)screen.at(line.size() - 1);
-        // The line's symbols, read once for both walks.
+        // The line's cells, found once for both walks.
         constexpr std::size_t kShortLine = 16;
-        const SlotSymbol* shortCells[kShortLine];
-        thread_local std::vector<const SlotSymbol*> longCells;
-        if (line.size() > kShortLine) longCells.resize(line.size());
-        const SlotSymbol** cells = line.size() > kShortLine ? longCells.data() : shortCells;
-        for (std::size_t reel = 0; reel < line.size(); ++reel) {
-            const auto row = static_cast<std::size_t>(line[reel]);
-            if (row >= screen[reel].size()) (void)screen[reel].at(row);
-            cells[reel] = screen[reel][row].Symbol();
+        std::size_t inlineCells[kShortLine];
+        std::size_t* cells = inlineCells;
+        if (line.size() > kShortLine) {
+            thread_local std::vector<std::size_t> wideCells;
+            wideCells.resize(line.size());
+            cells = wideCells.data();
         }
-        for (const MT variant : {MT::LINE, MT::WILD_LINE}) {
-            const SlotSymbol* hitSymbol = nullptr;
-            std::int32_t wilds = 0;
-            std::int32_t length = 0;
-            for (std::size_t reel = 0; reel < line.size(); ++reel) {
-                const SlotSymbol* symbol = cells[reel];
-                if (symbol == nullptr) break;
-                if (hitSymbol == nullptr) {
-                    if (symbol->matchType == variant)
-                        hitSymbol = symbol;
-                    else if (symbol->IsWild())
-                        ++wilds;
-                    else
-                        break;
-                } else if (symbol->IsWild()) {
-                    ++wilds;  // a wild line after the first counts as a wild even in its own chain
-                } else if (!hitSymbol->Equals(symbol)) {
-                    break;
-                }
-                length = static_cast<std::int32_t>(reel) + 1;
-            }
-            if (hitSymbol == nullptr) continue;
-            const auto payout = hitSymbol->GetPayoutForChainHitLength(length);
-            if (payout <= 0) continue;
-            auto& hit = hits.Next();
-            for (std::int32_t reel = 0; reel < length; ++reel)
-                hit.HitPositions.emplace_back(reel, line[static_cast<std::size_t>(reel)]);
-            hit.Set(static_cast<std::int32_t>(lineIndex), std::span<const std::int32_t>(line), length, wilds, hitSymbol,
-                    payout);
-        }
+        for (std::size_t reel = 0; reel < line.size(); ++reel)
+            cells[reel] = flat.Cell(screen, reel, static_cast<std::size_t>(line[reel]));
+        WalkLine<MT::LINE>(flat, cells, line.size(), line, lineIndex, hits);
+        // Without a WILD_LINE symbol on the screen the second walk finds nothing.
+        if (flat.WildLines()) WalkLine<MT::WILD_LINE>(flat, cells, line.size(), line, lineIndex, hits);
     }
 }
 

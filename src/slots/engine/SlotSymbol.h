@@ -58,9 +58,12 @@ struct SlotSymbol {
     bool Equals(const SlotSymbol* other) const {
         if (other == nullptr) return false;
         if (other == this) return true;
-        // Different symbols mostly differ in length or first letter: that settles it without a memcmp.
+        // Different symbols mostly differ in length or first letter: that settles it without a memcmp,
+        // in one test rather than one per property (the hit checkers meet every outcome of each).
         const std::string_view mine = MatchingName(), theirs = other->MatchingName();
-        return mine.size() == theirs.size() && (mine.empty() || mine.front() == theirs.front()) && mine == theirs;
+        const char myFirst = mine.empty() ? '\0' : mine.front(), theirFirst = theirs.empty() ? '\0' : theirs.front();
+        if ((mine.size() != theirs.size()) | (myFirst != theirFirst)) return false;
+        return mine == theirs;
     }
 
 private:

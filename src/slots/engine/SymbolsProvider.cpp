@@ -13,7 +13,10 @@ void KVSlotSymbolsProvider::DrawSymbolsInto(SlotGrid& grid, const SymbolList& sy
 
 RandomSymbolsProviderResultCalculator::DrawTable::DrawTable(Table weights_) : weights(std::move(weights_)) {
     const auto& entries = weights.entries();
-    for (const auto& entry : entries) maxEntrySize = std::max(maxEntrySize, entry.first->symbolSize);
+    for (const auto& entry : entries) {
+        maxEntrySize = std::max(maxEntrySize, entry.first->symbolSize);
+        anyOneInstancePerReel = anyOneInstancePerReel || entry.first->isOneInstancePerReel;
+    }
     if (entries.empty() || entries.back().second > kDirectLimit) return;
     byTarget.reserve(static_cast<std::size_t>(entries.back().second) + 1);
     byTarget.push_back(nullptr);
@@ -121,6 +124,29 @@ void RandomSymbolsProviderResultCalculator::DrawReel(std::vector<SlotSymbolInsta
                                                      std::int32_t rows, const SymbolList& symbolsToSkip,
                                                      bool distinctSymbolsOnReels,
                                                      bool uniformDistributionOfSymbolPositions) {
+    // A reel of single-row symbols none of which may appear only once: every row draws from the one
+    // table of the full reel, so the rows are drawn straight into place.
+    if (!distinctSymbolsOnReels && rows > 0) {
+        const DrawTable& whole = TableFor(static_cast<std::int32_t>(reel), rows, symbolsToSkip);
+        if (whole.maxEntrySize <= 1 && !whole.anyOneInstancePerReel) {
+            std::uint64_t serial = SlotSymbolInstance::TakeSerials(static_cast<std::uint64_t>(rows));
+            drawn.resize(static_cast<std::size_t>(rows));
+            constexpr std::int32_t kBatch = 16;
+            if (!whole.byTarget.empty() && rows <= kBatch) {
+                // The reel's targets in one go, then their symbols.
+                std::int64_t targets[kBatch];
+                _random->RangeInt64s(1, static_cast<std::int64_t>(whole.byTarget.size()), targets,
+                                     static_cast<std::size_t>(rows));
+                for (std::size_t row = 0; row < drawn.size(); ++row)
+                    drawn[row] = SlotSymbolInstance(*whole.byTarget[static_cast<std::size_t>(targets[row])], serial++);
+            } else {
+                for (auto& instance : drawn)
+                    instance = SlotSymbolInstance(*Draw(whole, static_cast<std::int32_t>(reel), rows), serial++);
+            }
+            if (uniformDistributionOfSymbolPositions) ShuffleReel(drawn);
+            return;
+        }
+    }
     drawn.clear();
     // The skip list: the caller's, then the symbols this reel may not repeat.
     _skipScratch.assign(symbolsToSkip.begin(), symbolsToSkip.end());
@@ -142,15 +168,17 @@ void RandomSymbolsProviderResultCalculator::DrawReel(std::vector<SlotSymbolInsta
         filled += symbol->symbolSize;
         if (filled >= rows) break;
     }
-    if (uniformDistributionOfSymbolPositions) {
-        _shuffleScratch.clear();
-        for (const auto& instance : drawn) _shuffleScratch.emplace_back(_random->value(), instance);
-        // A stable insertion sort: a reel holds a few symbols, and std::stable_sort would take a buffer.
-        for (std::size_t i = 1; i < _shuffleScratch.size(); ++i)
-            for (std::size_t j = i; j > 0 && _shuffleScratch[j].first < _shuffleScratch[j - 1].first; --j)
-                std::swap(_shuffleScratch[j], _shuffleScratch[j - 1]);
-        for (std::size_t i = 0; i < drawn.size(); ++i) drawn[i] = _shuffleScratch[i].second;
-    }
+    if (uniformDistributionOfSymbolPositions) ShuffleReel(drawn);
+}
+
+void RandomSymbolsProviderResultCalculator::ShuffleReel(std::vector<SlotSymbolInstance>& drawn) {
+    _shuffleScratch.clear();
+    for (const auto& instance : drawn) _shuffleScratch.emplace_back(_random->value(), instance);
+    // A stable insertion sort: a reel holds a few symbols, and std::stable_sort would take a buffer.
+    for (std::size_t i = 1; i < _shuffleScratch.size(); ++i)
+        for (std::size_t j = i; j > 0 && _shuffleScratch[j].first < _shuffleScratch[j - 1].first; --j)
+            std::swap(_shuffleScratch[j], _shuffleScratch[j - 1]);
+    for (std::size_t i = 0; i < drawn.size(); ++i) drawn[i] = _shuffleScratch[i].second;
 }
 
 RandomSymbolsProviderResultCalculator& RandomSymbolsProvider::ResultsCalculator() {

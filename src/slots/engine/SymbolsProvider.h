@@ -115,6 +115,8 @@ private:
         std::vector<const SlotSymbol*> byTarget;
         // The tallest symbol drawn from it: the table of any size limit from here up to its own is the same.
         std::int32_t maxEntrySize = 0;
+        // Some symbol of it may appear only once on a reel.
+        bool anyOneInstancePerReel = false;
     };
 
     // The cached table of a draw: found among the tables resolved for (reel, size limit) by skip list,
@@ -152,6 +154,8 @@ private:
     const std::unordered_map<std::string, const SlotSymbol*>* _symbolsByName;
     const std::vector<SymbolDrawWeights>* _symbolDrawWeights;
     platform::Random* _random;
+    // Reorders a drawn reel by one uniform real per symbol (stable for equal reals).
+    void ShuffleReel(std::vector<SlotSymbolInstance>& drawn);
     // Reused by every draw so that cache lookups allocate nothing.
     std::string _keyScratch;
     SymbolList _skipScratch;

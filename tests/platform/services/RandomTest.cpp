@@ -2,6 +2,7 @@
 // scripted source refuses any draw the test did not queue.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
@@ -59,6 +60,32 @@ TEST(Random, SameSeedSameSequence) {
         c.value();
     }
     EXPECT_GT(differ, 40);
+}
+
+// A batch of integers (a slot reel's rows) must be the very draws one call each would give, or
+// every seeded outcome would change with the way a reel happens to be drawn; an empty range fills
+// its bottom without drawing, and a scripted source is asked once per number.
+TEST(Random, BatchOfIntegersIsTheSameDrawsAsOneCallEach) {
+    Random single(std::make_shared<SeededRandomSource>(7)), batched(std::make_shared<SeededRandomSource>(7));
+    for (const std::int64_t top : {2LL, 3LL, 97LL, 4097LL, (1LL << 62) + 1}) {
+        std::int64_t drawn[13];
+        batched.RangeInt64s(1, top, drawn, 13);
+        for (const std::int64_t value : drawn) EXPECT_EQ(value, single.RangeInt64(1, top)) << top;
+        EXPECT_EQ(batched.value(), single.value());
+    }
+    std::int64_t empty[3] = {0, 0, 0};
+    batched.RangeInt64s(9, 9, empty, 3);
+    EXPECT_EQ(empty[2], 9);
+    EXPECT_EQ(batched.RangeInt64(0, 1000), single.RangeInt64(0, 1000));
+
+    auto script = std::make_shared<ScriptedRandomSource>();
+    script->QueueInts({4, 2});
+    Random scripted(script);
+    std::int64_t two[2];
+    scripted.RangeInt64s(0, 5, two, 2);
+    EXPECT_EQ(two[0], 4);
+    EXPECT_EQ(two[1], 2);
+    EXPECT_EQ(script->Remaining(), 0u);
 }
 
 TEST(Random, ScriptFailsClearlyOnAnyUnplannedDraw) {

@@ -28,8 +28,8 @@
 #include "platform/toolkit/Animator.h"
 #include "platform/toolkit/Button.h"
 #include "platform/toolkit/LayoutGroup.h"
-#include "slots/presentation/effects/ImagesBasedCounter.h"
-#include "slots/presentation/effects/StringToImagesConverter.h"
+#include "ui/animations/ImagesBasedCounter.h"
+#include "ui/animations/StringToImagesConverter.h"
 #include "slots/presentation/stops/DefaultReelsAnimationController.h"
 
 namespace game {
@@ -143,9 +143,10 @@ Template<CompoundWinEffect> CompoundWinEffectTemplate() {
         auto counterObject = GameObject::Create("Counter", container);
         ui::Centred(counterObject, {800, 160});
         auto converter = counterObject->AddComponent<StringToImagesConverter>();
-        for (const char c : std::string("0123456789,. ")) converter->characterSprites[c] = std::string("win_digit_") + c;
+        for (const char c : std::string("0123456789,. "))
+            converter->charactersConfiguration.push_back({static_cast<char16_t>(c), std::string("win_digit_") + c});
         auto counter = counterObject->AddComponent<ImagesBasedCounter>();
-        counter->converter = converter;
+        counter->stringToImagesConverter = converter;
 
         auto effect = object->AddComponent<CompoundWinEffect>();
         effect->counter = counter;

@@ -105,7 +105,6 @@ std::string WhyNotListening(int port) {
 }  // namespace
 
 double RequiredPoints(std::int32_t level) { return 25000.0 * std::max(level, 1); }
-// The coins of the level-up prize for reaching a level.
 std::int64_t LevelPrizeCoins(std::int32_t level) { return 1000 * static_cast<std::int64_t>(std::max(level, 1)); }
 
 std::string ReadKeyFile(const std::filesystem::path& file) {
@@ -331,6 +330,7 @@ StandInServer::Reply StandInServer::Login(const std::string& body) {
         created->providerUserId = request.providerUserId;
         created->nick = "Guest " + std::to_string(id);
         created->coins = created->previousCoins = options_.startingCoins;
+        created->points = options_.startingPoints;
         created->registrationDate = NowMillis();
         players_.push_back(std::move(created));
         player = players_.back().get();

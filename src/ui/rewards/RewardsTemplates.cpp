@@ -25,6 +25,20 @@ Ref<GameObject> WindowObject(const std::string& name, const Ref<GameObject>& par
     return o;
 }
 
+// The window's object with its shade and a 1100 x 800 panel, the window component on it.
+template <class W>
+Ref<W> Window(const std::string& name, const Ref<GameObject>& parent, BaseWindowScript::WindowAnimationType animation,
+              Ref<GameObject>& panel) {
+    auto root = WindowObject(name, parent);
+    panel = GameObject::Create("Panel", root);
+    auto panelRect = ui::Centred(panel, {1100, 800});
+    panel->AddComponent<Image>();
+    auto window = root->AddComponent<W>();
+    window->windowAnimationType = animation;
+    window->contentWindow = panelRect;
+    return window;
+}
+
 // A grid over a scroll area of the given size, with its all-rewards button below it.
 Ref<RewardsSpawner> Grid(const Ref<GameObject>& panel, Vector2 size, Vector2 offset) {
     auto area = GameObject::Create("Scroll", panel);
@@ -107,13 +121,8 @@ Template<RewardView> RewardViewTemplate(std::shared_ptr<const RewardTypeIconReso
 
 Template<RewardsWindow> RewardsWindowTemplate() {
     return Template<RewardsWindow>::Of<RewardsWindow>([](const Ref<GameObject>& parent) {
-        auto root = WindowObject("RewardsWindow", parent);
-        auto panel = GameObject::Create("Panel", root);
-        auto panelRect = ui::Centred(panel, {1100, 800});
-        panel->AddComponent<Image>();
-        auto window = root->AddComponent<RewardsWindow>();
-        window->windowAnimationType = BaseWindowScript::WindowAnimationType::FADE;
-        window->contentWindow = panelRect;
+        Ref<GameObject> panel;
+        auto window = Window<RewardsWindow>("RewardsWindow", parent, BaseWindowScript::WindowAnimationType::FADE, panel);
         window->titleText = ui::Label("Title", panel, {1000, 80}, {0, 330});
         window->rewardsSpawner = Grid(panel, {1000, 520}, {0, 20});
         auto button = GameObject::Create("AllRewardsButton", panel);
@@ -129,13 +138,9 @@ Template<RewardsWindow> RewardsWindowTemplate() {
 
 Template<AllRewardsDialog> AllRewardsDialogTemplate() {
     return Template<AllRewardsDialog>::Of<AllRewardsDialog>([](const Ref<GameObject>& parent) {
-        auto root = WindowObject("AllRewardsDialog", parent);
-        auto panel = GameObject::Create("Panel", root);
-        auto panelRect = ui::Centred(panel, {1100, 800});
-        panel->AddComponent<Image>();
-        auto dialog = root->AddComponent<AllRewardsDialog>();
-        dialog->windowAnimationType = BaseWindowScript::WindowAnimationType::ANCHORED;
-        dialog->contentWindow = panelRect;
+        Ref<GameObject> panel;
+        auto dialog =
+            Window<AllRewardsDialog>("AllRewardsDialog", parent, BaseWindowScript::WindowAnimationType::ANCHORED, panel);
         dialog->rewardsSpawner = Grid(panel, {1000, 620}, {0, 30});
         auto close = ui::MakeButton("CloseButton", panel, {80, 80}, {510, 360}, "X");
         close->onClick()

@@ -1,6 +1,7 @@
 // The currency flight, the picture counters and the text counter, ticked on the test clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>

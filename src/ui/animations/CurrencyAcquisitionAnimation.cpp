@@ -53,7 +53,7 @@ platform::Routine CurrencyAcquisitionAnimation::Fly(CurrencyType type, platform:
                                                     std::int32_t count) {
     for (std::int32_t i = 0; i < count; ++i) {
         Launch(type, start, end);
-        co_await platform::WaitSeconds(spreadIntervalTime);
+        co_await platform::WaitSeconds{spreadIntervalTime};
     }
 }
 

@@ -112,7 +112,7 @@ void LevelUpEffect::Start() {
 }
 
 platform::Routine LevelUpEffect::EndAutomatically() {
-    co_await platform::WaitSeconds(animationClip.length - fadeDuration);
+    co_await platform::WaitSeconds{animationClip.length - fadeDuration};
     _automaticEndRunning = false;
     FadeOut();
 }

@@ -105,6 +105,7 @@ std::string WhyNotListening(int port) {
 }  // namespace
 
 double RequiredPoints(std::int32_t level) { return 25000.0 * std::max(level, 1); }
+std::int64_t LevelPrizeCoins(std::int32_t level) { return 1000 * static_cast<std::int64_t>(std::max(level, 1)); }
 
 std::string ReadKeyFile(const std::filesystem::path& file) {
     auto json = ReadJsonFile(file);
@@ -329,6 +330,7 @@ StandInServer::Reply StandInServer::Login(const std::string& body) {
         created->providerUserId = request.providerUserId;
         created->nick = "Guest " + std::to_string(id);
         created->coins = created->previousCoins = options_.startingCoins;
+        created->points = options_.startingPoints;
         created->registrationDate = NowMillis();
         players_.push_back(std::move(created));
         player = players_.back().get();
@@ -406,10 +408,14 @@ StandInServer::Reply StandInServer::Spin(const std::string& authorization, const
     player->previousCoins = player->coins;
     player->coins = player->coins - price + report.wc;
     player->points += static_cast<double>(price);
+    // Each level reached brings its prize, booked with the level.
+    std::int64_t levelPrize = 0;
     while (player->points >= RequiredPoints(player->level)) {
         player->points -= RequiredPoints(player->level);
         ++player->level;
+        levelPrize += LevelPrizeCoins(player->level);
     }
+    player->coins += levelPrize;
     ++player->spins;
     try {
         Save();
@@ -429,6 +435,7 @@ StandInServer::Reply StandInServer::Spin(const std::string& authorization, const
 
     game::SlotSpinResponse response;
     response.userResponse = game::JsonSettings::Deserialize<game::User>(UserJson(*player));
+    if (levelPrize > 0) response.levelReward = game::PrizeResources{levelPrize, 0};
     return {200, game::JsonSettings::Serialize(response)};
 }
 

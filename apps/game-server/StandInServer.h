@@ -43,6 +43,8 @@ struct ServerOptions {
     // The machines of the slot list, in list order.
     std::vector<std::int32_t> slotIds;
     std::int64_t startingCoins = 100000;
+    // Experience a new player starts with at level 1.
+    double startingPoints = 0;
     // Writes every refused call (4xx, 5xx) to the standard error.
     bool logRefusals = false;
 };
@@ -64,6 +66,8 @@ struct Player {
 
 // Experience needed to leave a level.
 double RequiredPoints(std::int32_t level);
+// The coins of the level-up prize for reaching a level: 1000 a level.
+std::int64_t LevelPrizeCoins(std::int32_t level);
 
 // The spin-report key from a {"key": "..."} file. Throws ServerSetupError.
 std::string ReadKeyFile(const std::filesystem::path& file);

@@ -21,6 +21,7 @@
 #include "platform/services/NumberFormat.h"
 #include "platform/services/PushMessaging.h"
 #include "support/game/GameServerFixture.h"
+#include "ui/levelup/LevelUpEffect.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ gameserver::ServerOptions Options() {
 
 class ClientGame : public testsupport::GameServerTest {
 protected:
-    ClientGame() {
+    explicit ClientGame(gameserver::ServerOptions options = Options()) : standIn(std::move(options)) {
         UseBaseUrl("http://127.0.0.1:" + std::to_string(proxy.port()));
         frames.engine().SetService<platform::PushMessaging>(std::make_shared<platform::ScriptedPushMessaging>("push-token-7"));
         client::RegisterScenes(frames.engine().scenes());
@@ -134,12 +135,54 @@ protected:
         return values;
     }
 
-    gameserver::StandInServer standIn{Options()};
+    gameserver::StandInServer standIn;
     int standInPort = standIn.Start(0);
     RecordingProxy proxy{standInPort};
     std::ostringstream out;
     client::Terminal terminal{frames.engine(), out, false, 30};
 };
+
+// A new player one point short of level 2.
+class ClientLevelUp : public ClientGame {
+protected:
+    static gameserver::ServerOptions LevelUpOptions() {
+        auto options = Options();
+        options.startingPoints = gameserver::RequiredPoints(1) - 1;
+        return options;
+    }
+    ClientLevelUp() : ClientGame(LevelUpOptions()) {}
+};
+
+// Would catch a level rise that shows no celebration, one without its prize row, or one the player
+// cannot end, which would hold the spin's line for ever.
+TEST_F(ClientLevelUp, ASpinThatRaisesTheLevelShowsTheCelebrationUntilItsButton) {
+    // The consent window comes unless an earlier game's preferences hold the answer.
+    RunUntil([&] { return terminal.FindTappable("Accept") || terminal.FindTappable("Classic"); }, "the lobby");
+    if (terminal.FindTappable("Accept")) Type("tap accept");
+    Type("tap classic");
+    RunUntil([&] { return Scene() == "Classic" && Idle() && static_cast<bool>(terminal.FindTappable("Spin")); }, "Classic");
+    Type("tap spin");
+    RunUntil([&] { return !frames.engine().FindObjectsOfType<game::LevelUpEffect>().empty(); }, "the celebration");
+    frames.Advance(0.6);
+    std::string why;
+    EXPECT_TRUE(terminal.FindTappable("Congratulations", &why)) << why;
+    EXPECT_EQ(SpinLines(), 0) << "the spin's line came before the celebration ended";
+    frames.Advance(1);
+    Type("look");
+    terminal.Step();
+    const auto text = out.str();
+    const auto screen = text.substr(text.rfind("---- look"));
+    EXPECT_NE(screen.find("COINS"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("2K"), std::string::npos) << screen;
+    Type("tap congratulations");
+    RunUntil([&] { return SpinLines() == 1; }, "the spin's line after the celebration");
+    // The prize is booked with the level: the balance shown includes it.
+    EXPECT_NE(LastSpinLine().find("balance"), std::string::npos);
+    const auto balance = std::stoll(LastSpinLine().substr(LastSpinLine().rfind(' ') + 1));
+    ASSERT_TRUE(game::GameData::User() && game::GameData::User()->profile);
+    EXPECT_EQ(game::GameData::User()->profile->level.Value(), 2);
+    EXPECT_EQ(balance, game::GameData::User()->profile->coins.Value());
+}
 
 // Would catch a machine screen without its reels, hits or header, a header without its way back, a
 // tap refused for its case, a tap lost while the reels turn, and managers missing from the scenes.

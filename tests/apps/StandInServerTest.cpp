@@ -181,6 +181,15 @@ TEST_F(StandInServerTest, SpinExperienceRaisesTheLevel) {
     EXPECT_DOUBLE_EQ(profile.points, 500);
     EXPECT_DOUBLE_EQ(profile.requiredPoints, gameserver::RequiredPoints(2));
     EXPECT_DOUBLE_EQ(profile.pointsNorm.Value(), 500 / gameserver::RequiredPoints(2));
+    // The level's prize comes with the answer and is booked with the level.
+    ASSERT_TRUE(answer.levelReward);
+    EXPECT_EQ(answer.levelReward->coins, gameserver::LevelPrizeCoins(2));
+    EXPECT_EQ(profile.coins.Value(), 100000 - static_cast<std::int64_t>(first) - 500 + gameserver::LevelPrizeCoins(2));
+
+    // A spin that reaches no new level carries no prize.
+    res = Spin(token, Encrypt(Report(100, 0)));
+    ASSERT_EQ(res->status, 200) << res->body;
+    EXPECT_FALSE(game::JsonSettings::Deserialize<game::SlotSpinResponse>(res->body).levelReward);
 }
 
 TEST_F(StandInServerTest, SpinRefusesBadReportsAndLeavesTheBalance) {

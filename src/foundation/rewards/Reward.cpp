@@ -1,6 +1,7 @@
 #include "foundation/rewards/Reward.h"
 
 #include <string>
+#include <vector>
 
 #include "foundation/json/JsonRecord.h"
 #include "foundation/rewards/RewardsExtensions.h"
@@ -27,9 +28,17 @@ Reward Reward::Multiply(std::int32_t multiplier) const {
 }
 
 bool Reward::AllComponentsAreTheSame(const std::vector<RewardComponent>& a, const std::vector<RewardComponent>& b) {
+    // The same components regardless of order: each of a matches a distinct equal one of b. Sorting
+    // by display order alone is not enough, since components of one kind share their order key.
     if (a.size() != b.size()) return false;
-    const auto self = [](const RewardComponent& c) { return &c; };
-    return RewardsExtensions::OrderByComponent(a, self).ToList() == RewardsExtensions::OrderByComponent(b, self).ToList();
+    std::vector<bool> matched(b.size(), false);
+    for (const auto& component : a) {
+        bool found = false;
+        for (std::size_t i = 0; i < b.size() && !found; ++i)
+            if (!matched[i] && b[i] == component) matched[i] = found = true;
+        if (!found) return false;
+    }
+    return true;
 }
 
 }  // namespace game

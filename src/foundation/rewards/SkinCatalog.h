@@ -30,6 +30,8 @@ struct SkinAssetData {
     std::string descriptionI18nKey;
     // Sort order among skins of a kind.
     std::int32_t order = 0;
+    // The skin's picture as reward views show it; empty when it has none.
+    std::string thumbnail;
 };
 
 // A player title: its name has a male and a female translation key.

@@ -8,6 +8,7 @@
 #include "foundation/remote/RemoteConfig.h"
 #include "server/rest/JackpotWS.h"
 #include "server/rest/RestClient.h"
+#include "ui/standins/NeighbourServices.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ void SlotsDataSource::Awake() {
     Singleton::Awake();
     if (gameObject().IsDestroyRequested()) return;
     for (const auto& slot : localSlotsData) _slotById.emplace(slot.id, slot);
+    NeighbourServices::current().allSlotsData = [] { return AllSlotsData(); };
 }
 
 platform::Observable<std::vector<SlotData>> SlotsDataSource::UpdateSlotsData() {

@@ -31,6 +31,24 @@ int ScriptedRewardedAdSdk::initializations() const {
     return initializations_;
 }
 
+void DesktopRewardedAdPlayer::Show(const std::string& placement, Done done) {
+    Log::Info("Rewarded ads: no advert ready for " + placement);
+    if (done) done(AdShowOutcome{AdShowResult::ERROR_NOT_READY, false});
+}
+
+void ScriptedRewardedAdPlayer::Show(const std::string& placement, Done done) {
+    placements.push_back(placement);
+    pending_.push_back(std::move(done));
+}
+
+bool ScriptedRewardedAdPlayer::Answer(const AdShowOutcome& outcome) {
+    if (pending_.empty()) return false;
+    auto done = std::move(pending_.front());
+    pending_.erase(pending_.begin());
+    if (done) done(outcome);
+    return true;
+}
+
 void RecordingAdMediation::Init(const std::string& appKey) { appKeys.push_back(appKey); }
 
 }  // namespace platform

@@ -44,4 +44,14 @@ void NeighbourServices::NavigateToSlot(const SlotData& slotData) {
     if (hook) hook(slotData);
 }
 
+std::vector<SlotData> NeighbourServices::AllSlotsData() {
+    auto hook = current().allSlotsData;
+    return hook ? hook() : std::vector<SlotData>{};
+}
+
+std::vector<LevelBet> NeighbourServices::AvailableBets(std::int32_t level) {
+    auto hook = current().availableBets;
+    return hook ? hook(level) : std::vector<LevelBet>{};
+}
+
 }  // namespace game

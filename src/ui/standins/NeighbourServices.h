@@ -4,7 +4,9 @@
 // with the stand-ins. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "foundation/model/SlotData.h"
 
@@ -13,6 +15,12 @@ class Engine;
 }
 
 namespace game {
+
+// A bet of the global bet list as the level-up effect reads it.
+struct LevelBet {
+    std::int64_t value = 0;
+    std::int32_t requiredLevel = 0;
+};
 
 class NeighbourServices {
 public:
@@ -27,6 +35,11 @@ public:
     // screen. Stand-in: the scene by name, once the screen is up; a scene that cannot be loaded (a
     // downloadable one among them, until downloads exist) ends in the critical error.
     std::function<void(const SlotData&)> navigateToSlot;
+    // The lobby's SlotsDataSource.AllSlotsData: every machine of the lobby's list. Stand-in: none.
+    std::function<std::vector<SlotData>()> allSlotsData;
+    // The slot engine's GlobalSlotsData.GetAvailableBets: the bets unlocked at a level, smallest
+    // first. Stand-in: none.
+    std::function<std::vector<LevelBet>(std::int32_t level)> availableBets;
 
     static NeighbourServices& current();
 
@@ -34,6 +47,8 @@ public:
     static void ClearAuthData();
     static void HideBigAd();
     static void NavigateToSlot(const SlotData& slotData);
+    static std::vector<SlotData> AllSlotsData();
+    static std::vector<LevelBet> AvailableBets(std::int32_t level);
 };
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "ui/languages/LanguageRow.h"
 #include "ui/loading/LoadingScreenManager.h"
 #include "ui/navigation/NavigationManager.h"
+#include "ui/rewards/RewardsTemplates.h"
 #include "ui/windows/InputManager.h"
 #include "ui/windows/UiBuilders.h"
 #include "ui/windows/WindowsSpawner.h"
@@ -211,7 +212,10 @@ UiRoot BuildUiRoot() {
     root->AddComponent<NavigationManager>();
 
     ui.windows = Layer("Windows", root, UiRoot::kWindowsOrder);
-    ui.windows->AddComponent<WindowsSpawner>()->languageWindow = LanguagesWindowTemplate();
+    auto windows = ui.windows->AddComponent<WindowsSpawner>();
+    windows->languageWindow = LanguagesWindowTemplate();
+    windows->rewardsWindow = RewardsWindowTemplate();
+    windows->allRewardsDialog = AllRewardsDialogTemplate();
 
     ui.dialogs = Layer("Dialogs", root, UiRoot::kDialogsOrder);
     ui.criticalErrors = Layer("CriticalErrors", root, UiRoot::kCriticalErrorOrder);

@@ -6,6 +6,16 @@ namespace game {
 
 void WindowsSpawner::Languages() { OpenWindow(languageWindow); }
 
+platform::Ref<::game::RewardsWindow> WindowsSpawner::RewardsWindow() {
+    auto window = OpenWindow(rewardsWindow);
+    return window ? window->DestroyOnClose() : window;
+}
+
+platform::Ref<::game::AllRewardsDialog> WindowsSpawner::AllRewardsDialog(const Reward& reward) {
+    auto dialog = OpenWindow(allRewardsDialog);
+    return dialog ? dialog->ShowRewards(reward) : dialog;
+}
+
 void WindowsSpawner::CloseAllWindows() {
     for (auto& child : std::vector(gameObject().children()))
         if (!child->IsDestroyRequested()) platform::GameObject::Destroy(child->ref());

@@ -9,6 +9,8 @@
 #include "foundation/ExceptionExtensions.h"
 #include "foundation/Singleton.h"
 #include "platform/engine/Template.h"
+#include "foundation/rewards/Reward.h"
+#include "ui/rewards/RewardsWindow.h"
 #include "ui/windows/BaseWindowScript.h"
 
 namespace game {
@@ -17,9 +19,15 @@ class WindowsSpawner : public Singleton<WindowsSpawner> {
 public:
     // Template slots, set by the scene that holds the spawner.
     platform::Template<BaseWindowScript> languageWindow;
+    platform::Template<::game::RewardsWindow> rewardsWindow;
+    platform::Template<::game::AllRewardsDialog> allRewardsDialog;
 
     // The languages window (one row per language).
     void Languages();
+    // A new rewards window, destroyed when collected; the caller shows the reward in it.
+    platform::Ref<::game::RewardsWindow> RewardsWindow();
+    // The dialog listing every component of the reward, shown.
+    platform::Ref<::game::AllRewardsDialog> AllRewardsDialog(const Reward& reward);
 
     // A copy of any window template as the newest window. A template that cannot be built is logged
     // and gives none.

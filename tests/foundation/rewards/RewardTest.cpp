@@ -105,6 +105,11 @@ TEST_F(RewardTest, RewardsAreEqualWhenTheirComponentsAreWhateverTheOrder) {
         {"skins of one kind by id", reward({{RewardType::SKIN, kAvatarLate}, {RewardType::SKIN, kAvatarEarly}}),
          reward({{RewardType::SKIN, kAvatarEarly}, {RewardType::SKIN, kAvatarLate}}), true},
         {"two empty rewards", reward({}), reward({}), true},
+        // Components of one kind share their display order: the order still must not matter.
+        {"one kind in another order", reward({{RewardType::COINS, 5}, {RewardType::COINS, 7}}),
+         reward({{RewardType::COINS, 7}, {RewardType::COINS, 5}}), true},
+        {"repeats are counted", reward({{RewardType::COINS, 5}, {RewardType::COINS, 5}, {RewardType::COINS, 7}}),
+         reward({{RewardType::COINS, 5}, {RewardType::COINS, 7}, {RewardType::COINS, 7}}), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -5,7 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "slots/engine/results/EditorDebuggingSlotResultsHandler.h"
 #include "slots/engine/results/SlotResultsHandlerFactory.h"
-#include "slots/presentation/effects/LevelUpEffect.h"
+#include "ui/levelup/LevelUpEffect.h"
 #include "slots/presentation/ui/SlotUiFixture.h"
 
 using namespace game;
@@ -27,6 +27,7 @@ TEST_F(SpinReportHandlers, DevelopmentSubstituteAnswersAtOnceWithoutARequest) {
     controller->script = {{250, 0, 1, 0}};
     controller->TryToSpin(nullptr);
     TickUntil([&] { return !frames.engine().FindObjectsOfType<LevelUpEffect>().empty(); }, "the level-up effect");
+    frames.Advance(0.6);  // past its fade-in, which ignores presses
     frames.engine().FindObjectsOfType<LevelUpEffect>().front()->Close();
     TickUntilRoundCompleted();
 

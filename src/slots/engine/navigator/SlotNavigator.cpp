@@ -25,6 +25,13 @@ void SlotNavigator::Awake() {
     Singleton::Awake();
     if (gameObject().IsDestroyRequested()) return;
     NeighbourServices::current().navigateToSlot = [](const SlotData& slot) { NavigateToSlot(slot); };
+    NeighbourServices::current().availableBets = [](std::int32_t level) {
+        std::vector<LevelBet> bets;
+        if (instanceExists())
+            for (const auto& bet : instance()->GlobalSlotsData().GetAvailableBets(level))
+                bets.push_back({bet.value, bet.requiredLevel});
+        return bets;
+    };
 }
 
 }  // namespace game

@@ -28,8 +28,9 @@
 #include "platform/toolkit/Animator.h"
 #include "platform/toolkit/Button.h"
 #include "platform/toolkit/LayoutGroup.h"
-#include "slots/presentation/effects/ImagesBasedCounter.h"
-#include "slots/presentation/effects/StringToImagesConverter.h"
+#include "ui/animations/ImagesBasedCounter.h"
+#include "ui/animations/StringToImagesConverter.h"
+#include "ui/levelup/LevelUpEffect.h"
 #include "slots/presentation/stops/DefaultReelsAnimationController.h"
 
 namespace game {
@@ -87,15 +88,45 @@ Template<KVSlotSymbolView> SymbolViewTemplate(Vector2 symbolSize) {
     });
 }
 
+Template<LevelUpRewardView> LevelUpRowTemplate() {
+    return Template<LevelUpRewardView>::Of<LevelUpRewardView>([](const Ref<GameObject>& parent) {
+        auto object = GameObject::Create("LevelUpRow", parent);
+        ui::Centred(object, {700, 90});
+        auto row = object->AddComponent<LevelUpRewardView>();
+        auto icon = GameObject::Create("Icon", object);
+        ui::Centred(icon, {80, 80}, {-300, 0});
+        row->iconImage = icon->AddComponent<platform::Image>();
+        row->titleText = ui::Label("Title", object, {300, 80}, {-80, 0});
+        row->quantityText = ui::Label("Quantity", object, {260, 80}, {220, 0});
+        row->coinsIcon = "levelup_coins";
+        row->tokensIcon = "levelup_tokens";
+        row->maxBetIcon = "levelup_max_bet";
+        row->defaultSlotIcon = "levelup_slot";
+        return row;
+    });
+}
+
+// The celebration over the machine: the level's digits, the rows under them, and the button.
 Template<LevelUpEffect> LevelUpEffectTemplate() {
     return Template<LevelUpEffect>::Of<LevelUpEffect>([](const Ref<GameObject>& parent) {
         auto object = GameObject::Create("LevelUpEffect", parent);
+        object->SetActive(false);
         ui::Stretch(object);
+        object->AddComponent<platform::Image>()->SetColor({0, 0, 0, 0.7f});
         auto effect = object->AddComponent<LevelUpEffect>();
-        auto close = ui::MakeButton("CloseButton", object, {600, 110}, {0, -300}, "Ok");
-        close->onClick().Subscribe([effect](platform::Unit) {
-            if (effect) effect->Close();
-        }).AddTo(*effect);
+        effect->canvasGroup = object->AddComponent<platform::CanvasGroup>();
+        auto digits = GameObject::Create("LevelDigits", object);
+        effect->levelDigitsContainer = ui::Centred(digits, {400, 160}, {0, 250});
+        digits->AddComponent<platform::HorizontalLayoutGroup>();
+        auto rows = GameObject::Create("Rewards", object);
+        effect->rewardsContainer = ui::Centred(rows, {700, 360}, {0, 0});
+        rows->AddComponent<platform::VerticalLayoutGroup>();
+        effect->rewardView = LevelUpRowTemplate();
+        for (int digit = 0; digit <= 9; ++digit) effect->leveLUpDigitsSprites.push_back("level_digit_" + std::to_string(digit));
+        effect->animationClip = platform::AnimationClip{"LevelUp", 4.0f};
+        effect->levelUpSound = MakeClip("level_up");
+        effect->congratulationsButton = ui::MakeButton("CongratulationsButton", object, {600, 110}, {0, -300}, "Ok");
+        object->SetActive(true);
         return effect;
     });
 }
@@ -143,9 +174,10 @@ Template<CompoundWinEffect> CompoundWinEffectTemplate() {
         auto counterObject = GameObject::Create("Counter", container);
         ui::Centred(counterObject, {800, 160});
         auto converter = counterObject->AddComponent<StringToImagesConverter>();
-        for (const char c : std::string("0123456789,. ")) converter->characterSprites[c] = std::string("win_digit_") + c;
+        for (const char c : std::string("0123456789,. "))
+            converter->charactersConfiguration.push_back({static_cast<char16_t>(c), std::string("win_digit_") + c});
         auto counter = counterObject->AddComponent<ImagesBasedCounter>();
-        counter->converter = converter;
+        counter->stringToImagesConverter = converter;
 
         auto effect = object->AddComponent<CompoundWinEffect>();
         effect->counter = counter;

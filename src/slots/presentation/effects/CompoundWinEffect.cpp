@@ -99,7 +99,7 @@ void CompoundWinEffect::Start() {
         animator->SetInteger(_stageParameterId, _stage);
         if (const auto state = StageStateName(_stage); animator->HasState(state)) animator->Play(state);
     }
-    if (counter) counter->StartCounting(0, _wonCoins, GetCountingTime());
+    if (counter) counter->StartCounting(0, static_cast<double>(_wonCoins), GetCountingTime());
     PlayIfSet(bigWinSound);
     StartRoutine(EndWhenStageHasPlayed());
 }

@@ -28,7 +28,7 @@
 #include "platform/toolkit/RectTransform.h"
 #include "platform/toolkit/TextView.h"
 #include "platform/tween/Tween.h"
-#include "slots/presentation/effects/ImagesBasedCounter.h"
+#include "ui/animations/ImagesBasedCounter.h"
 
 namespace game {
 

@@ -15,7 +15,7 @@
 #include "platform/services/Audio.h"
 #include "platform/toolkit/CanvasGroup.h"
 #include "platform/toolkit/RectTransform.h"
-#include "slots/presentation/effects/StringToImagesConverter.h"
+#include "ui/animations/StringToImagesConverter.h"
 
 namespace game {
 

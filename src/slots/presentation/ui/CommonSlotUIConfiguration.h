@@ -16,7 +16,7 @@
 #include "slots/engine/KVSlotController.h"
 #include "slots/presentation/effects/CompoundWinEffect.h"
 #include "slots/presentation/effects/KvSlotEffect.h"
-#include "slots/presentation/effects/LevelUpEffect.h"
+#include "ui/levelup/LevelUpEffect.h"
 #include "slots/presentation/presenters/KVSlotLineHitAnimator.h"
 #include "slots/presentation/presenters/KvSlotScatterHitAnimator.h"
 #include "slots/presentation/reels/BaseReel.h"

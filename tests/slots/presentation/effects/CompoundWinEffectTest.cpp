@@ -12,8 +12,8 @@
 #include "platform/toolkit/RectTransform.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/Tweens.h"
-#include "slots/presentation/effects/ImagesBasedCounter.h"
-#include "slots/presentation/effects/StringToImagesConverter.h"
+#include "ui/animations/ImagesBasedCounter.h"
+#include "ui/animations/StringToImagesConverter.h"
 #include "EffectsFixture.h"
 
 namespace effectstest {
@@ -40,9 +40,10 @@ protected:
         animator = object->AddComponent<platform::Animator>(controller);
         auto counterObject = GameObject::Create("Counter", object);
         converter = counterObject->AddComponent<game::StringToImagesConverter>();
-        for (char c : std::string("0123456789,")) converter->characterSprites[c] = std::string("digit_") + c;
+        for (char c : std::string("0123456789,"))
+            converter->charactersConfiguration.push_back({static_cast<char16_t>(c), std::string("digit_") + c});
         counter = counterObject->AddComponent<game::ImagesBasedCounter>();
-        counter->converter = converter;
+        counter->stringToImagesConverter = converter;
         auto containerObject = GameObject::Create("Container", object);
         container = containerObject->AddComponent<platform::RectTransform>();
         confetti = GameObject::Create("Confetti", object)->AddComponent<platform::UiParticle>(true);
@@ -153,8 +154,8 @@ TEST_F(CompoundWinEffectTest, FirstFrameStopsParticlesAndCountsUpToTheWin) {
     Advance(0.7);
     EXPECT_EQ(counter->Value(), 123456);
     EXPECT_EQ(converter->text(), "123,456");
-    ASSERT_EQ(converter->characterImages().size(), 7u);
-    EXPECT_EQ(converter->characterImages()[3]->sprite(), "digit_,");
+    ASSERT_EQ(converter->CharacterImageViewInstances().size(), 7u);
+    EXPECT_EQ(converter->CharacterImageViewInstances()[3]->Image()->sprite(), "digit_,");
 }
 
 // Nothing signals the end (no clip fires it, or a bare template): the overlay still ends on its

@@ -20,7 +20,8 @@ TEST_F(ExtraFreeSpinsEffectTest, CountsUpOneByOneWithAPulseEachThenRemovesItself
     auto count = GameObject::Create("Count", object);
     effect->extraFreeSpinsCountContainer = count->AddComponent<platform::RectTransform>();
     effect->stringToImagesConverter = count->AddComponent<game::StringToImagesConverter>();
-    for (char c : std::string("+0123456789")) effect->stringToImagesConverter->characterSprites[c] = std::string(1, c);
+    for (char c : std::string("+0123456789"))
+        effect->stringToImagesConverter->charactersConfiguration.push_back({static_cast<char16_t>(c), std::string(1, c)});
     effect->maxScaleValue = 1.5f;
     effect->incrementationSounds = {platform::MakeClip("tick_1"), platform::MakeClip("tick_2")};
 

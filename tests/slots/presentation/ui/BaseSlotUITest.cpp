@@ -15,7 +15,7 @@
 #include "platform/toolkit/EventSystem.h"
 #include "platform/toolkit/RectTransform.h"
 #include "slots/presentation/effects/CompoundWinEffect.h"
-#include "slots/presentation/effects/LevelUpEffect.h"
+#include "ui/levelup/LevelUpEffect.h"
 #include "slots/presentation/reels/StandardReel.h"
 #include "slots/presentation/ui/SlotUiFixture.h"
 #include "slots/presentation/ui/TreasureHuntDataSource.h"

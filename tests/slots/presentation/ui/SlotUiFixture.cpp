@@ -6,7 +6,7 @@
 #include "platform/services/Analytics.h"
 #include "slots/presentation/effects/CompoundWinEffect.h"
 #include "slots/presentation/effects/KvSlotEffect.h"
-#include "slots/presentation/effects/LevelUpEffect.h"
+#include "ui/levelup/LevelUpEffect.h"
 #include "ui/windows/UiRoot.h"
 
 using namespace game;
@@ -117,8 +117,12 @@ void SlotUiTest::Build() {
     config->effectsContainer = effectsRect;
     config->spinSound = platform::MakeClip("spin");
     config->lineHitSound = platform::MakeClip("line_hit");
-    config->levelUpEffect = Template<LevelUpEffect>::Of<LevelUpEffect>(
-        [](const Ref<GameObject>& parent) { return GameObject::Create("LevelUpEffect", parent)->AddComponent<LevelUpEffect>(); });
+    // A long clip: the effect stays until the test dismisses it.
+    config->levelUpEffect = Template<LevelUpEffect>::Of<LevelUpEffect>([](const Ref<GameObject>& parent) {
+        auto effect = GameObject::Create("LevelUpEffect", parent)->AddComponent<LevelUpEffect>();
+        effect->animationClip = platform::AnimationClip{"LevelUp", 60};
+        return effect;
+    });
     config->compoundWinEffect = Template<CompoundWinEffect>::Of<CompoundWinEffect>([](const Ref<GameObject>& parent) {
         return GameObject::Create("CompoundWinEffect", parent)->AddComponent<CompoundWinEffect>();
     });

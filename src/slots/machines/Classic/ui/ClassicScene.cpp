@@ -52,6 +52,8 @@ Ref<FlashingAnimation> BackgroundLights(const Ref<GameObject>& parent) {
     ui::Stretch(object);
     auto image = object->AddComponent<platform::Image>();
     image->SetColor({1, 1, 1, 0});
+    // A glow over the whole screen: touches go through it to the effects and their buttons.
+    image->SetRaycastTarget(false);
     auto flashing = object->AddComponent<FlashingAnimation>();
     flashing->image = image;
     flashing->minAlpha = 0;

@@ -1,0 +1,218 @@
+// The rewards window in both modes with a scripted advert player, the all-rewards dialog, and the
+// grid that lays rewards out.
+#include <gtest/gtest.h>
+
+#include "foundation/i18n/I18n.h"
+#include "platform/engine/GameObject.h"
+#include "platform/services/AdServices.h"
+#include "platform/services/PlatformService.h"
+#include "platform/toolkit/LayoutGroup.h"
+#include "support/UiTestScene.h"
+#include "ui/dialogs/DialogWindow.h"
+#include "ui/rewards/RewardsTemplates.h"
+#include "ui/standins/AdsController.h"
+#include "ui/support/UiFixture.h"
+#include "ui/windows/WindowsSpawner.h"
+
+using namespace game;
+using platform::AdShowResult;
+using platform::Ref;
+
+namespace {
+
+using Choice = RewardsWindow::DeferredModeCallback;
+
+Reward Of(std::vector<RewardComponent> components) { return Reward{0, 0, std::move(components)}; }
+
+class RewardsWindowTest : public uitest::UiFixture {
+protected:
+    RewardsWindowTest()
+        : ads(platform::InstallPlatformService<platform::RewardedAdPlayer>(
+              std::make_shared<platform::ScriptedRewardedAdPlayer>())) {}
+
+    // A deferred window whose choices and completion are recorded, past its entry.
+    Ref<RewardsWindow> Deferred(const Reward& reward = Of({{RewardType::COINS, 500}})) {
+        auto window = WindowsSpawner::instance()->RewardsWindow();
+        window->ShowRewardsWindowInDeferredMode(reward, true, "Bonus")
+            .Subscribe([this](const Choice& choice) { choices.push_back(choice); }, {}, [this] { ++completions; });
+        frames.Advance(0.6);
+        return window;
+    }
+    Ref<DialogWindow> InformationDialog() {
+        auto dialogs = frames.engine().FindObjectsOfType<DialogWindow>();
+        return dialogs.empty() ? Ref<DialogWindow>{} : dialogs.front();
+    }
+    std::size_t Views(const RewardsWindow& window) { return window.rewardsSpawner->SpawnedRewardObjects().size(); }
+
+    platform::ScriptedRewardedAdPlayer& ads;
+    std::vector<Choice> choices;
+    int completions = 0;
+};
+
+}  // namespace
+
+// Catches a collect that publishes nothing, publishes twice, or leaves the window open.
+TEST_F(RewardsWindowTest, DeferredCollectWithoutAnAdvertPublishesPlainChoiceAndCloses) {
+    auto window = Deferred();
+    EXPECT_EQ(window->titleText->text(), "Bonus");
+    EXPECT_TRUE(window->doubleButton->gameObject().activeSelf());
+    EXPECT_EQ(window->buttonText->text(), I18n::Get("COLLECT"));
+    Tap(window->collectButton->gameObject());
+    EXPECT_EQ(choices, (std::vector<Choice>{{false, false}}));
+    EXPECT_EQ(completions, 1);
+    frames.Advance(1);
+    EXPECT_FALSE(window);
+    // The caller's update after a plain collect reaches a window that is gone: harmless.
+    RewardsWindow::UpdateWithDoubledReward(window, Of({{RewardType::COINS, 1000}}));
+}
+
+// Catches the advert's outcome mapped to the wrong choice, or a second publication on collect.
+TEST_F(RewardsWindowTest, AWatchedOrCouponSkippedAdvertPublishesTheDoubleAndKeepsTheWindow) {
+    for (const bool coupon : {false, true}) {
+        SCOPED_TRACE(coupon);
+        choices.clear();
+        completions = 0;
+        auto window = Deferred();
+        Tap(window->doubleButton->gameObject());
+        ASSERT_EQ(ads.placements.back(), "double-reward");
+        ASSERT_TRUE(ads.Answer({AdShowResult::FINISHED, coupon}));
+        EXPECT_EQ(choices, (std::vector<Choice>{{true, coupon}}));
+        EXPECT_EQ(completions, 1);
+        EXPECT_FALSE(window->doubleButton->gameObject().activeSelf());
+        frames.Advance(1);
+        ASSERT_TRUE(window);
+        window->UpdateWithDoubledReward(Of({{RewardType::COINS, 1000}, {RewardType::TOKENS, 2}}));
+        EXPECT_EQ(Views(*window), 2u);
+        Tap(window->collectButton->gameObject());
+        EXPECT_EQ(choices.size(), 1u);
+        frames.Advance(1);
+        EXPECT_FALSE(window);
+    }
+}
+
+// Catches a failed advert that changes the window, or shows the wrong text.
+TEST_F(RewardsWindowTest, AnAdvertNotReadyOrFailedShowsItsTextAndLeavesTheWindow) {
+    const std::pair<AdShowResult, const char*> cases[] = {{AdShowResult::ERROR_NOT_READY, "NO_ADS_AVAILABLE"},
+                                                          {AdShowResult::ERROR_FAILED, "ERROR_OCCURED_TRY_AGAIN_LATER"}};
+    auto window = Deferred();
+    for (const auto& [result, key] : cases) {
+        SCOPED_TRACE(key);
+        Tap(window->doubleButton->gameObject());
+        ASSERT_TRUE(ads.Answer({result, false}));
+        auto dialog = InformationDialog();
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->messageText->text(), I18n::Get(key));
+        platform::GameObject::Destroy(dialog->gameObject().ref());
+        frames.Advance(0.6);
+        EXPECT_TRUE(window->doubleButton->gameObject().activeSelf());
+        EXPECT_TRUE(choices.empty());
+    }
+    // A cancelled advert changes nothing either, and the doubled reward is ignored.
+    Tap(window->doubleButton->gameObject());
+    ASSERT_TRUE(ads.Answer({AdShowResult::SKIPPED, false}));
+    EXPECT_FALSE(InformationDialog());
+    window->UpdateWithDoubledReward(Of({{RewardType::COINS, 1}, {RewardType::COINS, 2}, {RewardType::COINS, 3}}));
+    EXPECT_EQ(Views(*window), 1u);
+}
+
+// Catches a second advert request from a second tap, and a refusal left as an unhandled failure.
+TEST_F(RewardsWindowTest, ASecondTapWhileTheAdvertRunsSendsNothingAndARefusalChangesNothing) {
+    auto window = Deferred();
+    Tap(window->doubleButton->gameObject());
+    Tap(window->doubleButton->gameObject());
+    EXPECT_EQ(ads.placements.size(), 1u);
+    ASSERT_TRUE(ads.Answer({AdShowResult::SKIPPED, false}));
+
+    // Another feature's advert runs: the controller refuses the window's request.
+    AdsController::ShowAd("other", "store-free-coins").Subscribe();
+    log.Clear();
+    Tap(window->doubleButton->gameObject());
+    EXPECT_EQ(ads.placements.size(), 2u);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Exception, AdsController::kRequestInProgress) ||
+                log.Contains(platform::LogLevel::Error, AdsController::kRequestInProgress));
+    EXPECT_TRUE(window->doubleButton->gameObject().activeSelf());
+    ASSERT_TRUE(ads.Answer({AdShowResult::SKIPPED, false}));
+    // The window may ask again once the other advert ended.
+    Tap(window->doubleButton->gameObject());
+    EXPECT_EQ(ads.placements.size(), 3u);
+}
+
+// Catches a plain window that offers the double, a blank title that shows, or the desktop's answer.
+TEST_F(RewardsWindowTest, APlainWindowShowsTheRewardWithoutTheDoubleButton) {
+    platform::InstallPlatformService<platform::RewardedAdPlayer>(
+        std::make_shared<platform::DesktopRewardedAdPlayer>(frames.engine()));
+    auto window = WindowsSpawner::instance()->RewardsWindow();
+    window->ShowRewardsWindow(Of({{RewardType::COINS, 5}, {RewardType::TOKENS, 1}}), "   ");
+    EXPECT_FLOAT_EQ(window->CanvasGroup().alpha(), 0);
+    frames.Advance(0.6);
+    EXPECT_FLOAT_EQ(window->CanvasGroup().alpha(), 1);
+    EXPECT_FALSE(window->titleText->gameObject().activeSelf());
+    EXPECT_FALSE(window->doubleButton->gameObject().activeSelf());
+    EXPECT_EQ(Views(*window), 2u);
+    // The desktop has no advert: asked anyway, it answers not ready.
+    std::vector<AdShowResult> results;
+    AdsController::ShowAd("m", "double-reward").Subscribe([&](const AdsResult& r) { results.push_back(r.result); });
+    EXPECT_EQ(results, std::vector<AdShowResult>{AdShowResult::ERROR_NOT_READY});
+}
+
+// Catches the limit cutting the list in the wrong place, or the all-rewards dialog not opening.
+TEST_F(RewardsWindowTest, ALimitedGridShowsItsFirstViewsAndTheAllRewardsButton) {
+    auto button = platform::GameObject::Create("AllRewards", ui.windows);
+    button->SetActive(false);
+    auto spawner = uitest::Panel("Grid", ui.windows, {0, 0, 600, 300})->AddComponent<RewardsSpawner>();
+    spawner->rewardView = RewardViewTemplate();
+    spawner->limitingDisplayedRewards = true;
+    spawner->displayedRewardsCount = 3;
+    spawner->allRewardsWindowButtonObject = button;
+    spawner->Init(Of({{RewardType::COINS, 1}, {RewardType::COINS, 2}, {RewardType::COINS, 3}}));
+    EXPECT_EQ(spawner->SpawnedRewardObjects().size(), 3u);
+    EXPECT_FALSE(button->activeSelf());
+    const auto five = Of({{RewardType::TOKENS, 1}, {RewardType::COINS, 2}, {RewardType::QUEST_PASS_PREMIUM, 1},
+                          {RewardType::AD_COUPON, 4}, {RewardType::COINS, 5}});
+    spawner->Init(five);
+    ASSERT_EQ(spawner->SpawnedRewardObjects().size(), 3u);
+    EXPECT_TRUE(button->activeSelf());
+    // In display order: the premium pass, then the coins in their own order.
+    EXPECT_EQ(spawner->SpawnedRewardObjects()[0]->GetComponent<RewardView>()->ComponentData(), "QUEST_PASS_PREMIUM: 1, ");
+    EXPECT_EQ(spawner->SpawnedRewardObjects()[1]->GetComponent<RewardView>()->ComponentData(), "COINS: 2, ");
+
+    auto dialog = WindowsSpawner::instance()->AllRewardsDialog(five);
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->gameObject().activeSelf());
+    EXPECT_EQ(dialog->rewardsSpawner->SpawnedRewardObjects().size(), 5u);
+}
+
+// Catches a cell that ends exactly on the edge counted as fitting, and a grid sized past its need.
+TEST_F(RewardsWindowTest, TheGridTakesTheRowsItNeedsWithinWhatFits) {
+    struct Case {
+        float size, cell, spacing, padding;
+        std::int32_t fits;
+    };
+    const Case cases[] = {{300, 100, 0, 0, 2}, {301, 100, 0, 0, 3}, {50, 100, 0, 0, 1}, {100, 100, 0, 0, 1},
+                          {340, 100, 10, 20, 2}, {341, 100, 10, 20, 3}, {500, 0, 0, 0, 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(RewardsSpawner::CalculateMaxRewardsInAxis(c.size, c.cell, c.spacing, c.padding), c.fits)
+            << c.size << " " << c.cell << " " << c.spacing << " " << c.padding;
+
+    // 2 rows and 3 columns fit.
+    auto area = uitest::Panel("Scroll", ui.windows, {0, 0, 301, 201});
+    auto scroll = area->AddComponent<platform::ScrollRect>();
+    auto content = uitest::Panel("Content", area, {0, 0, 301, 201});
+    auto grid = content->AddComponent<platform::GridLayoutGroup>();
+    grid->cellSize = {100, 100};
+    auto spawner = area->AddComponent<RewardsSpawner>();
+    spawner->withScrolledFlexibleSizeGrid = true;
+    spawner->rewardsContainer = content->GetComponent<platform::RectTransform>();
+    spawner->scroll = scroll;
+    spawner->rewardView = RewardViewTemplate();
+    const std::pair<std::size_t, std::pair<int, bool>> counts[] = {{7, {2, true}}, {6, {2, false}}, {2, {1, false}},
+                                                                   {0, {1, false}}};
+    for (const auto& [count, expected] : counts) {
+        std::vector<RewardComponent> components(count, RewardComponent{RewardType::COINS, 1});
+        spawner->Init(Of(components));
+        EXPECT_EQ(grid->constraint, platform::GridLayoutGroup::Constraint::FixedRowCount);
+        EXPECT_EQ(grid->constraintCount, expected.first) << count;
+        EXPECT_EQ(scroll->enabled(), expected.second) << count;
+        EXPECT_EQ(spawner->SpawnedRewardObjects().size(), std::max<std::size_t>(1, count));
+    }
+}

@@ -54,8 +54,8 @@ Ref<FlashingAnimation> BackgroundLights(const Ref<GameObject>& parent) {
     image->SetColor({1, 1, 1, 0});
     auto flashing = object->AddComponent<FlashingAnimation>();
     flashing->image = image;
-    flashing->minAlpha = 0;
-    flashing->maxAlpha = 0.8f;
+    flashing->minAlphaValue = 0;
+    flashing->maxAlphaValue = 0.8f;
     return flashing;
 }
 

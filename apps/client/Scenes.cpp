@@ -17,6 +17,7 @@
 #include "slots/machines/TestMachine/TestMachineScene.h"
 #include "slots/machines/ZazavedUdurer/ui/ZazavedUdurerScene.h"
 #include "slots/machines/common/SlotMachineScene.h"
+#include "ui/countries/CountriesManager.h"
 #include "ui/navigation/UiScenes.h"
 
 namespace client {
@@ -40,6 +41,7 @@ void ClientManagers() {
         ->AddComponent<game::SoundController>(platform::MakeClip("button_click"), platform::MakeClip("default_music"));
     GameObject::Create("SceneAnalytics", root)->AddComponent<game::SceneAnalytics>();
     AddManager<game::PushNotificationsManager>(root, "PushNotificationsManager");
+    game::AddCountriesManager(root);
     // On its own object: it removes its object on every platform but Android.
     AddManager<game::AndroidAutoRotationBehaviour>(root, "AndroidAutoRotationBehaviour");
     root->SetActive(true);

@@ -44,4 +44,9 @@ void NeighbourServices::NavigateToSlot(const SlotData& slotData) {
     if (hook) hook(slotData);
 }
 
+std::optional<NeighbourServices::SlotSpins> NeighbourServices::LoadedSlotSpins() {
+    auto hook = current().loadedSlotSpins;
+    return hook ? hook() : std::nullopt;
+}
+
 }  // namespace game

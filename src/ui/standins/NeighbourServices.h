@@ -4,9 +4,13 @@
 // with the stand-ins. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include "foundation/model/SlotData.h"
+#include "platform/rx/Observable.h"
 
 namespace platform {
 class Engine;
@@ -27,6 +31,10 @@ public:
     // screen. Stand-in: the scene by name, once the screen is up; a scene that cannot be loaded (a
     // downloadable one among them, until downloads exist) ends in the critical error.
     std::function<void(const SlotData&)> navigateToSlot;
+    // The slot engine's BaseSlotUI.UiEvents.OnSpinCompleted of the machine in the loaded scenes (coins
+    // won, bet per paid spin), or none without a machine. Stand-in: none.
+    using SlotSpins = platform::Observable<std::pair<std::int64_t, std::int64_t>>;
+    std::function<std::optional<SlotSpins>()> loadedSlotSpins;
 
     static NeighbourServices& current();
 
@@ -34,6 +42,7 @@ public:
     static void ClearAuthData();
     static void HideBigAd();
     static void NavigateToSlot(const SlotData& slotData);
+    static std::optional<SlotSpins> LoadedSlotSpins();
 };
 
 }  // namespace game

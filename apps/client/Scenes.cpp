@@ -21,6 +21,7 @@
 #include "slots/machines/VadadAvezurev/ui/VadadAvezurevScene.h"
 #include "slots/machines/Zer81/ui/Zer81Scene.h"
 #include "slots/machines/common/SlotMachineScene.h"
+#include "ui/countries/CountriesManager.h"
 #include "ui/navigation/UiScenes.h"
 
 namespace client {
@@ -44,6 +45,7 @@ void ClientManagers() {
         ->AddComponent<game::SoundController>(platform::MakeClip("button_click"), platform::MakeClip("default_music"));
     GameObject::Create("SceneAnalytics", root)->AddComponent<game::SceneAnalytics>();
     AddManager<game::PushNotificationsManager>(root, "PushNotificationsManager");
+    game::AddCountriesManager(root);
     // On its own object: it removes its object on every platform but Android.
     AddManager<game::AndroidAutoRotationBehaviour>(root, "AndroidAutoRotationBehaviour");
     root->SetActive(true);

@@ -288,6 +288,42 @@ void StandInServer::Route() {
     http.Post("/rest/slot/spin", guarded([this](const httplib::Request& req) {
                   return Spin(req.get_header_value("Authorization"), req.body);
               }));
+    // The development account tools, each answering the updated player.
+    struct Tool {
+        const char* path;
+        std::function<void(Player&)> change;
+    };
+    auto grantLevels = [](int levels) {
+        return [levels](Player& p) {
+            p.level = static_cast<std::int32_t>(std::min<std::int64_t>(p.level + levels, 100000));
+            p.points = 0;
+        };
+    };
+    auto grantCoins = [](std::int64_t coins) {
+        return [coins](Player& p) {
+            p.previousCoins = p.coins;
+            p.coins = p.coins > std::numeric_limits<std::int64_t>::max() - coins ? std::numeric_limits<std::int64_t>::max()
+                                                                                 : p.coins + coins;
+        };
+    };
+    const std::int64_t startingCoins = options_.startingCoins;
+    for (auto& tool : std::vector<Tool>{
+             {"/rest/user/add10tokens", [](Player& p) { p.tokens += 10; }},
+             {"/rest/user/add100tokens", [](Player& p) { p.tokens += 100; }},
+             {"/rest/user/add1m", grantCoins(1'000'000)},
+             {"/rest/user/add100m", grantCoins(100'000'000)},
+             {"/rest/user/add1lvl", grantLevels(1)},
+             {"/rest/user/add100lvls", grantLevels(100)},
+             {"/rest/user/reset", [startingCoins](Player& p) {
+                  p.coins = p.previousCoins = startingCoins;
+                  p.tokens = 0;
+                  p.level = 1;
+                  p.points = 0;
+                  p.spins = 0;
+              }}})
+        http.Post(tool.path, guarded([this, change = tool.change](const httplib::Request& req) {
+                      return AccountTool(req.get_header_value("Authorization"), change);
+                  }));
     // Refused calls are worth seeing when playing locally; answered ones would drown them.
     if (options_.logRefusals)
         http.set_logger([](const httplib::Request& req, const httplib::Response& res) {
@@ -439,6 +475,22 @@ StandInServer::Reply StandInServer::Spin(const std::string& authorization, const
     return {200, game::JsonSettings::Serialize(response)};
 }
 
+StandInServer::Reply StandInServer::AccountTool(const std::string& authorization,
+                                                const std::function<void(Player&)>& change) {
+    std::lock_guard lock(mutex_);
+    Player* player = Authorised(authorization);
+    if (!player) return {401, ErrorBody("the access token is not known")};
+    const Player before = *player;
+    change(*player);
+    try {
+        Save();
+    } catch (...) {
+        *player = before;
+        throw;
+    }
+    return {200, UserJson(*player)};
+}
+
 Player* StandInServer::Authorised(const std::string& authorization) const {
     auto token = accessTokens_.find(BearerToken(authorization));
     if (token == accessTokens_.end()) return nullptr;
@@ -456,6 +508,8 @@ std::string StandInServer::UserJson(const Player& player) const {
     profile.nick.SetValue(player.nick);
     profile.coins.SetValue(player.coins);
     profile.coinsOldVal = player.previousCoins;
+    profile.tokens.SetValue(player.tokens);
+    profile.tokensOldVal = player.tokens;
     profile.level.SetValue(player.level);
     profile.points = player.points;
     profile.requiredPoints = RequiredPoints(player.level);
@@ -479,6 +533,7 @@ void StandInServer::Save() const {
                         {"nick", p->nick},
                         {"coins", p->coins},
                         {"previousCoins", p->previousCoins},
+                        {"tokens", p->tokens},
                         {"level", p->level},
                         {"points", p->points},
                         {"registrationDate", p->registrationDate},
@@ -501,6 +556,7 @@ void StandInServer::Load() {
             player->nick = p.value("nick", std::string());
             player->coins = p.at("coins").get<std::int64_t>();
             player->previousCoins = p.value("previousCoins", player->coins);
+            player->tokens = std::max<std::int64_t>(0, p.value("tokens", std::int64_t{0}));
             player->level = std::max(1, p.value("level", 1));
             player->points = p.value("points", 0.0);
             player->registrationDate = p.value("registrationDate", std::int64_t{0});

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -58,6 +59,7 @@ struct Player {
     std::string nick;
     std::int64_t coins = 0;
     std::int64_t previousCoins = 0;
+    std::int64_t tokens = 0;
     std::int32_t level = 1;
     double points = 0;
     std::int64_t registrationDate = 0;
@@ -121,6 +123,8 @@ private:
     // The player of a bearer token; nullptr when the token is unknown. Caller holds the lock.
     Player* Authorised(const std::string& authorization) const;
     std::string UserJson(const Player& player) const;
+    // The development account tools: a grant to the signed-in player, or the player started afresh.
+    Reply AccountTool(const std::string& authorization, const std::function<void(Player&)>& change);
     void Save() const;  // caller holds the lock
     void Load();
     void LockPlayersFile();

@@ -7,6 +7,7 @@
 
 #include "foundation/ExceptionExtensions.h"
 #include "foundation/SingletonScope.h"
+#include "foundation/content/AddressableAssetsManager.h"
 #include "foundation/i18n/I18n.h"
 #include "lobby/LobbyTemplates.h"
 #include "lobby/header/TopHeaderBuilder.h"
@@ -125,6 +126,7 @@ void BuildSecondaryGames(const Ref<GameObject>& page, const Ref<GameObject>& man
 void BuildLobby() {
     EnsurePersistentManagers();
     EnsureLobbyManagers();
+    EnsureAddressableAssetsManager();
     BuildUiRoot();
 
     auto canvasObject = GameObject::Create("MainMenu");

@@ -168,6 +168,32 @@ TEST_F(StandInServerTest, SpinBooksThePriceAndTheWin) {
     EXPECT_EQ(player->spins, 4);
 }
 
+// Catches a tool that changes another player, answers the old values, or is open without a token.
+TEST_F(StandInServerTest, TheAccountToolsGrantToTheSignedInPlayerAndResetStartsItAfresh) {
+    auto token = SignIn().accessToken;
+    const httplib::Headers bearer{{"Authorization", "Bearer " + token}};
+    auto user = [&](const char* path) {
+        auto res = client->Post(path, bearer, "", "application/json");
+        EXPECT_TRUE(res && res->status == 200) << path;
+        return game::JsonSettings::Deserialize<game::User>(res ? res->body : "{}");
+    };
+    ASSERT_EQ(Spin(token, Encrypt(Report(100, 0, 0)))->status, 200);
+    EXPECT_EQ(user("/rest/user/add10tokens").profile->tokens.Value(), 10);
+    EXPECT_EQ(user("/rest/user/add100tokens").profile->tokens.Value(), 110);
+    EXPECT_EQ(user("/rest/user/add1m").profile->coins.Value(), 900 + 1'000'000);
+    EXPECT_EQ(user("/rest/user/add100m").profile->coins.Value(), 900 + 101'000'000);
+    EXPECT_EQ(user("/rest/user/add1lvl").profile->level.Value(), 2);
+    EXPECT_EQ(user("/rest/user/add100lvls").profile->level.Value(), 102);
+    const auto fresh = user("/rest/user/reset");
+    EXPECT_EQ(fresh.profile->coins.Value(), 1000);
+    EXPECT_EQ(fresh.profile->tokens.Value(), 0);
+    EXPECT_EQ(fresh.profile->level.Value(), 1);
+    EXPECT_EQ(server->FindPlayer("device-1")->spins, 0);
+    auto refused = client->Post("/rest/user/add1m", "", "application/json");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 401);
+}
+
 TEST_F(StandInServerTest, SpinExperienceRaisesTheLevel) {
     StartServer(100000);
     auto token = SignIn().accessToken;

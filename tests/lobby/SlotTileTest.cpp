@@ -22,6 +22,18 @@ protected:
         ServeSlotList(SlotListJson({SlotJson(1, true), SlotJson(2, false), SlotJson(3, true, 20)}));
         EnterLobby();
     }
+    // The downloadable machine 8, its content on the test's content server as given, in the lobby.
+    void EnterWithDownloadableMachine(platform::OnDemandContent::RemoteContent remote) {
+        auto machine = Machine(8, "Far");
+        machine.isAddressableContent = true;
+        machine.sceneAddressableReference = "Remote/Far";
+        RegisterScene("Remote/Far");
+        content().SetRemoteContent("Remote/Far", remote);
+        SignIn(10);
+        UseMachines({machine});
+        ServeSlotList(SlotListJson({SlotJson(8, true)}));
+        EnterLobby();
+    }
     platform::Ref<DialogWindow> NewestDialog() {
         auto& dialogs = DialogsSpawner::instance()->gameObject();
         if (dialogs.childCount() == 0) return {};
@@ -86,16 +98,8 @@ TEST_F(SlotTiles, AnOpenMachineLoadsItsSceneBehindTheLoadingScreen) {
 // device (the next tap during it does nothing); once it is in, the same machine's tile in the other
 // list shows no update badge and opens the machine.
 TEST_F(SlotTiles, ADownloadableMachineIsDownloadedFirstThenOpens) {
-    auto machine = Machine(8, "Far");
-    machine.isAddressableContent = true;
-    machine.sceneAddressableReference = "Remote/Far";
-    RegisterScene("Remote/Far");
     // The first up-to-date checks fail, so the status stays unknown until a retry 5 s later.
-    content().SetRemoteContent("Remote/Far", {50'000'000, 30, true, false});
-    SignIn(10);
-    UseMachines({machine});
-    ServeSlotList(SlotListJson({SlotJson(8, true)}));
-    EnterLobby();
+    EnterWithDownloadableMachine({50'000'000, 30, true, false});
     auto quick = TileOf(*QuickPlay(), 8);
     ASSERT_TRUE(quick);
     EXPECT_FALSE(quick->sceneLoaderUI->IsSceneStatusLoaded());
@@ -132,18 +136,27 @@ TEST_F(SlotTiles, ADownloadableMachineIsDownloadedFirstThenOpens) {
     EXPECT_EQ(ActiveScene(), "Remote/Far");
 }
 
+// Catches a tile left checking for ever when every up-to-date check fails: after a few fresh checks
+// 5 s apart it needs a download, so a tap tries again.
+TEST_F(SlotTiles, ChecksThatKeepFailingLeaveTheMachineNeedingADownload) {
+    EnterWithDownloadableMachine({50'000'000, 30, true, false});
+    auto quick = TileOf(*QuickPlay(), 8);
+    ASSERT_TRUE(quick);
+    frames.Advance(9);
+    EXPECT_FALSE(quick->sceneLoaderUI->IsSceneStatusLoaded()) << "the third check comes 10 s after the first";
+    frames.Advance(1.2);
+    ASSERT_TRUE(quick->sceneLoaderUI->IsSceneStatusLoaded());
+    EXPECT_FALSE(quick->sceneLoaderUI->IsSceneUpToDate().Value());
+    // Two tiles of the machine (quick play and the full list), three fresh checks each, each logged once.
+    EXPECT_EQ(logs.Count(platform::LogLevel::Exception), 6u);
+    Tap(quick->gameObject());
+    EXPECT_EQ(content().DownloadsStarted("Remote/Far"), 1);
+}
+
 // A download that fails leaves the machine needing one on both lists: the other list's tile is not
 // told that the content is in, and the next tap offers the download again.
 TEST_F(SlotTiles, AFailedDownloadLeavesBothTilesNeedingIt) {
-    auto machine = Machine(8, "Far");
-    machine.isAddressableContent = true;
-    machine.sceneAddressableReference = "Remote/Far";
-    RegisterScene("Remote/Far");
-    content().SetRemoteContent("Remote/Far", {1'000'000, 3, false, true});
-    SignIn(10);
-    UseMachines({machine});
-    ServeSlotList(SlotListJson({SlotJson(8, true)}));
-    EnterLobby();
+    EnterWithDownloadableMachine({1'000'000, 3, false, true});
     frames.Tick();
     auto quick = TileOf(*QuickPlay(), 8);
     auto full = TileOf(*AllSlots(), 8);

@@ -60,9 +60,10 @@ TopHeader BuildTopHeader(const Ref<GameObject>& canvas, bool withBackButton) {
     profile->levelText = Label("Level", root, {100, 60}, {-560, 10});
     auto bar = GameObject::Create("LevelProgress", root);
     Centred(bar, {160, 20}, {-440, -25});
-    profile->levelProgress = bar->AddComponent<Image>();
-    profile->levelProgress->SetType(ImageType::Filled);
-    profile->levelProgress->SetRaycastTarget(false);
+    profile->levelProgress = bar->AddComponent<FillingProgressBar>();
+    profile->levelProgress->progressBar = bar->AddComponent<Image>();
+    profile->levelProgress->progressBar->SetType(ImageType::Filled);
+    profile->levelProgress->progressBar->SetRaycastTarget(false);
     profile->levelTooltipButton = MakeButton("LevelInfoButton", root, {60, 60}, {-380, 10}, "?");
     profile->levelTooltip = MakeTooltip("LevelTooltip", root, {-480, -150});
     profile->coinsText = Label("Coins", root, {300, 80}, {-180, 0});

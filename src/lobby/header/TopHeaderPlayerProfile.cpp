@@ -48,13 +48,13 @@ void TopHeaderPlayerProfile::UpdateValue(Tween& running, const Ref<Text>& text, 
 
 void TopHeaderPlayerProfile::UpdateLevelProgress(double normalizedPoints, bool animate) {
     if (!levelProgress) return;
-    _levelProgressTween.Kill();
     const auto fill = static_cast<float>(normalizedPoints);
-    if (!animate) {
-        levelProgress->SetFillAmount(fill);
+    if (animate) {
+        levelProgress->UpdateProgressSmoothly(fill);
         return;
     }
-    _levelProgressTween = FillTo(*levelProgress, fill, levelProgressAnimationDuration).SetEase(Ease::Linear);
+    levelProgress->KillAnimation();
+    levelProgress->SetProgress(fill);
 }
 
 void TopHeaderPlayerProfile::SetLevelText(std::int32_t level) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/layout/ProgressBars.h"
 #include "ui/widgets/Tooltip.h"
 #include "platform/engine/Component.h"
 #include "platform/toolkit/Button.h"
@@ -23,8 +24,7 @@ public:
     platform::Ref<platform::Text> tokensText;
     platform::Ref<platform::Text> coinsText;
     bool coinsEngineeringNotation = false;
-    platform::Ref<platform::Image> levelProgress;
-    float levelProgressAnimationDuration = 0.5f;
+    platform::Ref<FillingProgressBar> levelProgress;
     platform::Ref<platform::Text> levelText;
     platform::Ref<Tooltip> levelTooltip;
     platform::Ref<platform::Button> levelTooltipButton;
@@ -49,7 +49,6 @@ private:
 
     platform::Tween _coinsUpdateTween;
     platform::Tween _tokensUpdateTween;
-    platform::Tween _levelProgressTween;
 };
 
 }  // namespace game

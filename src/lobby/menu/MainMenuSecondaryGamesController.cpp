@@ -1,5 +1,6 @@
 #include "lobby/menu/MainMenuSecondaryGamesController.h"
 
+#include "foundation/content/AddressableAssetsManager.h"
 #include "lobby/FeatureStandIns.h"
 #include "platform/rx/Scheduling.h"
 #include "platform/services/Log.h"
@@ -20,13 +21,15 @@ void MainMenuSecondaryGamesController::Start() {
         game.gameTile->Initialize(data);
         game.gameTile->OnClick().Subscribe([this, data](Unit) { OnSecondaryGameClick(data); }).AddTo(*this);
         if (!data.isAddressableContent) continue;
-        RetryWithDelay(OnDemandContent::current().IsUpToDate(data.sceneReference), kRetryForever, kCheckRetrySeconds,
-                       [](std::exception_ptr) {})
-            .Subscribe([this, data](bool upToDate) {
-                auto& details = _gameDetailsByGameName[data.gameName];
-                details = details.CopyWith(upToDate, false);
-                if (details.Tile) details.Tile->UpdateUi(upToDate, true, false, false);
-            })
+        auto answer = [this, data](bool upToDate) {
+            auto& details = _gameDetailsByGameName[data.gameName];
+            details = details.CopyWith(upToDate, false);
+            if (details.Tile) details.Tile->UpdateUi(upToDate, true, false, false);
+        };
+        const auto reference = data.sceneReference;
+        RetryWithDelay(Observable<bool>::Defer([reference] { return AddressableAssetsManager::IsAssetUpToDate(reference); }),
+                       kCheckAttempts, kCheckRetrySeconds)
+            .Subscribe(answer, [answer](std::exception_ptr) { answer(false); })
             .AddTo(*this);
     }
 }
@@ -53,7 +56,13 @@ void MainMenuSecondaryGamesController::OnSecondaryGameClick(const SecondaryGameD
 }
 
 Routine MainMenuSecondaryGamesController::Download(SecondaryGameData game) {
-    auto download = OnDemandContent::current().Download(game.sceneReference);
+    auto* manager = AddressableAssetsManager::instance();
+    if (!manager) {
+        auto& details = _gameDetailsByGameName[game.gameName];
+        details = details.CopyWith(std::nullopt, false);
+        co_return;
+    }
+    auto download = manager->DownloadAssetDataAsync(game.sceneReference);
     auto tile = _gameDetailsByGameName[game.gameName].Tile;
     if (tile) tile->UpdateUi(_gameDetailsByGameName[game.gameName].IsUpToDate, true, false, true);
     while (!download->IsDone()) {

@@ -34,6 +34,8 @@ struct SecondaryGameData {
 class MainMenuSecondaryGamesController : public platform::Component {
 public:
     static constexpr double kCheckRetrySeconds = 5;
+    // Up-to-date checks in all before a game counts as needing a download.
+    static constexpr int kCheckAttempts = 3;
 
     struct SecondaryGame {
         SecondaryGameData gameDate;

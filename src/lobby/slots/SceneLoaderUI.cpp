@@ -19,13 +19,17 @@ void SceneLoaderUI::Initialize(const std::string& sceneReference, const Sprite& 
     _sceneReference = sceneReference;
     _isSceneStatusLoaded = false;
     Init(picture);
-    auto check = RetryWithDelay(OnDemandContent::current().IsUpToDate(sceneReference), kRetryForever, kCheckRetrySeconds,
-                                [](std::exception_ptr) {});
+    auto check = RetryWithDelay(
+        Observable<bool>::Defer([sceneReference] { return AddressableAssetsManager::IsAssetUpToDate(sceneReference); }),
+        kCheckAttempts, kCheckRetrySeconds);
     auto self = RefAs<SceneLoaderUI>();
-    _check.Set(check.Subscribe([self, sceneReference](bool upToDate) {
+    auto answer = [self, sceneReference](bool upToDate) {
         if (self && self->_sceneReference == sceneReference) self->UpdateState(upToDate);
-    }));
-    if (auto running = OnDemandContent::current().RunningDownload(sceneReference)) Follow(running);
+    };
+    // Checks that never answered leave the scene needing a download: a tap then tries again.
+    _check.Set(check.Subscribe(answer, [answer](std::exception_ptr) { answer(false); }));
+    if (auto* manager = Manager())
+        if (auto running = manager->GetCurrentDownloadAssetOperationHandle(sceneReference)) Follow(running);
 }
 
 void SceneLoaderUI::UpdateState(bool upToDate) {
@@ -40,7 +44,7 @@ void SceneLoaderUI::DownloadScene() {
         Log::Warning("Tried to load addressable scene with assignedSceneReference being null");
         return;
     }
-    Follow(OnDemandContent::current().Download(_sceneReference));
+    if (auto* manager = Manager()) Follow(manager->DownloadAssetDataAsync(_sceneReference));
 }
 
 void SceneLoaderUI::UpdateUi(bool showLoading, bool showDownloadPanel) {
@@ -61,7 +65,8 @@ void SceneLoaderUI::OnDestroy() { _check.Dispose(); }
 void SceneLoaderUI::OnEnable() {
     // A routine stops with its object; the download itself goes on, so its view is picked back up.
     if (_isDownloadInProgress && !_sceneReference.empty())
-        if (auto running = OnDemandContent::current().RunningDownload(_sceneReference)) Follow(running);
+        if (auto* manager = Manager())
+            if (auto running = manager->GetCurrentDownloadAssetOperationHandle(_sceneReference)) Follow(running);
 }
 
 void SceneLoaderUI::Follow(std::shared_ptr<const ContentDownload> download) {

@@ -1,13 +1,16 @@
 // The download view of one downloadable scene on a lobby tile: a loading overlay while nobody knows
 // yet whether the scene's content is on the device, then, while a download runs, a panel with the
-// megabytes so far ("{0:F2} / {1:F2} MB"), the percentage and a bar. The up-to-date check is retried
-// every 5 s until it answers. Shown again on a tile whose download was running, it picks the running
-// download back up. Main thread only.
+// megabytes so far ("{0:F2} / {1:F2} MB"), the percentage and a bar. A failed up-to-date check is
+// tried again with a fresh check 5 s later, up to kCheckAttempts checks in all; after the last failure
+// the scene counts as needing a download, so a tap tries again. Downloads go through the
+// AddressableAssetsManager: shown again on a tile whose download was running, or on another tile of
+// the same scene, it picks the running download up. Main thread only.
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "foundation/content/AddressableAssetsManager.h"
 #include "platform/engine/Component.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/services/OnDemandContent.h"
@@ -19,6 +22,7 @@ namespace game {
 class SceneLoaderUI : public platform::Component {
 public:
     static constexpr double kCheckRetrySeconds = 5;
+    static constexpr int kCheckAttempts = 3;
 
     // Set by the tile's builder.
     platform::Ref<platform::Image> thumbnail;
@@ -39,6 +43,8 @@ public:
     void DownloadScene();
     void UpdateUi(bool showLoading, bool showDownloadPanel);
     void UpdateProgress(double downloadedMegabytes, double totalMegabytes, float fraction);
+    // The single manager of downloads.
+    static AddressableAssetsManager* Manager() { return AddressableAssetsManager::instance(); }
 
     bool IsSceneStatusLoaded() const { return _isSceneStatusLoaded; }
     const platform::ReactiveProperty<bool>& IsSceneUpToDate() const { return _isSceneUpToDate; }

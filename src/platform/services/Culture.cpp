@@ -1,5 +1,7 @@
 #include "platform/services/Culture.h"
 
+#include <algorithm>
+#include <cctype>
 #include <optional>
 #include <stdexcept>
 
@@ -34,6 +36,16 @@ std::optional<CultureInfo>& Current() {
     return current;
 }
 
+std::string& DeviceRegion() {
+    static std::string region;
+    return region;
+}
+
+std::string Upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
 }  // namespace
 
 const NumberFormatInfo& NumberFormatInfo::InvariantInfo() { return CultureInfo::InvariantCulture().NumberFormat(); }
@@ -46,6 +58,28 @@ CultureInfo::CultureInfo(std::string name, std::string englishName, std::string 
       numberFormat_(std::move(numberFormat)) {}
 
 const std::vector<CultureInfo>& CultureInfo::GetCultures() { return All(); }
+
+std::vector<CultureInfo> CultureInfo::GetSpecificCultures() {
+    std::vector<CultureInfo> specific;
+    for (const auto& culture : All())
+        if (culture.IsSpecificCulture()) specific.push_back(culture);
+    return specific;
+}
+
+std::string CultureInfo::RegionCode() const {
+    const auto dash = name_.find('-');
+    return dash == std::string::npos ? std::string() : Upper(name_.substr(dash + 1));
+}
+
+RegionInfo::RegionInfo(std::string twoLetterCode) : code_(Upper(std::move(twoLetterCode))) {}
+
+RegionInfo RegionInfo::CurrentRegion() {
+    if (!DeviceRegion().empty()) return RegionInfo(DeviceRegion());
+    const auto& culture = CultureInfo::CurrentCulture();
+    return RegionInfo(culture.IsSpecificCulture() ? culture.RegionCode() : "US");
+}
+
+void RegionInfo::SetDeviceRegion(std::string twoLetterCode) { DeviceRegion() = std::move(twoLetterCode); }
 
 const CultureInfo& CultureInfo::GetCultureInfo(std::string_view name) {
     for (const auto& culture : All())

@@ -1,5 +1,5 @@
 // The cultures the platform knows (invariant, English, British English, Polish) with their number
-// separators, and the current culture that number texts follow. The game installs the device
+// separators, the regions of the specific ones, and the current culture that number texts follow. The game installs the device
 // language's culture at start-up; until then the current culture is the invariant one, so a run never
 // depends on the machine's locale. Main thread only; tests that change the current culture restore it.
 #pragma once
@@ -31,9 +31,16 @@ public:
     const std::string& EnglishName() const { return englishName_; }
     const std::string& TwoLetterISOLanguageName() const { return twoLetterIsoName_; }
     const NumberFormatInfo& NumberFormat() const { return numberFormat_; }
+    // A language without a region ("en"); the invariant culture is neither neutral nor specific.
+    bool IsNeutralCulture() const { return !name_.empty() && name_.find('-') == std::string::npos; }
+    bool IsSpecificCulture() const { return name_.find('-') != std::string::npos; }
+    // The two-letter region code of a specific culture ("GB" for "en-GB"), else "".
+    std::string RegionCode() const;
 
     // Every culture, neutral ones ("en") before their specific ones ("en-GB", "en-US").
     static const std::vector<CultureInfo>& GetCultures();
+    // The specific cultures, in the order of GetCultures.
+    static std::vector<CultureInfo> GetSpecificCultures();
     // The culture of that exact name; std::invalid_argument for a name the platform does not know.
     static const CultureInfo& GetCultureInfo(std::string_view name);
     // A specific culture: "en" gives "en-US", "pl" gives "pl-PL", a specific name itself.
@@ -49,6 +56,24 @@ private:
     std::string englishName_;
     std::string twoLetterIsoName_;
     NumberFormatInfo numberFormat_;
+};
+
+// A country or region as ISO 3166 names it.
+class RegionInfo {
+public:
+    // "GB", "PL", ...; upper case.
+    explicit RegionInfo(std::string twoLetterCode);
+
+    const std::string& TwoLetterISORegionName() const { return code_; }
+
+    // The device's region: its own setting, else the region of the current culture when that is a
+    // specific one, else "US" (the invariant culture's region).
+    static RegionInfo CurrentRegion();
+    // Sets the device's region ("" goes back to following the culture).
+    static void SetDeviceRegion(std::string twoLetterCode);
+
+private:
+    std::string code_;
 };
 
 }  // namespace platform

@@ -71,6 +71,7 @@ std::shared_ptr<const ContentDownload> OnDemandContent::RunningDownload(const st
 bool OnDemandContent::HasScene(const std::string& reference) const { return engine_.scenes().IsRegistered(reference); }
 
 void OnDemandContent::Advance() {
+    AdvancePictures();
     for (auto& [reference, entry] : *entries_) {
         auto download = entry.running;
         if (!download || download->IsDone()) continue;
@@ -98,6 +99,51 @@ bool OnDemandContent::LoadScene(const std::string& reference, int priority) {
         return false;
     }
     return engine_.scenes().LoadScene(reference);
+}
+
+Observable<Sprite> OnDemandContent::LoadPicture(const std::string& reference) const {
+    auto pictures = pictures_;
+    auto loads = loads_;
+    return Observable<Sprite>::Create([pictures, loads, reference](const Observer<Sprite>& o) {
+        auto it = pictures->find(reference);
+        const auto remote = it == pictures->end() ? RemotePicture{} : it->second;
+        auto load = std::make_shared<PictureLoad>(
+            PictureLoad{reference, remote.loadFrames < 1 ? 1 : remote.loadFrames, remote.fail, o, false});
+        loads->push_back(load);
+        return Disposable([load] { load->cancelled = true; });
+    });
+}
+
+void OnDemandContent::AdvancePictures() {
+    // Loads delivered now may start new ones; those wait for the next frame.
+    auto due = std::move(*loads_);
+    loads_->clear();
+    for (auto& load : due) {
+        if (load->cancelled) continue;
+        if (--load->framesLeft > 0) {
+            loads_->push_back(load);
+            continue;
+        }
+        load->cancelled = true;
+        if (load->fail) {
+            load->observer.OnError(
+                std::make_exception_ptr(std::runtime_error("The picture '" + load->reference + "' could not be loaded")));
+            continue;
+        }
+        load->observer.OnNext(load->reference);
+        load->observer.OnCompleted();
+    }
+}
+
+void OnDemandContent::ClearCache() {
+    for (auto& [reference, entry] : *entries_) {
+        entry.onDevice = false;
+        entry.running.reset();
+    }
+}
+
+void OnDemandContent::SetRemotePicture(const std::string& reference, RemotePicture picture) {
+    (*pictures_)[reference] = picture;
 }
 
 void OnDemandContent::SetRemoteContent(const std::string& reference, RemoteContent content) {

@@ -1,6 +1,7 @@
-// Content downloaded when the game first needs it (machine and mini-game scenes), known by a
-// reference: whether everything a reference needs is on the device, a download of what is missing
-// with its size and progress, and loading a scene by reference in place of the open scenes.
+// Content downloaded when the game first needs it (machine and mini-game scenes, profile pictures),
+// known by a reference: whether everything a reference needs is on the device, a download of what is
+// missing with its size and progress, loading a scene by reference in place of the open scenes, and
+// loading a picture by reference.
 // The desktop ships every reference's content with the program: each reference is up to date, and a
 // scene reference names the registered scene of the same name. Tests script a reference's remote
 // content (its size, how many frames its download takes, failures of the check or the download).
@@ -11,8 +12,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/rx/Observable.h"
+#include "platform/toolkit/Image.h"
 
 namespace platform {
 
@@ -67,6 +70,11 @@ public:
     // priority only orders loads on the phone). False, with an error logged, when the reference names
     // no scene of the build or its content is not on the device.
     bool LoadScene(const std::string& reference, int priority);
+    // Loads the picture of a picture reference: on the desktop the sprite of the same name, on a
+    // later frame; a failed load fails the stream (std::runtime_error). Each subscription loads anew.
+    Observable<Sprite> LoadPicture(const std::string& reference) const;
+    // Forgets every downloaded content: each reference with remote content must be downloaded again.
+    void ClearCache();
 
     // What a test's content server holds for a reference; references without one are on the device.
     struct RemoteContent {
@@ -77,6 +85,13 @@ public:
         bool failDownload = false;
     };
     void SetRemoteContent(const std::string& reference, RemoteContent content);
+    // What a test's content server holds for a picture reference: the frames its load takes (at
+    // least one), or a failure.
+    struct RemotePicture {
+        int loadFrames = 1;
+        bool fail = false;
+    };
+    void SetRemotePicture(const std::string& reference, RemotePicture picture);
     // Downloads started for the reference so far.
     int DownloadsStarted(const std::string& reference) const;
 
@@ -87,12 +102,24 @@ private:
         int downloadsStarted = 0;
         std::shared_ptr<ContentDownload> running;
     };
+    struct PictureLoad {
+        std::string reference;
+        int framesLeft = 1;
+        bool fail = false;
+        Observer<Sprite> observer;
+        bool cancelled = false;
+    };
     bool OnDevice(const std::string& reference) const;
     void Advance();
+    void AdvancePictures();
 
     Engine& engine_;
     std::uint64_t hook_ = 0;
     std::shared_ptr<std::map<std::string, Entry>> entries_ = std::make_shared<std::map<std::string, Entry>>();
+    std::shared_ptr<std::map<std::string, RemotePicture>> pictures_ =
+        std::make_shared<std::map<std::string, RemotePicture>>();
+    std::shared_ptr<std::vector<std::shared_ptr<PictureLoad>>> loads_ =
+        std::make_shared<std::vector<std::shared_ptr<PictureLoad>>>();
 };
 
 }  // namespace platform

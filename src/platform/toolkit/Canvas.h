@@ -10,7 +10,8 @@
 
 namespace platform {
 
-enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
+// A world-space canvas is a rectangle placed in the world like any other, not fitted to the screen.
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
 class Canvas : public Component {
 public:

@@ -21,11 +21,15 @@ public:
     void SetType(ImageType type) { type_ = type; }
     float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount);
+    // For a sliced image: how many of the sprite's pixels make one interface unit of its borders.
+    float pixelsPerUnitMultiplier() const { return pixelsPerUnitMultiplier_; }
+    void SetPixelsPerUnitMultiplier(float multiplier) { pixelsPerUnitMultiplier_ = multiplier; }
 
 private:
     Sprite sprite_;
     ImageType type_ = ImageType::Simple;
     float fillAmount_ = 1;
+    float pixelsPerUnitMultiplier_ = 1;
 };
 
 }  // namespace platform

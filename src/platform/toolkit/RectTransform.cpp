@@ -32,7 +32,9 @@ Rect ScreenRect() { return {0, 0, static_cast<float>(Screen::width()), static_ca
 
 const Canvas* DrivingCanvas(const RectTransform& rt) {
     auto canvas = rt.gameObject().GetComponent<Canvas>();
-    return canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas() ? canvas.get() : nullptr;
+    return canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas() && canvas->renderMode() != RenderMode::WorldSpace
+               ? canvas.get()
+               : nullptr;
 }
 
 // Screen pixels as world points for a root canvas: unchanged for an overlay, onto the camera's

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "platform/toolkit/Geometry.h"
 #include "platform/toolkit/Image.h"
@@ -14,11 +15,27 @@ namespace platform {
 
 class Engine;
 
-// A picture in memory, known by name and size in pixels.
+enum class TextureWrapMode { Repeat, Clamp };
+enum class FilterMode { Point, Bilinear, Trilinear };
+
+// A picture in memory, known by name and size in pixels. A texture made from pixels (FromPixels) also
+// holds them, row by row from the bottom, with how it is sampled.
 struct Texture2D {
+    Texture2D() = default;
+    Texture2D(std::string name_, int width_, int height_) : name(std::move(name_)), width(width_), height(height_) {}
+
     std::string name;
     int width = 0;
     int height = 0;
+    std::vector<Color> pixels;
+    bool mipmaps = false;
+    TextureWrapMode wrapMode = TextureWrapMode::Repeat;
+    FilterMode filterMode = FilterMode::Bilinear;
+
+    // A texture of width x height pixels under a name of its own ("pixels#N"); std::invalid_argument
+    // for a size that is not positive or pixels that do not fill it.
+    static Texture2D FromPixels(int width, int height, std::vector<Color> pixels);
+    Color GetPixel(int x, int y) const { return pixels.at(static_cast<std::size_t>(y) * width + x); }
 };
 
 struct SpriteShape {

@@ -54,4 +54,9 @@ std::vector<LevelBet> NeighbourServices::AvailableBets(std::int32_t level) {
     return hook ? hook(level) : std::vector<LevelBet>{};
 }
 
+std::optional<NeighbourServices::SlotSpins> NeighbourServices::LoadedSlotSpins() {
+    auto hook = current().loadedSlotSpins;
+    return hook ? hook() : std::nullopt;
+}
+
 }  // namespace game

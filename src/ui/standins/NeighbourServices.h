@@ -7,8 +7,11 @@
 #include <cstdint>
 #include <functional>
 #include <vector>
+#include <optional>
+#include <utility>
 
 #include "foundation/model/SlotData.h"
+#include "platform/rx/Observable.h"
 
 namespace platform {
 class Engine;
@@ -40,6 +43,10 @@ public:
     // The slot engine's GlobalSlotsData.GetAvailableBets: the bets unlocked at a level, smallest
     // first. Stand-in: none.
     std::function<std::vector<LevelBet>(std::int32_t level)> availableBets;
+    // The slot engine's BaseSlotUI.UiEvents.OnSpinCompleted of the machine in the loaded scenes (coins
+    // won, bet per paid spin), or none without a machine. Stand-in: none.
+    using SlotSpins = platform::Observable<std::pair<std::int64_t, std::int64_t>>;
+    std::function<std::optional<SlotSpins>()> loadedSlotSpins;
 
     static NeighbourServices& current();
 
@@ -49,6 +56,7 @@ public:
     static void NavigateToSlot(const SlotData& slotData);
     static std::vector<SlotData> AllSlotsData();
     static std::vector<LevelBet> AvailableBets(std::int32_t level);
+    static std::optional<SlotSpins> LoadedSlotSpins();
 };
 
 }  // namespace game

@@ -57,7 +57,7 @@ Ref<SevensSlotsMachineDiodes> SevensSlotsMachineDiodes::Build(const Ref<platform
         image->SetColor({1, 0.85f, 0.3f, kDimmedAlpha});
         auto flashing = light->AddComponent<FlashingAnimation>();
         flashing->image = image;
-        flashing->minAlpha = kDimmedAlpha;
+        flashing->minAlphaValue = kDimmedAlpha;
         diodes->screenDiodes.push_back(flashing);
     }
     return diodes;

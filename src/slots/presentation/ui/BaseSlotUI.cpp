@@ -15,6 +15,7 @@
 #include "slots/engine/results/SlotResultsHandlerFactory.h"
 #include "slots/presentation/stops/BaseReelsAnimationController.h"
 #include "slots/presentation/ui/TreasureHuntDataSource.h"
+#include "ui/standins/NeighbourServices.h"
 #include "ui/windows/WindowsSpawner.h"
 
 namespace game {
@@ -105,6 +106,12 @@ void BaseSlotUI::SetTimeScale(double scale) { platform::Time::SetTimeScale(scale
 // ---- Life cycle ---------------------------------------------------------------------------------
 
 void BaseSlotUI::Awake() {
+    // The developer overlay finds the machine of a freshly loaded scene through this.
+    NeighbourServices::current().loadedSlotSpins = []() -> std::optional<NeighbourServices::SlotSpins> {
+        auto machines = platform::Engine::Current().FindObjectsOfType<BaseSlotUI>();
+        if (machines.empty()) return std::nullopt;
+        return machines.front()->UiEvents().OnSpinCompleted.AsObservable();
+    };
     auto compasses = platform::Engine::Current().FindObjectsOfType<::game::SlotsCompassReceivingAnimation>(true);
     if (!compasses.empty()) SlotsCompassReceiveAnimation = compasses.front();
     if (commonSlotUIConfiguration) {

@@ -56,8 +56,8 @@ Ref<FlashingAnimation> BackgroundLights(const Ref<GameObject>& parent) {
     image->SetRaycastTarget(false);
     auto flashing = object->AddComponent<FlashingAnimation>();
     flashing->image = image;
-    flashing->minAlpha = 0;
-    flashing->maxAlpha = 0.8f;
+    flashing->minAlphaValue = 0;
+    flashing->maxAlphaValue = 0.8f;
     return flashing;
 }
 

@@ -30,9 +30,9 @@ protected:
         auto image = object->AddComponent<platform::Image>();
         auto light = object->AddComponent<FlashingAnimation>();
         light->image = image;
-        light->minAlpha = minAlpha;
-        light->maxAlpha = maxAlpha;
-        light->startFromMaximum = fromMaximum;
+        light->minAlphaValue = minAlpha;
+        light->maxAlphaValue = maxAlpha;
+        if (fromMaximum) light->animationStartsFromValue = game::FlashingAnimStartAlphaValue::MAX;
         return light;
     }
     static float Alpha(const Ref<FlashingAnimation>& light) { return light->image->color().a; }
@@ -98,9 +98,12 @@ TEST_F(Lights, AnEndlessFlashStopsOnlyWhenKilledAndFadesBackToItsStartValue) {
     EXPECT_TRUE(light->IsFlashing());
     frames.Tick(1, 0.4);
     ASSERT_GT(Alpha(light), 0.1f);
-    light->SmoothlyKillAnimation();
+    const float alpha = Alpha(light);
+    auto fade = light->SmoothlyKillAnimation();
     EXPECT_FALSE(light->IsFlashing());
-    frames.Advance(light->smoothKillDuration + 0.05, kFrame);
+    // The current opacity times half the cycle, undivided for a start value of 0.
+    EXPECT_NEAR(fade.Duration(), alpha * 0.75, 1e-6);
+    frames.Advance(fade.Duration() + 0.05, kFrame);
     EXPECT_NEAR(Alpha(light), 0.0f, 0.01);
 }
 

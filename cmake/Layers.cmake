@@ -1,6 +1,12 @@
 # One static library per layer, built from every source below its folder. A layer links only the
 # layers below it, so a wrong-way include fails to link.
 set(KV_WARNINGS -Wall -Wextra -Wpedantic -Werror)
+# GCC 12's optimiser reports overlapping copies and uninitialised reads inside the standard
+# library's own string code, through inlining, where there are none; in optimised builds they stay
+# warnings. (The sanitizer build checks such reads for real.)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT KV_SANITIZE)
+  list(APPEND KV_WARNINGS -Wno-error=restrict -Wno-error=maybe-uninitialized)
+endif()
 
 function(kv_layer name folder)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})

@@ -16,6 +16,7 @@
 #include "slots/machines/DeveverEdezur/ui/DeveverEdezurScene.h"
 #include "slots/machines/TestMachine/TestMachineScene.h"
 #include "slots/machines/ZazavedUdurer/ui/ZazavedUdurerScene.h"
+#include "slots/machines/ZiviVizori/ui/ZiviVizoriScene.h"
 #include "slots/machines/common/SlotMachineScene.h"
 #include "ui/navigation/UiScenes.h"
 
@@ -97,6 +98,7 @@ std::vector<SceneContents> ClientScenes() {
         Machine(game::kClassicSceneName, game::BuildClassicScene),
         Machine(game::kDeveverEdezurSceneName, game::BuildDeveverEdezurScene),
         Machine(game::kZazavedUdurerSceneName, game::BuildZazavedUdurerScene),
+        Machine(game::kZiviVizoriSceneName, game::BuildZiviVizoriScene),
         Machine(game::kTestMachineSceneName, game::BuildTestMachineScene),
     };
 }

@@ -6,6 +6,7 @@
 #include "slots/machines/Classic/ClassicSimulatedMachine.h"
 #include "slots/machines/DeveverEdezur/DeveverEdezurSimulatedMachine.h"
 #include "slots/machines/ZazavedUdurer/ZazavedUdurerSimulatedMachine.h"
+#include "slots/machines/ZiviVizori/ZiviVizoriSimulatedMachine.h"
 #include "slots/simulator/PlainSimulatedMachine.h"
 
 namespace game {
@@ -17,6 +18,7 @@ std::map<std::string, SimulatedMachineFactory> BuiltInMachines() {
         {"deveveredezur", &MakeDeveverEdezurSimulatedMachine},
         {"test_machine", &PlainSimulatedMachine::Make},
         {"zazavedudurer", &MakeZazavedUdurerSimulatedMachine},
+        {"zivivizori", &MakeZiviVizoriSimulatedMachine},
     };
 }
 

@@ -80,8 +80,10 @@ BENCHMARK(BM_EnginePaidSpin_Classic)->MinTime(1.0);
 BENCHMARK(BM_EnginePaidSpin_ZazavedUdurer)->MinTime(1.0);
 // The sticky-wild machines, beside the plain line machine they are measured against.
 void BM_EnginePaidSpin_DeveverEdezur(benchmark::State& state) { RunEngineSpins(state, "deveveredezur"); }
+void BM_EnginePaidSpin_RevoZuri(benchmark::State& state) { RunEngineSpins(state, "revozuri"); }
 void BM_EnginePaidSpin_ZiviVizori(benchmark::State& state) { RunEngineSpins(state, "zivivizori"); }
 BENCHMARK(BM_EnginePaidSpin_DeveverEdezur)->MinTime(1.0);
+BENCHMARK(BM_EnginePaidSpin_RevoZuri)->MinTime(1.0);
 BENCHMARK(BM_EnginePaidSpin_ZiviVizori)->MinTime(1.0);
 
 // The cascade test machine (data/slots/cascade_bench.json, clusters on 5×5): one paid round of the

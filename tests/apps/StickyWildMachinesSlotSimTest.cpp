@@ -21,6 +21,7 @@ struct Machine {
 // configuration whose return left the band.
 TEST(StickyWildMachinesSlotSim, EachPrintsItsGroupsAndAReturnInTheBand) {
     const Machine machines[] = {
+        {"revozuri", "Wild's Multipliers", {"Free Spins hits", "Avg. sticky wilds count", "Max sum of sticky wilds multipliers"}},
         {"zivivizori", "Bonus Game", {"StickyWilds count", "Bonus Line Hit X", "StickyWilds multipliers"}},
     };
     for (const auto& machine : machines) {

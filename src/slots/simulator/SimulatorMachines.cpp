@@ -5,6 +5,7 @@
 
 #include "slots/machines/Classic/ClassicSimulatedMachine.h"
 #include "slots/machines/DeveverEdezur/DeveverEdezurSimulatedMachine.h"
+#include "slots/machines/RevoZuri/RevoZuriSimulatedMachine.h"
 #include "slots/machines/ZazavedUdurer/ZazavedUdurerSimulatedMachine.h"
 #include "slots/machines/ZiviVizori/ZiviVizoriSimulatedMachine.h"
 #include "slots/simulator/PlainSimulatedMachine.h"
@@ -16,6 +17,7 @@ std::map<std::string, SimulatedMachineFactory> BuiltInMachines() {
     return {
         {"classic", &MakeClassicSimulatedMachine},
         {"deveveredezur", &MakeDeveverEdezurSimulatedMachine},
+        {"revozuri", &MakeRevoZuriSimulatedMachine},
         {"test_machine", &PlainSimulatedMachine::Make},
         {"zazavedudurer", &MakeZazavedUdurerSimulatedMachine},
         {"zivivizori", &MakeZiviVizoriSimulatedMachine},

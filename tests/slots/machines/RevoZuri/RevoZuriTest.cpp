@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "../common/MachineRulesFixture.h"
 #include "slots/cascade/ScriptedSymbolsProvider.h"
 #include "slots/engine/SlotConfigLoader.h"
 #include "foundation/GameData.h"
@@ -53,22 +54,8 @@ public:
 
 class RevoZuriTest : public ::testing::Test {
 protected:
-    KVSlotController::Services Services() {
-        KVSlotController::Services s;
-        s.config = machine.config.get();
-        s.globalSlotsData = &global;
-        s.symbolsProvider = &base;
-        s.hitChecker = checker.get();
-        return s;
-    }
-    SlotGrid Screen(const std::vector<std::string>& reels) const {
-        SlotGrid grid;
-        for (const auto& reel : reels) {
-            auto& cells = grid.emplace_back();
-            for (const char c : reel) cells.emplace_back(*machine.config->GetSymbolByName(std::string(1, c)));
-        }
-        return grid;
-    }
+    KVSlotController::Services Services() { return machinerules::ServicesOf(machine, global, base, *checker); }
+    SlotGrid Screen(const std::vector<std::string>& reels) const { return machinerules::Screen(*machine.config, reels); }
 
     SlotMachineData machine = Load(TinyRevo);
     GlobalSlotsData global;
@@ -193,13 +180,7 @@ TEST(RevoZuriSimulatedMachineTest, TheShippedMachineCountsItsWildsAndTheCountsTr
     auto machine = MakeRevoZuriSimulatedMachine(platform::Resources(KV_DATA_DIR), "slots/revozuri.json", 3);
     auto* stats = dynamic_cast<RevoZuriSimulationData*>(machine.data.get());
     ASSERT_NE(stats, nullptr);
-    for (int i = 0; i < 3000; ++i) {
-        const auto full = machine.controller->SimulateFullRound(100, 100, false, nullptr);
-        for (std::size_t r = 0; r < full.RoundResult.size(); ++r) {
-            const std::int64_t f = full.FreeSpinsHistory[r];
-            machine.data->AddRoundResult(*machine.controller, *full.RoundResult[r], f, f > 0);
-        }
-    }
+    machinerules::PlaySpins(machine, 3000);
     EXPECT_EQ(stats->PaidSpins(), 3000);
     EXPECT_GT(stats->FreeSpinsHits(), 0);
     EXPECT_GT(stats->StickyWildsCount().Count, 0);

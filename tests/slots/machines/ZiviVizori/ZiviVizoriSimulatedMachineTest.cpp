@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../common/MachineRulesFixture.h"
 #include "foundation/GameData.h"
 #include "slots/machines/ZiviVizori/ZiviVizoriSimulatedMachine.h"
 #include "slots/machines/ZiviVizori/ZiviVizoriSimulationData.h"
@@ -26,13 +27,7 @@ TEST_F(ZiviVizoriSimulatedMachineTest, TheShippedMachineCountsItsBonusGamesAndTh
     auto machine = MakeZiviVizoriSimulatedMachine(data, "slots/zivivizori.json", 3);
     auto* stats = dynamic_cast<ZiviVizoriSimulationData*>(machine.data.get());
     ASSERT_NE(stats, nullptr);
-    for (int i = 0; i < 3000; ++i) {
-        const auto full = machine.controller->SimulateFullRound(100, 100, false, nullptr);
-        for (std::size_t r = 0; r < full.RoundResult.size(); ++r) {
-            const std::int64_t f = full.FreeSpinsHistory[r];
-            machine.data->AddRoundResult(*machine.controller, *full.RoundResult[r], f, f > 0);
-        }
-    }
+    machinerules::PlaySpins(machine, 3000);
     EXPECT_GT(stats->StickyWildsCount().Count, 0) << "no bonus game ended";
     EXPECT_GT(stats->BonusSymbolMultipliers().Count, 0);
     EXPECT_GT(stats->BonusHitMultipliers().Count, 0);

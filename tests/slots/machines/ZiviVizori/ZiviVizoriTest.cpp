@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "../common/MachineRulesFixture.h"
 #include "slots/cascade/ScriptedSymbolsProvider.h"
 #include "slots/engine/SlotConfigLoader.h"
 #include "slots/machines/ZiviVizori/ZiviVizoriSlotController.h"
@@ -53,24 +54,9 @@ public:
 
 class ZiviVizoriTest : public ::testing::Test {
 protected:
-    KVSlotController::Services Services() {
-        KVSlotController::Services s;
-        s.config = machine.config.get();
-        s.globalSlotsData = &global;
-        s.symbolsProvider = &base;
-        s.hitChecker = checker.get();
-        return s;
-    }
+    KVSlotController::Services Services() { return machinerules::ServicesOf(machine, global, base, *checker); }
     const ZiviVizoriConfiguration& Config() const { return dynamic_cast<const ZiviVizoriConfiguration&>(*machine.config); }
-    // A screen as reels of symbol letters, top row first.
-    SlotGrid Screen(const std::vector<std::string>& reels) const {
-        SlotGrid grid;
-        for (const auto& reel : reels) {
-            auto& cells = grid.emplace_back();
-            for (const char c : reel) cells.emplace_back(*machine.config->GetSymbolByName(std::string(1, c)));
-        }
-        return grid;
-    }
+    SlotGrid Screen(const std::vector<std::string>& reels) const { return machinerules::Screen(*machine.config, reels); }
     // The round result of a screen as played with the given sticky wilds.
     ZiviVizoriRoundResult Round(const SlotGrid& played, std::int64_t bet, const ZiviVizoriRoundResult::StickyGrid* wilds) {
         return ZiviVizoriRoundResult(played, {}, checker->GetLinesHitResults(played), bet, wilds);

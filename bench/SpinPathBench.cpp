@@ -88,6 +88,11 @@ void BM_EnginePaidSpin_VivevArerez(benchmark::State& state) { RunEngineSpins(sta
 BENCHMARK(BM_EnginePaidSpin_DeveverEdezur)->MinTime(1.0);
 BENCHMARK(BM_EnginePaidSpin_ReravuDorezi)->MinTime(1.0);
 BENCHMARK(BM_EnginePaidSpin_VivevArerez)->MinTime(1.0);
+// The sticky-wild machines, beside the plain line machine they are measured against.
+void BM_EnginePaidSpin_RevoZuri(benchmark::State& state) { RunEngineSpins(state, "revozuri"); }
+void BM_EnginePaidSpin_ZiviVizori(benchmark::State& state) { RunEngineSpins(state, "zivivizori"); }
+BENCHMARK(BM_EnginePaidSpin_RevoZuri)->MinTime(1.0);
+BENCHMARK(BM_EnginePaidSpin_ZiviVizori)->MinTime(1.0);
 
 // The cascade test machine (data/slots/cascade_bench.json, clusters on 5×5): one paid round of the
 // cascade session with all its hit passes, computed into a round result the pool hands out again once

@@ -9,7 +9,9 @@
 #include "slots/machines/Zer81/Zer81SimulatedMachine.h"
 #include "slots/machines/ReravuDorezi/ReravuDoreziSimulatedMachine.h"
 #include "slots/machines/VivevArerez/VivevArerezSimulatedMachine.h"
+#include "slots/machines/RevoZuri/RevoZuriSimulatedMachine.h"
 #include "slots/machines/ZazavedUdurer/ZazavedUdurerSimulatedMachine.h"
+#include "slots/machines/ZiviVizori/ZiviVizoriSimulatedMachine.h"
 #include "slots/simulator/PlainSimulatedMachine.h"
 
 namespace game {
@@ -20,11 +22,13 @@ std::map<std::string, SimulatedMachineFactory> BuiltInMachines() {
         {"classic", &MakeClassicSimulatedMachine},
         {"deveveredezur", &MakeDeveverEdezurSimulatedMachine},
         {"reravudorezi", &MakeReravuDoreziSimulatedMachine},
+        {"revozuri", &MakeRevoZuriSimulatedMachine},
         {"test_machine", &PlainSimulatedMachine::Make},
         {"vivevarerez", &MakeVivevArerezSimulatedMachine},
         {"zazavedudurer", &MakeZazavedUdurerSimulatedMachine},
         {"vadadavezurev", &MakeVadadAvezurevSimulatedMachine},
         {"zer81", &MakeZer81SimulatedMachine},
+        {"zivivizori", &MakeZiviVizoriSimulatedMachine},
     };
 }
 

@@ -17,6 +17,7 @@
 #include "slots/presentation/presenters/KVSlotNormalLineHitAnimator.h"
 #include "slots/presentation/effects/SlotsCompassReceivingAnimation.h"
 #include "slots/presentation/reels/StandardReel.h"
+#include "slots/presentation/reels/StickyReel.h"
 #include "slots/presentation/symbols/KVSlotSymbolView.h"
 #include "slots/presentation/ui/SlotScreenTextView.h"
 #include "ui/dialogs/DialogBuilder.h"
@@ -305,6 +306,7 @@ std::optional<SlotMachineSceneParts> SlotMachineSceneBuilder::Begin(const SlotMa
     ui::Stretch(reelsObject);
     auto reelsLayout = reelsObject->AddComponent<platform::HorizontalLayoutGroup>();
     reelsLayout->spacing = kReelSpacing;
+    if (settings.stickyReels) parts.stickyOverlay = ui::Stretch(GameObject::Create("StickyOverlay", parts.screen));
     auto overlays = GameObject::Create("ReelOverlays", parts.screen);
     ui::Stretch(overlays);
     // Hit symbols are lifted above the reels and the dimmed symbols, and pay lines drawn over them.
@@ -328,7 +330,14 @@ std::optional<SlotMachineSceneParts> SlotMachineSceneBuilder::Begin(const SlotMa
         const auto rows = static_cast<float>(config.ReelsSizes()[static_cast<std::size_t>(i)]);
         auto reelObject = GameObject::Create("Reel_" + std::to_string(i), reelsObject);
         Rect(reelObject, {symbol.x, symbol.y * rows}, position);
-        auto reel = reelObject->AddComponent<StandardReel>();
+        Ref<StandardReel> reel;
+        if (settings.stickyReels) {
+            auto sticky = reelObject->AddComponent<StickyReel>();
+            sticky->reelsOverlay = parts.stickyOverlay;
+            reel = sticky;
+        } else {
+            reel = reelObject->AddComponent<StandardReel>();
+        }
         reel->reelIndex = i;
         reel->reelStopSound = MakeClip("reel_stop");
         parts.wiring->reels.push_back(reel);

@@ -1,7 +1,7 @@
 // The common frame of a machine's scene built in code: the scene's root component, which owns the
 // machine's data, draws, hit checker and controller for the scene's life and starts the controller
 // on the first frame; and the builder of what every line machine's scene holds (the interface layers,
-// the standard reels, the pay-line presenter with its line drawer, the scatter presenter, the standard stop sequence with
+// the standard reels, or sticky reels over one overlay, the pay-line presenter with its line drawer, the scatter presenter, the standard stop sequence with
 // an overlay per reel, the overlay templates, the coin particles, the compass fly-in and the bottom
 // board bound to the controller). A machine's own scene function adds its UI and decorations between
 // Begin and Finish. Without its configuration a scene logs the error and shows the critical error
@@ -87,6 +87,9 @@ struct SlotMachineSceneSettings {
     // The weight table of the free-spin draw; empty for none.
     std::string freeSpinsProvider;
     platform::Vector2 symbolSize{200, 180};
+    // Sticky reels over one overlay above all reels (machines that keep symbols still through the
+    // free spins) instead of standard reels.
+    bool stickyReels = false;
 };
 
 // The parts made by Begin; the root stays inactive (nothing wakes) until Finish.
@@ -101,6 +104,8 @@ struct SlotMachineSceneParts {
     platform::Ref<CommonSlotUIConfiguration> wiring;
     platform::Ref<DefaultReelsAnimationController> stops;
     platform::Ref<SlotsCompassReceivingAnimation> compass;
+    // The sticky reels' overlay, above the reels and below the lifted hit symbols; none with standard reels.
+    platform::Ref<platform::RectTransform> stickyOverlay;
 
     SlotMachineAssets& Assets() const { return scene->MutableAssets(); }
 };

@@ -69,6 +69,8 @@ void KVSlotSymbolView::StartBaseScatterAnimation(float animationDuration, std::f
 }
 
 void KVSlotSymbolView::Pulse(float animationDuration, bool holdAtPeak, std::function<void()> onAnimationCompleted) {
+    // A pulse still running ends first, so that its pivot and its completion are not lost.
+    if (_pulse.IsActive()) _pulse.Complete();
     auto& rect = *_rectTransform;
     const Vector2 previousPivot = rect.pivot();
     // Scale about the centre without moving the view; the pivot goes back once the pulse is over.
@@ -78,6 +80,7 @@ void KVSlotSymbolView::Pulse(float animationDuration, bool holdAtPeak, std::func
     if (holdAtPeak) sequence.AppendInterval(step);
     sequence.Append(platform::ScaleTo(rect, 1.0f, step));
     auto self = RefAs<KVSlotSymbolView>();
+    _pulse = sequence;
     sequence.SetTarget(*this).OnComplete([self, previousPivot, done = std::move(onAnimationCompleted)] {
         if (auto* view = self.get()) RectTransformExtensions::SetPivotInPlace(view->_rectTransform.get(), previousPivot);
         if (done) done();

@@ -85,6 +85,7 @@ private:
     void Pulse(float animationDuration, bool holdAtPeak, std::function<void()> onAnimationCompleted);
 
     std::int32_t _hitAnimationTrigger = platform::Animator::StringToHash(LineHitState);
+    platform::Sequence _pulse;
 };
 
 }  // namespace game

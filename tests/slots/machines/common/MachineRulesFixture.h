@@ -1,7 +1,9 @@
-// A machine's rules tested on a small file of its own: the file loaded as the machine's
-// configuration kind, the paid rounds' draw ("base"), the second draw when the file has "freeSpins",
-// the hit checker on a seeded generator, and the controller's services over them; and the check that
-// broken copies of the file are refused at the field each case names.
+// What a machine's rules tests share: a small file of its own loaded as the machine's configuration
+// kind, with the paid rounds' draw ("base"), the second draw when the file has "freeSpins", the hit
+// checker on a seeded generator, and the controller's services over them; the check that broken
+// copies of the file are refused at the field each case names; the services over a loaded file with a
+// scripted base draw; screens written as reels of one-letter symbol names, top row first; and paid
+// spins of a simulated machine added to its statistics as the simulator adds them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 
 #include "slots/engine/KVSlotController.h"
 #include "slots/engine/SlotConfigLoader.h"
+#include "slots/engine/simulation/SimulatedMachine.h"
 
 namespace machinerules {
 
@@ -60,6 +63,36 @@ void ExpectRefusedAtTheirFields(const std::string& text, const std::vector<Broke
             ADD_FAILURE() << "accepted a file broken at " << c.field;
         } catch (const game::SlotConfigError& error) {
             EXPECT_EQ(error.field(), c.field) << error.what();
+        }
+    }
+}
+
+inline game::KVSlotController::Services ServicesOf(const game::SlotMachineData& machine, const game::GlobalSlotsData& global,
+                                                   game::KVSlotSymbolsProvider& base,
+                                                   const game::KVSlotLineHitChecker& checker) {
+    game::KVSlotController::Services s;
+    s.config = machine.config.get();
+    s.globalSlotsData = &global;
+    s.symbolsProvider = &base;
+    s.hitChecker = &checker;
+    return s;
+}
+
+inline game::SlotGrid Screen(const game::BaseSlotConfig& config, const std::vector<std::string>& reels) {
+    game::SlotGrid grid;
+    for (const auto& reel : reels) {
+        auto& cells = grid.emplace_back();
+        for (const char c : reel) cells.emplace_back(*config.GetSymbolByName(std::string(1, c)));
+    }
+    return grid;
+}
+
+inline void PlaySpins(game::SimulatedMachine& machine, int spins) {
+    for (int i = 0; i < spins; ++i) {
+        const auto full = machine.controller->SimulateFullRound(100, 100, false, nullptr);
+        for (std::size_t r = 0; r < full.RoundResult.size(); ++r) {
+            const std::int64_t f = full.FreeSpinsHistory[r];
+            machine.data->AddRoundResult(*machine.controller, *full.RoundResult[r], f, f > 0);
         }
     }
 }

@@ -140,6 +140,22 @@ TEST_F(SymbolView, WithoutTheBasePulseAHitStillSignalsAndCompletesAtOnce) {
     view->StartSymbolHitAnimation(0.6f);  // no completion to call
 }
 
+// A second hit while the first pulse runs once took the pulse's centre for the view's own pivot and
+// left the view there, and the first hit's completion (which puts a lifted view back) never ran.
+TEST_F(SymbolView, AHitDuringARunningPulseEndsItFirstAndKeepsThePivot) {
+    view->Init(SlotSymbolInstance(seven));
+    const auto pivot = view->rectTransform().pivot();
+    int first = 0, second = 0;
+    view->StartSymbolHitAnimation(0.6f, [&] { ++first; });
+    frames.Advance(0.2);
+    view->StartSymbolHitAnimation(0.6f, [&] { ++second; });
+    EXPECT_EQ(first, 1);
+    frames.Advance(0.7);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(view->rectTransform().pivot(), pivot);
+    EXPECT_FLOAT_EQ(Scale(), 1);
+}
+
 // The view's own hit: the trigger fires only when the state machine has a "LineHit" state, but the
 // clip's length is the hit's duration whenever the view has its own hit animation and an animator.
 TEST_F(SymbolView, AnimatorControlledHitAndItsDuration) {

@@ -1,0 +1,17 @@
+// ZiviVizori as the return-to-player simulator runs it: the machine file, its base and bonus-game
+// draws, the hit checker and the bonus game's shuffle and multipliers on one generator seeded for
+// this worker, the controller (created, so initialised), and fresh statistics.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "slots/engine/simulation/SimulatedMachine.h"
+
+namespace game {
+
+// Throws SlotConfigError when the file is not a sound ZiviVizori machine.
+SimulatedMachine MakeZiviVizoriSimulatedMachine(const platform::Resources& resources, const std::string& configFile,
+                                                std::uint64_t seed);
+
+}  // namespace game

@@ -94,7 +94,9 @@ protected:
     }
 
     // Runs the frame loop, stepping the terminal after each frame, until the predicate holds.
-    void RunUntil(const std::function<bool()>& done, const char* what, int seconds = 60) {
+    // The bound is real time and only ends a test that would never pass: a loaded test machine (the
+    // sanitizers, every other test at once) runs the client's start-up ten times slower than alone.
+    void RunUntil(const std::function<bool()>& done, const char* what, int seconds = 150) {
         const bool ok = frames.TickUntil(
             [&] {
                 terminal.Step();

@@ -24,6 +24,7 @@
 #include "slots/machines/common/SlotMachineScene.h"
 #include "ui/countries/CountriesManager.h"
 #include "ui/navigation/UiScenes.h"
+#include "ui/overlay/DevelopmentBuildOverlay.h"
 
 namespace client {
 
@@ -50,6 +51,8 @@ void ClientManagers() {
     // On its own object: it removes its object on every platform but Android.
     AddManager<game::AndroidAutoRotationBehaviour>(root, "AndroidAutoRotationBehaviour");
     root->SetActive(true);
+    // Shown in development builds only; it removes itself in any other.
+    game::AddDevelopmentBuildOverlay();
 }
 
 // The managers of a signed-in player, released when the sign-in scene loads again.

@@ -29,6 +29,20 @@ namespace client {
 
 namespace {
 
+// A screen with the developer overlay's frame-rate counter blanked: the counter follows the host's
+// frame times, so it changes nearly every frame and would keep any screen from settling.
+std::string WithoutFrameRate(std::string view) {
+    static constexpr std::string_view kCounter = "FPS: ";
+    for (auto at = view.find(kCounter); at != std::string::npos; at = view.find(kCounter, at + kCounter.size())) {
+        auto end = at + kCounter.size();
+        while (end < view.size() && std::isdigit(static_cast<unsigned char>(view[end]))) ++end;
+        view.erase(at + kCounter.size(), end - at - kCounter.size());
+    }
+    return view;
+}
+
+bool SameScreen(const std::string& a, const std::string& b) { return a == b || WithoutFrameRate(a) == WithoutFrameRate(b); }
+
 // A number of seconds, 0 or more.
 std::optional<double> ParseSeconds(std::string_view text) {
     double seconds = 0;
@@ -382,7 +396,7 @@ bool Terminal::NextCommand() {
     if (inputEnded_ && !MachineSpinning()) {
         state_ = State::Finished;
         // The last screen, even when it had no time to settle.
-        if (auto view = platform::RenderTextView(); view != shown_) PrintScreen(view, "frame");
+        if (auto view = platform::RenderTextView(); !SameScreen(view, shown_)) PrintScreen(view, "frame");
     }
     return false;
 }
@@ -415,7 +429,7 @@ bool Terminal::Run() {
             std::string why;
             if (auto button = FindTappable(command.name, &why)) {
                 // The screen the tap is made on, settled or not.
-                if (auto view = platform::RenderTextView(); view != shown_) PrintScreen(view, "frame");
+                if (auto view = platform::RenderTextView(); !SameScreen(view, shown_)) PrintScreen(view, "frame");
                 out_ << "> tap " << command.name << "\n";
                 auto rect = button->gameObject().GetComponent<platform::RectTransform>();
                 platform::EventSystem::current().Tap(rect->WorldRect().center());
@@ -565,11 +579,11 @@ bool Terminal::MachineSpinning() const {
 void Terminal::ShowScreenIfChanged() {
     auto view = platform::RenderTextView();
     const double now = engine_.time().unscaledTime;
-    if (view == shown_) {
+    if (SameScreen(view, shown_)) {
         pending_.clear();
         return;
     }
-    if (view != pending_) {
+    if (!SameScreen(view, pending_)) {
         pending_ = std::move(view);
         pendingSince_ = now;
         return;

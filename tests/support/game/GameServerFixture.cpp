@@ -8,6 +8,7 @@
 #include "foundation/i18n/I18n.h"
 #include "platform/crypto/Aes128Cbc.h"
 #include "platform/net/HttpClient.h"
+#include "platform/services/Preferences.h"
 #include "platform/services/Resources.h"
 
 namespace testsupport {
@@ -16,6 +17,9 @@ GameServerTest::GameServerTest() {
     auto& resources = frames.engine().Service<platform::Resources>();
     resources.SetRoot(KV_TEST_DATA_DIR);
     resources.SetOverlay(dir.path());
+    // The test's own store: tests run side by side, and a consent or sign-in one of them stores must
+    // never reach another.
+    frames.engine().SetService(std::make_shared<platform::Preferences>(dir.path() / "prefs.json"));
     UseBaseUrl(server.Url(""));
     std::ofstream(dir.path() / "spin_report_key.json") << R"({"key":")" << kSpinReportTestKey << R"("})";
     game::AccessToken::Clear();

@@ -1,6 +1,7 @@
 // A test's own game server on loopback, with the client set up to talk to it: the build description
 // points the REST address at the server (a development build, version code 142), the shipped
-// language files are loaded, and every process-wide cache of addresses is reset around the test.
+// language files are loaded, the preferences are the test's own, and every process-wide cache of
+// addresses is reset around the test.
 // Spin reports are encrypted with the test key (whatever the machine's own key setting says), and
 // DecryptSpinReport reads a posted one back as the game server would.
 #pragma once

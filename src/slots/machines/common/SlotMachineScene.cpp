@@ -33,6 +33,7 @@
 #include "ui/animations/StringToImagesConverter.h"
 #include "ui/levelup/LevelUpEffect.h"
 #include "slots/presentation/stops/DefaultReelsAnimationController.h"
+#include "slots/presentation/windows/KVSlotWindows.h"
 
 namespace game {
 
@@ -404,6 +405,9 @@ void SlotMachineSceneBuilder::Finish(SlotMachineSceneParts& parts, const Ref<Bas
     // Where a full board's treasure-hunt button sits: the compass flies there.
     parts.compass->target = Rect(GameObject::Create("TreasureHunt", parts.scene->Board.root), {120, 120}, {-880, 0});
     parts.scene->Board.binder->Bind(*assets.controller);
+    // The info and bonus-purchase buttons and the windows the board opens.
+    KVSlotWindows::Build(parts.scene->Board.root, *ui, *assets.data.config, assets.hitChecker.get())
+        ->Bind(*assets.controller, *parts.scene->Board.binder, *ui, assets.global);
     parts.screen->AddComponent<SlotScreenTextView>(ui, std::vector{parts.wiring->lineHitAnimator});
     parts.root->SetActive(true);
 }

@@ -3,7 +3,8 @@
 // on the first frame; and the builder of what every line machine's scene holds (the interface layers,
 // the standard reels, or sticky reels over one overlay, the pay-line presenter with its line drawer, the scatter presenter, the standard stop sequence with
 // an overlay per reel, the overlay templates, the coin particles, the compass fly-in and the bottom
-// board bound to the controller). A machine's own scene function adds its UI and decorations between
+// board bound to the controller, with the info and bonus-purchase buttons and the machine's windows).
+// A machine's own scene function adds its UI and decorations between
 // Begin and Finish. Without its configuration a scene logs the error and shows the critical error
 // instead of a machine. Main thread.
 #pragma once

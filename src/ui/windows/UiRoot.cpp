@@ -14,6 +14,7 @@
 #include "ui/loading/LoadingScreenManager.h"
 #include "ui/navigation/NavigationManager.h"
 #include "ui/rewards/RewardsTemplates.h"
+#include "ui/settings/SettingsTemplates.h"
 #include "ui/windows/InputManager.h"
 #include "ui/windows/UiBuilders.h"
 #include "ui/windows/WindowsSpawner.h"
@@ -216,6 +217,10 @@ UiRoot BuildUiRoot() {
     windows->languageWindow = LanguagesWindowTemplate();
     windows->rewardsWindow = RewardsWindowTemplate();
     windows->allRewardsDialog = AllRewardsDialogTemplate();
+    windows->settingsWindow = SettingsWindowTemplate();
+    windows->gameSettingsWindow = GameSettingsWindowTemplate();
+    windows->notificationsSettingsWindow = NotificationsSettingsWindowTemplate();
+    windows->deleteAccountWindow = DeleteAccountWindowTemplate();
 
     ui.dialogs = Layer("Dialogs", root, UiRoot::kDialogsOrder);
     ui.criticalErrors = Layer("CriticalErrors", root, UiRoot::kCriticalErrorOrder);

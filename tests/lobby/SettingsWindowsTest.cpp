@@ -195,6 +195,7 @@ TEST_F(SettingsWindows, LogoutClearsTheSessionClosesEveryWindowAndLoadsLogin) {
         if (lobbys) lobbys();
     };
     settings->Logout();  // the game settings window lies over its button
+    settings->Logout();
     frames.Tick();
     EXPECT_EQ(AccessToken::Current(), std::optional<std::string>("token-5"));  // not before the screen is up
     EXPECT_EQ(hides, 0);

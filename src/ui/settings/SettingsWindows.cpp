@@ -84,7 +84,11 @@ std::string SettingsWindowScript::VersionLine() {
     return info.displayName + " - " + info.versionName + " (" + std::to_string(info.versionCode) + ")";
 }
 
-void SettingsWindowScript::Logout() { LogoutToSignIn(); }
+void SettingsWindowScript::Logout() {
+    if (_loggingOut) return;
+    _loggingOut = true;
+    LogoutToSignIn();
+}
 
 void SettingsWindowScript::Start() {
     OnClick(privacyPolicyBtn, *this, [] { OpenPage(&BuildInfo::privacyPolicyUrl); });

@@ -39,12 +39,16 @@ public:
     platform::Ref<platform::Button> studioButton;
     platform::Ref<platform::Text> codeVersionTxt;
 
+    // Once per window: a second tap while the loading screen comes up does nothing.
     void Logout();
     // "<display name> - <version name> (<version code>)".
     static std::string VersionLine();
 
 protected:
     void Start() override;
+
+private:
+    bool _loggingOut = false;
 };
 
 class GameSettingsWindow : public BaseWindowScript {

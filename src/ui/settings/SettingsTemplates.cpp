@@ -4,7 +4,6 @@
 #include <string>
 
 #include "foundation/i18n/I18n.h"
-#include "platform/toolkit/CanvasGroup.h"
 #include "platform/toolkit/Image.h"
 #include "platform/toolkit/RectTransform.h"
 #include "ui/windows/UiBuilders.h"
@@ -19,7 +18,7 @@ using ui::Stretch;
 
 namespace {
 
-// A window's object, inactive until the builder has set it up, with its shade and its panel.
+// A window's object with its shade and its panel.
 struct WindowFrame {
     Ref<GameObject> root;
     Ref<GameObject> panel;
@@ -28,13 +27,8 @@ struct WindowFrame {
 
 WindowFrame Frame(const std::string& name, const Ref<GameObject>& parent, Vector2 panelSize) {
     WindowFrame frame;
-    frame.root = GameObject::Create(name, parent);
-    frame.root->SetActive(false);
-    Stretch(frame.root);
-    frame.root->AddComponent<CanvasGroup>();
-    auto shade = GameObject::Create("Background", frame.root);
-    Stretch(shade);
-    shade->AddComponent<Image>()->SetColor({0, 0, 0, 0.6f});
+    frame.root = ui::WindowObject(name, parent);
+    ui::Shade(frame.root, {0, 0, 0, 0.6f});
     frame.panel = GameObject::Create("Panel", frame.root);
     frame.panelRect = Centred(frame.panel, panelSize);
     frame.panel->AddComponent<Image>();

@@ -9,6 +9,7 @@
 #include "foundation/i18n/I18n.h"
 #include "foundation/sound/SoundController.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Safe.h"
 #include "platform/services/Browser.h"
 #include "platform/services/Random.h"
 #include "server/rest/NotificationsWS.h"
@@ -27,15 +28,6 @@ using platform::Ref;
 using platform::Unit;
 
 namespace {
-
-// Each log-out step on its own: one that fails must not keep the player from the sign-in scene.
-void Guarded(const std::function<void()>& step) {
-    try {
-        step();
-    } catch (...) {
-        ExceptionExtensions::LogException(std::current_exception());
-    }
-}
 
 void OnClick(const Ref<platform::Button>& button, platform::Component& owner, std::function<void()> action) {
     if (!button) return;
@@ -67,13 +59,15 @@ bool IsOn(const Ref<ToggleButton>& toggle) { return toggle && toggle->IsActive()
 }  // namespace
 
 void LogoutToSignIn() {
+    // Each step on its own: one that fails must not keep the player from the sign-in scene.
     LoadingScreenManager::ShowLoadingScreen(LoadingScreenType::NORMAL_LOADING_SCREEN, [] {
-        Guarded([] { NeighbourServices::ClearAuthData(); });
-        Guarded([] { NeighbourServices::HideBigAd(); });
-        Guarded([] {
+        platform::SafeCall("clearing the session", [] { NeighbourServices::ClearAuthData(); });
+        platform::SafeCall("hiding the promotion", [] { NeighbourServices::HideBigAd(); });
+        platform::SafeCall("closing the windows", [] {
             if (WindowsSpawner::instanceExists()) WindowsSpawner::instance()->CloseAllWindows();
         });
-        Guarded([] { platform::Engine::Current().scenes().LoadScene(kLoginSceneName); });
+        platform::SafeCall("loading the sign-in scene",
+                           [] { platform::Engine::Current().scenes().LoadScene(kLoginSceneName); });
     });
 }
 

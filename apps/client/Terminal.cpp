@@ -16,6 +16,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/rx/Disposable.h"
 #include "platform/toolkit/Button.h"
+#include "platform/toolkit/Controls.h"
 #include "platform/toolkit/EventSystem.h"
 #include "platform/toolkit/RectTransform.h"
 #include "platform/toolkit/Text.h"
@@ -139,6 +140,7 @@ const char* const kHelpText =
     "  tap NAME      tap the button of that label or name (case ignored)\n"
     "  hold NAME SECONDS  press the button that long: a long press\n"
     "  drag NAME DX DY SECONDS  press the object, move by DX, DY pixels over that time, release\n"
+    "  type NAME TEXT  type the text into the field of that name (case ignored)\n"
     "  wait SECONDS  let that much time pass\n"
     "  look          print the screen now\n"
     "  help          list the commands\n"
@@ -318,6 +320,13 @@ Command ParseCommand(std::string_view line) {
         command.dx = *numbers[0];
         command.dy = *numbers[1];
         command.seconds = *numbers[2];
+    } else if (verb == "type") {
+        const auto split = argument.find_first_of(" \t");
+        if (argument.empty() || split == std::string_view::npos)
+            return invalid("type needs a text field's name and the text to type");
+        command.kind = Command::Kind::Type;
+        command.name = std::string(argument.substr(0, split));
+        command.text = std::string(Trim(argument.substr(split)));
     } else if (verb == "wait") {
         const auto seconds = ParseSeconds(argument);
         if (!seconds) return invalid("wait needs a number of seconds, 0 or more");
@@ -331,7 +340,8 @@ Command ParseCommand(std::string_view line) {
         command.kind = Command::Kind::Quit;
     } else {
         return invalid("unknown command \"" + std::string(line) +
-                       "\" (tap NAME, hold NAME SECONDS, drag NAME DX DY SECONDS, wait SECONDS, look, help, quit)");
+                       "\" (tap NAME, hold NAME SECONDS, drag NAME DX DY SECONDS, type NAME TEXT, wait SECONDS, look, help, "
+                       "quit)");
     }
     return command;
 }
@@ -425,6 +435,15 @@ bool Terminal::Run() {
             return RunHold(command);
         case Command::Kind::Drag:
             return RunDrag(command);
+        case Command::Kind::Type: {
+            std::string why;
+            if (auto field = FindTypeable(command.name, &why)) {
+                out_ << "> type " << command.name << " " << command.text << "\n";
+                field->Type(command.text);
+                return true;
+            }
+            return WaitOrRefuse("type", command, why);
+        }
         case Command::Kind::Tap: {
             std::string why;
             if (auto button = FindTappable(command.name, &why)) {
@@ -518,6 +537,25 @@ platform::Ref<platform::GameObject> Terminal::FindDraggable(const std::string& n
         auto hit = platform::EventSystem::current().Raycast(rect->WorldRect().center());
         if (!hit || IsWithin(hit, object)) return object.ref();
         reason = "the object is covered by " + hit->name();
+    }
+    if (why) *why = reason;
+    return {};
+}
+
+platform::Ref<platform::InputField> Terminal::FindTypeable(const std::string& name, std::string* why) const {
+    std::string reason = "no such text field on the screen";
+    for (auto& field : engine_.FindObjectsOfType<platform::InputField>()) {
+        auto& object = field->gameObject();
+        if (!object.activeInHierarchy() || object.IsDestroyRequested() || !NameMatches(name, object.name())) continue;
+        auto rect = object.GetComponent<platform::RectTransform>();
+        if (!rect) continue;
+        if (!field->IsInteractable()) {
+            reason = "the text field does not react";
+            continue;
+        }
+        auto hit = platform::EventSystem::current().Raycast(rect->WorldRect().center());
+        if (IsWithin(hit, object)) return field;
+        reason = hit ? "the text field is covered by " + hit->name() : "nothing takes a touch at the text field";
     }
     if (why) *why = reason;
     return {};

@@ -15,6 +15,8 @@
 //   drag NAME DX DY SECONDS  presses the object of that name (or the button of that label) through
 //                 the hit test, moves the pointer by (DX, DY) screen pixels in even steps over that
 //                 time (game time) and releases it: a flick of a pager or a slider, a scroll
+//   type NAME TEXT  types the text into the text field of that object name, found as tap finds a
+//                 button (the rest of the line is the text)
 //   wait SECONDS  lets that much time pass
 //   look          prints the screen now
 //   help          lists the commands
@@ -37,17 +39,19 @@
 namespace platform {
 class Button;
 class GameObject;
+class InputField;
 class Engine;
 }  // namespace platform
 
 namespace client {
 
 struct Command {
-    enum class Kind { None, Tap, Hold, Drag, Wait, Look, Help, Quit, Invalid };
+    enum class Kind { None, Tap, Hold, Drag, Type, Wait, Look, Help, Quit, Invalid };
     Kind kind = Kind::None;
     std::string name;    // tap, hold: the button's object name or label; drag: also any object's name
     double seconds = 0;  // wait, hold, drag
     double dx = 0, dy = 0;  // drag: screen pixels
+    std::string text;    // type: what is typed into the field
     std::string error;   // invalid: why
 };
 
@@ -97,6 +101,9 @@ public:
     // The object a drag of the name would press now: a button as a tap finds it, else an active
     // object of that name on the screen that nothing else covers at its centre.
     platform::Ref<platform::GameObject> FindDraggable(const std::string& name, std::string* why = nullptr) const;
+    // The text field a type of the name would fill now: on the screen, reacting, named (its object's
+    // name) as a tap names a button.
+    platform::Ref<platform::InputField> FindTypeable(const std::string& name, std::string* why = nullptr) const;
     // The names a tap could use now: the labels and object names of the buttons on the screen.
     std::vector<std::string> TappableNames() const;
     // A spin runs, a scene loads (the loading screen is up, or the first scene awaits the start-up

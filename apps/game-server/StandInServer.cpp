@@ -324,6 +324,15 @@ void StandInServer::Route() {
         http.Post(tool.path, guarded([this, change = tool.change](const httplib::Request& req) {
                       return AccountTool(req.get_header_value("Authorization"), change);
                   }));
+    // The settings windows' saves and the account deletion.
+    http.Post("/rest/user/game-settings", guarded([this](const httplib::Request& req) {
+                  return SaveGameSettings(req.get_header_value("Authorization"), req.body);
+              }));
+    http.Post("/rest/notifications/settings/update", guarded([this](const httplib::Request& req) {
+                  return SaveNotificationSettings(req.get_header_value("Authorization"), req.body);
+              }));
+    http.Post("/rest/user/delete",
+              guarded([this](const httplib::Request& req) { return DeleteAccount(req.get_header_value("Authorization")); }));
     // Refused calls are worth seeing when playing locally; answered ones would drown them.
     if (options_.logRefusals)
         http.set_logger([](const httplib::Request& req, const httplib::Response& res) {
@@ -359,14 +368,16 @@ StandInServer::Reply StandInServer::Login(const std::string& body) {
         if (p->provider == provider && p->providerUserId == request.providerUserId) player = p.get();
     if (!player) {
         auto created = std::make_unique<Player>();
-        std::int64_t id = 1;
+        std::int64_t id = nextPlayerId_;
         for (const auto& p : players_) id = std::max(id, p->id + 1);
+        nextPlayerId_ = id + 1;
         created->id = id;
         created->provider = provider;
         created->providerUserId = request.providerUserId;
         created->nick = "Guest " + std::to_string(id);
         created->coins = created->previousCoins = options_.startingCoins;
         created->points = options_.startingPoints;
+        created->level = std::max(1, options_.startingLevel);
         created->registrationDate = NowMillis();
         players_.push_back(std::move(created));
         player = players_.back().get();
@@ -491,6 +502,64 @@ StandInServer::Reply StandInServer::AccountTool(const std::string& authorization
     return {200, UserJson(*player)};
 }
 
+StandInServer::Reply StandInServer::WithPlayer(const std::string& authorization,
+                                               const std::function<Reply(Player&)>& change) {
+    std::lock_guard lock(mutex_);
+    Player* player = Authorised(authorization);
+    if (!player) return {401, ErrorBody("the access token is not known")};
+    const Player before = *player;
+    Reply reply = change(*player);
+    if (reply.status != 200) return reply;
+    try {
+        Save();
+    } catch (...) {
+        *player = before;
+        throw;
+    }
+    return reply;
+}
+
+StandInServer::Reply StandInServer::SaveGameSettings(const std::string& authorization, const std::string& body) {
+    game::GameSettingsUpdate update;
+    if (auto refused = ReadBody(body, "game settings", update)) return *refused;
+    return WithPlayer(authorization, [&](Player& p) {
+        if (update.playingWithTheScreen) p.playingWithTheScreen = *update.playingWithTheScreen;
+        if (update.blockClubInvitations) p.blockClubInvitations = *update.blockClubInvitations;
+        game::UserGameSettings settings{p.playingWithTheScreen, p.blockClubInvitations};
+        return Reply{200, game::JsonSettings::Serialize(settings)};
+    });
+}
+
+StandInServer::Reply StandInServer::SaveNotificationSettings(const std::string& authorization, const std::string& body) {
+    game::UserNotificationsSettingsUpdate update;
+    if (auto refused = ReadBody(body, "notification settings", update)) return *refused;
+    return WithPlayer(authorization, [&](Player& p) {
+        p.clubRewardsNotifications = update.clubRewardsNotificationEnabled;
+        p.missedDayStreakNotifications = update.missedDayStreakNotificationEnabled;
+        p.bronzeWheelNotifications = update.bronzeWheelNotificationEnabled;
+        return Reply{200, "{}"};
+    });
+}
+
+StandInServer::Reply StandInServer::DeleteAccount(const std::string& authorization) {
+    std::lock_guard lock(mutex_);
+    Player* player = Authorised(authorization);
+    if (!player) return {401, ErrorBody("the access token is not known")};
+    const std::int64_t id = player->id;
+    auto kept = std::find_if(players_.begin(), players_.end(), [id](const auto& p) { return p->id == id; });
+    auto removed = std::move(*kept);
+    players_.erase(kept);
+    nextPlayerId_ = std::max(nextPlayerId_, id + 1);
+    try {
+        Save();
+    } catch (...) {
+        players_.push_back(std::move(removed));
+        throw;
+    }
+    std::erase_if(accessTokens_, [id](const auto& entry) { return entry.second == id; });
+    return {200, "{}"};
+}
+
 Player* StandInServer::Authorised(const std::string& authorization) const {
     auto token = accessTokens_.find(BearerToken(authorization));
     if (token == accessTokens_.end()) return nullptr;
@@ -518,7 +587,12 @@ std::string StandInServer::UserJson(const Player& player) const {
     profile.uid = std::to_string(player.id);
     user.misc.emplace();
     user.notificationSettings.emplace();
+    user.notificationSettings->clubRewardsNotificationEnabled = player.clubRewardsNotifications;
+    user.notificationSettings->missedDayStreakNotificationEnabled = player.missedDayStreakNotifications;
+    user.notificationSettings->bronzeWheelNotificationEnabled = player.bronzeWheelNotifications;
     user.gameSettings.emplace();
+    user.gameSettings->playingWithTheScreen = player.playingWithTheScreen;
+    user.gameSettings->blockClubInvitations = player.blockClubInvitations;
     return game::JsonSettings::Serialize(user);
 }
 
@@ -537,16 +611,22 @@ void StandInServer::Save() const {
                         {"level", p->level},
                         {"points", p->points},
                         {"registrationDate", p->registrationDate},
-                        {"spins", p->spins}});
+                        {"spins", p->spins},
+                        {"playingWithTheScreen", p->playingWithTheScreen},
+                        {"blockClubInvitations", p->blockClubInvitations},
+                        {"clubRewardsNotifications", p->clubRewardsNotifications},
+                        {"missedDayStreakNotifications", p->missedDayStreakNotifications},
+                        {"bronzeWheelNotifications", p->bronzeWheelNotifications}});
     // A durable replace, so a reader never sees half a file and a power cut loses no booked spin.
     std::string error;
-    if (!platform::ReplaceFileDurably(options_.playersFile, nlohmann::json{{"players", list}}.dump(2), error))
+    if (!platform::ReplaceFileDurably(options_.playersFile, nlohmann::json{{"players", list}, {"nextId", nextPlayerId_}}.dump(2), error))
         throw std::runtime_error("cannot write the players file " + options_.playersFile.string() + ": " + error);
 }
 
 void StandInServer::Load() {
     auto json = ReadJsonFile(options_.playersFile);
     try {
+        nextPlayerId_ = std::max<std::int64_t>(1, json.value("nextId", std::int64_t{1}));
         for (const auto& p : json.at("players")) {
             auto player = std::make_unique<Player>();
             player->id = p.at("id").get<std::int64_t>();
@@ -561,6 +641,11 @@ void StandInServer::Load() {
             player->points = p.value("points", 0.0);
             player->registrationDate = p.value("registrationDate", std::int64_t{0});
             player->spins = p.value("spins", std::int64_t{0});
+            player->playingWithTheScreen = p.value("playingWithTheScreen", false);
+            player->blockClubInvitations = p.value("blockClubInvitations", false);
+            player->clubRewardsNotifications = p.value("clubRewardsNotifications", false);
+            player->missedDayStreakNotifications = p.value("missedDayStreakNotifications", false);
+            player->bronzeWheelNotifications = p.value("bronzeWheelNotifications", false);
             if (player->coins < 0) throw ServerSetupError("a player has a negative balance");
             players_.push_back(std::move(player));
         }

@@ -46,6 +46,8 @@ struct ServerOptions {
     std::int64_t startingCoins = 100000;
     // Experience a new player starts with at level 1.
     double startingPoints = 0;
+    // The level a new player starts at.
+    std::int32_t startingLevel = 1;
     // Writes every refused call (4xx, 5xx) to the standard error.
     bool logRefusals = false;
 };
@@ -64,6 +66,12 @@ struct Player {
     double points = 0;
     std::int64_t registrationDate = 0;
     std::int64_t spins = 0;
+    // The settings windows' switches.
+    bool playingWithTheScreen = false;
+    bool blockClubInvitations = false;
+    bool clubRewardsNotifications = false;
+    bool missedDayStreakNotifications = false;
+    bool bronzeWheelNotifications = false;
 };
 
 // Experience needed to leave a level.
@@ -125,6 +133,13 @@ private:
     std::string UserJson(const Player& player) const;
     // The development account tools: a grant to the signed-in player, or the player started afresh.
     Reply AccountTool(const std::string& authorization, const std::function<void(Player&)>& change);
+    // A change to the signed-in player, saved (and undone when the save fails); the change gives the
+    // reply. 401 for an unknown token.
+    Reply WithPlayer(const std::string& authorization, const std::function<Reply(Player&)>& change);
+    // The settings saves and the account deletion: the device's next sign-in makes a new player.
+    Reply SaveGameSettings(const std::string& authorization, const std::string& body);
+    Reply SaveNotificationSettings(const std::string& authorization, const std::string& body);
+    Reply DeleteAccount(const std::string& authorization);
     void Save() const;  // caller holds the lock
     void Load();
     void LockPlayersFile();
@@ -139,6 +154,8 @@ private:
 
     mutable std::mutex mutex_;
     std::vector<std::unique_ptr<Player>> players_;
+    // Ids are never given twice, a deleted player's neither (kept in the players file).
+    std::int64_t nextPlayerId_ = 1;
     std::map<std::string, std::int64_t> accessTokens_;  // token -> player id
 };
 

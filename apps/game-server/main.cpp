@@ -21,11 +21,13 @@ int main(int argc, char** argv) {
     std::string keyFile;
     std::string dataDir = KV_DATA_DIR;
     std::string coins = "100000";
+    std::string level = "1";
     app.add_option("--port", port, "Port on 127.0.0.1 (0: a free one)")->capture_default_str();
     app.add_option("--players", playersFile, "File that keeps the players between runs (default: memory only)");
     app.add_option("--key", keyFile, "File {\"key\": ...} of the spin-report key (default: the development key)");
     app.add_option("--data", dataDir, "Folder of the game's resources")->capture_default_str();
     app.add_option("--coins", coins, "Balance of a new player")->capture_default_str();
+    app.add_option("--level", level, "Level a new player starts at")->capture_default_str();
     if (const auto status = apps::ParseCommandLine(app, argc, argv, kProgram)) return *status;
 
     gameserver::ServerOptions options;
@@ -33,6 +35,7 @@ int main(int argc, char** argv) {
     try {
         listenPort = apps::WholeNumber<int>("--port", port, 0, 65535);
         options.startingCoins = apps::WholeNumber<std::int64_t>("--coins", coins, 0);
+        options.startingLevel = apps::WholeNumber<std::int32_t>("--level", level, 1, 100000);
     } catch (const apps::OptionError& error) {
         return apps::RefuseOption(kProgram, error.what());
     }

@@ -48,7 +48,7 @@ class StandInServerTest : public ::testing::Test {
 protected:
     StandInServerTest() { StartServer(); }
 
-    void StartServer(std::int64_t startingCoins = 1000) {
+    void StartServer(std::int64_t startingCoins = 1000, std::int32_t startingLevel = 1) {
         client.reset();
         server.reset();
         gameserver::ServerOptions options;
@@ -56,6 +56,7 @@ protected:
         options.playersFile = dir.path() / "players.json";
         options.slotIds = {9001, 3};
         options.startingCoins = startingCoins;
+        options.startingLevel = startingLevel;
         server = std::make_unique<gameserver::StandInServer>(options);
         client = std::make_unique<httplib::Client>("127.0.0.1", server->Start(0));
     }
@@ -192,6 +193,44 @@ TEST_F(StandInServerTest, TheAccountToolsGrantToTheSignedInPlayerAndResetStartsI
     auto refused = client->Post("/rest/user/add1m", "", "application/json");
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->status, 401);
+}
+
+// Would catch settings not kept with the player (or lost on a restart), a deletion that leaves the
+// device's player or its session, and the starting level ignored.
+TEST_F(StandInServerTest, SettingsAreKeptWithThePlayerAndDeletionStartsTheDeviceAfresh) {
+    StartServer(1000, 10);
+    auto login = SignIn();
+    EXPECT_EQ(login.user.profile->level.Value(), 10);
+    const httplib::Headers bearer{{"Authorization", "Bearer " + login.accessToken}};
+    auto game = client->Post("/rest/user/game-settings", bearer, R"({"blockClubInvitations":true})", "application/json");
+    ASSERT_TRUE(game);
+    ASSERT_EQ(game->status, 200) << game->body;
+    const auto answered = game::JsonSettings::Deserialize<game::UserGameSettings>(game->body);
+    EXPECT_TRUE(answered.blockClubInvitations);
+    EXPECT_FALSE(answered.playingWithTheScreen);
+    auto notifications = client->Post("/rest/notifications/settings/update", bearer,
+                                      R"({"clubRewardsNotificationEnabled":false,"missedDayStreakNotificationEnabled":true,)"
+                                      R"("bronzeWheelNotificationEnabled":true})",
+                                      "application/json");
+    ASSERT_TRUE(notifications);
+    EXPECT_EQ(notifications->status, 200);
+    EXPECT_EQ(client->Post("/rest/user/game-settings", bearer, "[]", "application/json")->status, 400);
+
+    StartServer(1000, 10);  // the players file keeps them
+    auto again = SignIn();
+    EXPECT_EQ(again.user.id, login.user.id);
+    EXPECT_TRUE(again.user.gameSettings->blockClubInvitations);
+    EXPECT_TRUE(again.user.notificationSettings->missedDayStreakNotificationEnabled);
+    EXPECT_FALSE(again.user.notificationSettings->clubRewardsNotificationEnabled);
+
+    const httplib::Headers session{{"Authorization", "Bearer " + again.accessToken}};
+    EXPECT_EQ(client->Post("/rest/user/delete", session, "", "application/json")->status, 200);
+    EXPECT_EQ(client->Post("/rest/user/delete", session, "", "application/json")->status, 401);
+    EXPECT_EQ(client->Get("/rest/slot/list", session)->status, 401);
+    EXPECT_FALSE(server->FindPlayer("device-1"));
+    auto fresh = SignIn();
+    EXPECT_NE(fresh.user.id, login.user.id);
+    EXPECT_FALSE(fresh.user.gameSettings->blockClubInvitations);
 }
 
 TEST_F(StandInServerTest, SpinExperienceRaisesTheLevel) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "apps/client/Terminal.h"
+#include "platform/toolkit/Controls.h"
 #include "platform/toolkit/EventSystem.h"
 #include "platform/toolkit/ScrollRect.h"
 #include "platform/toolkit/Text.h"
@@ -132,6 +133,33 @@ TEST_F(TerminalTest, AScriptFailsOnATapItCannotMakeWhileAPersonIsOnlyTold) {
     EXPECT_EQ(Run(terminal, 3), client::Terminal::State::Failed);
     EXPECT_NE(out.str().find("does not react"), std::string::npos);
     EXPECT_EQ(*clicks, 0);
+}
+
+// Would catch the text cut at its first blank, a field found under its cover, or no field named.
+TEST_F(TerminalTest, TypeFillsTheNamedFieldWithTheRestOfTheLine) {
+    auto typed = client::ParseCommand("type CodeInput ab  CD");
+    EXPECT_EQ(typed.kind, Command::Kind::Type);
+    EXPECT_EQ(typed.name, "CodeInput");
+    EXPECT_EQ(typed.text, "ab  CD");
+    for (const char* line : {"type", "type CodeInput"})
+        EXPECT_EQ(client::ParseCommand(line).kind, Command::Kind::Invalid) << line;
+
+    auto panel = uitest::ImageAt("CodeInput", play->gameObject().parent()->ref(), {400, 100, 300, 80});
+    auto field = panel->gameObject().AddComponent<platform::InputField>();
+    frames.Tick();
+    client::Terminal terminal(frames.engine(), out, true, 1);
+    terminal.AddLine("type codeinput ABC");
+    EXPECT_EQ(Run(terminal, 3), client::Terminal::State::Failed);
+    EXPECT_NE(out.str().find("! type codeinput: the text field is covered by Cover"), std::string::npos) << out.str();
+    EXPECT_EQ(field->text(), "");
+
+    cover->gameObject().SetActive(false);
+    client::Terminal second(frames.engine(), out, true, 1);
+    second.AddLine("type codeinput ABC");
+    second.EndInput();
+    EXPECT_EQ(Run(second, 1), client::Terminal::State::Finished);
+    EXPECT_EQ(field->text(), "ABC");
+    EXPECT_NE(std::string(client::kHelpText).find("type NAME TEXT"), std::string::npos);
 }
 
 // A hold is a press through the hit test, kept down as long as asked and released over the button:

@@ -52,7 +52,7 @@ TEST_F(LobbyScreen, TheScreenReadsAsTheLobby) {
 // Features that are not in this build are there to tap and only say so in the log.
 TEST_F(LobbyScreen, FeatureButtonsOfLaterFeaturesOnlyLog) {
     EnterWithTwoMachines();
-    for (const char* label : {"Stickers", "Quests", "Clubs", "Ranking", "Treasure hunt", "Store", "Settings", "Profile"}) {
+    for (const char* label : {"Stickers", "Quests", "Clubs", "Ranking", "Treasure hunt", "Store", "Profile"}) {
         SCOPED_TRACE(label);
         logs.Clear();
         auto button = ButtonLabelled(label);

@@ -10,7 +10,9 @@
 
 namespace game {
 
-JSON_RECORD(BuildInfo, versionCode, versionName, restUrl, betsUrl, chatUrl, isDevelopmentEnvironment, buildTime)
+JSON_RECORD(BuildInfo, versionCode, versionName, restUrl, betsUrl, chatUrl, isDevelopmentEnvironment, buildTime,
+            displayName, privacyPolicyUrl, termsOfServiceUrl, supportUrl, studioUrl, facebookUrl, instagramUrl,
+            discordUrl)
 
 namespace {
 std::optional<BuildInfo>& Cached() {

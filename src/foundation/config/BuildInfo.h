@@ -19,6 +19,16 @@ public:
     std::string chatUrl;
     bool isDevelopmentEnvironment = false;
     std::string buildTime;
+    // The product's name as the settings window's version line shows it.
+    std::string displayName;
+    // The pages the settings window leads to, opened in the browser; an empty one opens nothing.
+    std::string privacyPolicyUrl;
+    std::string termsOfServiceUrl;
+    std::string supportUrl;
+    std::string studioUrl;
+    std::string facebookUrl;
+    std::string instagramUrl;
+    std::string discordUrl;
 
     BuildInfo() = default;
     BuildInfo(std::int32_t versionCode, std::string versionName, std::string restUrl, std::string betsUrl,

@@ -1,7 +1,6 @@
 #include "lobby/header/TopHeaderBuilder.h"
 
 #include "foundation/i18n/I18n.h"
-#include "lobby/FeatureStandIns.h"
 #include "lobby/header/TopHeaderBackButton.h"
 #include "platform/toolkit/RectTransform.h"
 #include "ui/windows/UiBuilders.h"
@@ -108,8 +107,9 @@ TopHeader BuildTopHeader(const Ref<GameObject>& canvas, bool withBackButton) {
     MenuItem("LanguagesItem", panel, {0, 45}, I18n::Get("LANGUAGES"), [] {
         if (WindowsSpawner::instanceExists()) WindowsSpawner::instance()->Languages();
     });
-    MenuItem("SettingsItem", panel, {0, -45}, I18n::Get("SETTINGS"),
-             [] { FeatureStandIns::NotAvailableYet("The settings window"); });
+    MenuItem("SettingsItem", panel, {0, -45}, I18n::Get("SETTINGS"), [] {
+        if (WindowsSpawner::instanceExists()) WindowsSpawner::instance()->SettingsWindow();
+    });
     header.menu = menu;
 
     root->SetActive(true);

@@ -7,6 +7,7 @@
 #include "lobby/FeatureStandIns.h"
 #include "lobby/TutorialHooks.h"
 #include "server/RuntimeDataRefreshController.h"
+#include "ui/windows/WindowsSpawner.h"
 
 namespace game {
 
@@ -40,7 +41,9 @@ void TopHeaderController::Start() {
             })
             .AddTo(*this);
     }
-    bind(settingsButton, [] { FeatureStandIns::NotAvailableYet("The settings window"); });
+    bind(settingsButton, [] {
+        if (WindowsSpawner::instanceExists()) WindowsSpawner::instance()->SettingsWindow();
+    });
     bind(avatarButton, [] { FeatureStandIns::NotAvailableYet("The player profile window"); });
     bind(storeButton, [this] {
         if (stopAutoSpins) stopAutoSpins();

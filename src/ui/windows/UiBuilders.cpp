@@ -1,5 +1,6 @@
 #include "ui/windows/UiBuilders.h"
 
+#include "platform/toolkit/CanvasGroup.h"
 #include "platform/toolkit/Image.h"
 
 namespace game::ui {
@@ -28,6 +29,22 @@ Ref<Text> Label(const std::string& name, const Ref<GameObject>& parent, Vector2 
     label->SetText(text);
     label->SetRaycastTarget(false);
     return label;
+}
+
+Ref<GameObject> WindowObject(const std::string& name, const Ref<GameObject>& parent) {
+    auto o = GameObject::Create(name, parent);
+    o->SetActive(false);
+    Stretch(o);
+    o->AddComponent<CanvasGroup>();
+    return o;
+}
+
+Ref<Image> Shade(const Ref<GameObject>& window, Color color) {
+    auto o = GameObject::Create("Background", window);
+    Stretch(o);
+    auto image = o->AddComponent<Image>();
+    image->SetColor(color);
+    return image;
 }
 
 Ref<Button> MakeButton(const std::string& name, const Ref<GameObject>& parent, Vector2 size, Vector2 offset,

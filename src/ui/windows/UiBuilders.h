@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/toolkit/Button.h"
 #include "platform/toolkit/Geometry.h"
+#include "platform/toolkit/Image.h"
 #include "platform/toolkit/RectTransform.h"
 #include "platform/toolkit/Text.h"
 
@@ -20,6 +21,11 @@ platform::Ref<platform::RectTransform> Centred(const platform::Ref<platform::Gam
                                                platform::Vector2 offset = {});
 platform::Ref<platform::Text> Label(const std::string& name, const platform::Ref<platform::GameObject>& parent,
                                     platform::Vector2 size, platform::Vector2 offset, const std::string& text = "");
+// A window's object, stretched over its layer with its opacity group, inactive until the builder has
+// set its window up.
+platform::Ref<platform::GameObject> WindowObject(const std::string& name, const platform::Ref<platform::GameObject>& parent);
+// The full-screen shade behind a window; it takes every touch that misses the panel.
+platform::Ref<platform::Image> Shade(const platform::Ref<platform::GameObject>& window, platform::Color color);
 platform::Ref<platform::Button> MakeButton(const std::string& name, const platform::Ref<platform::GameObject>& parent,
                                            platform::Vector2 size, platform::Vector2 offset, const std::string& text = "",
                                            platform::Ref<platform::Text>* label = nullptr);

@@ -14,6 +14,7 @@
 #include "ui/loading/LoadingScreenManager.h"
 #include "ui/navigation/NavigationManager.h"
 #include "ui/rewards/RewardsTemplates.h"
+#include "ui/settings/SettingsTemplates.h"
 #include "ui/windows/InputManager.h"
 #include "ui/windows/UiBuilders.h"
 #include "ui/windows/WindowsSpawner.h"
@@ -24,7 +25,9 @@ using namespace platform;
 using ui::Centred;
 using ui::Label;
 using ui::MakeButton;
+using ui::Shade;
 using ui::Stretch;
+using ui::WindowObject;
 
 namespace {
 
@@ -39,24 +42,6 @@ Ref<GameObject> Layer(const std::string& name, const Ref<GameObject>& parent, in
     canvas->SetOverrideSorting(true);
     canvas->SetSortingOrder(order);
     o->AddComponent<GraphicRaycaster>();
-    return o;
-}
-
-// The full-screen shade behind a window; it takes every touch that misses the panel.
-Ref<Image> Shade(const Ref<GameObject>& window, Color color) {
-    auto o = Child("Background", window);
-    Stretch(o);
-    auto image = o->AddComponent<Image>();
-    image->SetColor(color);
-    return image;
-}
-
-// The window's object, inactive until the builder has set its window up.
-Ref<GameObject> WindowObject(const std::string& name, const Ref<GameObject>& parent) {
-    auto o = Child(name, parent);
-    o->SetActive(false);
-    Stretch(o);
-    o->AddComponent<CanvasGroup>();
     return o;
 }
 
@@ -216,6 +201,10 @@ UiRoot BuildUiRoot() {
     windows->languageWindow = LanguagesWindowTemplate();
     windows->rewardsWindow = RewardsWindowTemplate();
     windows->allRewardsDialog = AllRewardsDialogTemplate();
+    windows->settingsWindow = SettingsWindowTemplate();
+    windows->gameSettingsWindow = GameSettingsWindowTemplate();
+    windows->notificationsSettingsWindow = NotificationsSettingsWindowTemplate();
+    windows->deleteAccountWindow = DeleteAccountWindowTemplate();
 
     ui.dialogs = Layer("Dialogs", root, UiRoot::kDialogsOrder);
     ui.criticalErrors = Layer("CriticalErrors", root, UiRoot::kCriticalErrorOrder);

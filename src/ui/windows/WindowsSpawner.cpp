@@ -6,6 +6,13 @@ namespace game {
 
 void WindowsSpawner::Languages() { OpenWindow(languageWindow); }
 
+platform::Ref<SettingsWindowScript> WindowsSpawner::SettingsWindow() { return OpenWindow(settingsWindow); }
+platform::Ref<::game::GameSettingsWindow> WindowsSpawner::GameSettingsWindow() { return OpenWindow(gameSettingsWindow); }
+platform::Ref<::game::NotificationsSettingsWindow> WindowsSpawner::NotificationsSettingsWindow() {
+    return OpenWindow(notificationsSettingsWindow);
+}
+platform::Ref<::game::DeleteAccountWindow> WindowsSpawner::DeleteAccountWindow() { return OpenWindow(deleteAccountWindow); }
+
 platform::Ref<::game::RewardsWindow> WindowsSpawner::RewardsWindow() {
     auto window = OpenWindow(rewardsWindow);
     return window ? window->DestroyOnClose() : window;

@@ -11,6 +11,7 @@
 #include "platform/engine/Template.h"
 #include "foundation/rewards/Reward.h"
 #include "ui/rewards/RewardsWindow.h"
+#include "ui/settings/SettingsWindows.h"
 #include "ui/windows/BaseWindowScript.h"
 
 namespace game {
@@ -21,9 +22,18 @@ public:
     platform::Template<BaseWindowScript> languageWindow;
     platform::Template<::game::RewardsWindow> rewardsWindow;
     platform::Template<::game::AllRewardsDialog> allRewardsDialog;
+    platform::Template<SettingsWindowScript> settingsWindow;
+    platform::Template<::game::GameSettingsWindow> gameSettingsWindow;
+    platform::Template<::game::NotificationsSettingsWindow> notificationsSettingsWindow;
+    platform::Template<::game::DeleteAccountWindow> deleteAccountWindow;
 
     // The languages window (one row per language).
     void Languages();
+    // The settings window and its sub-windows.
+    platform::Ref<SettingsWindowScript> SettingsWindow();
+    platform::Ref<::game::GameSettingsWindow> GameSettingsWindow();
+    platform::Ref<::game::NotificationsSettingsWindow> NotificationsSettingsWindow();
+    platform::Ref<::game::DeleteAccountWindow> DeleteAccountWindow();
     // A new rewards window, destroyed when collected; the caller shows the reward in it.
     platform::Ref<::game::RewardsWindow> RewardsWindow();
     // The dialog listing every component of the reward, shown.

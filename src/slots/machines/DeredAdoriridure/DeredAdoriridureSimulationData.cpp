@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 
 #include "slots/machines/DeredAdoriridure/DeredAdoriridureRoundResult.h"
@@ -43,6 +44,29 @@ double ReadReal(const nlohmann::json& in, const char* key) {
     const auto& value = Member(in, key);
     if (!value.is_number()) throw std::invalid_argument(std::string("the counter \"") + key + "\" is not a number");
     return value.get<double>();
+}
+
+// The base's counter reader, for the helpers outside the class.
+struct BaseSlotSimulationDataReader : BaseSlotSimulationData {
+    static std::int64_t Counter(const nlohmann::json& in, const char* key) { return ReadCounter(in, key); }
+};
+
+// Whole-number statistics read their values as counters, real ones as numbers.
+template <class Stats>
+Stats LoadStats(const nlohmann::json& value) {
+    Stats stats;
+    const auto read = [&](const char* key) {
+        if constexpr (std::is_same_v<Stats, BasicLongStatistics>)
+            return BaseSlotSimulationDataReader::Counter(value, key);
+        else
+            return ReadReal(value, key);
+    };
+    stats.Count = BaseSlotSimulationDataReader::Counter(value, "Count");
+    stats.TotalValue = read("Total");
+    stats.Min = read("Min");
+    stats.Max = read("Max");
+    stats.Average = ReadReal(value, "Average");
+    return stats;
 }
 
 }  // namespace
@@ -133,36 +157,22 @@ void DeredAdoriridureSimulationData::SaveCounters(nlohmann::json& out) const {
 }
 
 void DeredAdoriridureSimulationData::LoadCounters(const nlohmann::json& in) {
-    const auto readLong = [&](const char* key) {
-        const auto& value = Member(in, key);
-        BasicLongStatistics stats;
-        stats.Count = ReadCounter(value, "Count");
-        stats.TotalValue = ReadCounter(value, "Total");
-        stats.Min = ReadCounter(value, "Min");
-        stats.Max = ReadCounter(value, "Max");
-        stats.Average = ReadReal(value, "Average");
-        return stats;
-    };
     std::map<std::int64_t, BasicDoubleStatistics> byScatters;
     const auto& table = Member(in, "FreeSpinsWinRateByScatters");
     if (!table.is_object()) throw std::invalid_argument("the counter \"FreeSpinsWinRateByScatters\" is not a table");
     for (const auto& [key, value] : table.items()) {
-        BasicDoubleStatistics stats;
-        stats.Count = ReadCounter(value, "Count");
-        stats.TotalValue = ReadReal(value, "Total");
-        stats.Min = ReadReal(value, "Min");
-        stats.Max = ReadReal(value, "Max");
-        stats.Average = ReadReal(value, "Average");
+        std::int64_t scatters = 0;
         try {
-            byScatters[std::stoll(key)] = stats;
+            scatters = std::stoll(key);
         } catch (const std::exception&) {
             throw std::invalid_argument("the scatter count \"" + key + "\" of the counters is not a number");
         }
+        byScatters[scatters] = LoadStats<BasicDoubleStatistics>(value);
     }
-    auto freeSpinsSticky = readLong("FreeSpinsStickySymbols");
+    auto freeSpinsSticky = LoadStats<BasicLongStatistics>(Member(in, "FreeSpinsStickySymbols"));
     const auto fires = ReadCounter(in, "RespinFires");
-    auto respinSticky = readLong("RespinStickySymbols");
-    auto normal = readLong("NormalGameRespins");
+    auto respinSticky = LoadStats<BasicLongStatistics>(Member(in, "RespinStickySymbols"));
+    auto normal = LoadStats<BasicLongStatistics>(Member(in, "NormalGameRespins"));
     BaseSlotSimulationData::LoadCounters(in);
     _winRateByScatters = std::move(byScatters);
     _freeSpinsStickySymbols = freeSpinsSticky;

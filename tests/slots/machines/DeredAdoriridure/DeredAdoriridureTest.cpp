@@ -17,6 +17,7 @@
 #include "slots/machines/DeredAdoriridure/DeredAdoriridureSlotController.h"
 
 using namespace game;
+using slotstest::Names;
 using slotstest::ScriptedSymbolsProvider;
 
 namespace {
@@ -56,15 +57,6 @@ const char* kFile = R"({
     "mysterySymbolsConfigurationsList": [{"mysterySymbol": "A", "weight": 1}, {"mysterySymbol": "B", "weight": 3}]
   }
 })";
-
-std::string Names(const SlotGrid& grid) {
-    std::string text;
-    for (const auto& reel : grid) {
-        if (!text.empty()) text += '|';
-        for (const auto& cell : reel) text += cell.IsEmpty() ? "." : cell.Symbol()->symbolName;
-    }
-    return text;
-}
 
 class Controller final : public DeredAdoriridureSlotController {
 public:

@@ -80,6 +80,10 @@ BENCHMARK(BM_EnginePaidSpin_Classic)->MinTime(1.0);
 BENCHMARK(BM_EnginePaidSpin_ZazavedUdurer)->MinTime(1.0);
 void BM_EnginePaidSpin_Zer81(benchmark::State& state) { RunEngineSpins(state, "zer81"); }
 BENCHMARK(BM_EnginePaidSpin_Zer81)->MinTime(1.0);
+
+// Mystery reveals and respin chains on 5×3 lines.
+void BM_EnginePaidSpin_DeredAdoriridure(benchmark::State& state) { RunEngineSpins(state, "deredadoriridure"); }
+BENCHMARK(BM_EnginePaidSpin_DeredAdoriridure)->MinTime(1.0);
 void BM_EnginePaidSpin_VadadAvezurev(benchmark::State& state) { RunEngineSpins(state, "vadadavezurev"); }
 BENCHMARK(BM_EnginePaidSpin_VadadAvezurev)->MinTime(1.0);
 void BM_EnginePaidSpin_DeveverEdezur(benchmark::State& state) { RunEngineSpins(state, "deveveredezur"); }

@@ -21,6 +21,7 @@
 #include "slots/machines/VadadAvezurev/ui/VadadAvezurevScene.h"
 #include "slots/machines/Zer81/ui/Zer81Scene.h"
 #include "slots/machines/ZiviVizori/ui/ZiviVizoriScene.h"
+#include "slots/machines/DeredAdoriridure/ui/DeredAdoriridureScene.h"
 #include "slots/machines/common/SlotMachineScene.h"
 #include "ui/countries/CountriesManager.h"
 #include "ui/navigation/UiScenes.h"
@@ -112,6 +113,7 @@ std::vector<SceneContents> ClientScenes() {
         Machine(game::kReravuDoreziSceneName, game::BuildReravuDoreziScene),
         Machine(game::kVivevArerezSceneName, game::BuildVivevArerezScene),
         Machine(game::kZiviVizoriSceneName, game::BuildZiviVizoriScene),
+        Machine(game::kDeredAdoriridureSceneName, game::BuildDeredAdoriridureScene),
         Machine(game::kTestMachineSceneName, game::BuildTestMachineScene),
     };
 }

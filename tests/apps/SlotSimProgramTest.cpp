@@ -150,6 +150,7 @@ TEST(SlotSimProgram, SampleMachinesReturnBetween92And97PercentAndPrintTheirGroup
     const Machine machines[] = {
         {"zer81", {"Multiways", "Wild hits"}},
         {"vadadavezurev", {"Multipliers", "FreeSpin Multipliers"}},
+        {"deredadoriridure", {"Free Spins WR by Scatters Count", "Bonus game sticky symbols", "Respins"}},
     };
     for (const auto& machine : machines) {
         auto run = SlotSim({"--machine", machine.name, "--spins", "200000", "--seed", "7", "--workers", "4"});

@@ -54,4 +54,14 @@ inline game::SlotGrid Grid(const game::BaseSlotConfig& config, const std::vector
     return grid;
 }
 
+// The grid as Grid() reads it, reels joined by '|'.
+inline std::string Names(const game::SlotGrid& grid) {
+    std::string text;
+    for (const auto& reel : grid) {
+        if (!text.empty()) text += '|';
+        for (const auto& cell : reel) text += cell.IsEmpty() ? "." : cell.Symbol()->symbolName;
+    }
+    return text;
+}
+
 }  // namespace slotstest

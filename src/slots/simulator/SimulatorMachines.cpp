@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "slots/machines/Classic/ClassicSimulatedMachine.h"
+#include "slots/machines/DeredAdoriridure/DeredAdoriridureSimulatedMachine.h"
 #include "slots/machines/DeveverEdezur/DeveverEdezurSimulatedMachine.h"
 #include "slots/machines/VadadAvezurev/VadadAvezurevSimulatedMachine.h"
 #include "slots/machines/Zer81/Zer81SimulatedMachine.h"
@@ -20,6 +21,7 @@ namespace {
 std::map<std::string, SimulatedMachineFactory> BuiltInMachines() {
     return {
         {"classic", &MakeClassicSimulatedMachine},
+        {"deredadoriridure", &MakeDeredAdoriridureSimulatedMachine},
         {"deveveredezur", &MakeDeveverEdezurSimulatedMachine},
         {"reravudorezi", &MakeReravuDoreziSimulatedMachine},
         {"revozuri", &MakeRevoZuriSimulatedMachine},

@@ -51,15 +51,6 @@ std::string Describe(const FallingSymbolsActionGroup& group) {
     return text;
 }
 
-std::string Names(const SlotGrid& grid) {
-    std::string text;
-    for (const auto& reel : grid) {
-        if (!text.empty()) text += '|';
-        for (const auto& cell : reel) text += cell.IsEmpty() ? "." : cell.Symbol()->symbolName;
-    }
-    return text;
-}
-
 std::vector<SlotPosition> Positions(const KVSlotLinesHitResult& hit) { return hit.HitPositions; }
 
 // A whole round: per step its number, its groups, its hits (symbol, cells, payout), then the final grid.

@@ -16,15 +16,6 @@ using namespace slotstest;
 
 namespace {
 
-std::string Names(const SlotGrid& grid) {
-    std::string text;
-    for (const auto& reel : grid) {
-        if (!text.empty()) text += '|';
-        for (const auto& cell : reel) text += cell.IsEmpty() ? "." : cell.Symbol()->symbolName;
-    }
-    return text;
-}
-
 // M is the line mystery symbol (N matches it by alias), X the scatter mystery symbol, F the
 // free-spins scatter.
 class Mystery : public ::testing::Test {

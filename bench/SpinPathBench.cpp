@@ -88,6 +88,8 @@ void BM_EnginePaidSpin_VivevArerez(benchmark::State& state) { RunEngineSpins(sta
 BENCHMARK(BM_EnginePaidSpin_DeveverEdezur)->MinTime(1.0);
 BENCHMARK(BM_EnginePaidSpin_ReravuDorezi)->MinTime(1.0);
 BENCHMARK(BM_EnginePaidSpin_VivevArerez)->MinTime(1.0);
+void BM_EnginePaidSpin_ZuDeruvuzaDarezi(benchmark::State& state) { RunEngineSpins(state, "zuderuvuzadarezi"); }
+BENCHMARK(BM_EnginePaidSpin_ZuDeruvuzaDarezi)->MinTime(1.0);
 
 // The cascade test machine (data/slots/cascade_bench.json, clusters on 5×5): one paid round of the
 // cascade session with all its hit passes, computed into a round result the pool hands out again once

@@ -150,6 +150,7 @@ TEST(SlotSimProgram, SampleMachinesReturnBetween92And97PercentAndPrintTheirGroup
     const Machine machines[] = {
         {"zer81", {"Multiways", "Wild hits"}},
         {"vadadavezurev", {"Multipliers", "FreeSpin Multipliers"}},
+        {"zuderuvuzadarezi", {"Max gnome symbol size in bonus game", "Wilds statistics", "Win rate", "Bonus Game"}},
     };
     for (const auto& machine : machines) {
         auto run = SlotSim({"--machine", machine.name, "--spins", "200000", "--seed", "7", "--workers", "4"});

@@ -10,6 +10,7 @@
 #include "slots/machines/ReravuDorezi/ReravuDoreziSimulatedMachine.h"
 #include "slots/machines/VivevArerez/VivevArerezSimulatedMachine.h"
 #include "slots/machines/ZazavedUdurer/ZazavedUdurerSimulatedMachine.h"
+#include "slots/machines/ZuDeruvuzaDarezi/ZuDeruvuzaDareziSimulatedMachine.h"
 #include "slots/simulator/PlainSimulatedMachine.h"
 
 namespace game {
@@ -25,6 +26,7 @@ std::map<std::string, SimulatedMachineFactory> BuiltInMachines() {
         {"zazavedudurer", &MakeZazavedUdurerSimulatedMachine},
         {"vadadavezurev", &MakeVadadAvezurevSimulatedMachine},
         {"zer81", &MakeZer81SimulatedMachine},
+        {"zuderuvuzadarezi", &MakeZuDeruvuzaDareziSimulatedMachine},
     };
 }
 

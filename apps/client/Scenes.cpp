@@ -20,6 +20,7 @@
 #include "slots/machines/ZazavedUdurer/ui/ZazavedUdurerScene.h"
 #include "slots/machines/VadadAvezurev/ui/VadadAvezurevScene.h"
 #include "slots/machines/Zer81/ui/Zer81Scene.h"
+#include "slots/machines/ZuDeruvuzaDarezi/ui/ZuDeruvuzaDareziScene.h"
 #include "slots/machines/common/SlotMachineScene.h"
 #include "ui/countries/CountriesManager.h"
 #include "ui/navigation/UiScenes.h"
@@ -107,6 +108,7 @@ std::vector<SceneContents> ClientScenes() {
         Machine(game::kVadadAvezurevSceneName, game::BuildVadadAvezurevScene),
         Machine(game::kReravuDoreziSceneName, game::BuildReravuDoreziScene),
         Machine(game::kVivevArerezSceneName, game::BuildVivevArerezScene),
+        Machine(game::kZuDeruvuzaDareziSceneName, game::BuildZuDeruvuzaDareziScene),
         Machine(game::kTestMachineSceneName, game::BuildTestMachineScene),
     };
 }

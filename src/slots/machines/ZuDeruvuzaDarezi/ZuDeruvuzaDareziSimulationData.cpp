@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 
 #include "slots/machines/ZuDeruvuzaDarezi/ZuDeruvuzaDareziRoundResult.h"
@@ -29,6 +30,32 @@ double ReadReal(const nlohmann::json& in, const char* key) {
     if (found == in.end() || !found->is_number())
         throw std::invalid_argument(std::string("the counters have no number \"") + key + "\"");
     return found->get<double>();
+}
+
+// A statistics record as the counters keep it, and back.
+template <class Stats>
+nlohmann::json SaveStats(const Stats& stats) {
+    return {{"Count", stats.Count}, {"Total", stats.TotalValue}, {"Min", stats.Min}, {"Max", stats.Max},
+            {"Average", stats.Average}};
+}
+
+template <class Stats>
+Stats LoadStats(const nlohmann::json& in, const char* key,
+                std::int64_t (*readCounter)(const nlohmann::json&, const char*)) {
+    const auto& saved = RequireObject(in, key);
+    Stats stats;
+    stats.Count = readCounter(saved, "Count");
+    stats.Average = ReadReal(saved, "Average");
+    if constexpr (std::is_same_v<Stats, BasicLongStatistics>) {
+        stats.TotalValue = readCounter(saved, "Total");
+        stats.Min = readCounter(saved, "Min");
+        stats.Max = readCounter(saved, "Max");
+    } else {
+        stats.TotalValue = ReadReal(saved, "Total");
+        stats.Min = ReadReal(saved, "Min");
+        stats.Max = ReadReal(saved, "Max");
+    }
+    return stats;
 }
 
 }  // namespace
@@ -84,34 +111,14 @@ void ZuDeruvuzaDareziSimulationData::Merge(const BaseSlotSimulationData& other) 
 void ZuDeruvuzaDareziSimulationData::SaveCounters(nlohmann::json& out) const {
     BaseSlotSimulationData::SaveCounters(out);
     SaveNumberedCounterTable(out, "BonusGamesByFinalGnomeSize", _gamesByFinalSize);
-    out["CollectedWilds"] = {{"Count", _collectedWildsStats.Count},
-                             {"Total", _collectedWildsStats.TotalValue},
-                             {"Min", _collectedWildsStats.Min},
-                             {"Max", _collectedWildsStats.Max},
-                             {"Average", _collectedWildsStats.Average}};
-    out["PrizePerBet"] = {{"Count", _prizePerBetStats.Count},
-                          {"Total", _prizePerBetStats.TotalValue},
-                          {"Min", _prizePerBetStats.Min},
-                          {"Max", _prizePerBetStats.Max},
-                          {"Average", _prizePerBetStats.Average}};
+    out["CollectedWilds"] = SaveStats(_collectedWildsStats);
+    out["PrizePerBet"] = SaveStats(_prizePerBetStats);
 }
 
 void ZuDeruvuzaDareziSimulationData::LoadCounters(const nlohmann::json& in) {
     auto bySize = ReadNumberedCounterTable(in, "BonusGamesByFinalGnomeSize");
-    const auto& wilds = RequireObject(in, "CollectedWilds");
-    BasicLongStatistics wildsStats;
-    wildsStats.Count = ReadCounter(wilds, "Count");
-    wildsStats.TotalValue = ReadCounter(wilds, "Total");
-    wildsStats.Min = ReadCounter(wilds, "Min");
-    wildsStats.Max = ReadCounter(wilds, "Max");
-    wildsStats.Average = ReadReal(wilds, "Average");
-    const auto& prize = RequireObject(in, "PrizePerBet");
-    BasicDoubleStatistics prizeStats;
-    prizeStats.Count = ReadCounter(prize, "Count");
-    prizeStats.TotalValue = ReadReal(prize, "Total");
-    prizeStats.Min = ReadReal(prize, "Min");
-    prizeStats.Max = ReadReal(prize, "Max");
-    prizeStats.Average = ReadReal(prize, "Average");
+    const auto wildsStats = LoadStats<BasicLongStatistics>(in, "CollectedWilds", &ReadCounter);
+    const auto prizeStats = LoadStats<BasicDoubleStatistics>(in, "PrizePerBet", &ReadCounter);
     BaseSlotSimulationData::LoadCounters(in);
     _gamesByFinalSize = std::move(bySize);
     _collectedWildsStats = wildsStats;

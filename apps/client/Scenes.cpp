@@ -22,6 +22,7 @@
 #include "slots/machines/Zer81/ui/Zer81Scene.h"
 #include "slots/machines/ZiviVizori/ui/ZiviVizoriScene.h"
 #include "slots/machines/DeredAdoriridure/ui/DeredAdoriridureScene.h"
+#include "slots/machines/ZuDeruvuzaDarezi/ui/ZuDeruvuzaDareziScene.h"
 #include "slots/machines/common/SlotMachineScene.h"
 #include "ui/countries/CountriesManager.h"
 #include "ui/navigation/UiScenes.h"
@@ -114,6 +115,7 @@ std::vector<SceneContents> ClientScenes() {
         Machine(game::kVivevArerezSceneName, game::BuildVivevArerezScene),
         Machine(game::kZiviVizoriSceneName, game::BuildZiviVizoriScene),
         Machine(game::kDeredAdoriridureSceneName, game::BuildDeredAdoriridureScene),
+        Machine(game::kZuDeruvuzaDareziSceneName, game::BuildZuDeruvuzaDareziScene),
         Machine(game::kTestMachineSceneName, game::BuildTestMachineScene),
     };
 }

@@ -13,6 +13,7 @@
 #include "slots/machines/RevoZuri/RevoZuriSimulatedMachine.h"
 #include "slots/machines/ZazavedUdurer/ZazavedUdurerSimulatedMachine.h"
 #include "slots/machines/ZiviVizori/ZiviVizoriSimulatedMachine.h"
+#include "slots/machines/ZuDeruvuzaDarezi/ZuDeruvuzaDareziSimulatedMachine.h"
 #include "slots/simulator/PlainSimulatedMachine.h"
 
 namespace game {
@@ -31,6 +32,7 @@ std::map<std::string, SimulatedMachineFactory> BuiltInMachines() {
         {"vadadavezurev", &MakeVadadAvezurevSimulatedMachine},
         {"zer81", &MakeZer81SimulatedMachine},
         {"zivivizori", &MakeZiviVizoriSimulatedMachine},
+        {"zuderuvuzadarezi", &MakeZuDeruvuzaDareziSimulatedMachine},
     };
 }
 

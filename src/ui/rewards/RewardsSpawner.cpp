@@ -23,6 +23,7 @@ platform::Ref<RewardView> RewardsSpawner::Spawn() {
 
 void RewardsSpawner::Init(const Reward& reward) {
     DestroyAllSpawnedRewards();
+    _shownReward = reward;
     if (withScrolledFlexibleSizeGrid)
         SetupGrid(std::max<std::int32_t>(1, static_cast<std::int32_t>(reward.components.size())));
     if (reward.components.empty()) {

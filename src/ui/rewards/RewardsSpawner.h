@@ -29,6 +29,8 @@ public:
     platform::Ref<platform::GameObject> allRewardsWindowButtonObject;
 
     void Init(const Reward& reward);
+    // The reward of the last Init, whole (the all-rewards dialog lists it).
+    const Reward& ShownReward() const { return _shownReward; }
     void DestroyAllSpawnedRewards();
     const std::vector<platform::Ref<platform::GameObject>>& SpawnedRewardObjects() const { return _spawnedRewardObjects; }
 
@@ -42,6 +44,7 @@ private:
     platform::Ref<RewardView> Spawn();
 
     std::vector<platform::Ref<platform::GameObject>> _spawnedRewardObjects;
+    Reward _shownReward;
 };
 
 }  // namespace game

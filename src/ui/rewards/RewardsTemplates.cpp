@@ -7,6 +7,7 @@
 #include "platform/toolkit/Image.h"
 #include "platform/toolkit/LayoutGroup.h"
 #include "ui/windows/UiBuilders.h"
+#include "ui/windows/WindowsSpawner.h"
 
 namespace game {
 
@@ -125,10 +126,16 @@ Template<RewardsWindow> RewardsWindowTemplate() {
         auto window = Window<RewardsWindow>("RewardsWindow", parent, BaseWindowScript::WindowAnimationType::FADE, panel);
         window->titleText = ui::Label("Title", panel, {1000, 80}, {0, 330});
         window->rewardsSpawner = Grid(panel, {1000, 520}, {0, 20});
-        auto button = GameObject::Create("AllRewardsButton", panel);
-        ui::Centred(button, {80, 80}, {460, -250});
-        button->SetActive(false);
-        window->rewardsSpawner->allRewardsWindowButtonObject = button;
+        // Shown when the limit cuts the list; it lists the whole reward.
+        auto allRewards = ui::MakeButton("AllRewardsButton", panel, {80, 80}, {460, -250}, "...");
+        allRewards->gameObject().SetActive(false);
+        window->rewardsSpawner->allRewardsWindowButtonObject = allRewards->gameObject().ref();
+        allRewards->onClick()
+            .Subscribe([spawner = window->rewardsSpawner](Unit) {
+                if (!spawner) return;
+                if (auto* windows = WindowsSpawner::instance()) windows->AllRewardsDialog(spawner->ShownReward());
+            })
+            .AddTo(*window);
         window->collectButton = ui::MakeButton("CollectButton", panel, {320, 110}, {-180, -320}, "", &window->buttonText);
         window->doubleButton = ui::MakeButton("DoubleButton", panel, {320, 110}, {180, -320}, "x2");
         window->doubleButton->gameObject().SetActive(false);

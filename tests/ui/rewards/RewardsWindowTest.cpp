@@ -182,6 +182,23 @@ TEST_F(RewardsWindowTest, ALimitedGridShowsItsFirstViewsAndTheAllRewardsButton) 
     EXPECT_EQ(dialog->rewardsSpawner->SpawnedRewardObjects().size(), 5u);
 }
 
+// Catches the window's all-rewards button opening nothing, or a dialog listing only the views shown.
+TEST_F(RewardsWindowTest, TheWindowsAllRewardsButtonListsTheWholeReward) {
+    auto window = WindowsSpawner::instance()->RewardsWindow();
+    window->rewardsSpawner->limitingDisplayedRewards = true;
+    window->rewardsSpawner->displayedRewardsCount = 3;
+    window->ShowRewardsWindow(Of({{RewardType::TOKENS, 1}, {RewardType::COINS, 2}, {RewardType::QUEST_PASS_PREMIUM, 1},
+                                  {RewardType::AD_COUPON, 4}, {RewardType::COINS, 5}}));
+    frames.Advance(0.6);
+    EXPECT_EQ(Views(*window), 3u);
+    const auto button = window->rewardsSpawner->allRewardsWindowButtonObject;
+    ASSERT_TRUE(button && button->activeSelf());
+    Tap(*button);
+    const auto dialogs = frames.engine().FindObjectsOfType<AllRewardsDialog>();
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs.front()->rewardsSpawner->SpawnedRewardObjects().size(), 5u);
+}
+
 // Catches a cell that ends exactly on the edge counted as fitting, and a grid sized past its need.
 TEST_F(RewardsWindowTest, TheGridTakesTheRowsItNeedsWithinWhatFits) {
     struct Case {

@@ -30,6 +30,7 @@
 #include "server/rest/AuthWS.h"
 #include "server/rest/InitialInfoWS.h"
 #include "server/rest/JackpotWS.h"
+#include "server/rest/SlotRoomsWS.h"
 
 namespace gameserver {
 
@@ -320,6 +321,7 @@ void StandInServer::Route() {
                   p.level = 1;
                   p.points = 0;
                   p.spins = 0;
+                  p.spinBoxSpins = 0;
               }}})
         http.Post(tool.path, guarded([this, change = tool.change](const httplib::Request& req) {
                       return AccountTool(req.get_header_value("Authorization"), change);
@@ -333,6 +335,14 @@ void StandInServer::Route() {
               }));
     http.Post("/rest/user/delete",
               guarded([this](const httplib::Request& req) { return DeleteAccount(req.get_header_value("Authorization")); }));
+    http.Get(R"(/rest/slot-rooms/slots/(-?\d+))", guarded([this](const httplib::Request& req) {
+                 return JoinSlotRoom(req.get_header_value("Authorization"), req.matches[1]);
+             }));
+    http.Post("/rest/slot-rooms/leave",
+              guarded([this](const httplib::Request& req) { return LeaveSlotRoom(req.get_header_value("Authorization")); }));
+    http.Post(R"(/rest/slot-rooms/recipients/(-?\d+)/reactions/send)", guarded([this](const httplib::Request& req) {
+                  return SendReaction(req.get_header_value("Authorization"), req.matches[1], req.body);
+              }));
     // Refused calls are worth seeing when playing locally; answered ones would drown them.
     if (options_.logRefusals)
         http.set_logger([](const httplib::Request& req, const httplib::Response& res) {
@@ -353,6 +363,8 @@ StandInServer::Reply StandInServer::StartInfo() const {
     info.requiredClientVersion = 0;
     info.recommendedAndroidVersion = 0;
     info.recommendedIOSVersion = 0;
+    info.spinBoxMinSpinsToDrawReward = options_.spinBoxRequiredSpins;
+    info.spinBoxId = options_.spinBoxId;
     return {200, game::JsonSettings::Serialize(info)};
 }
 
@@ -464,6 +476,7 @@ StandInServer::Reply StandInServer::Spin(const std::string& authorization, const
     }
     player->coins += levelPrize;
     ++player->spins;
+    ++player->spinBoxSpins;
     try {
         Save();
     } catch (...) {
@@ -479,6 +492,10 @@ StandInServer::Reply StandInServer::Spin(const std::string& authorization, const
         const nlohmann::ordered_json envelope = {{"event", "IN_APP_NOTIFICATION"}, {"data", notification.dump()}};
         notifications_->Push(std::to_string(player->id), envelope.dump());
     }
+
+    std::vector<StandInSlotRooms::Push> pushes;
+    rooms_.OnSpin({player->id, player->nick, player->coins}, report.wc / 15 >= report.b, NowMillis(), pushes);
+    PushAll(pushes);
 
     game::SlotSpinResponse response;
     response.userResponse = game::JsonSettings::Deserialize<game::User>(UserJson(*player));
@@ -546,6 +563,9 @@ StandInServer::Reply StandInServer::DeleteAccount(const std::string& authorizati
     Player* player = Authorised(authorization);
     if (!player) return {401, ErrorBody("the access token is not known")};
     const std::int64_t id = player->id;
+    std::vector<StandInSlotRooms::Push> pushes;
+    rooms_.Leave(id, NowMillis(), pushes);
+    PushAll(pushes);
     auto kept = std::find_if(players_.begin(), players_.end(), [id](const auto& p) { return p->id == id; });
     auto removed = std::move(*kept);
     players_.erase(kept);
@@ -558,6 +578,59 @@ StandInServer::Reply StandInServer::DeleteAccount(const std::string& authorizati
     }
     std::erase_if(accessTokens_, [id](const auto& entry) { return entry.second == id; });
     return {200, "{}"};
+}
+
+void StandInServer::PushAll(const std::vector<StandInSlotRooms::Push>& pushes) const {
+    if (!notifications_) return;
+    for (const auto& push : pushes) notifications_->Push(std::to_string(push.playerId), push.envelope);
+}
+
+StandInServer::Reply StandInServer::JoinSlotRoom(const std::string& authorization, const std::string& slotId) {
+    std::lock_guard lock(mutex_);
+    Player* player = Authorised(authorization);
+    if (!player) return {401, ErrorBody("the access token is not known")};
+    std::int64_t id = 0;
+    try {
+        id = std::stoll(slotId);
+    } catch (const std::exception&) {
+        return {400, ErrorBody("the slot id " + slotId + " is not a number")};
+    }
+    if (std::find(options_.slotIds.begin(), options_.slotIds.end(), id) == options_.slotIds.end())
+        return {400, ErrorBody("there is no slot " + slotId)};
+    std::vector<StandInSlotRooms::Push> pushes;
+    const std::string answer = rooms_.Join({player->id, player->nick, player->coins}, id, NowMillis(), pushes);
+    PushAll(pushes);
+    return {200, answer};
+}
+
+StandInServer::Reply StandInServer::LeaveSlotRoom(const std::string& authorization) {
+    std::lock_guard lock(mutex_);
+    Player* player = Authorised(authorization);
+    if (!player) return {401, ErrorBody("the access token is not known")};
+    std::vector<StandInSlotRooms::Push> pushes;
+    rooms_.Leave(player->id, NowMillis(), pushes);
+    PushAll(pushes);
+    return {200, "{}"};
+}
+
+StandInServer::Reply StandInServer::SendReaction(const std::string& authorization, const std::string& recipientId,
+                                                 const std::string& body) {
+    game::SlotRoomSendReactionRequest request;
+    if (auto refused = ReadBody(body, "reaction", request)) return *refused;
+    std::lock_guard lock(mutex_);
+    Player* player = Authorised(authorization);
+    if (!player) return {401, ErrorBody("the access token is not known")};
+    std::int64_t recipient = 0;
+    try {
+        recipient = std::stoll(recipientId);
+    } catch (const std::exception&) {
+        return {400, ErrorBody("the recipient " + recipientId + " is not a number")};
+    }
+    std::vector<StandInSlotRooms::Push> pushes;
+    auto answer = rooms_.React(player->id, recipient, NowMillis(), pushes);
+    if (!answer) return {400, ErrorBody("player " + recipientId + " is not in the sender's room")};
+    PushAll(pushes);
+    return {200, *answer};
 }
 
 Player* StandInServer::Authorised(const std::string& authorization) const {
@@ -586,6 +659,7 @@ std::string StandInServer::UserJson(const Player& player) const {
     profile.registrationDate = player.registrationDate;
     profile.uid = std::to_string(player.id);
     user.misc.emplace();
+    user.misc->spinBoxSpinsCounter = player.spinBoxSpins;
     user.notificationSettings.emplace();
     user.notificationSettings->clubRewardsNotificationEnabled = player.clubRewardsNotifications;
     user.notificationSettings->missedDayStreakNotificationEnabled = player.missedDayStreakNotifications;
@@ -612,6 +686,7 @@ void StandInServer::Save() const {
                         {"points", p->points},
                         {"registrationDate", p->registrationDate},
                         {"spins", p->spins},
+                        {"spinBoxSpins", p->spinBoxSpins},
                         {"playingWithTheScreen", p->playingWithTheScreen},
                         {"blockClubInvitations", p->blockClubInvitations},
                         {"clubRewardsNotifications", p->clubRewardsNotifications},
@@ -641,6 +716,7 @@ void StandInServer::Load() {
             player->points = p.value("points", 0.0);
             player->registrationDate = p.value("registrationDate", std::int64_t{0});
             player->spins = p.value("spins", std::int64_t{0});
+            player->spinBoxSpins = std::max(0, p.value("spinBoxSpins", 0));
             player->playingWithTheScreen = p.value("playingWithTheScreen", false);
             player->blockClubInvitations = p.value("blockClubInvitations", false);
             player->clubRewardsNotifications = p.value("clubRewardsNotifications", false);

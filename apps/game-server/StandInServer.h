@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "apps/game-server/StandInSlotRooms.h"
 #include "platform/net/WebSocketServer.h"
 
 namespace httplib {
@@ -50,6 +51,9 @@ struct ServerOptions {
     std::int32_t startingLevel = 1;
     // Writes every refused call (4xx, 5xx) to the standard error.
     bool logRefusals = false;
+    // The spin box of the start-up information: the paid spins it needs and its loot box.
+    std::int32_t spinBoxRequiredSpins = 50;
+    std::int64_t spinBoxId = 1;
 };
 
 // A signed-in player as the server keeps it.
@@ -66,6 +70,8 @@ struct Player {
     double points = 0;
     std::int64_t registrationDate = 0;
     std::int64_t spins = 0;
+    // Paid spins towards the spin box.
+    std::int32_t spinBoxSpins = 0;
     // The settings windows' switches.
     bool playingWithTheScreen = false;
     bool blockClubInvitations = false;
@@ -140,6 +146,11 @@ private:
     Reply SaveGameSettings(const std::string& authorization, const std::string& body);
     Reply SaveNotificationSettings(const std::string& authorization, const std::string& body);
     Reply DeleteAccount(const std::string& authorization);
+    // The slot rooms (StandInSlotRooms); their socket messages go out at once.
+    Reply JoinSlotRoom(const std::string& authorization, const std::string& slotId);
+    Reply LeaveSlotRoom(const std::string& authorization);
+    Reply SendReaction(const std::string& authorization, const std::string& recipientId, const std::string& body);
+    void PushAll(const std::vector<StandInSlotRooms::Push>& pushes) const;  // caller holds the lock
     void Save() const;  // caller holds the lock
     void Load();
     void LockPlayersFile();
@@ -157,6 +168,7 @@ private:
     // Ids are never given twice, a deleted player's neither (kept in the players file).
     std::int64_t nextPlayerId_ = 1;
     std::map<std::string, std::int64_t> accessTokens_;  // token -> player id
+    StandInSlotRooms rooms_;
 };
 
 }  // namespace gameserver

@@ -4,7 +4,7 @@
 #include "foundation/time/AbsoluteTime.h"
 #include "foundation/time/DateTimeUtil.h"
 #include "foundation/time/TimeSpanExtensions.h"
-#include "lobby/FeatureStandIns.h"
+#include "ui/standins/FeatureStandIns.h"
 #include "lobby/TutorialHooks.h"
 #include "server/RuntimeDataRefreshController.h"
 #include "ui/windows/WindowsSpawner.h"

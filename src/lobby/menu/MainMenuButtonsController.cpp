@@ -1,6 +1,6 @@
 #include "lobby/menu/MainMenuButtonsController.h"
 
-#include "lobby/FeatureStandIns.h"
+#include "ui/standins/FeatureStandIns.h"
 #include "ui/loading/LoadingScreenManager.h"
 #include "ui/navigation/NavigationManager.h"
 

@@ -1,7 +1,7 @@
 #include "lobby/menu/MainMenuSecondaryGamesController.h"
 
 #include "foundation/content/AddressableAssetsManager.h"
-#include "lobby/FeatureStandIns.h"
+#include "ui/standins/FeatureStandIns.h"
 #include "platform/rx/Scheduling.h"
 #include "platform/services/Log.h"
 #include "ui/loading/LoadingScreenManager.h"

@@ -6,8 +6,15 @@
 namespace game {
 
 JSON_RECORD(SlotRoomSendReactionRequest, reactionType)
-JSON_RECORD(GetOrJoinRoomResponse)
-JSON_RECORD(SlotRoomMemberReaction)
+JSON_RECORD(UserDressedSkins, avatarUrl, avatarId, frameId, backgroundId, playerTitleId)
+JSON_RECORD(SlotRoomMemberReaction, senderId, recipientId, receiveTime, type)
+JSON_RECORD(SlotRoomMemberReceivedReaction, userId, receivedReactions)
+JSON_RECORD(SlotRoomMember, userId, username, coins, sessionExpirationTime, lastBigWinTime, countryCode, userDressedSkins,
+            receivedReactions)
+JSON_RECORD(SlotRoom, slotId, hash, members)
+JSON_RECORD(GetOrJoinRoomResponse, room, sendTime)
+JSON_RECORD(SlotRoomWSNotification, type, payload, sendTime)
+JSON_RECORD(SlotRoomUserUpdateWSPayload, userId, winTier, coins)
 
 platform::Observable<GetOrJoinRoomResponse> SlotRoomsWS::GetOrJoinToSlotRoom(std::int64_t slotId) {
     return rest::Get<GetOrJoinRoomResponse>(RestUrl() + "/slot-rooms/slots/" + rest::PathValue(slotId),

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "foundation/json/JsonEnum.h"
 #include "foundation/json/JsonFwd.h"
@@ -20,12 +23,76 @@ struct SlotRoomSendReactionRequest {
 };
 JSON_DECLARE(SlotRoomSendReactionRequest);
 
-// The room's records. Their members are the slot-room feature's; until it adds them an answer is
-// only checked to be a JSON object.
-struct GetOrJoinRoomResponse {};
-JSON_DECLARE(GetOrJoinRoomResponse);
-struct SlotRoomMemberReaction {};
+// The room's records, as the server writes them.
+struct UserDressedSkins {
+    std::string avatarUrl;
+    std::int32_t avatarId = 0;
+    std::int32_t frameId = 0;
+    std::int32_t backgroundId = 0;
+    std::optional<std::int32_t> playerTitleId;
+};
+JSON_DECLARE(UserDressedSkins);
+
+struct SlotRoomMemberReaction {
+    std::int64_t senderId = 0;
+    std::int64_t recipientId = 0;
+    std::optional<std::int64_t> receiveTime;
+    SlotRoomMemberReactionType type = SlotRoomMemberReactionType::APPLAUSE;
+};
 JSON_DECLARE(SlotRoomMemberReaction);
+
+struct SlotRoomMemberReceivedReaction {
+    std::int64_t userId = 0;
+    std::vector<SlotRoomMemberReaction> receivedReactions;
+};
+JSON_DECLARE(SlotRoomMemberReceivedReaction);
+
+struct SlotRoomMember {
+    std::int64_t userId = 0;
+    std::string username;
+    std::int64_t coins = 0;
+    std::int64_t sessionExpirationTime = 0;
+    std::optional<std::int64_t> lastBigWinTime;
+    std::optional<std::string> countryCode;
+    UserDressedSkins userDressedSkins;
+    std::vector<SlotRoomMemberReceivedReaction> receivedReactions;
+};
+JSON_DECLARE(SlotRoomMember);
+
+struct SlotRoom {
+    std::int64_t slotId = 0;
+    std::string hash;
+    // In the server's order; the signed-in player among them.
+    std::vector<SlotRoomMember> members;
+};
+JSON_DECLARE(SlotRoom);
+
+struct GetOrJoinRoomResponse {
+    SlotRoom room;
+    // The server's time of the answer, ms since 1970-01-01 UTC.
+    std::int64_t sendTime = 0;
+};
+JSON_DECLARE(GetOrJoinRoomResponse);
+
+// What the notifications socket's SLOT_ROOM messages carry: the kind, and its record as JSON text in
+// payload (a SlotRoom, a SlotRoomMemberReaction or a SlotRoomUserUpdateWSPayload).
+enum class SlotRoomWSNotificationType { ROOM_MEMBERS_UPDATE = 0, REACTION = 1, USER_UPDATE = 2 };
+JSON_ENUM(SlotRoomWSNotificationType, ROOM_MEMBERS_UPDATE, REACTION, USER_UPDATE)
+
+struct SlotRoomWSNotification {
+    SlotRoomWSNotificationType type = SlotRoomWSNotificationType::ROOM_MEMBERS_UPDATE;
+    std::string payload;
+    std::int64_t sendTime = 0;
+};
+JSON_DECLARE(SlotRoomWSNotification);
+
+struct SlotRoomUserUpdateWSPayload {
+    std::int64_t userId = 0;
+    // 0 no big win, 1 big, 2 massive, 3 legendary.
+    std::int32_t winTier = 0;
+    std::int64_t coins = 0;
+};
+JSON_DECLARE(SlotRoomUserUpdateWSPayload);
 
 class SlotRoomsWS : public BaseWS {
 public:

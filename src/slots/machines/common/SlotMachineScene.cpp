@@ -34,6 +34,8 @@
 #include "ui/levelup/LevelUpEffect.h"
 #include "slots/presentation/stops/DefaultReelsAnimationController.h"
 #include "slots/presentation/windows/KVSlotWindows.h"
+#include "slots/presentation/side/SlotsBoardSideButtons.h"
+#include "slots/room/SlotRoomStrip.h"
 
 namespace game {
 
@@ -403,11 +405,16 @@ void SlotMachineSceneBuilder::Finish(SlotMachineSceneParts& parts, const Ref<Bas
             if (button) button->tutorial = &assets.tutorial;
     }
     // Where a full board's treasure-hunt button sits: the compass flies there.
-    parts.compass->target = Rect(GameObject::Create("TreasureHunt", parts.scene->Board.root), {120, 120}, {-880, 0});
+    auto treasureHunt = GameObject::Create("TreasureHunt", parts.scene->Board.root);
+    parts.compass->target = Rect(treasureHunt, {120, 120}, {-880, 0});
     parts.scene->Board.binder->Bind(*assets.controller);
     // The info and bonus-purchase buttons and the windows the board opens.
     KVSlotWindows::Build(parts.scene->Board.root, *ui, *assets.data.config, assets.hitChecker.get())
         ->Bind(*assets.controller, *parts.scene->Board.binder, *ui, assets.global);
+    // The side buttons (the treasure hunt where the compass flies, the tournaments, the spin box) and
+    // the players at the same machine.
+    SlotsBoardSideButtons::Build(parts.scene->Board.root, treasureHunt, ui);
+    SlotRoomStrip::Build(parts.canvas, ui, assets.data.config->SlotData().id);
     parts.screen->AddComponent<SlotScreenTextView>(ui, std::vector{parts.wiring->lineHitAnimator});
     parts.root->SetActive(true);
 }

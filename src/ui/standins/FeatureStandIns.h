@@ -1,5 +1,5 @@
-// The features the lobby and the header lead to whose windows or scenes are not in this build yet
-// (the store, the settings, the quest pass, clubs, ...): their buttons are there and only say so, as
+// The features the lobby, the header and the machines lead to whose windows or scenes are not in this build yet
+// (the store, the quest pass, clubs, the treasure hunt, ...): their buttons are there and only say so, as
 // a warning of the log (which the client's terminal shows). Main thread only.
 #pragma once
 

@@ -1,4 +1,4 @@
-#include "lobby/FeatureStandIns.h"
+#include "ui/standins/FeatureStandIns.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/services/Log.h"

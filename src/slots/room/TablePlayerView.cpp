@@ -120,6 +120,7 @@ void TablePlayerView::HideApplauseButton() {
 
 void TablePlayerView::DoActionCloudShowTween(const platform::Sprite& icon) {
     if (!actionCloud) return;
+    ++_cloudShows;
     actionCloud->SetActive(true);
     auto rect = RectOf(actionCloud);
     const double change = actionCloudVisibilityChangeAnimationDuration;

@@ -67,6 +67,8 @@ public:
     static std::string GetCoinsValueString(std::int64_t coins);
 
     std::size_t FlyingApplauseIcons() const { return _applauseIconMoveAnims.size(); }
+    // How many times the cloud was shown since the seat was made.
+    std::int32_t CloudShows() const { return _cloudShows; }
     bool ApplauseButtonShown() const { return applauseButton && applauseButton->gameObject().activeSelf(); }
     bool ActionCloudShown() const { return actionCloud && actionCloud->activeSelf(); }
     bool Visible() const { return container && container->activeSelf(); }
@@ -84,6 +86,7 @@ private:
     platform::Sequence _actionCloudHideOnlyTween;
     std::deque<platform::Tween> _applauseIconMoveAnims;
     bool _hidingApplauseButton = false;
+    std::int32_t _cloudShows = 0;
 };
 
 }  // namespace game

@@ -22,6 +22,7 @@
 #include "server/rest/AuthWS.h"
 #include "server/rest/InitialInfoWS.h"
 #include "server/rest/JackpotWS.h"
+#include "server/rest/SlotRoomsWS.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -489,4 +490,95 @@ TEST_F(StandInServerTest, NotificationsNeedALiveTokenAndTheTenthSpinPushesAQuest
     EXPECT_EQ(notification.at("type"), "QUEST");
     const auto completion = nlohmann::json::parse(notification.at("payload").get<std::string>());
     EXPECT_EQ(completion.at("timePeriod"), "DAILY");
+}
+
+// Catches a spin box missing from the start-up information or a counter that paid spins leave alone.
+TEST_F(StandInServerTest, StartInfoNamesTheSpinBoxAndPaidSpinsCountTowardsIt) {
+    auto info = game::JsonSettings::Deserialize<game::StartInfo>(client->Get("/")->body);
+    EXPECT_EQ(info.spinBoxMinSpinsToDrawReward, 50);
+    EXPECT_EQ(info.spinBoxId, 1);
+    const auto token = SignIn().accessToken;
+    for (int spin = 1; spin <= 3; ++spin) {
+        auto res = Spin(token, Encrypt(Report(10, 0)));
+        ASSERT_EQ(res->status, 200);
+        EXPECT_EQ(game::JsonSettings::Deserialize<game::SlotSpinResponse>(res->body).userResponse.misc->spinBoxSpinsCounter,
+                  spin);
+    }
+}
+
+// Catches a room without its invented players, news that do not reach the room's other player, and
+// an applause to an invented player that is not applauded back.
+TEST_F(StandInServerTest, SlotRoomsSeatInventedPlayersAndTellTheRoomWhatHappens) {
+    const int port = server->StartNotifications(0);
+    const std::string url = "ws://127.0.0.1:" + std::to_string(port) + "/notifications/subscribe";
+    std::mutex m;
+    std::condition_variable cv;
+    std::vector<nlohmann::json> heard;  // the SLOT_ROOM notifications the second player heard
+    bool open = false;
+    platform::WebSocketClient socket(url, platform::WebSocketHandlers{[&] {
+                                                                          std::lock_guard lock(m);
+                                                                          open = true;
+                                                                          cv.notify_all();
+                                                                      },
+                                                                      {}, {}, [&](const std::string& text) {
+                                                                          auto envelope = nlohmann::json::parse(text);
+                                                                          if (envelope.at("event") != "SLOT_ROOM") return;
+                                                                          std::lock_guard lock(m);
+                                                                          heard.push_back(nlohmann::json::parse(
+                                                                              envelope.at("data").get<std::string>()));
+                                                                          cv.notify_all();
+                                                                      }});
+    const auto first = SignIn("device-1");
+    const auto second = SignIn("device-2");
+    socket.SetHeaders({{"Authorization", "Bearer " + second.accessToken}});
+    socket.Connect();
+    auto waitFor = [&](std::size_t count) {
+        std::unique_lock lock(m);
+        return cv.wait_for(lock, std::chrono::seconds(5), [&] { return open && heard.size() >= count; });
+    };
+    ASSERT_TRUE(waitFor(0));
+    auto bearer = [](const game::UserLoginResponse& login) { return httplib::Headers{{"Authorization", "Bearer " + login.accessToken}}; };
+
+    EXPECT_EQ(client->Get("/rest/slot-rooms/slots/77", bearer(first))->status, 400);
+    EXPECT_EQ(client->Get("/rest/slot-rooms/slots/9001")->status, 401);
+    ASSERT_EQ(client->Get("/rest/slot-rooms/slots/9001", bearer(second))->status, 200);
+    auto joined = client->Get("/rest/slot-rooms/slots/9001", bearer(first));
+    ASSERT_EQ(joined->status, 200);
+    const auto answer = game::JsonSettings::Deserialize<game::GetOrJoinRoomResponse>(joined->body);
+    EXPECT_GT(answer.sendTime, 0);
+    ASSERT_EQ(answer.room.members.size(), 5u);  // three invented players, then the two real ones
+    const std::int64_t lou = gameserver::StandInSlotRooms::InventedPlayerId(9001, 0);
+    EXPECT_EQ(answer.room.members[0].userId, lou);
+    EXPECT_EQ(answer.room.members[0].username, "Lucky Lou");
+    EXPECT_EQ(answer.room.members[4].userId, first.user.id);
+    ASSERT_TRUE(waitFor(1));  // the second player heard of the first one's arrival
+    EXPECT_EQ(heard[0].at("type"), "ROOM_MEMBERS_UPDATE");
+
+    // Four spins of the first player: their balance every time, an invented player's each time, and a big win on the fourth.
+    for (int spin = 0; spin < 4; ++spin) ASSERT_EQ(Spin(first.accessToken, Encrypt(Report(10, 0, 0, 9001)))->status, 200);
+    ASSERT_TRUE(waitFor(9));
+    int tiers = 0;
+    for (std::size_t i = 1; i < 9; ++i) {
+        EXPECT_EQ(heard[i].at("type"), "USER_UPDATE");
+        auto update = game::JsonSettings::Deserialize<game::SlotRoomUserUpdateWSPayload>(heard[i].at("payload").get<std::string>());
+        tiers += update.winTier;
+    }
+    EXPECT_EQ(tiers, 1);
+
+    // The second player applauds Lou and hears Lou applaud back.
+    auto sent = client->Post("/rest/slot-rooms/recipients/" + std::to_string(lou) + "/reactions/send", bearer(second),
+                             R"({"reactionType":"APPLAUSE"})", "application/json");
+    ASSERT_EQ(sent->status, 200);
+    EXPECT_EQ(game::JsonSettings::Deserialize<game::SlotRoomMemberReaction>(sent->body).recipientId, lou);
+    ASSERT_TRUE(waitFor(10));
+    auto back = game::JsonSettings::Deserialize<game::SlotRoomMemberReaction>(heard[9].at("payload").get<std::string>());
+    EXPECT_EQ(back.senderId, lou);
+    EXPECT_EQ(back.recipientId, second.user.id);
+    EXPECT_EQ(client->Post("/rest/slot-rooms/recipients/5/reactions/send", bearer(second), R"({"reactionType":"APPLAUSE"})",
+                           "application/json")->status, 400);
+
+    ASSERT_EQ(client->Post("/rest/slot-rooms/leave", bearer(first), "", "application/json")->status, 200);
+    ASSERT_TRUE(waitFor(11));
+    auto room = game::JsonSettings::Deserialize<game::SlotRoom>(heard[10].at("payload").get<std::string>());
+    EXPECT_EQ(room.members.size(), 4u);
 }

@@ -73,11 +73,12 @@ SlotsBoardSideButtons SlotsBoardSideButtons::Build(const Ref<GameObject>& board,
     if (treasureHunt) {
         treasureHunt->AddComponent<platform::Image>();
         auto huntButton = treasureHunt->AddComponent<platform::Button>();
+        ui::Label("Label", treasureHunt, {120, 40}, {0, -40}, I18n::GetOr("TREASURE_HUNT", "Treasure hunt"));
         buttons.treasureHunt = treasureHunt->AddComponent<SlotsBoardTreasureHuntButton>();
         buttons.treasureHunt->button = huntButton;
         buttons.treasureHunt->slotUi = ui;
     }
-    auto tournament = ui::MakeButton("Tournament", board, {150, 110}, {-870, 430}, I18n::GetOr("TOURNAMENT", "Tournament"));
+    auto tournament = ui::MakeButton("Tournament", board, {150, 110}, {-870, 430}, I18n::GetOr("SLOT_TOURNAMENTS", "Tournaments"));
     buttons.tournament = tournament->gameObject().AddComponent<SlotsTournamentButton>();
     buttons.tournament->button = tournament;
 

@@ -267,3 +267,26 @@ TEST_F(TestMachineRoom, MalformedMessagesAreLoggedAndDropped) {
     EXPECT_EQ(Seats(), (std::vector<Seat>{7, 8, std::nullopt, std::nullopt}));
     EXPECT_EQ(Coins(7), TablePlayerView::GetCoinsValueString(1500));
 }
+
+// Would catch a failed join or leave given up on, or one retried before its 3 s.
+TEST_F(TestMachineRoom, AFailedRefreshOrLeaveIsTriedAgainThreeSecondsLater) {
+    server.OnSequence("GET", kJoin, {Reply::Status(500), Reply::Ok(JoinAnswer({Member(9, "Cid", 10)}, 5000))});
+    server.OnSequence("POST", kLeave, {Reply::Status(503), Reply::Ok()});
+    frames.Advance(15.1, 0.1);  // the refresh
+    ASSERT_TRUE(frames.TickUntil([&] { return !room->JoiningToRoom() || RequestsTo("GET", kJoin) == 2; }, 5000ms, 0)) << "the refresh is asked";
+    ASSERT_TRUE(frames.TickUntil([&] { return logs.Contains(LogLevel::Warning, "Joining the slot room failed"); }, 5000ms, 0)) << "the failure is logged";
+    const auto joins = RequestsTo("GET", kJoin);
+    frames.Advance(2.8, 0.1);
+    EXPECT_EQ(RequestsTo("GET", kJoin), joins);
+    frames.Advance(0.3, 0.1);
+    ASSERT_TRUE(frames.TickUntil([&] { return Seats()[0] == 9; }, 5000ms, 0)) << "the second attempt seats Cid";
+
+    const auto& events = scene->SlotUI->UiEvents();
+    events.OnSpinStarted.OnNext(SlotFullResult{});
+    events.OnRoundCompleted.OnNext({SlotFullResult{}, std::nullopt});
+    frames.Advance(30.1, 0.1);
+    ASSERT_TRUE(frames.TickUntil([&] { return RequestsTo("POST", kLeave) == 1; }, 5000ms, 0)) << "the leave is asked";
+    // The failure comes back in real time; the retry is then 3 s of game time away.
+    ASSERT_TRUE(frames.TickUntil([&] { return Seats() == std::vector<Seat>(4); }, 5000ms, 0.1)) << "the second leave empties the seats";
+    EXPECT_EQ(RequestsTo("POST", kLeave), 2u);
+}

@@ -63,6 +63,17 @@ std::optional<StandInServer::Reply> ReadBody(const std::string& body, const char
     return std::nullopt;
 }
 
+// A whole number of a call's path; none when it is not one or does not fit.
+std::optional<std::int64_t> PathNumber(const std::string& text) {
+    try {
+        std::size_t used = 0;
+        const std::int64_t value = std::stoll(text, &used);
+        if (used == text.size()) return value;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
 std::string NewToken() {
     static std::mutex mutex;
     static std::mt19937_64 random{std::random_device{}()};
@@ -589,16 +600,12 @@ StandInServer::Reply StandInServer::JoinSlotRoom(const std::string& authorizatio
     std::lock_guard lock(mutex_);
     Player* player = Authorised(authorization);
     if (!player) return {401, ErrorBody("the access token is not known")};
-    std::int64_t id = 0;
-    try {
-        id = std::stoll(slotId);
-    } catch (const std::exception&) {
-        return {400, ErrorBody("the slot id " + slotId + " is not a number")};
-    }
-    if (std::find(options_.slotIds.begin(), options_.slotIds.end(), id) == options_.slotIds.end())
+    const auto id = PathNumber(slotId);
+    if (!id) return {400, ErrorBody("the slot id " + slotId + " is not a number")};
+    if (std::find(options_.slotIds.begin(), options_.slotIds.end(), *id) == options_.slotIds.end())
         return {400, ErrorBody("there is no slot " + slotId)};
     std::vector<StandInSlotRooms::Push> pushes;
-    const std::string answer = rooms_.Join({player->id, player->nick, player->coins}, id, NowMillis(), pushes);
+    const std::string answer = rooms_.Join({player->id, player->nick, player->coins}, *id, NowMillis(), pushes);
     PushAll(pushes);
     return {200, answer};
 }
@@ -620,14 +627,10 @@ StandInServer::Reply StandInServer::SendReaction(const std::string& authorizatio
     std::lock_guard lock(mutex_);
     Player* player = Authorised(authorization);
     if (!player) return {401, ErrorBody("the access token is not known")};
-    std::int64_t recipient = 0;
-    try {
-        recipient = std::stoll(recipientId);
-    } catch (const std::exception&) {
-        return {400, ErrorBody("the recipient " + recipientId + " is not a number")};
-    }
+    const auto recipient = PathNumber(recipientId);
+    if (!recipient) return {400, ErrorBody("the recipient " + recipientId + " is not a number")};
     std::vector<StandInSlotRooms::Push> pushes;
-    auto answer = rooms_.React(player->id, recipient, NowMillis(), pushes);
+    auto answer = rooms_.React(player->id, *recipient, NowMillis(), pushes);
     if (!answer) return {400, ErrorBody("player " + recipientId + " is not in the sender's room")};
     PushAll(pushes);
     return {200, *answer};

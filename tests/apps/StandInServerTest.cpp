@@ -540,6 +540,7 @@ TEST_F(StandInServerTest, SlotRoomsSeatInventedPlayersAndTellTheRoomWhatHappens)
     auto bearer = [](const game::UserLoginResponse& login) { return httplib::Headers{{"Authorization", "Bearer " + login.accessToken}}; };
 
     EXPECT_EQ(client->Get("/rest/slot-rooms/slots/77", bearer(first))->status, 400);
+    EXPECT_EQ(client->Get("/rest/slot-rooms/slots/99999999999999999999", bearer(first))->status, 400);
     EXPECT_EQ(client->Get("/rest/slot-rooms/slots/9001")->status, 401);
     ASSERT_EQ(client->Get("/rest/slot-rooms/slots/9001", bearer(second))->status, 200);
     auto joined = client->Get("/rest/slot-rooms/slots/9001", bearer(first));

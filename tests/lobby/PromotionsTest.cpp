@@ -201,7 +201,7 @@ TEST_F(Promotions, ShowAndHideRunTheirTweensAndTheCloseButtonHides) {
     controller.ShowBigAd(Url("a"));
     EXPECT_FLOAT_EQ(rect->localScale().x, 0.75f);
     EXPECT_FLOAT_EQ(controller.mainAdGroup->alpha(), 0);
-    EXPECT_EQ(rect->anchoredPosition(), platform::Vector2(0, 0));
+    EXPECT_EQ(rect->anchoredPosition(), (platform::Vector2{0, 0}));
     frames.Advance(0.12);
     EXPECT_GT(rect->localScale().x, 0.75f);
     EXPECT_LT(rect->localScale().x, 1.0f);

@@ -8,6 +8,7 @@
 #include "lobby/promotions/AdsAssetsDataSource.h"
 #include "lobby/promotions/PromotionActions.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Safe.h"
 #include "platform/services/Log.h"
 #include "platform/toolkit/RectTransform.h"
 #include "platform/tween/Tweens.h"
@@ -199,8 +200,9 @@ void ShopAdsController::HideBigAd() {
 void ShopAdsController::OnClickMainAd() {
     if (!_mainAdModel) return;
     const auto ad = *_mainAdModel;
+    // The action first, then the hide, whatever the action did.
+    platform::SafeCall("the promotion's action", [&ad] { DoMainAdAction(ad); });
     HideBigAd();
-    DoMainAdAction(ad);
 }
 
 void ShopAdsController::DoMainAdAction(const MainAd& ad) {

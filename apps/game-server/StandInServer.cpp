@@ -23,10 +23,13 @@
 #include "foundation/json/JsonException.h"
 #include "foundation/json/JsonSettings.h"
 #include "foundation/model/SlotInfo.h"
+#include "foundation/model/GameEventInfo.h"
 #include "foundation/model/User.h"
+#include "foundation/rewards/CollectRewardResponse.h"
 #include "platform/crypto/Aes128Cbc.h"
 #include "platform/json/JsonValues.h"
 #include "platform/services/DurableFile.h"
+#include "server/rest/AppRateWS.h"
 #include "server/rest/AuthWS.h"
 #include "server/rest/InitialInfoWS.h"
 #include "server/rest/JackpotWS.h"
@@ -354,6 +357,15 @@ void StandInServer::Route() {
     http.Post(R"(/rest/slot-rooms/recipients/(-?\d+)/reactions/send)", guarded([this](const httplib::Request& req) {
                   return SendReaction(req.get_header_value("Authorization"), req.matches[1], req.body);
               }));
+    // The lobby's game event and the rate-us dialog.
+    http.Get("/rest/game-event",
+             guarded([this](const httplib::Request& req) { return GameEvent(req.get_header_value("Authorization")); }));
+    http.Get("/rest/app/rate/reward", guarded([this](const httplib::Request& req) {
+                 return AppRateReward(req.get_header_value("Authorization"));
+             }));
+    http.Post("/rest/app/rate", guarded([this](const httplib::Request& req) {
+                  return RateApp(req.get_header_value("Authorization"), req.body);
+              }));
     // Refused calls are worth seeing when playing locally; answered ones would drown them.
     if (options_.logRefusals)
         http.set_logger([](const httplib::Request& req, const httplib::Response& res) {
@@ -636,6 +648,52 @@ StandInServer::Reply StandInServer::SendReaction(const std::string& authorizatio
     return {200, *answer};
 }
 
+StandInServer::Reply StandInServer::GameEvent(const std::string& authorization) const {
+    {
+        std::lock_guard lock(mutex_);
+        if (!Authorised(authorization)) return {401, ErrorBody("the access token is not known")};
+    }
+    game::GameEventInfo event;
+    event.expMultiplier = 1;
+    event.shopTokenMultiplier = options_.storeEvent ? 1.2 : 1;
+    event.isShopEvent = options_.storeEvent;
+    return {200, game::JsonSettings::Serialize(event)};
+}
+
+namespace {
+game::Reward CoinsReward(std::int64_t coins) {
+    game::Reward reward;
+    reward.components.emplace_back(game::RewardType::COINS, coins);
+    return reward;
+}
+}  // namespace
+
+StandInServer::Reply StandInServer::AppRateReward(const std::string& authorization) const {
+    {
+        std::lock_guard lock(mutex_);
+        if (!Authorised(authorization)) return {401, ErrorBody("the access token is not known")};
+    }
+    return {200, game::JsonSettings::Serialize(CoinsReward(options_.appRateRewardCoins))};
+}
+
+StandInServer::Reply StandInServer::RateApp(const std::string& authorization, const std::string& body) {
+    game::AppRateRequest request;
+    if (auto refused = ReadBody(body, "rating", request)) return *refused;
+    if (request.note < 1 || request.note > 5) return {400, ErrorBody("a rating is 1 to 5 stars")};
+    const std::int64_t coins = options_.appRateRewardCoins;
+    return WithPlayer(authorization, [&](Player& p) {
+        if (p.appRated) return Reply{400, ErrorBody("the player has rated the game already")};
+        p.appRated = true;
+        p.previousCoins = p.coins;
+        p.coins = p.coins > std::numeric_limits<std::int64_t>::max() - coins ? std::numeric_limits<std::int64_t>::max()
+                                                                             : p.coins + coins;
+        game::CollectRewardResponse response;
+        response.claimedReward = CoinsReward(coins);
+        response.updatedUser = game::JsonSettings::Deserialize<game::User>(UserJson(p));
+        return Reply{200, game::JsonSettings::Serialize(response)};
+    });
+}
+
 Player* StandInServer::Authorised(const std::string& authorization) const {
     auto token = accessTokens_.find(BearerToken(authorization));
     if (token == accessTokens_.end()) return nullptr;
@@ -663,6 +721,7 @@ std::string StandInServer::UserJson(const Player& player) const {
     profile.uid = std::to_string(player.id);
     user.misc.emplace();
     user.misc->spinBoxSpinsCounter = player.spinBoxSpins;
+    user.misc->appRated = player.appRated;
     user.notificationSettings.emplace();
     user.notificationSettings->clubRewardsNotificationEnabled = player.clubRewardsNotifications;
     user.notificationSettings->missedDayStreakNotificationEnabled = player.missedDayStreakNotifications;
@@ -694,7 +753,8 @@ void StandInServer::Save() const {
                         {"blockClubInvitations", p->blockClubInvitations},
                         {"clubRewardsNotifications", p->clubRewardsNotifications},
                         {"missedDayStreakNotifications", p->missedDayStreakNotifications},
-                        {"bronzeWheelNotifications", p->bronzeWheelNotifications}});
+                        {"bronzeWheelNotifications", p->bronzeWheelNotifications},
+                        {"appRated", p->appRated}});
     // A durable replace, so a reader never sees half a file and a power cut loses no booked spin.
     std::string error;
     if (!platform::ReplaceFileDurably(options_.playersFile, nlohmann::json{{"players", list}, {"nextId", nextPlayerId_}}.dump(2), error))
@@ -725,6 +785,7 @@ void StandInServer::Load() {
             player->clubRewardsNotifications = p.value("clubRewardsNotifications", false);
             player->missedDayStreakNotifications = p.value("missedDayStreakNotifications", false);
             player->bronzeWheelNotifications = p.value("bronzeWheelNotifications", false);
+            player->appRated = p.value("appRated", false);
             if (player->coins < 0) throw ServerSetupError("a player has a negative balance");
             players_.push_back(std::move(player));
         }

@@ -1,7 +1,8 @@
 // A stand-in game server for local play and end-to-end runs: loopback only, players in memory and,
 // when given a file, in that file. It answers the calls the client makes from start-up to a spin:
-// the start-up information, guest sign-in and token refresh, the slot list, the spin report and the
-// few calls the lobby makes on entry (plausible empty or default records). It trusts the spin report:
+// the start-up information, guest sign-in and token refresh, the slot list, the spin report, the
+// few calls the lobby makes on entry (plausible empty or default records: the game event, the
+// rate-us reward), the settings saves, account deletion and the rating. It trusts the spin report:
 // it decrypts it, checks the price against the balance and books the bet and the win; it computes
 // no outcome of its own. Every bad input is a 4xx reply with {"message", "hash"}, never a crash.
 // A players file belongs to one server at a time: the server holds an exclusive lock on the file
@@ -49,6 +50,10 @@ struct ServerOptions {
     double startingPoints = 0;
     // The level a new player starts at.
     std::int32_t startingLevel = 1;
+    // The game-event answer names a store event (the lobby's event promotion); else no event runs.
+    bool storeEvent = false;
+    // The coins of the rate-us reward.
+    std::int64_t appRateRewardCoins = 25000;
     // Writes every refused call (4xx, 5xx) to the standard error.
     bool logRefusals = false;
     // The spin box of the start-up information: the paid spins it needs and its loot box.
@@ -78,6 +83,8 @@ struct Player {
     bool clubRewardsNotifications = false;
     bool missedDayStreakNotifications = false;
     bool bronzeWheelNotifications = false;
+    // The player rated the game (the rate-us dialog asks no more).
+    bool appRated = false;
 };
 
 // Experience needed to leave a level.
@@ -151,6 +158,10 @@ private:
     Reply LeaveSlotRoom(const std::string& authorization);
     Reply SendReaction(const std::string& authorization, const std::string& recipientId, const std::string& body);
     void PushAll(const std::vector<StandInSlotRooms::Push>& pushes) const;  // caller holds the lock
+    // The current game event; the rate-us reward, and the rating that credits it and marks the player.
+    Reply GameEvent(const std::string& authorization) const;
+    Reply AppRateReward(const std::string& authorization) const;
+    Reply RateApp(const std::string& authorization, const std::string& body);
     void Save() const;  // caller holds the lock
     void Load();
     void LockPlayersFile();

@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
     app.add_option("--data", dataDir, "Folder of the game's resources")->capture_default_str();
     app.add_option("--coins", coins, "Balance of a new player")->capture_default_str();
     app.add_option("--level", level, "Level a new player starts at")->capture_default_str();
+    bool storeEvent = false;
+    app.add_flag("--store-event", storeEvent, "The game event is a store event (the lobby's event promotion)");
     if (const auto status = apps::ParseCommandLine(app, argc, argv, kProgram)) return *status;
 
     gameserver::ServerOptions options;
@@ -53,6 +55,7 @@ int main(int argc, char** argv) {
         options.playersFile = playersFile;
         options.slotIds = gameserver::ReadSlotIds(dataDir);
         options.logRefusals = true;
+        options.storeEvent = storeEvent;
         gameserver::StandInServer server(std::move(options));
         if (playersFile.empty())
             std::cerr << kProgram << ": players are kept in memory only (no --players file)" << std::endl;

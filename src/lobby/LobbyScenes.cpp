@@ -18,7 +18,10 @@
 #include "lobby/menu/SecondaryGamesListView.h"
 #include "lobby/menu/StickersFreeBadge.h"
 #include "lobby/menu/WheelOfFortuneFreeBadge.h"
-#include "lobby/promotions/ShopAdsController.h"
+#include "lobby/apprate/AppRateDialogController.h"
+#include "lobby/promotions/AdsAssetsDataSource.h"
+#include "lobby/promotions/PromotionsBuilder.h"
+#include "startup/init/PromotionAssets.h"
 #include "lobby/slots/MainMenuSlotsController.h"
 #include "lobby/slots/SlotsDataSource.h"
 #include "lobby/slots/SlotTile.h"
@@ -161,6 +164,12 @@ void BuildLobby() {
     slots->slotsListView = allSlots;
     slots->slotsQuickPlayListView = quickPlay;
 
+    BuildAdsSlider(slotsPage, {280, 300}, {820, 230});
+
+    // Asks a player of level 10 or more to rate the game, from the third lobby entry of the run.
+    auto appRate = GameObject::Create("AppRateDialogController", canvasObject)->AddComponent<AppRateDialogController>();
+    appRate->sceneEnterInWhichDialogFires = 3;
+
     auto gamesPage = GameObject::Create("MiniGames", pages);
     Stretch(gamesPage);
     BuildSecondaryGames(gamesPage, manager);
@@ -198,7 +207,7 @@ void CreateLobbyManagers(GlobalSlotsData global) {
     GameObject::Create("SlotNavigator", root)->AddComponent<SlotNavigator>(std::move(global));
     GameObject::Create("SlotsDataSource", root)->AddComponent<SlotsDataSource>(std::move(local));
     GameObject::Create("SlotsQuickPlayDataSource", root)->AddComponent<SlotsQuickPlayDataSource>();
-    GameObject::Create("ShopAdsController", root)->AddComponent<ShopAdsController>();
+    BuildShopAdsController(root);
     if (!RuntimeDataRefreshController::instanceExists())
         GameObject::Create("RuntimeDataRefreshController", root)->AddComponent<RuntimeDataRefreshController>();
     // The notifications socket and its banners, over the lobby and the machines.
@@ -254,6 +263,8 @@ GlobalSlotsData LoadSlotsData(const Resources& resources, const std::string& nam
 void BuildLobbyScene() { BuildLobby(); }
 
 void RegisterLobbyScenes(SceneManager& scenes) {
+    // Start-up loads the promotions' assets before the lobby exists.
+    PromotionAssets::SetLoader(AdsAssetsDataSource::LoadAdsData);
     scenes.Register(kLobbySceneName, BuildLobbyScene);
     scenes.Register(kLobbySceneAlias, BuildLobbyScene);
 }

@@ -274,4 +274,55 @@ TEST_F(ClientGame, AMistypedTapFailsAtOnceNamingTheNearestButton) {
     EXPECT_NE(out.str().find("did you mean Spin?"), std::string::npos) << Tail();
 }
 
+// A new player at level 10: the lobby's promotion shows on every entry back from a game and the
+// rate-us dialog on the third entry of the run.
+class ClientLevelTen : public ClientGame {
+protected:
+    static gameserver::ServerOptions LevelTenOptions() {
+        auto options = Options();
+        options.startingLevel = 10;
+        return options;
+    }
+    ClientLevelTen() : ClientGame(LevelTenOptions()) {}
+
+    // Closes the promotion of this lobby entry, then plays nothing on Classic and comes back.
+    void ClosePromotionAndVisitClassic() {
+        RunUntil([&] { return Idle() && static_cast<bool>(terminal.FindTappable("CloseMainAdButton")); }, "the promotion");
+        Type("tap CloseMainAdButton");
+        RunUntil([&] { return Idle() && !terminal.FindTappable("CloseMainAdButton"); }, "the promotion gone");
+        Type("tap classic");
+        RunUntil([&] { return Scene() == "Classic" && Idle() && static_cast<bool>(terminal.FindTappable("Spin")); }, "Classic");
+        Type("tap Back");
+        RunUntil([&] { return Scene() == game::kLobbySceneAlias && Idle(); }, "the lobby again");
+    }
+};
+
+// Would catch a promotion or a rate-us dialog a person cannot reach or end at the terminal, a rating
+// the stand-in server does not credit, and a log-out that leaves the sign-in screen without its
+// buttons.
+TEST_F(ClientLevelTen, APersonSeesPromotionsRatesTheGameAndLogsOut) {
+    RunUntil([&] { return static_cast<bool>(terminal.FindTappable("Accept")); }, "the consent window");
+    Type("tap accept");
+    ClosePromotionAndVisitClassic();
+    ClosePromotionAndVisitClassic();
+
+    // The third lobby entry: the rate-us window over the promotion.
+    RunUntil([&] { return Idle() && static_cast<bool>(terminal.FindTappable("Star3")); }, "the rate-us window");
+    const auto coins = game::GameData::User()->profile->coins.Value();
+    Type("tap Star3");
+    Type("tap SendButton");
+    RunUntil([&] { return Idle() && static_cast<bool>(terminal.FindTappable("CollectButton")); }, "the rate-us reward");
+    EXPECT_TRUE(game::GameData::User()->misc->appRated);
+    EXPECT_GT(game::GameData::User()->profile->coins.Value(), coins);
+    Type("tap CollectButton");
+    Type("tap CloseMainAdButton");
+    RunUntil([&] { return Idle() && !terminal.FindTappable("CloseMainAdButton"); }, "the promotion gone");
+
+    Type("tap Settings");
+    RunUntil([&] { return Idle() && static_cast<bool>(terminal.FindTappable("Log out")); }, "the settings window");
+    Type("tap Log out");
+    RunUntil([&] { return Scene() == "Login" && Idle() && static_cast<bool>(terminal.FindTappable("Play as guest")); },
+             "the sign-in screen's buttons");
+}
+
 }  // namespace

@@ -17,6 +17,8 @@
 
 #include "apps/game-server/StandInServer.h"
 #include "foundation/json/JsonSettings.h"
+#include "foundation/model/GameEventInfo.h"
+#include "foundation/rewards/CollectRewardResponse.h"
 #include "platform/crypto/Aes128Cbc.h"
 #include "platform/net/WebSocketClient.h"
 #include "server/rest/AuthWS.h"
@@ -232,6 +234,53 @@ TEST_F(StandInServerTest, SettingsAreKeptWithThePlayerAndDeletionStartsTheDevice
     auto fresh = SignIn();
     EXPECT_NE(fresh.user.id, login.user.id);
     EXPECT_FALSE(fresh.user.gameSettings->blockClubInvitations);
+}
+
+// Would catch a game event that ignores the store-event option, a rating that credits twice or
+// takes a note outside 1 to 5, and a rated mark lost with the players file.
+TEST_F(StandInServerTest, GameEventAndRatingCreditTheRewardOnceAndMarkThePlayer) {
+    auto login = SignIn();
+    const httplib::Headers bearer{{"Authorization", "Bearer " + login.accessToken}};
+    auto event = client->Get("/rest/game-event", bearer);
+    ASSERT_TRUE(event);
+    ASSERT_EQ(event->status, 200) << event->body;
+    EXPECT_FALSE(game::JsonSettings::Deserialize<game::GameEventInfo>(event->body).isShopEvent);
+    EXPECT_EQ(client->Get("/rest/game-event")->status, 401);
+
+    auto reward = client->Get("/rest/app/rate/reward", bearer);
+    ASSERT_EQ(reward->status, 200) << reward->body;
+    const auto offered = game::JsonSettings::Deserialize<game::Reward>(reward->body);
+    ASSERT_EQ(offered.components.size(), 1u);
+    EXPECT_EQ(offered.components[0].type, game::RewardType::COINS);
+    const auto coins = offered.components[0].value;
+    EXPECT_GT(coins, 0);
+
+    for (const char* bad : {R"({"note":0})", R"({"note":6})", "[]"})
+        EXPECT_EQ(client->Post("/rest/app/rate", bearer, bad, "application/json")->status, 400) << bad;
+    auto rated = client->Post("/rest/app/rate", bearer, R"({"note":4})", "application/json");
+    ASSERT_EQ(rated->status, 200) << rated->body;
+    const auto answer = game::JsonSettings::Deserialize<game::CollectRewardResponse>(rated->body);
+    EXPECT_EQ(answer.updatedUser.profile->coins.Value(), 1000 + coins);
+    EXPECT_TRUE(answer.updatedUser.misc->appRated);
+    EXPECT_EQ(client->Post("/rest/app/rate", bearer, R"({"note":5})", "application/json")->status, 400);
+
+    StartServer();
+    auto again = SignIn();
+    EXPECT_TRUE(again.user.misc->appRated);
+    EXPECT_EQ(again.user.profile->coins.Value(), 1000 + coins);
+
+    // The store-event option.
+    client.reset();
+    server.reset();
+    gameserver::ServerOptions options;
+    options.spinReportKey = kKey;
+    options.storeEvent = true;
+    server = std::make_unique<gameserver::StandInServer>(options);
+    client = std::make_unique<httplib::Client>("127.0.0.1", server->Start(0));
+    auto fresh = SignIn();
+    auto shop = client->Get("/rest/game-event", {{"Authorization", "Bearer " + fresh.accessToken}});
+    ASSERT_EQ(shop->status, 200) << shop->body;
+    EXPECT_TRUE(game::JsonSettings::Deserialize<game::GameEventInfo>(shop->body).isShopEvent);
 }
 
 TEST_F(StandInServerTest, SpinExperienceRaisesTheLevel) {

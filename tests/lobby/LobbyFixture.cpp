@@ -5,6 +5,8 @@
 #include "foundation/GameData.h"
 #include "foundation/time/AbsoluteTime.h"
 #include "lobby/LobbyScenes.h"
+#include "lobby/apprate/AppRateDialogDataSource.h"
+#include "lobby/promotions/AdsAssetsDataSource.h"
 #include "lobby/slots/SlotTile.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/Culture.h"
@@ -50,6 +52,13 @@ LobbyTest::LobbyTest() {
     CultureInfo::SetCurrentCulture(CultureInfo::GetCultureInfo("en-US"));
     game::GameData::Reset();
     game::AbsoluteTime::UpdateTimeReference(kServerTime);
+    // The run's promotion assets and rate-us counters start empty; no store event runs, and a rating
+    // brings 25 000 coins.
+    game::AdsAssetsDataSource::SetMainAdsConfig(std::nullopt);
+    game::AdsAssetsDataSource::SetAdsSliderData(std::nullopt);
+    game::AppRateDialogDataSource::Reset();
+    server.On("GET", "/rest/game-event", testsupport::Reply::Ok("{}"));
+    server.On("GET", "/rest/app/rate/reward", testsupport::Reply::Ok(R"({"components":[{"type":"COINS","value":25000}]})"));
     game::RegisterLobbyScenes(frames.engine().scenes());
     game::RegisterUiScenes(frames.engine().scenes());
     // The run's managers (localisation, remote configuration, the session) come first, as after
@@ -61,6 +70,9 @@ LobbyTest::LobbyTest() {
 
 LobbyTest::~LobbyTest() {
     game::GameData::Reset();
+    game::AdsAssetsDataSource::SetMainAdsConfig(std::nullopt);
+    game::AdsAssetsDataSource::SetAdsSliderData(std::nullopt);
+    game::AppRateDialogDataSource::Reset();
     CultureInfo::SetCurrentCulture(CultureInfo::InvariantCulture());
 }
 

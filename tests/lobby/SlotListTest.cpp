@@ -28,8 +28,10 @@ TEST_F(SlotList, KeepsTheMachinesBothSidesKnowInDisplayOrderAndAsksWithTheRemote
                                 SlotJson(3, true, 10, 1), SlotJson(4, true, 1)}));
     EnterLobby();
 
-    ASSERT_EQ(server.RequestCount(), 1u);
-    EXPECT_EQ(server.Requests()[0].target, "/rest/slot/list?variant=7");
+    std::vector<std::string> lists;
+    for (const auto& request : server.Requests())
+        if (request.path == "/rest/slot/list") lists.push_back(request.target);
+    EXPECT_EQ(lists, std::vector<std::string>{"/rest/slot/list?variant=7"});
     EXPECT_FALSE(LoadingScreenManager::IsShown());
     EXPECT_EQ(Ids(SlotsDataSource::AllSlotsData()), (std::vector<std::int32_t>{4, 3, 1, 2}));
     EXPECT_EQ(ShownIds(*AllSlots()), (std::vector<std::int32_t>{4, 3, 1, 2}));

@@ -29,6 +29,8 @@ public:
     std::string facebookUrl;
     std::string instagramUrl;
     std::string discordUrl;
+    // The store's review page of the game (the rate-us dialog on iOS).
+    std::string storeReviewUrl;
 
     BuildInfo() = default;
     BuildInfo(std::int32_t versionCode, std::string versionName, std::string restUrl, std::string betsUrl,

@@ -13,6 +13,7 @@
 #include "ui/languages/LanguageRow.h"
 #include "ui/loading/LoadingScreenManager.h"
 #include "ui/navigation/NavigationManager.h"
+#include "ui/apprate/AppRateTemplates.h"
 #include "ui/rewards/RewardsTemplates.h"
 #include "ui/settings/SettingsTemplates.h"
 #include "ui/windows/InputManager.h"
@@ -205,6 +206,7 @@ UiRoot BuildUiRoot() {
     windows->gameSettingsWindow = GameSettingsWindowTemplate();
     windows->notificationsSettingsWindow = NotificationsSettingsWindowTemplate();
     windows->deleteAccountWindow = DeleteAccountWindowTemplate();
+    windows->gameReviewDialogWindow = AppRateDialogWindowTemplate();
 
     ui.dialogs = Layer("Dialogs", root, UiRoot::kDialogsOrder);
     ui.criticalErrors = Layer("CriticalErrors", root, UiRoot::kCriticalErrorOrder);

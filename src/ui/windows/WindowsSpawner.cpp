@@ -13,6 +13,8 @@ platform::Ref<::game::NotificationsSettingsWindow> WindowsSpawner::Notifications
 }
 platform::Ref<::game::DeleteAccountWindow> WindowsSpawner::DeleteAccountWindow() { return OpenWindow(deleteAccountWindow); }
 
+platform::Ref<AppRateDialogWindow> WindowsSpawner::GameReviewDialogWindow() { return OpenWindow(gameReviewDialogWindow); }
+
 platform::Ref<::game::RewardsWindow> WindowsSpawner::RewardsWindow() {
     auto window = OpenWindow(rewardsWindow);
     return window ? window->DestroyOnClose() : window;

@@ -10,6 +10,7 @@
 #include "foundation/Singleton.h"
 #include "platform/engine/Template.h"
 #include "foundation/rewards/Reward.h"
+#include "ui/apprate/AppRateDialogWindow.h"
 #include "ui/rewards/RewardsWindow.h"
 #include "ui/settings/SettingsWindows.h"
 #include "ui/windows/BaseWindowScript.h"
@@ -26,6 +27,7 @@ public:
     platform::Template<::game::GameSettingsWindow> gameSettingsWindow;
     platform::Template<::game::NotificationsSettingsWindow> notificationsSettingsWindow;
     platform::Template<::game::DeleteAccountWindow> deleteAccountWindow;
+    platform::Template<AppRateDialogWindow> gameReviewDialogWindow;
 
     // The languages window (one row per language).
     void Languages();
@@ -34,6 +36,8 @@ public:
     platform::Ref<::game::GameSettingsWindow> GameSettingsWindow();
     platform::Ref<::game::NotificationsSettingsWindow> NotificationsSettingsWindow();
     platform::Ref<::game::DeleteAccountWindow> DeleteAccountWindow();
+    // The rate-us window.
+    platform::Ref<AppRateDialogWindow> GameReviewDialogWindow();
     // A new rewards window, destroyed when collected; the caller shows the reward in it.
     platform::Ref<::game::RewardsWindow> RewardsWindow();
     // The dialog listing every component of the reward, shown.

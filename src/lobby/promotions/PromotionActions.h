@@ -1,0 +1,28 @@
+// What the promotions' taps lead to, shared by the big promotion and the slider: a scene behind the
+// normal loading screen, a window by its name, a web page, and the features not in this build yet
+// (which say so through FeatureStandIns). Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "foundation/model/SlotData.h"
+
+namespace game {
+
+struct PromotionActions {
+    // The normal loading screen, then the scene; a scene the build lacks only says so.
+    static void MoveToScene(const std::string& scene);
+    // A window of the window spawner by name ("Settings", "GameSettings", "NotificationsSettings",
+    // "DeleteAccount", "Languages"); nothing for an empty name, a warning for one it does not know.
+    static void OpenWindow(const std::string& window);
+    // Nothing for an empty address.
+    static void OpenUrl(const std::string& url);
+    static void NotAvailableYet(const std::string& feature);
+    // The promoted machine with its server description; none, with a warning, when the build lacks
+    // it or the server's list does not describe it.
+    static std::optional<SlotData> PromotedMachine(std::int32_t slotId);
+};
+
+}  // namespace game

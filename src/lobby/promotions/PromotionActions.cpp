@@ -1,6 +1,6 @@
 #include "lobby/promotions/PromotionActions.h"
 
-#include "lobby/FeatureStandIns.h"
+#include "ui/standins/FeatureStandIns.h"
 #include "lobby/slots/SlotsDataSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/Browser.h"

@@ -96,12 +96,7 @@ float FallingSymbolsReel::StartActionsAnimation(const std::vector<FallingSymbols
                 auto view = InstantiateSymbol(action.SymbolInstance());
                 const double duration = (row + 1) / rows * total;
                 const double delay = intervalTerm + startDelay + (total - duration);
-                Fall(view, static_cast<float>(-height * (row + 1)), delay, duration, [self, view, row] {
-                    auto* reel = self.get();
-                    if (!reel) return;
-                    reel->PlayFallingSound();
-                    reel->_visibleSymbols[static_cast<std::size_t>(row)] = view;
-                });
+                Fall(view, static_cast<float>(-height * (row + 1)), delay, duration, Landing(view, row));
                 longest = std::max(longest, delay + duration);
                 break;
             }
@@ -113,12 +108,7 @@ float FallingSymbolsReel::StartActionsAnimation(const std::vector<FallingSymbols
                 const double duration = (std::abs(from - to) + 1) / rows * total;
                 const double delay = intervalTerm + startDelay + (total - duration);
                 // Row `from` keeps its entry for the action that fills it.
-                Fall(view, static_cast<float>(-height * (to + 1)), delay, duration, [self, view, to] {
-                    auto* reel = self.get();
-                    if (!reel) return;
-                    reel->PlayFallingSound();
-                    reel->_visibleSymbols[static_cast<std::size_t>(to)] = view;
-                });
+                Fall(view, static_cast<float>(-height * (to + 1)), delay, duration, Landing(view, to));
                 longest = std::max(longest, delay + duration);
                 break;
             }
@@ -163,6 +153,15 @@ float FallingSymbolsReel::StartActionsAnimation(const std::vector<FallingSymbols
         }
     }
     return static_cast<float>(longest);
+}
+
+std::function<void()> FallingSymbolsReel::Landing(const Ref<KVSlotSymbolView>& view, std::int32_t row) {
+    return [self = RefAs<FallingSymbolsReel>(), view, row] {
+        auto* reel = self.get();
+        if (!reel) return;
+        reel->PlayFallingSound();
+        reel->_visibleSymbols[static_cast<std::size_t>(row)] = view;
+    };
 }
 
 void FallingSymbolsReel::Fall(const Ref<KVSlotSymbolView>& view, float y, double delay, double duration,

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -81,6 +82,8 @@ private:
     // Tweens the view's vertical position to y after delay over duration; `landed` runs at the end.
     void Fall(const platform::Ref<KVSlotSymbolView>& view, float y, double delay, double duration,
               std::function<void()> landed);
+    // What a fall does when it lands: the falling sound, and the view becomes the row's entry.
+    std::function<void()> Landing(const platform::Ref<KVSlotSymbolView>& view, std::int32_t row);
     // Pools the view; its row is emptied when the row still shows it.
     void Pool(const platform::Ref<KVSlotSymbolView>& view, std::int32_t row);
     void PlayFallingSound();

@@ -129,12 +129,15 @@ std::string ReadKeyFile(const std::filesystem::path& file) {
     return json["key"].get<std::string>();
 }
 
-std::vector<std::int32_t> ReadSlotIds(const std::filesystem::path& dataDir) {
+std::vector<std::int32_t> ReadSlotIds(const std::filesystem::path& dataDir, bool withTestSlots) {
     auto global = ReadJsonFile(dataDir / "slots" / "global_slots.json");
     if (!global.is_object() || !global.contains("slots") || !global["slots"].is_array())
         throw ServerSetupError("the global slot file lists no \"slots\"");
+    auto names = global["slots"];
+    if (withTestSlots && global.contains("testSlots") && global["testSlots"].is_array())
+        for (const auto& name : global["testSlots"]) names.push_back(name);
     std::vector<std::int32_t> ids;
-    for (const auto& name : global["slots"]) {
+    for (const auto& name : names) {
         if (!name.is_string()) continue;
         try {
             auto machine = ReadJsonFile(dataDir / name.get<std::string>());

@@ -95,8 +95,9 @@ std::int64_t LevelPrizeCoins(std::int32_t level);
 // The spin-report key from a {"key": "..."} file. Throws ServerSetupError.
 std::string ReadKeyFile(const std::filesystem::path& file);
 // The slot ids of the machines the global slot file (data/slots/global_slots.json) lists; machines
-// whose file cannot be read are left out. Throws ServerSetupError when the global file is unreadable.
-std::vector<std::int32_t> ReadSlotIds(const std::filesystem::path& dataDir);
+// whose file cannot be read are left out; withTestSlots adds its test machines ("testSlots"), which
+// the players' lobby never offers otherwise. Throws ServerSetupError when the global file is unreadable.
+std::vector<std::int32_t> ReadSlotIds(const std::filesystem::path& dataDir, bool withTestSlots = false);
 
 class StandInServer {
 public:

@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     std::string dataDir = KV_DATA_DIR;
     std::string coins = "100000";
     std::string level = "1";
+    bool testMachines = false;
     app.add_option("--port", port, "Port on 127.0.0.1 (0: a free one)")->capture_default_str();
     app.add_option("--players", playersFile, "File that keeps the players between runs (default: memory only)");
     app.add_option("--key", keyFile, "File {\"key\": ...} of the spin-report key (default: the development key)");
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     app.add_option("--level", level, "Level a new player starts at")->capture_default_str();
     bool storeEvent = false;
     app.add_flag("--store-event", storeEvent, "The game event is a store event (the lobby's event promotion)");
+    app.add_flag("--test-machines", testMachines, "List the test machines in the slot list too");
     if (const auto status = apps::ParseCommandLine(app, argc, argv, kProgram)) return *status;
 
     gameserver::ServerOptions options;
@@ -53,7 +55,7 @@ int main(int argc, char** argv) {
         options.spinReportKey =
             gameserver::ReadKeyFile(keyFile.empty() ? std::filesystem::path(dataDir) / "spin_report_key.json" : std::filesystem::path(keyFile));
         options.playersFile = playersFile;
-        options.slotIds = gameserver::ReadSlotIds(dataDir);
+        options.slotIds = gameserver::ReadSlotIds(dataDir, testMachines);
         options.logRefusals = true;
         options.storeEvent = storeEvent;
         gameserver::StandInServer server(std::move(options));

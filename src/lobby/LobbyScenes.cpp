@@ -237,15 +237,18 @@ GlobalSlotsData LoadSlotsData(const Resources& resources, const std::string& nam
     std::set<std::int32_t> ids;
     // The tutorial's machine may be one of the list or one of its own that the players' lobby
     // does not offer.
+    // The test machines are known here too; the lobby offers one only when the server lists it.
+    auto machineFiles = file.slots;
+    machineFiles.insert(machineFiles.end(), file.testSlots.begin(), file.testSlots.end());
     if (!file.tutorialSlot.empty() &&
-        std::find(file.slots.begin(), file.slots.end(), file.tutorialSlot) == file.slots.end()) {
+        std::find(machineFiles.begin(), machineFiles.end(), file.tutorialSlot) == machineFiles.end()) {
         try {
             global.tutorialSlotData = SlotConfigLoader::LoadMachine(resources, file.tutorialSlot).config->slotData;
         } catch (...) {
             ExceptionExtensions::LogException(std::current_exception());
         }
     }
-    for (const auto& machineFile : file.slots) {
+    for (const auto& machineFile : machineFiles) {
         try {
             const auto machine = SlotConfigLoader::LoadMachine(resources, machineFile);
             const auto& slot = machine.config->slotData;

@@ -325,4 +325,39 @@ TEST_F(ClientLevelTen, APersonSeesPromotionsRatesTheGameAndLogsOut) {
              "the sign-in screen's buttons");
 }
 
+// A stand-in server started for developers lists the test machines.
+class ClientTestMachines : public ClientGame {
+protected:
+    static gameserver::ServerOptions TestMachineOptions() {
+        auto options = Options();
+        options.slotIds = gameserver::ReadSlotIds(KV_DATA_DIR, true);
+        return options;
+    }
+    ClientTestMachines() : ClientGame(TestMachineOptions()) {}
+};
+
+// Would catch the cascade machine missing from a developer's lobby or from the client, or a spin of it
+// (card games included, which turn their cards by themselves) that never ends.
+TEST_F(ClientTestMachines, TheTestCascadeOpensFromTheLobbyAndPlays) {
+    Type("tap Accept");
+    Type("tap Test Cascade");
+    RunUntil([&] { return Scene() == "TestCascade" && Idle() && static_cast<bool>(terminal.FindTappable("Spin")); },
+             "the test cascade");
+    for (int spin = 0; spin < 3; ++spin) {
+        const int before = SpinLines();
+        Type("tap Spin");
+        RunUntil([&] { return SpinLines() > before; }, "a spin's line");
+    }
+    EXPECT_TRUE(static_cast<bool>(terminal.FindTappable("Info")));
+}
+
+// Would catch the players' lobby offering a test machine.
+TEST_F(ClientGame, ThePlayersLobbyOffersNoTestMachine) {
+    Type("tap Accept");
+    RunUntil([&] { return Scene() == game::kLobbySceneName && Idle() && static_cast<bool>(terminal.FindTappable("Classic")); },
+             "the lobby");
+    EXPECT_FALSE(static_cast<bool>(terminal.FindTappable("Test Cascade")));
+    EXPECT_FALSE(static_cast<bool>(terminal.FindTappable("Test Machine")));
+}
+
 }  // namespace

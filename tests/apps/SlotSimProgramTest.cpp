@@ -166,3 +166,11 @@ TEST(SlotSimProgram, SampleMachinesReturnBetween92And97PercentAndPrintTheirGroup
             EXPECT_NE(run.out.find("\n" + std::string(group) + "\n"), std::string::npos) << machine.name << ": " << group;
     }
 }
+
+// Would catch the test cascade machine missing from slot-sim or failing on its cascades and card games.
+TEST(SlotSimProgram, RunsTheTestCascadeMachine) {
+    auto run = SlotSim({"--machine", "test_cascade", "--spins", "3000", "--workers", "1"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("Slot simulation: test_cascade\n", 0), 0u) << run.out.substr(0, 200);
+    EXPECT_NE(run.out.find("Return to player: "), std::string::npos) << run.out;
+}

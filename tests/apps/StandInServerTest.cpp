@@ -489,6 +489,11 @@ TEST(StandInServerSetup, ReadsTheShippedKeyAndMachines) {
     EXPECT_EQ(gameserver::ReadKeyFile(std::filesystem::path(KV_DATA_DIR) / "spin_report_key.json").size(), 16u);
     auto ids = gameserver::ReadSlotIds(KV_DATA_DIR);
     EXPECT_NE(std::find(ids.begin(), ids.end(), 3), ids.end());  // Classic
+    // The test machines stay out of the players' lobby unless asked for.
+    for (const std::int32_t test : {9001, 9003}) EXPECT_EQ(std::find(ids.begin(), ids.end(), test), ids.end()) << test;
+    const auto withTests = gameserver::ReadSlotIds(KV_DATA_DIR, true);
+    for (const std::int32_t test : {3, 9001, 9003})
+        EXPECT_NE(std::find(withTests.begin(), withTests.end(), test), withTests.end()) << test;
     EXPECT_THROW(gameserver::ReadSlotIds("/nonexistent"), gameserver::ServerSetupError);
 }
 

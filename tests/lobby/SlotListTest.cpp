@@ -89,12 +89,15 @@ TEST_F(SlotList, TheBuildsMachinesAreThoseWhoseFilesCanBeRead) {
     EXPECT_TRUE(logs.Contains(platform::LogLevel::Exception, "slots/broken.json"));
 }
 
-// Would catch the developers' test machine offered to players: the shipped list leaves it out and
-// keeps it as the tutorial's machine only.
-TEST_F(SlotList, TheShippedLobbyOffersNoTestMachine) {
+// Would catch the developers' test machines lost to the client or taken for players' machines: the
+// shipped file keeps them (the test machine, also the tutorial's, and the test cascade) after the
+// players' machines, so a lobby offers them only when its server lists them (the stand-in server
+// does only when asked, see the server's and the client's tests).
+TEST_F(SlotList, TheShippedLobbyKnowsTheTestMachinesLast) {
     const auto global = LoadSlotsData(frames.engine().Service<platform::Resources>());
-    ASSERT_FALSE(global.slots.empty());
-    for (const auto& slot : global.slots) EXPECT_NE(slot.id, 9001);
+    ASSERT_GE(global.slots.size(), 3u);
+    EXPECT_EQ(global.slots[global.slots.size() - 2].id, 9001);
+    EXPECT_EQ(global.slots.back().id, 9003);
     ASSERT_TRUE(global.TutorialSlot());
     EXPECT_EQ(global.TutorialSlot()->id, 9001);
 }

@@ -306,7 +306,7 @@ SlotMachineData SlotConfigLoader::ParseMachine(const std::string& fileName, std:
 SlotConfigLoader::GlobalFile SlotConfigLoader::ParseGlobal(const std::string& fileName, std::string_view text) {
     const RawJson json = Parse(fileName, text);
     const Field root(fileName, json, "");
-    root.ExpectObject({"bets", "slots", "tutorialSlot"});
+    root.ExpectObject({"bets", "slots", "tutorialSlot", "testSlots"});
     GlobalFile global;
     const Field bets = root.Required("bets");
     if (bets.ExpectArray() == 0) bets.Fail("needs at least one bet");
@@ -326,6 +326,11 @@ SlotConfigLoader::GlobalFile SlotConfigLoader::ParseGlobal(const std::string& fi
     for (std::size_t i = 0; i < slots.json().size(); ++i) global.slots.push_back(slots.Item(i).Text());
     // The tutorial's machine may be outside the list, so the lobby does not offer it.
     if (root.Has("tutorialSlot")) global.tutorialSlot = root.Child("tutorialSlot").Text();
+    if (root.Has("testSlots")) {
+        const Field tests = root.Child("testSlots");
+        tests.ExpectArray();
+        for (std::size_t i = 0; i < tests.json().size(); ++i) global.testSlots.push_back(tests.Item(i).Text());
+    }
     return global;
 }
 

@@ -142,6 +142,9 @@ public:
         std::vector<KvSlotBet> bets;
         std::vector<std::string> slots;
         std::string tutorialSlot;
+        // Machines for tests and developers, known to the client but offered only by a server that
+        // lists them (the stand-in server when asked to).
+        std::vector<std::string> testSlots;
     };
     static GlobalFile ParseGlobal(const std::string& fileName, std::string_view text);
 

@@ -11,6 +11,7 @@
 #include "slots/machines/ReravuDorezi/ReravuDoreziSimulatedMachine.h"
 #include "slots/machines/VivevArerez/VivevArerezSimulatedMachine.h"
 #include "slots/machines/RevoZuri/RevoZuriSimulatedMachine.h"
+#include "slots/machines/TestCascade/TestCascadeSimulatedMachine.h"
 #include "slots/machines/ZazavedUdurer/ZazavedUdurerSimulatedMachine.h"
 #include "slots/machines/ZiviVizori/ZiviVizoriSimulatedMachine.h"
 #include "slots/machines/ZuDeruvuzaDarezi/ZuDeruvuzaDareziSimulatedMachine.h"
@@ -27,6 +28,7 @@ std::map<std::string, SimulatedMachineFactory> BuiltInMachines() {
         {"reravudorezi", &MakeReravuDoreziSimulatedMachine},
         {"revozuri", &MakeRevoZuriSimulatedMachine},
         {"test_machine", &PlainSimulatedMachine::Make},
+        {"test_cascade", &MakeTestCascadeSimulatedMachine},
         {"vivevarerez", &MakeVivevArerezSimulatedMachine},
         {"zazavedudurer", &MakeZazavedUdurerSimulatedMachine},
         {"vadadavezurev", &MakeVadadAvezurevSimulatedMachine},

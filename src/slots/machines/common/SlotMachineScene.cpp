@@ -16,6 +16,8 @@
 #include "slots/presentation/lines/KVSlotLineDrawer.h"
 #include "slots/presentation/presenters/KVSlotNormalLineHitAnimator.h"
 #include "slots/presentation/effects/SlotsCompassReceivingAnimation.h"
+#include "slots/presentation/presenters/KvSlotClusterLineHitAnimator.h"
+#include "slots/presentation/reels/FallingSymbolsReel.h"
 #include "slots/presentation/reels/StandardReel.h"
 #include "slots/presentation/reels/StickyReel.h"
 #include "slots/presentation/symbols/KVSlotSymbolView.h"
@@ -323,6 +325,8 @@ std::optional<SlotMachineSceneParts> SlotMachineSceneBuilder::Begin(const SlotMa
     parts.stops = GameObject::Create("ReelsAnimation", parts.root)->AddComponent<DefaultReelsAnimationController>();
     parts.stops->lastSpecialSymbolDrawSound = MakeClip("last_special_symbol_draw");
     parts.stops->lastSpecialSymbolX2DrawSound = MakeClip("last_special_symbol_draw_x2");
+    if (settings.fallingReels)
+        parts.fallingStops = GameObject::Create("FallingReelsAnimation", parts.root)->AddComponent<FallingSymbolsReelAnimationController>();
 
     parts.uiObject = GameObject::Create("SlotUI", parts.root);
     parts.wiring = parts.uiObject->AddComponent<CommonSlotUIConfiguration>();
@@ -333,16 +337,24 @@ std::optional<SlotMachineSceneParts> SlotMachineSceneBuilder::Begin(const SlotMa
         const auto rows = static_cast<float>(config.ReelsSizes()[static_cast<std::size_t>(i)]);
         auto reelObject = GameObject::Create("Reel_" + std::to_string(i), reelsObject);
         Rect(reelObject, {symbol.x, symbol.y * rows}, position);
-        Ref<StandardReel> reel;
-        if (settings.stickyReels) {
+        Ref<BaseReel> reel;
+        if (settings.fallingReels) {
+            auto falling = reelObject->AddComponent<FallingSymbolsReel>();
+            falling->slotConfig = &config;
+            falling->symbolsFallingSounds = {MakeClip("symbol_fall_1"), MakeClip("symbol_fall_2")};
+            falling->symbolDestroySounds = {MakeClip("symbol_destroy")};
+            reel = falling;
+        } else if (settings.stickyReels) {
             auto sticky = reelObject->AddComponent<StickyReel>();
             sticky->reelsOverlay = parts.stickyOverlay;
+            sticky->reelStopSound = MakeClip("reel_stop");
             reel = sticky;
         } else {
-            reel = reelObject->AddComponent<StandardReel>();
+            auto standard = reelObject->AddComponent<StandardReel>();
+            standard->reelStopSound = MakeClip("reel_stop");
+            reel = standard;
         }
         reel->reelIndex = i;
-        reel->reelStopSound = MakeClip("reel_stop");
         parts.wiring->reels.push_back(reel);
 
         auto overlay = GameObject::Create("DrawEffect_" + std::to_string(i), overlays);
@@ -360,9 +372,16 @@ std::optional<SlotMachineSceneParts> SlotMachineSceneBuilder::Begin(const SlotMa
     auto coins = GameObject::Create("CoinsParticles", parts.screen)->AddComponent<platform::ParticleSystem>();
     parts.wiring->symbolSize = symbol;
     parts.wiring->symbolView = SymbolViewTemplate(symbol);
-    parts.wiring->lineHitAnimator = BuildPayLinePresenter(
-        parts.root, lines, focusedRect, reelsLayout, parts.wiring->reels.empty() ? Ref<BaseReel>{} : parts.wiring->reels.front(),
-        config.ReelsSizes().empty() ? 0 : config.ReelsSizes().front());
+    if (dynamic_cast<const ClusterLineHitChecker*>(parts.Assets().hitChecker.get())) {
+        // Clusters draw no line: their views play their own hit where they lie.
+        auto clusters = GameObject::Create("ClusterHits", parts.root)->AddComponent<KvSlotClusterLineHitAnimator>();
+        clusters->configuration = &config;
+        parts.wiring->lineHitAnimator = clusters;
+    } else {
+        parts.wiring->lineHitAnimator = BuildPayLinePresenter(
+            parts.root, lines, focusedRect, reelsLayout, parts.wiring->reels.empty() ? Ref<BaseReel>{} : parts.wiring->reels.front(),
+            config.ReelsSizes().empty() ? 0 : config.ReelsSizes().front());
+    }
     auto scatters = GameObject::Create("ScatterHits", parts.root)->AddComponent<KvSlotScatterHitAnimator>();
     scatters->focusedSymbolsContainer = focusedRect;
     parts.wiring->scatterHitAnimator = scatters;

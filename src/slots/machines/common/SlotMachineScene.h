@@ -22,6 +22,7 @@
 #include "slots/presentation/presenters/KVSlotLineHitAnimator.h"
 #include "slots/presentation/reels/BaseReel.h"
 #include "slots/presentation/stops/DefaultReelsAnimationController.h"
+#include "slots/presentation/stops/FallingSymbolsReelAnimationController.h"
 #include "slots/presentation/ui/BaseSlotUI.h"
 
 namespace game {
@@ -91,6 +92,8 @@ struct SlotMachineSceneSettings {
     // Sticky reels over one overlay above all reels (machines that keep symbols still through the
     // free spins) instead of standard reels.
     bool stickyReels = false;
+    // Falling reels played by the cascade stop sequence (cascade machines) instead of standard reels.
+    bool fallingReels = false;
 };
 
 // The parts made by Begin; the root stays inactive (nothing wakes) until Finish.
@@ -104,6 +107,8 @@ struct SlotMachineSceneParts {
     platform::Ref<platform::GameObject> uiObject;
     platform::Ref<CommonSlotUIConfiguration> wiring;
     platform::Ref<DefaultReelsAnimationController> stops;
+    // The cascade stop sequence; none without falling reels.
+    platform::Ref<FallingSymbolsReelAnimationController> fallingStops;
     platform::Ref<SlotsCompassReceivingAnimation> compass;
     // The sticky reels' overlay, above the reels and below the lifted hit symbols; none with standard reels.
     platform::Ref<platform::RectTransform> stickyOverlay;

@@ -1,0 +1,60 @@
+#include "slots/machines/TestCascade/TestCascadeController.h"
+
+#include <stdexcept>
+
+namespace game {
+
+TestCascadeController::TestCascadeController(Services services, platform::Random& random)
+    : KVSlotController(services), _random(&random) {}
+
+const TestCascadeConfiguration& TestCascadeController::MachineConfig() const {
+    return static_cast<const TestCascadeConfiguration&>(Config());
+}
+
+void TestCascadeController::Initialize() {
+    if (dynamic_cast<const TestCascadeConfiguration*>(&Config()) == nullptr)
+        throw std::invalid_argument("The test cascade machine needs its own configuration");
+    if (HitChecker() == nullptr) throw std::invalid_argument("The test cascade machine needs a hit checker");
+    _session = std::make_unique<FallingSymbolsSession>(*HitChecker(), Config().ReelsSizes());
+    _session->OverrideSymbolsProvider(SymbolsProvider());
+    _cardFlip = std::make_unique<CardFlipBonusGameController>(MachineConfig().cardFlipBonusGame);
+}
+
+std::shared_ptr<const BaseSlotRoundResult> TestCascadeController::PlayRound(std::int64_t bet, std::int64_t, std::int64_t,
+                                                                            const SlotGrid* firstDraw) {
+    auto result = _rounds.Acquire(bet);
+    auto& cascade = result->FallingSymbolsRoundResult;
+    if (firstDraw != nullptr) {
+        _firstDraw.resize(firstDraw->size());
+        for (std::size_t reel = 0; reel < firstDraw->size(); ++reel) _firstDraw[reel].symbols = (*firstDraw)[reel];
+        _session->ComputeRoundReplacingSymbolsInto(cascade, _firstDraw, nullptr, {}, std::nullopt);
+    } else {
+        _session->ComputeRoundInto(cascade, false, false);
+    }
+    // The first screen: what step 0 filled the cleared grid with.
+    result->FirstDraw.resize(Config().ReelsSizes().size());
+    for (std::size_t reel = 0; reel < result->FirstDraw.size(); ++reel)
+        result->FirstDraw[reel].assign(static_cast<std::size_t>(Config().ReelsSizes()[reel]), SlotSymbolInstance());
+    const auto steps = cascade.Respins();
+    if (!steps.empty() && !steps.front().PreHitResultsActions().empty()) {
+        const auto& fill = steps.front().PreHitResultsActions().back();
+        for (std::int32_t reel = 0; reel < fill.ReelsCount(); ++reel)
+            for (const auto& action : fill.GetReelActions(reel))
+                if (action.ActionType() == FallingSymbolsAction::Type::CREATE && action.AfterActionPosition())
+                    result->FirstDraw[static_cast<std::size_t>(reel)][static_cast<std::size_t>(action.AfterActionPosition()->second)] =
+                        action.SymbolInstance();
+    }
+    auto lines = result->LineHitSink();
+    for (const auto& step : steps)
+        for (const auto& hit : step.LineHitResults()) {
+            auto& copy = lines.Next();
+            copy.HitPositions.assign(hit.HitPositions.begin(), hit.HitPositions.end());
+            copy.Set(hit.LineIndex, hit.Line, hit.Length(), hit.WildHits, hit.HitSymbol, hit.PayoutValue);
+        }
+    auto scatters = result->ScatterHitSink();
+    HitChecker()->FindScatterHits(cascade.FinalSymbolsState(), scatters);
+    if (result->WonBonusGames() > 0) _cardFlip->GetBonusGameResultInto(result->StartBonusGame(), *_random);
+    return result;
+}
+
+}  // namespace game

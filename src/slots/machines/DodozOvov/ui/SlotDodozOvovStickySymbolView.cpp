@@ -1,0 +1,30 @@
+#include "slots/machines/DodozOvov/ui/SlotDodozOvovStickySymbolView.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/toolkit/Image.h"
+#include "platform/toolkit/RectTransform.h"
+#include "platform/tween/UiTweens.h"
+
+namespace game {
+
+void SlotDodozOvovStickySymbolView::InitializeStickySymbol(float cellWidth, float cellHeight, const SlotSymbol* symbol,
+                                                           std::int32_t heightInRows) {
+    if (auto rect = gameObject().GetComponent<platform::RectTransform>()) rect->SetSizeDelta({cellWidth, cellHeight});
+    Init(symbol);
+    if (symbolImage)
+        if (auto picture = symbolImage->gameObject().GetComponent<platform::RectTransform>())
+            picture->SetSizeDelta({cellWidth, cellHeight * static_cast<float>(heightInRows)});
+}
+
+void SlotDodozOvovStickySymbolView::DestroyWithFade() {
+    auto object = gameObject().ref();
+    if (!canvasGroup) {
+        platform::GameObject::Destroy(object);
+        return;
+    }
+    platform::FadeTo(*canvasGroup, 0, FadeDuration).OnComplete([object] {
+        if (object) platform::GameObject::Destroy(object);
+    });
+}
+
+}  // namespace game

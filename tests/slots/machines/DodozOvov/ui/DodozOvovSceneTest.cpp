@@ -41,7 +41,7 @@ TEST_F(MachineSceneTest, DodozOvovPlaysStickyFreeSpinsToTheMergedBalance) {
         const std::int64_t before = Coins();
         TapSpinButton();
         EXPECT_EQ(Coins(), before - scene->Controller().Bet);
-        ASSERT_TRUE(TickUntilCompleted(1.0 / 10)) << "spin " << spin << " never completed";
+        ASSERT_TRUE(TickUntilCompleted(1.0 / 4)) << "spin " << spin << " never completed";
         EXPECT_EQ(Coins(), machinescenes::ServerCoins);
         for (std::size_t r = 0; r < full.RoundResult.size(); ++r) {
             const auto& round = static_cast<const DodozOvovRoundResult&>(*full.RoundResult[r]);

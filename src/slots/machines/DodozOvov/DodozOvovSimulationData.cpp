@@ -1,6 +1,5 @@
 #include "slots/machines/DodozOvov/DodozOvovSimulationData.h"
 
-#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -12,13 +11,6 @@
 
 namespace game {
 namespace {
-
-// "{0:P1}" in the invariant culture.
-std::string PercentOneDecimal(double fraction) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.1f%%", fraction * 100.0);
-    return text;
-}
 
 // The ways one respin hit: per hit, the product over its reels of the hit symbols on each reel.
 std::int64_t WaysHit(const DodozOvovStickySymbolsRespinResult& respin) {

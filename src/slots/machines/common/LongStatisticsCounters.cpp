@@ -1,5 +1,6 @@
 #include "slots/machines/common/LongStatisticsCounters.h"
 
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -66,6 +67,12 @@ void SaveDoubleStatistics(nlohmann::json& out, const char* key, const BasicDoubl
 
 BasicDoubleStatistics LoadDoubleStatistics(const nlohmann::json& in, const char* key) {
     return LoadStatistics<BasicDoubleStatistics>(in, key);
+}
+
+std::string PercentOneDecimal(double fraction) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.1f%%", fraction * 100.0);
+    return text;
 }
 
 }  // namespace game

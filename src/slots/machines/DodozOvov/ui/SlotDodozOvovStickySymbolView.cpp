@@ -1,9 +1,8 @@
 #include "slots/machines/DodozOvov/ui/SlotDodozOvovStickySymbolView.h"
 
-#include "platform/engine/GameObject.h"
 #include "platform/toolkit/Image.h"
 #include "platform/toolkit/RectTransform.h"
-#include "platform/tween/UiTweens.h"
+#include "slots/machines/common/FadeOutAndDestroy.h"
 
 namespace game {
 
@@ -16,15 +15,6 @@ void SlotDodozOvovStickySymbolView::InitializeStickySymbol(float cellWidth, floa
             picture->SetSizeDelta({cellWidth, cellHeight * static_cast<float>(heightInRows)});
 }
 
-void SlotDodozOvovStickySymbolView::DestroyWithFade() {
-    auto object = gameObject().ref();
-    if (!canvasGroup) {
-        platform::GameObject::Destroy(object);
-        return;
-    }
-    platform::FadeTo(*canvasGroup, 0, FadeDuration).OnComplete([object] {
-        if (object) platform::GameObject::Destroy(object);
-    });
-}
+void SlotDodozOvovStickySymbolView::DestroyWithFade() { FadeOutAndDestroy(*this, canvasGroup, FadeDuration); }
 
 }  // namespace game

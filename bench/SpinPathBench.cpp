@@ -84,6 +84,12 @@ BENCHMARK(BM_EnginePaidSpin_Zer81)->MinTime(1.0);
 // Mystery reveals and respin chains on 5×3 lines.
 void BM_EnginePaidSpin_DeredAdoriridure(benchmark::State& state) { RunEngineSpins(state, "deredadoriridure"); }
 BENCHMARK(BM_EnginePaidSpin_DeredAdoriridure)->MinTime(1.0);
+// Sticky respin bonus games with wild multipliers on 5×3 lines.
+void BM_EnginePaidSpin_RoviraveVovurera(benchmark::State& state) { RunEngineSpins(state, "roviravevovurera"); }
+BENCHMARK(BM_EnginePaidSpin_RoviraveVovurera)->MinTime(1.0);
+// Ways over drawn symbol sizes on 6×6, sticky free-spin sessions.
+void BM_EnginePaidSpin_DodozOvov(benchmark::State& state) { RunEngineSpins(state, "dodozovov"); }
+BENCHMARK(BM_EnginePaidSpin_DodozOvov)->MinTime(1.0);
 void BM_EnginePaidSpin_VadadAvezurev(benchmark::State& state) { RunEngineSpins(state, "vadadavezurev"); }
 BENCHMARK(BM_EnginePaidSpin_VadadAvezurev)->MinTime(1.0);
 void BM_EnginePaidSpin_DeveverEdezur(benchmark::State& state) { RunEngineSpins(state, "deveveredezur"); }

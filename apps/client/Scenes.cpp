@@ -24,6 +24,8 @@
 #include "slots/machines/ZiviVizori/ui/ZiviVizoriScene.h"
 #include "slots/machines/DeredAdoriridure/ui/DeredAdoriridureScene.h"
 #include "slots/machines/ZuDeruvuzaDarezi/ui/ZuDeruvuzaDareziScene.h"
+#include "slots/machines/RoviraveVovurera/ui/RoviraveVovureraScene.h"
+#include "slots/machines/DodozOvov/ui/DodozOvovScene.h"
 #include "slots/machines/common/SlotMachineScene.h"
 #include "ui/countries/CountriesManager.h"
 #include "ui/navigation/UiScenes.h"
@@ -117,6 +119,8 @@ std::vector<SceneContents> ClientScenes() {
         Machine(game::kZiviVizoriSceneName, game::BuildZiviVizoriScene),
         Machine(game::kDeredAdoriridureSceneName, game::BuildDeredAdoriridureScene),
         Machine(game::kZuDeruvuzaDareziSceneName, game::BuildZuDeruvuzaDareziScene),
+        Machine(game::kRoviraveVovureraSceneName, game::BuildRoviraveVovureraScene),
+        Machine(game::kDodozOvovSceneName, game::BuildDodozOvovScene),
         Machine(game::kTestMachineSceneName, game::BuildTestMachineScene),
         Machine(game::kTestCascadeSceneName, game::BuildTestCascadeScene),
     };

@@ -187,18 +187,20 @@ TEST(PlayEndToEnd, TheWaysAndMultiplierMachinesOpenFromTheLobbyAndBookTheirSpins
     EXPECT_EQ(book["players"][0]["coins"].get<std::int64_t>(), expected);
 }
 
-// Would catch the mystery machine missing from the lobby or the client, or its respin chains and free
-// spins booked to another balance than the server's.
-TEST(PlayEndToEnd, DeredAdoriridureOpensFromTheLobbyAndBooksItsSpins) {
+namespace {
+
+// Opens the machine from the lobby in the terminal client against the stand-in server, plays four
+// paid spins, and checks the balance the client shows after them is the server's merged one.
+void PlayFourSpinsFromTheLobby(const std::string& machine) {
     testsupport::TempDir dir;
     ServerProcess server(dir.path() / "players.json");
     ASSERT_GT(server.port(), 0) << "the game server did not say where it listens";
     const auto script = (dir.path() / "machines.txt").string();
-    std::ofstream(script) << "tap DeredAdoriridure\ntap Spin\ntap Spin\ntap Spin\ntap Spin\n";
+    std::ofstream(script) << "tap " << machine << "\ntap Spin\ntap Spin\ntap Spin\ntap Spin\n";
     auto run = RunClient("http://127.0.0.1:" + std::to_string(server.port()), dir.path() / "prefs.json", script,
                          "--log '" + (dir.path() / "client.log").string() + "'");
     ASSERT_EQ(run.status, 0) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
-    EXPECT_NE(run.out.find("(DeredAdoriridure)"), std::string::npos) << "DeredAdoriridure was never shown";
+    EXPECT_NE(run.out.find("(" + machine + ")"), std::string::npos) << machine << " was never shown";
     auto spins = Spins(run.out);
     ASSERT_EQ(spins.size(), 4u) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
     std::int64_t expected = kStartingCoins;
@@ -206,3 +208,17 @@ TEST(PlayEndToEnd, DeredAdoriridureOpensFromTheLobbyAndBooksItsSpins) {
     EXPECT_EQ(spins.back().balance, expected);
     ASSERT_EQ(server.Stop(), 0);
 }
+
+}  // namespace
+
+// Would catch the mystery machine missing from the lobby or the client, or its respin chains and free
+// spins booked to another balance than the server's.
+TEST(PlayEndToEnd, DeredAdoriridureOpensFromTheLobbyAndBooksItsSpins) { PlayFourSpinsFromTheLobby("DeredAdoriridure"); }
+
+// Would catch the sticky respin machine missing from the lobby or the client, or its bonus games booked
+// to another balance than the server's.
+TEST(PlayEndToEnd, RoviraveVovureraOpensFromTheLobbyAndBooksItsSpins) { PlayFourSpinsFromTheLobby("RoviraveVovurera"); }
+
+// Would catch the ways machine of drawn symbol sizes missing from the lobby or the client, or its sticky
+// free spins booked to another balance than the server's.
+TEST(PlayEndToEnd, DodozOvovOpensFromTheLobbyAndBooksItsSpins) { PlayFourSpinsFromTheLobby("DodozOvov"); }

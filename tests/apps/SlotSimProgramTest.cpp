@@ -152,6 +152,10 @@ TEST(SlotSimProgram, SampleMachinesReturnBetween92And97PercentAndPrintTheirGroup
         {"vadadavezurev", {"Multipliers", "FreeSpin Multipliers"}},
         {"deredadoriridure", {"Free Spins WR by Scatters Count", "Bonus game sticky symbols", "Respins"}},
         {"zuderuvuzadarezi", {"Max gnome symbol size in bonus game", "Wilds statistics", "Win rate", "Bonus Game"}},
+        {"roviravevovurera", {"Bonus Game"}},
+        {"dodozovov",
+         {"Free Spins WR by Scatters Count", "Multiways hit in Bonus Game per respin by Scatters Count - excluding Wall Feature",
+          "Multiways hit in normal game - excluding Wall Feature"}},
     };
     for (const auto& machine : machines) {
         auto run = SlotSim({"--machine", machine.name, "--spins", "200000", "--seed", "7", "--workers", "4"});

@@ -70,6 +70,12 @@ public:
     const std::vector<std::int32_t>& firedTriggers() const { return triggers_; }
     void SetInteger(std::int32_t id, std::int32_t value) { integers_[id] = value; }
     void SetInteger(std::string_view name, std::int32_t value) { SetInteger(StringToHash(name), value); }
+    void SetBool(std::string_view name, bool value) { bools_[StringToHash(name)] = value; }
+    // False for a parameter never set.
+    bool GetBool(std::string_view name) const {
+        const auto found = bools_.find(StringToHash(name));
+        return found != bools_.end() && found->second;
+    }
     // 0 for a parameter never set.
     std::int32_t GetInteger(std::int32_t id) const;
     std::int32_t GetInteger(std::string_view name) const { return GetInteger(StringToHash(name)); }
@@ -105,6 +111,7 @@ private:
     std::vector<EventListener> listeners_;
     std::vector<std::int32_t> triggers_;
     std::unordered_map<std::int32_t, std::int32_t> integers_;
+    std::unordered_map<std::int32_t, bool> bools_;
     float time_ = 0;
     float speed_ = 1;
 };

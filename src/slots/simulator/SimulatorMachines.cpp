@@ -6,12 +6,14 @@
 #include "slots/machines/Classic/ClassicSimulatedMachine.h"
 #include "slots/machines/DeredAdoriridure/DeredAdoriridureSimulatedMachine.h"
 #include "slots/machines/DeveverEdezur/DeveverEdezurSimulatedMachine.h"
+#include "slots/machines/DodozOvov/DodozOvovSimulatedMachine.h"
 #include "slots/machines/VadadAvezurev/VadadAvezurevSimulatedMachine.h"
 #include "slots/machines/Zer81/Zer81SimulatedMachine.h"
 #include "slots/machines/ReravuDorezi/ReravuDoreziSimulatedMachine.h"
 #include "slots/machines/VivevArerez/VivevArerezSimulatedMachine.h"
 #include "slots/machines/RevoZuri/RevoZuriSimulatedMachine.h"
 #include "slots/machines/TestCascade/TestCascadeSimulatedMachine.h"
+#include "slots/machines/RoviraveVovurera/RoviraveVovureraSimulatedMachine.h"
 #include "slots/machines/ZazavedUdurer/ZazavedUdurerSimulatedMachine.h"
 #include "slots/machines/ZiviVizori/ZiviVizoriSimulatedMachine.h"
 #include "slots/machines/ZuDeruvuzaDarezi/ZuDeruvuzaDareziSimulatedMachine.h"
@@ -25,8 +27,10 @@ std::map<std::string, SimulatedMachineFactory> BuiltInMachines() {
         {"classic", &MakeClassicSimulatedMachine},
         {"deredadoriridure", &MakeDeredAdoriridureSimulatedMachine},
         {"deveveredezur", &MakeDeveverEdezurSimulatedMachine},
+        {"dodozovov", &MakeDodozOvovSimulatedMachine},
         {"reravudorezi", &MakeReravuDoreziSimulatedMachine},
         {"revozuri", &MakeRevoZuriSimulatedMachine},
+        {"roviravevovurera", &MakeRoviraveVovureraSimulatedMachine},
         {"test_machine", &PlainSimulatedMachine::Make},
         {"test_cascade", &MakeTestCascadeSimulatedMachine},
         {"vivevarerez", &MakeVivevArerezSimulatedMachine},

@@ -1,6 +1,5 @@
 #include "slots/machines/DeredAdoriridure/DeredAdoriridureSimulationData.h"
 
-#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -8,16 +7,10 @@
 #include <typeinfo>
 
 #include "slots/machines/DeredAdoriridure/DeredAdoriridureRoundResult.h"
+#include "slots/machines/common/LongStatisticsCounters.h"
 
 namespace game {
 namespace {
-
-// "{0:P1}" in the invariant culture.
-std::string PercentOneDecimal(double fraction) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.1f%%", fraction * 100.0);
-    return text;
-}
 
 std::int64_t FreeSpinsScatters(const BaseSlotRoundResult& round) {
     std::int64_t count = 0;

@@ -1,19 +1,25 @@
 #include "slots/machines/common/LongStatisticsCounters.h"
 
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 namespace game {
+namespace {
 
-void SaveLongStatistics(nlohmann::json& out, const char* key, const BasicLongStatistics& statistics) {
+template <class Stats>
+void SaveStatistics(nlohmann::json& out, const char* key, const Stats& statistics) {
     out[key] = {{"Count", statistics.Count},
                 {"TotalValue", statistics.TotalValue},
                 {"Min", statistics.Min},
                 {"Max", statistics.Max}};
 }
 
-BasicLongStatistics LoadLongStatistics(const nlohmann::json& in, const char* key) {
+// Whole-number statistics read integers, real ones any number; the count is always an integer.
+template <class Stats>
+Stats LoadStatistics(const nlohmann::json& in, const char* key) {
     const auto bad = [key](const std::string& problem) {
         return std::invalid_argument(std::string("the saved counter ") + key + " " + problem);
     };
@@ -25,15 +31,48 @@ BasicLongStatistics LoadLongStatistics(const nlohmann::json& in, const char* key
         if (value == found->end() || !value->is_number_integer()) throw bad(std::string("needs the integer ") + member);
         return value->get<std::int64_t>();
     };
-    BasicLongStatistics statistics;
+    const auto number = [&](const char* member) {
+        if constexpr (std::is_same_v<Stats, BasicLongStatistics>) {
+            return integer(member);
+        } else {
+            const auto value = found->find(member);
+            if (value == found->end() || !value->is_number()) throw bad(std::string("needs the number ") + member);
+            return value->template get<double>();
+        }
+    };
+    Stats statistics;
     statistics.Count = integer("Count");
-    statistics.TotalValue = integer("TotalValue");
-    statistics.Min = integer("Min");
-    statistics.Max = integer("Max");
+    statistics.TotalValue = number("TotalValue");
+    statistics.Min = number("Min");
+    statistics.Max = number("Max");
     if (statistics.Count < 0) throw bad("has a negative count");
     if (statistics.Count > 0)
         statistics.Average = static_cast<double>(statistics.TotalValue) / static_cast<double>(statistics.Count);
     return statistics;
+}
+
+}  // namespace
+
+void SaveLongStatistics(nlohmann::json& out, const char* key, const BasicLongStatistics& statistics) {
+    SaveStatistics(out, key, statistics);
+}
+
+BasicLongStatistics LoadLongStatistics(const nlohmann::json& in, const char* key) {
+    return LoadStatistics<BasicLongStatistics>(in, key);
+}
+
+void SaveDoubleStatistics(nlohmann::json& out, const char* key, const BasicDoubleStatistics& statistics) {
+    SaveStatistics(out, key, statistics);
+}
+
+BasicDoubleStatistics LoadDoubleStatistics(const nlohmann::json& in, const char* key) {
+    return LoadStatistics<BasicDoubleStatistics>(in, key);
+}
+
+std::string PercentOneDecimal(double fraction) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.1f%%", fraction * 100.0);
+    return text;
 }
 
 }  // namespace game

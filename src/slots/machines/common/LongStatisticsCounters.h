@@ -1,10 +1,11 @@
-// Saving and loading a machine's BasicLongStatistics beside the common counters of its simulator
-// statistics: an object of its count, total, smallest and largest value; the average is the total
-// over the count again when loaded. A member that is missing or not such an object throws
+// Saving and loading a machine's BasicLongStatistics (and BasicDoubleStatistics) beside the common
+// counters of its simulator statistics: an object of its count, total, smallest and largest value;
+// the average is the total over the count again when loaded; and the reports' one-decimal percentage. A member that is missing or not such an object throws
 // std::invalid_argument naming it.
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 
 #include "slots/engine/simulation/BaseSlotSimulationData.h"
 
@@ -12,5 +13,10 @@ namespace game {
 
 void SaveLongStatistics(nlohmann::json& out, const char* key, const BasicLongStatistics& statistics);
 BasicLongStatistics LoadLongStatistics(const nlohmann::json& in, const char* key);
+void SaveDoubleStatistics(nlohmann::json& out, const char* key, const BasicDoubleStatistics& statistics);
+BasicDoubleStatistics LoadDoubleStatistics(const nlohmann::json& in, const char* key);
+
+// "{0:P1}" in the invariant culture: 0.1234 is "12.3%".
+std::string PercentOneDecimal(double fraction);
 
 }  // namespace game

@@ -1,19 +1,9 @@
 #include "slots/machines/DeredAdoriridure/ui/SlotDeredAdoriridureMysterySymbolView.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/tween/UiTweens.h"
+#include "slots/machines/common/FadeOutAndDestroy.h"
 
 namespace game {
 
-void SlotDeredAdoriridureMysterySymbolView::DestroyWithFade() {
-    auto object = gameObject().ref();
-    if (!canvasGroup) {
-        platform::GameObject::Destroy(object);
-        return;
-    }
-    platform::FadeTo(*canvasGroup, 0, FadeDuration).OnComplete([object] {
-        if (object) platform::GameObject::Destroy(object);
-    });
-}
+void SlotDeredAdoriridureMysterySymbolView::DestroyWithFade() { FadeOutAndDestroy(*this, canvasGroup, FadeDuration); }
 
 }  // namespace game

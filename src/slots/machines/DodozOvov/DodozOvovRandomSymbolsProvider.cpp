@@ -1,0 +1,89 @@
+#include "slots/machines/DodozOvov/DodozOvovRandomSymbolsProvider.h"
+
+#include <stdexcept>
+
+namespace game {
+
+std::unique_ptr<DodozOvovRandomSymbolsProvider> DodozOvovRandomSymbolsProvider::Make(const SlotMachineData& machine,
+                                                                                     const std::string& name,
+                                                                                     platform::Random& random) {
+    const auto& settings = machine.providers.at(name);
+    auto provider = std::make_unique<DodozOvovRandomSymbolsProvider>(machine.config.get(), random);
+    provider->symbolDrawWeights = settings.symbolDrawWeights;
+    provider->distinctSymbolsOnReels = settings.distinctSymbolsOnReels;
+    provider->uniformDistributionOfSymbolPositions = settings.uniformDistributionOfSymbolPositions;
+    return provider;
+}
+
+const std::vector<DodozOvovRandomSymbolsProvider::Candidate>& DodozOvovRandomSymbolsProvider::Candidates(
+    std::size_t reel, std::int32_t size) {
+    const auto s = static_cast<std::size_t>(size);
+    if (_candidates.size() <= reel) {
+        _candidates.resize(reel + 1);
+        _gathered.resize(reel + 1);
+    }
+    auto& bySize = _candidates[reel];
+    auto& gathered = _gathered[reel];
+    if (bySize.size() <= s) {
+        bySize.resize(s + 1);
+        gathered.resize(s + 1, false);
+    }
+    if (!gathered[s]) {
+        for (const auto& entry : symbolDrawWeights) {
+            if (!entry.enabled || reel >= entry.WeightPerReel.size() || entry.WeightPerReel[reel] <= 0) continue;
+            const auto* symbol = slotConfig->GetSymbolByName(entry.symbolName);
+            if (symbol != nullptr && symbol->symbolSize == size) bySize[s].push_back({symbol, entry.WeightPerReel[reel]});
+        }
+        gathered[s] = true;
+    }
+    return bySize[s];
+}
+
+const SlotSymbol* DodozOvovRandomSymbolsProvider::DrawOfSize(std::size_t reel, std::int32_t size,
+                                                            const SymbolList& symbolsToSkip,
+                                                            const std::vector<SlotSymbolInstance>& onReel) {
+    const auto skipped = [&](const SlotSymbol* symbol) {
+        for (const auto* skip : symbolsToSkip)
+            if (skip == symbol) return true;
+        for (const auto& earlier : onReel)
+            if (earlier.Symbol() == symbol && (distinctSymbolsOnReels || symbol->isOneInstancePerReel)) return true;
+        return false;
+    };
+    const auto& candidates = Candidates(reel, size);
+    std::int64_t total = 0;
+    for (const auto& candidate : candidates)
+        if (!skipped(candidate.symbol)) total += candidate.weight;
+    if (total <= 0)
+        throw std::out_of_range("no symbol of size " + std::to_string(size) + " with a weight above 0 can be drawn on reel " +
+                                std::to_string(reel));
+    std::int64_t target = _drawRandom->RangeInt64(1, total + 1);
+    for (const auto& candidate : candidates) {
+        if (skipped(candidate.symbol)) continue;
+        target -= candidate.weight;
+        if (target <= 0) return candidate.symbol;
+    }
+    return candidates.back().symbol;  // not reached: the targets stay within the total
+}
+
+void DodozOvovRandomSymbolsProvider::DrawSymbolsFromTemplate(const std::vector<std::int32_t>& sizes, SlotGrid& screen,
+                                                             const SymbolList& symbolsToSkip) {
+    const auto& rows = ReelsSizes();
+    screen.resize(rows.size());
+    for (std::size_t reel = 0; reel < rows.size(); ++reel) {
+        const std::int32_t size = reel < sizes.size() && sizes[reel] > 0 ? sizes[reel] : 1;
+        const std::int32_t count = (rows[reel] + size - 1) / size;
+        auto& cells = screen[reel];
+        cells.clear();
+        for (std::int32_t i = 0; i < count; ++i) cells.emplace_back(*DrawOfSize(reel, size, symbolsToSkip, cells));
+        if (uniformDistributionOfSymbolPositions) {
+            _shuffleScratch.clear();
+            for (const auto& instance : cells) _shuffleScratch.emplace_back(_drawRandom->value(), instance);
+            for (std::size_t i = 1; i < _shuffleScratch.size(); ++i)
+                for (std::size_t j = i; j > 0 && _shuffleScratch[j].first < _shuffleScratch[j - 1].first; --j)
+                    std::swap(_shuffleScratch[j], _shuffleScratch[j - 1]);
+            for (std::size_t i = 0; i < cells.size(); ++i) cells[i] = _shuffleScratch[i].second;
+        }
+    }
+}
+
+}  // namespace game

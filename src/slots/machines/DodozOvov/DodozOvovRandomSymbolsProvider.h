@@ -1,0 +1,52 @@
+// DodozOvov's draw: the common random draw plus screens whose reels each hold symbols of one given
+// size. A reel of r rows and size s gets ceil(r / s) symbols, each a weighted draw by that reel's
+// weights among the symbols exactly s rows tall (t uniform in [1, total] picks the first entry, in
+// stored order, reaching t: the engine's draw of a specific size), leaving out the given symbols and
+// the reel's earlier symbols that allow one instance per reel (with the distinct option, every
+// earlier symbol of the reel); with the uniform-positions option the reel is then shuffled by one
+// real per symbol. The candidates are gathered once per reel and size, so a screen allocates nothing
+// once its lists have grown. No candidate throws std::out_of_range naming the reel. Main thread (or
+// one simulator worker); must not outlive the config.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "slots/engine/SlotConfigLoader.h"
+#include "slots/engine/SymbolsProvider.h"
+
+namespace game {
+
+class DodozOvovRandomSymbolsProvider : public RandomSymbolsProvider {
+public:
+    DodozOvovRandomSymbolsProvider(const BaseSlotConfig* slotConfig_, platform::Random& random)
+        : RandomSymbolsProvider(slotConfig_, random), _drawRandom(&random) {}
+
+    // The named weight table of a loaded machine. Throws std::out_of_range for a name the file lacks.
+    static std::unique_ptr<DodozOvovRandomSymbolsProvider> Make(const SlotMachineData& machine, const std::string& name,
+                                                                platform::Random& random);
+
+    // One size per reel, into the caller's screen (its storage reused).
+    void DrawSymbolsFromTemplate(const std::vector<std::int32_t>& sizes, SlotGrid& screen,
+                                 const SymbolList& symbolsToSkip = {});
+
+private:
+    struct Candidate {
+        const SlotSymbol* symbol;
+        std::int64_t weight;
+    };
+    const std::vector<Candidate>& Candidates(std::size_t reel, std::int32_t size);
+    const SlotSymbol* DrawOfSize(std::size_t reel, std::int32_t size, const SymbolList& symbolsToSkip,
+                                 const std::vector<SlotSymbolInstance>& onReel);
+
+    platform::Random* _drawRandom;
+    // By reel, then by size: the symbols of that size with a weight above 0 on that reel.
+    std::vector<std::vector<std::vector<Candidate>>> _candidates;
+    std::vector<std::vector<bool>> _gathered;
+    std::vector<std::pair<float, SlotSymbolInstance>> _shuffleScratch;
+};
+
+}  // namespace game

@@ -206,3 +206,23 @@ TEST(PlayEndToEnd, DeredAdoriridureOpensFromTheLobbyAndBooksItsSpins) {
     EXPECT_EQ(spins.back().balance, expected);
     ASSERT_EQ(server.Stop(), 0);
 }
+
+// Would catch the symbol-multiplier machine missing from the lobby or the client, or its feature
+// rounds and free spins booked to another balance than the server's.
+TEST(PlayEndToEnd, DadedeDureviduOpensFromTheLobbyAndBooksItsSpins) {
+    testsupport::TempDir dir;
+    ServerProcess server(dir.path() / "players.json");
+    ASSERT_GT(server.port(), 0) << "the game server did not say where it listens";
+    const auto script = (dir.path() / "machines.txt").string();
+    std::ofstream(script) << "tap DadedeDurevidu\ntap Spin\ntap Spin\ntap Spin\n";
+    auto run = RunClient("http://127.0.0.1:" + std::to_string(server.port()), dir.path() / "prefs.json", script,
+                         "--log '" + (dir.path() / "client.log").string() + "'");
+    ASSERT_EQ(run.status, 0) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+    EXPECT_NE(run.out.find("(DadedeDurevidu)"), std::string::npos) << "DadedeDurevidu was never shown";
+    auto spins = Spins(run.out);
+    ASSERT_EQ(spins.size(), 3u) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+    std::int64_t expected = kStartingCoins;
+    for (const auto& spin : spins) expected += spin.won - spin.bet;
+    EXPECT_EQ(spins.back().balance, expected);
+    ASSERT_EQ(server.Stop(), 0);
+}

@@ -152,6 +152,7 @@ TEST(SlotSimProgram, SampleMachinesReturnBetween92And97PercentAndPrintTheirGroup
         {"vadadavezurev", {"Multipliers", "FreeSpin Multipliers"}},
         {"deredadoriridure", {"Free Spins WR by Scatters Count", "Bonus game sticky symbols", "Respins"}},
         {"zuderuvuzadarezi", {"Max gnome symbol size in bonus game", "Wilds statistics", "Win rate", "Bonus Game"}},
+        {"dadededurevidu", {"Free Spins Hits", "Bonus Game Reward", "Lines with Multiplier", "Distributed Multipliers - Feature"}},
     };
     for (const auto& machine : machines) {
         auto run = SlotSim({"--machine", machine.name, "--spins", "200000", "--seed", "7", "--workers", "4"});

@@ -6,6 +6,7 @@
 #include "slots/machines/Classic/ClassicSimulatedMachine.h"
 #include "slots/machines/DeredAdoriridure/DeredAdoriridureSimulatedMachine.h"
 #include "slots/machines/DeveverEdezur/DeveverEdezurSimulatedMachine.h"
+#include "slots/machines/DadedeDurevidu/DadedeDureviduSimulatedMachine.h"
 #include "slots/machines/VadadAvezurev/VadadAvezurevSimulatedMachine.h"
 #include "slots/machines/Zer81/Zer81SimulatedMachine.h"
 #include "slots/machines/ReravuDorezi/ReravuDoreziSimulatedMachine.h"
@@ -33,6 +34,7 @@ std::map<std::string, SimulatedMachineFactory> BuiltInMachines() {
         {"zer81", &MakeZer81SimulatedMachine},
         {"zivivizori", &MakeZiviVizoriSimulatedMachine},
         {"zuderuvuzadarezi", &MakeZuDeruvuzaDareziSimulatedMachine},
+        {"dadededurevidu", &MakeDadedeDureviduSimulatedMachine},
     };
 }
 

@@ -12,5 +12,8 @@ namespace game {
 
 void SaveLongStatistics(nlohmann::json& out, const char* key, const BasicLongStatistics& statistics);
 BasicLongStatistics LoadLongStatistics(const nlohmann::json& in, const char* key);
+// The same for BasicDoubleStatistics (its values are numbers, its count an integer).
+void SaveDoubleStatistics(nlohmann::json& out, const char* key, const BasicDoubleStatistics& statistics);
+BasicDoubleStatistics LoadDoubleStatistics(const nlohmann::json& in, const char* key);
 
 }  // namespace game

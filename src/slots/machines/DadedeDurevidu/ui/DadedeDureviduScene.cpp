@@ -98,18 +98,8 @@ void BuildDadedeDureviduScene() {
     auto ui = parts->uiObject->AddComponent<DadedeDureviduSlotUI>();
     ui->reelsAnimationController = parts->stops;
     ui->symbolMultiplierOverlayTemplate = OverlayTemplate(symbol);
-    // Over the reels, from the top-left corner of the first reel's first row.
-    const auto& reels = parts->wiring->reels;
-    auto overlays = GameObject::Create("MultiplierOverlays", parts->screen);
-    auto overlaysRect = ui::Centred(overlays, {0, 0});
-    float top = 0;
-    if (!reels.empty()) {
-        const auto& first = reels.front()->gameObject().GetComponent<platform::RectTransform>();
-        top = first->sizeDelta().y / 2;
-        overlaysRect->SetAnchoredPosition({first->anchoredPosition().x - symbol.x / 2, top});
-    }
-    overlaysRect->SetPivot({0, 1});
-    ui->symbolsMultipliersOverlayContainer = overlaysRect;
+    ui->symbolsMultipliersOverlayContainer = SlotMachineSceneBuilder::OverReelsLayer(*parts, "MultiplierOverlays");
+    const float top = ui->symbolsMultipliersOverlayContainer->anchoredPosition().y;
     for (std::size_t i = 0; i < kSkulls; ++i) {
         const float x = (static_cast<float>(i) - static_cast<float>(kSkulls - 1) / 2) * (kSkullSize.x * 2);
         ui->skulls.push_back(BuildSkull(parts->screen, i, x, top + kSkullsAbove));

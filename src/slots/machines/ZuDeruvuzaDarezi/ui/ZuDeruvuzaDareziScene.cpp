@@ -132,15 +132,8 @@ void BuildZuDeruvuzaDareziScene() {
     // The gnome's layer over the reels, from the top-left corner of the first reel's first row, and
     // the layer above the hit symbols it is lifted into for a line hit.
     const auto& reels = parts->wiring->reels;
-    float top = 0;
-    auto gnomes = ui::Centred(GameObject::Create("GrowingGnome", parts->screen), {0, 0});
-    if (!reels.empty()) {
-        const auto first = reels.front()->gameObject().GetComponent<platform::RectTransform>();
-        top = first->sizeDelta().y / 2;
-        gnomes->SetAnchoredPosition({first->anchoredPosition().x - symbol.x / 2, top});
-    }
-    gnomes->SetPivot({0, 1});
-    ui->growingGnomeSymbolContainer = gnomes;
+    ui->growingGnomeSymbolContainer = SlotMachineSceneBuilder::OverReelsLayer(*parts, "GrowingGnome");
+    const float top = ui->growingGnomeSymbolContainer->anchoredPosition().y;
     ui->growingGnomeSymbolHitAnimationContainer = ui::Stretch(GameObject::Create("GrowingGnomeHit", parts->screen));
 
     auto lights = GameObject::Create("CollectedWilds", parts->screen);

@@ -196,7 +196,9 @@ TEST(DadedeDureviduRulesTest, ABoughtDrawPlacesItsTiersFreeSpinsSymbolsOnDistinc
     auto seeded = std::make_shared<platform::SeededRandomSource>(11);
     platform::Random random{seeded};
     Controller controller{rig.rules.Services(), rig.rules.freeSpins.get(), random};
-    for (const auto& [tier, symbols] : {std::pair{BonusGameTier::TIER_1, 3}, {BonusGameTier::TIER_2, 4}, {BonusGameTier::TIER_3, 5}}) {
+    const std::vector<std::pair<BonusGameTier, int>> tiers = {
+        {BonusGameTier::TIER_1, 3}, {BonusGameTier::TIER_2, 4}, {BonusGameTier::TIER_3, 5}};
+    for (const auto& [tier, symbols] : tiers) {
         for (int i = 0; i < 10; ++i) {
             const auto grid = controller.BonusGameSymbolsDraw(tier);
             int count = 0;

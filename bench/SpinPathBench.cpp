@@ -105,6 +105,8 @@ BENCHMARK(BM_EnginePaidSpin_RevoZuri)->MinTime(1.0);
 BENCHMARK(BM_EnginePaidSpin_ZiviVizori)->MinTime(1.0);
 void BM_EnginePaidSpin_ZuDeruvuzaDarezi(benchmark::State& state) { RunEngineSpins(state, "zuderuvuzadarezi"); }
 BENCHMARK(BM_EnginePaidSpin_ZuDeruvuzaDarezi)->MinTime(1.0);
+void BM_EnginePaidSpin_DadedeDurevidu(benchmark::State& state) { RunEngineSpins(state, "dadededurevidu"); }
+BENCHMARK(BM_EnginePaidSpin_DadedeDurevidu)->MinTime(1.0);
 
 // The cascade test machine (data/slots/cascade_bench.json, clusters on 5×5): one paid round of the
 // cascade session with all its hit passes, computed into a round result the pool hands out again once

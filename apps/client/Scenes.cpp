@@ -26,6 +26,7 @@
 #include "slots/machines/ZuDeruvuzaDarezi/ui/ZuDeruvuzaDareziScene.h"
 #include "slots/machines/RoviraveVovurera/ui/RoviraveVovureraScene.h"
 #include "slots/machines/DodozOvov/ui/DodozOvovScene.h"
+#include "slots/machines/DadedeDurevidu/ui/DadedeDureviduScene.h"
 #include "slots/machines/common/SlotMachineScene.h"
 #include "ui/countries/CountriesManager.h"
 #include "ui/navigation/UiScenes.h"
@@ -121,6 +122,7 @@ std::vector<SceneContents> ClientScenes() {
         Machine(game::kZuDeruvuzaDareziSceneName, game::BuildZuDeruvuzaDareziScene),
         Machine(game::kRoviraveVovureraSceneName, game::BuildRoviraveVovureraScene),
         Machine(game::kDodozOvovSceneName, game::BuildDodozOvovScene),
+        Machine(game::kDadedeDureviduSceneName, game::BuildDadedeDureviduScene),
         Machine(game::kTestMachineSceneName, game::BuildTestMachineScene),
         Machine(game::kTestCascadeSceneName, game::BuildTestCascadeScene),
     };

@@ -222,3 +222,7 @@ TEST(PlayEndToEnd, RoviraveVovureraOpensFromTheLobbyAndBooksItsSpins) { PlayFour
 // Would catch the ways machine of drawn symbol sizes missing from the lobby or the client, or its sticky
 // free spins booked to another balance than the server's.
 TEST(PlayEndToEnd, DodozOvovOpensFromTheLobbyAndBooksItsSpins) { PlayFourSpinsFromTheLobby("DodozOvov"); }
+
+// Would catch the symbol-multiplier machine missing from the lobby or the client, or its feature
+// rounds and free spins booked to another balance than the server's.
+TEST(PlayEndToEnd, DadedeDureviduOpensFromTheLobbyAndBooksItsSpins) { PlayFourSpinsFromTheLobby("DadedeDurevidu"); }

@@ -7,6 +7,7 @@
 #include "slots/machines/DeredAdoriridure/DeredAdoriridureSimulatedMachine.h"
 #include "slots/machines/DeveverEdezur/DeveverEdezurSimulatedMachine.h"
 #include "slots/machines/DodozOvov/DodozOvovSimulatedMachine.h"
+#include "slots/machines/DadedeDurevidu/DadedeDureviduSimulatedMachine.h"
 #include "slots/machines/VadadAvezurev/VadadAvezurevSimulatedMachine.h"
 #include "slots/machines/Zer81/Zer81SimulatedMachine.h"
 #include "slots/machines/ReravuDorezi/ReravuDoreziSimulatedMachine.h"
@@ -39,6 +40,7 @@ std::map<std::string, SimulatedMachineFactory> BuiltInMachines() {
         {"zer81", &MakeZer81SimulatedMachine},
         {"zivivizori", &MakeZiviVizoriSimulatedMachine},
         {"zuderuvuzadarezi", &MakeZuDeruvuzaDareziSimulatedMachine},
+        {"dadededurevidu", &MakeDadedeDureviduSimulatedMachine},
     };
 }
 

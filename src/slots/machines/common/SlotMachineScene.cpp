@@ -446,4 +446,14 @@ bool TutorialsManagerSlotTutorial::GameTutorialSlotBetIncreased() const {
     return TutorialsManager::instanceExists() && TutorialsManager::instance()->GameTutorialSlotBetIncreased();
 }
 
+Ref<RectTransform> SlotMachineSceneBuilder::OverReelsLayer(const SlotMachineSceneParts& parts, const std::string& name) {
+    auto layer = ui::Centred(GameObject::Create(name, parts.screen), {0, 0});
+    layer->SetPivot({0, 1});
+    const auto& reels = parts.wiring->reels;
+    if (reels.empty()) return layer;
+    const auto first = reels.front()->gameObject().GetComponent<RectTransform>();
+    layer->SetAnchoredPosition({first->anchoredPosition().x - first->sizeDelta().x / 2, first->sizeDelta().y / 2});
+    return layer;
+}
+
 }  // namespace game

@@ -127,6 +127,9 @@ public:
     // wakes the scene.
     static void Finish(SlotMachineSceneParts& parts, const platform::Ref<BaseSlotUI>& ui,
                        std::unique_ptr<KVSlotController> controller);
+    // An empty layer on the machine's screen whose top-left corner (its pivot) is the top-left corner
+    // of the first reel's first row, for views laid over cells.
+    static platform::Ref<platform::RectTransform> OverReelsLayer(const SlotMachineSceneParts& parts, const std::string& name);
 };
 
 }  // namespace game

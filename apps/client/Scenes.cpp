@@ -23,6 +23,7 @@
 #include "slots/machines/ZiviVizori/ui/ZiviVizoriScene.h"
 #include "slots/machines/DeredAdoriridure/ui/DeredAdoriridureScene.h"
 #include "slots/machines/ZuDeruvuzaDarezi/ui/ZuDeruvuzaDareziScene.h"
+#include "slots/machines/RevoZuri/ui/RevoZuriScene.h"
 #include "slots/machines/common/SlotMachineScene.h"
 #include "ui/countries/CountriesManager.h"
 #include "ui/navigation/UiScenes.h"
@@ -116,6 +117,7 @@ std::vector<SceneContents> ClientScenes() {
         Machine(game::kZiviVizoriSceneName, game::BuildZiviVizoriScene),
         Machine(game::kDeredAdoriridureSceneName, game::BuildDeredAdoriridureScene),
         Machine(game::kZuDeruvuzaDareziSceneName, game::BuildZuDeruvuzaDareziScene),
+        Machine(game::kRevoZuriSceneName, game::BuildRevoZuriScene),
         Machine(game::kTestMachineSceneName, game::BuildTestMachineScene),
     };
 }

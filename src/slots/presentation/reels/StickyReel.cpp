@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/services/Log.h"
 #include "platform/toolkit/RectTransform.h"
+#include "platform/tween/Tweens.h"
 #include "slots/presentation/symbols/KVSlotSymbolView.h"
 
 namespace game {
@@ -71,6 +72,9 @@ void StickyReel::UnsetAllSymbolsSticky() {
         auto copy = _stickySymbols[row];
         if (!copy) continue;
         _stickySymbols[row] = Ref<KVSlotSymbolView>();
+        // A hit pulse ending in this very frame would put the copy back above the reels afterwards:
+        // it ends first.
+        platform::Tweens::Kill(*copy, true);
         ReplaceSymbolAt(row + static_cast<std::size_t>(MaxSymbolSize - 1), copy);
     }
 }

@@ -31,7 +31,8 @@ public:
                                                      std::int32_t reelY);
     // Forgets the row's copy and returns it (none when there was none); the copy stays where it is.
     platform::Ref<KVSlotSymbolView> UnsetSymbolSticky(std::int32_t reelY);
-    // Every copy goes into the reel in place of the view of its row, which is destroyed.
+    // Every copy goes into the reel in place of the view of its row, which is destroyed; a copy's
+    // running animations (a hit pulse) are finished first.
     void UnsetAllSymbolsSticky();
     bool HasStickySymbolAt(std::int32_t reelY) const;
     const std::vector<platform::Ref<KVSlotSymbolView>>& StickySymbols() const { return _stickySymbols; }

@@ -24,6 +24,7 @@
 #include "slots/machines/DeredAdoriridure/ui/DeredAdoriridureScene.h"
 #include "slots/machines/ZuDeruvuzaDarezi/ui/ZuDeruvuzaDareziScene.h"
 #include "slots/machines/RevoZuri/ui/RevoZuriScene.h"
+#include "slots/machines/DuzeDovori/ui/DuzeDovoriScene.h"
 #include "slots/machines/common/SlotMachineScene.h"
 #include "ui/countries/CountriesManager.h"
 #include "ui/navigation/UiScenes.h"
@@ -118,6 +119,7 @@ std::vector<SceneContents> ClientScenes() {
         Machine(game::kDeredAdoriridureSceneName, game::BuildDeredAdoriridureScene),
         Machine(game::kZuDeruvuzaDareziSceneName, game::BuildZuDeruvuzaDareziScene),
         Machine(game::kRevoZuriSceneName, game::BuildRevoZuriScene),
+        Machine(game::kDuzeDovoriSceneName, game::BuildDuzeDovoriScene),
         Machine(game::kTestMachineSceneName, game::BuildTestMachineScene),
     };
 }

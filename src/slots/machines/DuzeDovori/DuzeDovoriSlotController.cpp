@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "slots/machines/common/StickyWildsGrid.h"
+
 namespace game {
 
 DuzeDovoriSlotController::DuzeDovoriSlotController(Services services, KVSlotSymbolsProvider* bonusGameSymbolsProvider_)
@@ -17,45 +19,23 @@ void DuzeDovoriSlotController::Initialize() {
     _configuration = dynamic_cast<const DuzeDovoriConfiguration*>(&Config());
     if (_configuration == nullptr) throw std::invalid_argument("the DuzeDovori machine needs a DuzeDovoriConfiguration");
     ResetRowMultipliers();
-    ResetStickySymbols();
+    ResetStickyWilds(_currentStickySymbols, Config().ReelsSizes());
 }
 
 void DuzeDovoriSlotController::Start() {
     KVSlotController::Start();
-    ResetStickySymbols();
+    ResetStickyWilds(_currentStickySymbols, Config().ReelsSizes());
 }
 
 void DuzeDovoriSlotController::ResetPersistentEffects() {
     KVSlotController::ResetPersistentEffects();
-    ResetStickySymbols();
+    ResetStickyWilds(_currentStickySymbols, Config().ReelsSizes());
     ResetRowMultipliers();
-}
-
-void DuzeDovoriSlotController::ResetStickySymbols() {
-    const auto& sizes = Config().ReelsSizes();
-    _currentStickySymbols.resize(sizes.size());
-    for (std::size_t reel = 0; reel < sizes.size(); ++reel)
-        _currentStickySymbols[reel].assign(static_cast<std::size_t>(sizes[reel]), SlotSymbolInstance());
 }
 
 void DuzeDovoriSlotController::ResetRowMultipliers() {
     const auto& sizes = Config().ReelsSizes();
     _rowMultipliers.assign(sizes.empty() ? 0 : static_cast<std::size_t>(sizes.front()), 1);
-}
-
-void DuzeDovoriSlotController::UpdateCurrentStickySymbolsList(const SlotGrid& grid) {
-    for (std::size_t reel = 0; reel < _currentStickySymbols.size() && reel < grid.size(); ++reel)
-        for (std::size_t row = 0; row < _currentStickySymbols[reel].size() && row < grid[reel].size(); ++row) {
-            auto& cell = _currentStickySymbols[reel][row];
-            const auto& drawn = grid[reel][row];
-            if (cell.IsEmpty() && drawn.Symbol() != nullptr && drawn.Symbol()->IsWild()) cell = drawn;
-        }
-}
-
-void DuzeDovoriSlotController::ApplyStickySymbols(SlotGrid& grid) const {
-    for (std::size_t reel = 0; reel < _currentStickySymbols.size() && reel < grid.size(); ++reel)
-        for (std::size_t row = 0; row < _currentStickySymbols[reel].size() && row < grid[reel].size(); ++row)
-            if (!_currentStickySymbols[reel][row].IsEmpty()) grid[reel][row] = _currentStickySymbols[reel][row];
 }
 
 std::int32_t DuzeDovoriSlotController::UpdateRowMultipliersArray(const SlotGrid& grid) {
@@ -82,20 +62,20 @@ std::int32_t DuzeDovoriSlotController::CountFreeSpinSymbols(const SlotGrid& grid
 
 std::shared_ptr<const BaseSlotRoundResult> DuzeDovoriSlotController::PlayNormalRound(std::int64_t bet) {
     auto result = PlayPlainRound(_rounds, *SymbolsProvider(), bet);
-    ResetStickySymbols();
+    ResetStickyWilds(_currentStickySymbols, Config().ReelsSizes());
     return result;
 }
 
 std::shared_ptr<const BaseSlotRoundResult> DuzeDovoriSlotController::PlayBonusGameRound(std::int64_t bet) {
     auto result = _rounds.Acquire(bet);
     bonusGameSymbolsProvider->DrawSymbolsInto(result->FirstDraw);
-    UpdateCurrentStickySymbolsList(result->FirstDraw);
+    StickNewWilds(_currentStickySymbols, result->FirstDraw);
     auto& bonus = result->MutableBonusPart();
     // Copies into the pooled result's own storage: once warm, no cell is allocated.
     bonus._symbolsWithStickyApplied.resize(result->FirstDraw.size());
     for (std::size_t reel = 0; reel < result->FirstDraw.size(); ++reel)
         bonus._symbolsWithStickyApplied[reel].assign(result->FirstDraw[reel].begin(), result->FirstDraw[reel].end());
-    ApplyStickySymbols(bonus._symbolsWithStickyApplied);
+    ApplyStickyWilds(_currentStickySymbols, bonus._symbolsWithStickyApplied);
     auto lines = result->LineHitSink();
     HitChecker()->FindLineHits(bonus._symbolsWithStickyApplied, lines);
     result->ScatterHitResults.clear();

@@ -43,10 +43,7 @@ protected:
 private:
     std::shared_ptr<const BaseSlotRoundResult> PlayNormalRound(std::int64_t bet);
     std::shared_ptr<const BaseSlotRoundResult> PlayBonusGameRound(std::int64_t bet);
-    void ResetStickySymbols();
     void ResetRowMultipliers();
-    void UpdateCurrentStickySymbolsList(const SlotGrid& grid);
-    void ApplyStickySymbols(SlotGrid& grid) const;
     // The spins for rows that became full of wilds in this round.
     std::int32_t UpdateRowMultipliersArray(const SlotGrid& grid);
     static std::int32_t CountFreeSpinSymbols(const SlotGrid& grid);

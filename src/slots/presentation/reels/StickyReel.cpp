@@ -83,4 +83,16 @@ bool StickyReel::HasStickySymbolAt(std::int32_t reelY) const {
     return static_cast<bool>(_stickySymbols.at(static_cast<std::size_t>(reelY)));
 }
 
+std::vector<Ref<StickyReel>> StickyReel::FromReels(const std::vector<Ref<BaseReel>>& reels, const std::string& machine) {
+    std::vector<Ref<StickyReel>> sticky;
+    for (const auto& reel : reels) {
+        if (auto* asSticky = dynamic_cast<StickyReel*>(reel.get()))
+            sticky.push_back(asSticky->RefAs<StickyReel>());
+        else
+            platform::Log::Error(machine + "'s reels must be sticky reels; reel " +
+                                 std::to_string(reel ? reel->reelIndex : -1) + " is not");
+    }
+    return sticky;
+}
+
 }  // namespace game

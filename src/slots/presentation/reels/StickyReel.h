@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "slots/presentation/reels/StandardReel.h"
@@ -35,6 +36,11 @@ public:
     // running animations (a hit pulse) are finished first.
     void UnsetAllSymbolsSticky();
     bool HasStickySymbolAt(std::int32_t reelY) const;
+
+    // The machine's reels as sticky reels, in order; a reel of another kind is logged as an error
+    // naming the machine, and left out.
+    static std::vector<platform::Ref<StickyReel>> FromReels(const std::vector<platform::Ref<BaseReel>>& reels,
+                                                            const std::string& machine);
     const std::vector<platform::Ref<KVSlotSymbolView>>& StickySymbols() const { return _stickySymbols; }
 
 private:

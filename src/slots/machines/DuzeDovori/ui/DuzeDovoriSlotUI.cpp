@@ -18,21 +18,11 @@ using platform::Routine;
 
 void DuzeDovoriSlotUI::Awake() {
     BaseSlotUI::Awake();
-    _reels.clear();
-    for (const auto& reel : Reels()) {
-        if (auto* asSticky = dynamic_cast<StickyReel*>(reel.get()))
-            _reels.push_back(asSticky->RefAs<StickyReel>());
-        else
-            platform::Log::Error("DuzeDovori's reels must be sticky reels; reel " +
-                                 std::to_string(reel ? reel->reelIndex : -1) + " is not");
-    }
+    _reels = StickyReel::FromReels(Reels(), "DuzeDovori");
     if (reelsAnimationController) reelsAnimationController->Initialize(*this);
 }
 
-void DuzeDovoriSlotUI::UpdateVisibleSymbols() {
-    DisplayedSymbols.clear();
-    for (const auto& reel : _reels) DisplayedSymbols.push_back(reel->VisibleSymbolViews());
-}
+void DuzeDovoriSlotUI::UpdateVisibleSymbols() { TakeDisplayedSymbolsFromReels(); }
 
 void DuzeDovoriSlotUI::UnsetAllSymbolsSticky() {
     for (const auto& reel : _reels) reel->UnsetAllSymbolsSticky();

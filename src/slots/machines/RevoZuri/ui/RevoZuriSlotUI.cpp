@@ -15,14 +15,7 @@ using platform::Routine;
 
 void RevoZuriSlotUI::Awake() {
     BaseSlotUI::Awake();
-    _reels.clear();
-    for (const auto& reel : Reels()) {
-        if (auto* asSticky = dynamic_cast<StickyReel*>(reel.get()))
-            _reels.push_back(asSticky->RefAs<StickyReel>());
-        else
-            platform::Log::Error("RevoZuri's reels must be sticky reels; reel " +
-                                 std::to_string(reel ? reel->reelIndex : -1) + " is not");
-    }
+    _reels = StickyReel::FromReels(Reels(), "RevoZuri");
     if (reelsAnimationController) reelsAnimationController->Initialize(*this);
     for (const auto& reel : _reels) {
         _reelSubscriptions.push_back(reel->OnSymbolInstantiatedObservable().Subscribe(
@@ -62,10 +55,7 @@ void RevoZuriSlotUI::UpdateVisibleSymbolsOnReel(std::int32_t reelIndex) {
     DisplayedSymbols[index] = _reels[index]->VisibleSymbolViews();
 }
 
-void RevoZuriSlotUI::UpdateVisibleSymbols() {
-    DisplayedSymbols.clear();
-    for (const auto& reel : _reels) DisplayedSymbols.push_back(reel->VisibleSymbolViews());
-}
+void RevoZuriSlotUI::UpdateVisibleSymbols() { TakeDisplayedSymbolsFromReels(); }
 
 void RevoZuriSlotUI::UpdateStickySymbols(std::int32_t reelIndex) {
     if (!_isInFreeSpinsState) return;

@@ -103,6 +103,8 @@ void BM_EnginePaidSpin_RevoZuri(benchmark::State& state) { RunEngineSpins(state,
 void BM_EnginePaidSpin_ZiviVizori(benchmark::State& state) { RunEngineSpins(state, "zivivizori"); }
 BENCHMARK(BM_EnginePaidSpin_RevoZuri)->MinTime(1.0);
 BENCHMARK(BM_EnginePaidSpin_ZiviVizori)->MinTime(1.0);
+void BM_EnginePaidSpin_DuzeDovori(benchmark::State& state) { RunEngineSpins(state, "duzedovori"); }
+BENCHMARK(BM_EnginePaidSpin_DuzeDovori)->MinTime(1.0);
 void BM_EnginePaidSpin_ZuDeruvuzaDarezi(benchmark::State& state) { RunEngineSpins(state, "zuderuvuzadarezi"); }
 BENCHMARK(BM_EnginePaidSpin_ZuDeruvuzaDarezi)->MinTime(1.0);
 void BM_EnginePaidSpin_DadedeDurevidu(benchmark::State& state) { RunEngineSpins(state, "dadededurevidu"); }

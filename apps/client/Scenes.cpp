@@ -27,6 +27,8 @@
 #include "slots/machines/RoviraveVovurera/ui/RoviraveVovureraScene.h"
 #include "slots/machines/DodozOvov/ui/DodozOvovScene.h"
 #include "slots/machines/DadedeDurevidu/ui/DadedeDureviduScene.h"
+#include "slots/machines/RevoZuri/ui/RevoZuriScene.h"
+#include "slots/machines/DuzeDovori/ui/DuzeDovoriScene.h"
 #include "slots/machines/common/SlotMachineScene.h"
 #include "ui/countries/CountriesManager.h"
 #include "ui/navigation/UiScenes.h"
@@ -123,6 +125,8 @@ std::vector<SceneContents> ClientScenes() {
         Machine(game::kRoviraveVovureraSceneName, game::BuildRoviraveVovureraScene),
         Machine(game::kDodozOvovSceneName, game::BuildDodozOvovScene),
         Machine(game::kDadedeDureviduSceneName, game::BuildDadedeDureviduScene),
+        Machine(game::kRevoZuriSceneName, game::BuildRevoZuriScene),
+        Machine(game::kDuzeDovoriSceneName, game::BuildDuzeDovoriScene),
         Machine(game::kTestMachineSceneName, game::BuildTestMachineScene),
         Machine(game::kTestCascadeSceneName, game::BuildTestCascadeScene),
     };

@@ -23,6 +23,7 @@ TEST(StickyWildMachinesSlotSim, EachPrintsItsGroupsAndAReturnInTheBand) {
     const Machine machines[] = {
         {"revozuri", "Wild's Multipliers", {"Free Spins hits", "Avg. sticky wilds count", "Max sum of sticky wilds multipliers"}},
         {"zivivizori", "Bonus Game", {"StickyWilds count", "Bonus Line Hit X", "StickyWilds multipliers"}},
+        {"duzedovori", "Row multipliers in Bonus Game", {"Avg. multiplier per line hit"}},
     };
     for (const auto& machine : machines) {
         const std::vector<std::string> common = {"--machine", machine.name, "--spins", "200000", "--seed", "7",

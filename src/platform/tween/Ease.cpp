@@ -35,6 +35,8 @@ double In(Ease family, double t) {
         case Ease::InCirc: return 1 - std::sqrt(1 - t * t);
         case Ease::InBack: return t * t * ((kBack + 1) * t - kBack);
         case Ease::InBounce: return 1 - OutBounce(1 - t);
+        case Ease::InElastic:
+            return -std::pow(2.0, 10 * t - 10) * std::sin((10 * t - 10.75) * (2 * std::numbers::pi / 3));
         default: return t;
     }
 }

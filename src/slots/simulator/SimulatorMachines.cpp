@@ -15,6 +15,7 @@
 #include "slots/machines/RevoZuri/RevoZuriSimulatedMachine.h"
 #include "slots/machines/TestCascade/TestCascadeSimulatedMachine.h"
 #include "slots/machines/RoviraveVovurera/RoviraveVovureraSimulatedMachine.h"
+#include "slots/machines/DuzeDovori/DuzeDovoriSimulatedMachine.h"
 #include "slots/machines/ZazavedUdurer/ZazavedUdurerSimulatedMachine.h"
 #include "slots/machines/ZiviVizori/ZiviVizoriSimulatedMachine.h"
 #include "slots/machines/ZuDeruvuzaDarezi/ZuDeruvuzaDareziSimulatedMachine.h"
@@ -41,6 +42,7 @@ std::map<std::string, SimulatedMachineFactory> BuiltInMachines() {
         {"zivivizori", &MakeZiviVizoriSimulatedMachine},
         {"zuderuvuzadarezi", &MakeZuDeruvuzaDareziSimulatedMachine},
         {"dadededurevidu", &MakeDadedeDureviduSimulatedMachine},
+        {"duzedovori", &MakeDuzeDovoriSimulatedMachine},
     };
 }
 

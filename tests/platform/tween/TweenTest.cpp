@@ -90,6 +90,7 @@ TEST(Eases, CurvesRunFromZeroToOne) {
         {Ease::InOutQuart, 0.5},    {Ease::InCirc, 1 - std::sqrt(0.75)},  {Ease::OutCirc, std::sqrt(0.75)},
         {Ease::InOutCirc, 0.5},     {Ease::InBack, 0.5 * 0.5 * (2.70158 * 0.5 - 1.70158)},
         {Ease::OutBack, 1 - 0.5 * 0.5 * (2.70158 * 0.5 - 1.70158)}, {Ease::InOutBack, 0.5},
+        {Ease::OutElastic, 1 + 0.5 / 32}, {Ease::InOutElastic, 0.5},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.ease));
@@ -101,6 +102,7 @@ TEST(Eases, CurvesRunFromZeroToOne) {
         EXPECT_EQ(Evaluate(c.ease, std::numeric_limits<double>::quiet_NaN()), 0);
     }
     EXPECT_GT(Evaluate(Ease::OutBack, 0.8), 1);  // overshoots on the way
+    EXPECT_GT(Evaluate(Ease::OutElastic, 0.2), 1);  // and swings past its end
 }
 
 // A tween made without an ease takes the runner's default at the moment it is made.

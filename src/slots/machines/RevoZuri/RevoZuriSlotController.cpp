@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "slots/machines/common/StickyWildsGrid.h"
+
 #include "foundation/random/WeightedRandom.h"
 
 namespace game {
@@ -18,35 +20,13 @@ RevoZuriSlotController::RevoZuriSlotController(Services services, KVSlotSymbolsP
 void RevoZuriSlotController::Initialize() {
     _configuration = dynamic_cast<const RevoZuriConfiguration*>(&Config());
     if (_configuration == nullptr) throw std::invalid_argument("the RevoZuri machine needs a RevoZuriConfiguration");
-    ResetStickySymbols();
+    ResetStickyWilds(_currentStickySymbols, Config().ReelsSizes());
 }
 
 void RevoZuriSlotController::ResetPersistentEffects() {
     KVSlotController::ResetPersistentEffects();
-    ResetStickySymbols();
+    ResetStickyWilds(_currentStickySymbols, Config().ReelsSizes());
     _wildMultipliersBySymbolInstance.clear();
-}
-
-void RevoZuriSlotController::ResetStickySymbols() {
-    const auto& sizes = Config().ReelsSizes();
-    _currentStickySymbols.resize(sizes.size());
-    for (std::size_t reel = 0; reel < sizes.size(); ++reel)
-        _currentStickySymbols[reel].assign(static_cast<std::size_t>(sizes[reel]), SlotSymbolInstance());
-}
-
-void RevoZuriSlotController::UpdateCurrentStickySymbolsList(const SlotGrid& grid) {
-    for (std::size_t reel = 0; reel < _currentStickySymbols.size() && reel < grid.size(); ++reel)
-        for (std::size_t row = 0; row < _currentStickySymbols[reel].size() && row < grid[reel].size(); ++row) {
-            auto& cell = _currentStickySymbols[reel][row];
-            const auto& drawn = grid[reel][row];
-            if (cell.IsEmpty() && drawn.Symbol() != nullptr && drawn.Symbol()->IsWild()) cell = drawn;
-        }
-}
-
-void RevoZuriSlotController::ApplyStickySymbols(SlotGrid& grid) const {
-    for (std::size_t reel = 0; reel < _currentStickySymbols.size() && reel < grid.size(); ++reel)
-        for (std::size_t row = 0; row < _currentStickySymbols[reel].size() && row < grid[reel].size(); ++row)
-            if (!_currentStickySymbols[reel][row].IsEmpty()) grid[reel][row] = _currentStickySymbols[reel][row];
 }
 
 void RevoZuriSlotController::UpdateWildMultipliersMatrix(const SlotGrid& grid, bool duringFreeSpins) {
@@ -69,8 +49,8 @@ std::shared_ptr<const BaseSlotRoundResult> RevoZuriSlotController::PlayRound(std
     auto result = _rounds.Acquire(bet);
     (freeSpin ? *freeSpinsSymbolsProvider : *SymbolsProvider()).DrawSymbolsInto(result->FirstDraw);
     if (freeSpin) {
-        UpdateCurrentStickySymbolsList(result->FirstDraw);
-        ApplyStickySymbols(result->FirstDraw);
+        StickNewWilds(_currentStickySymbols, result->FirstDraw);
+        ApplyStickyWilds(_currentStickySymbols, result->FirstDraw);
     }
     UpdateWildMultipliersMatrix(result->FirstDraw, freeSpin);
     FindHits(*result);

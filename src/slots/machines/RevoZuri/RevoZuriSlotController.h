@@ -36,9 +36,6 @@ protected:
                                                          std::int64_t freeSpins, const SlotGrid* firstDraw) override;
 
 private:
-    void ResetStickySymbols();
-    void UpdateCurrentStickySymbolsList(const SlotGrid& grid);
-    void ApplyStickySymbols(SlotGrid& grid) const;
     void UpdateWildMultipliersMatrix(const SlotGrid& grid, bool duringFreeSpins);
 
     KVSlotSymbolsProvider* freeSpinsSymbolsProvider;

@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/services/Log.h"
 #include "platform/toolkit/RectTransform.h"
+#include "platform/tween/Tweens.h"
 #include "slots/presentation/symbols/KVSlotSymbolView.h"
 
 namespace game {
@@ -71,12 +72,27 @@ void StickyReel::UnsetAllSymbolsSticky() {
         auto copy = _stickySymbols[row];
         if (!copy) continue;
         _stickySymbols[row] = Ref<KVSlotSymbolView>();
+        // A hit pulse ending in this very frame would put the copy back above the reels afterwards:
+        // it ends first.
+        platform::Tweens::Kill(*copy, true);
         ReplaceSymbolAt(row + static_cast<std::size_t>(MaxSymbolSize - 1), copy);
     }
 }
 
 bool StickyReel::HasStickySymbolAt(std::int32_t reelY) const {
     return static_cast<bool>(_stickySymbols.at(static_cast<std::size_t>(reelY)));
+}
+
+std::vector<Ref<StickyReel>> StickyReel::FromReels(const std::vector<Ref<BaseReel>>& reels, const std::string& machine) {
+    std::vector<Ref<StickyReel>> sticky;
+    for (const auto& reel : reels) {
+        if (auto* asSticky = dynamic_cast<StickyReel*>(reel.get()))
+            sticky.push_back(asSticky->RefAs<StickyReel>());
+        else
+            platform::Log::Error(machine + "'s reels must be sticky reels; reel " +
+                                 std::to_string(reel ? reel->reelIndex : -1) + " is not");
+    }
+    return sticky;
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "slots/presentation/reels/StandardReel.h"
@@ -31,9 +32,15 @@ public:
                                                      std::int32_t reelY);
     // Forgets the row's copy and returns it (none when there was none); the copy stays where it is.
     platform::Ref<KVSlotSymbolView> UnsetSymbolSticky(std::int32_t reelY);
-    // Every copy goes into the reel in place of the view of its row, which is destroyed.
+    // Every copy goes into the reel in place of the view of its row, which is destroyed; a copy's
+    // running animations (a hit pulse) are finished first.
     void UnsetAllSymbolsSticky();
     bool HasStickySymbolAt(std::int32_t reelY) const;
+
+    // The machine's reels as sticky reels, in order; a reel of another kind is logged as an error
+    // naming the machine, and left out.
+    static std::vector<platform::Ref<StickyReel>> FromReels(const std::vector<platform::Ref<BaseReel>>& reels,
+                                                            const std::string& machine);
     const std::vector<platform::Ref<KVSlotSymbolView>>& StickySymbols() const { return _stickySymbols; }
 
 private:

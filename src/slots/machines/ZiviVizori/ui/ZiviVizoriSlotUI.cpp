@@ -22,14 +22,7 @@ using platform::Tween;
 void ZiviVizoriSlotUI::Awake() {
     BaseSlotUI::Awake();
     if (reelsAnimationController) reelsAnimationController->Initialize(*this);
-    _stickyReels.clear();
-    for (const auto& reel : Reels()) {
-        if (auto* asSticky = dynamic_cast<StickyReel*>(reel.get()))
-            _stickyReels.push_back(asSticky->RefAs<StickyReel>());
-        else
-            platform::Log::Error("ZiviVizori's reels must be sticky reels; reel " +
-                                 std::to_string(reel ? reel->reelIndex : -1) + " is not");
-    }
+    _stickyReels = StickyReel::FromReels(Reels(), "ZiviVizori");
 }
 
 void ZiviVizoriSlotUI::Start() {

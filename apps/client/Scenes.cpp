@@ -20,6 +20,7 @@
 #include "slots/machines/ZazavedUdurer/ui/ZazavedUdurerScene.h"
 #include "slots/machines/VadadAvezurev/ui/VadadAvezurevScene.h"
 #include "slots/machines/Zer81/ui/Zer81Scene.h"
+#include "slots/machines/RezudUzurOzivo/ui/RezudUzurOzivoScene.h"
 #include "slots/machines/ZiviVizori/ui/ZiviVizoriScene.h"
 #include "slots/machines/DeredAdoriridure/ui/DeredAdoriridureScene.h"
 #include "slots/machines/ZuDeruvuzaDarezi/ui/ZuDeruvuzaDareziScene.h"
@@ -116,6 +117,7 @@ std::vector<SceneContents> ClientScenes() {
         Machine(game::kZiviVizoriSceneName, game::BuildZiviVizoriScene),
         Machine(game::kDeredAdoriridureSceneName, game::BuildDeredAdoriridureScene),
         Machine(game::kZuDeruvuzaDareziSceneName, game::BuildZuDeruvuzaDareziScene),
+        Machine(game::kRezudUzurOzivoSceneName, game::BuildRezudUzurOzivoScene),
         Machine(game::kTestMachineSceneName, game::BuildTestMachineScene),
     };
 }

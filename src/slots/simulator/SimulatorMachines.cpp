@@ -14,6 +14,7 @@
 #include "slots/machines/ZazavedUdurer/ZazavedUdurerSimulatedMachine.h"
 #include "slots/machines/ZiviVizori/ZiviVizoriSimulatedMachine.h"
 #include "slots/machines/ZuDeruvuzaDarezi/ZuDeruvuzaDareziSimulatedMachine.h"
+#include "slots/machines/RezudUzurOzivo/RezudUzurOzivoSimulatedMachine.h"
 #include "slots/simulator/PlainSimulatedMachine.h"
 
 namespace game {
@@ -33,6 +34,7 @@ std::map<std::string, SimulatedMachineFactory> BuiltInMachines() {
         {"zer81", &MakeZer81SimulatedMachine},
         {"zivivizori", &MakeZiviVizoriSimulatedMachine},
         {"zuderuvuzadarezi", &MakeZuDeruvuzaDareziSimulatedMachine},
+        {"rezuduzurozivo", &MakeRezudUzurOzivoSimulatedMachine},
     };
 }
 

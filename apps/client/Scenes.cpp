@@ -21,6 +21,7 @@
 #include "slots/machines/VadadAvezurev/ui/VadadAvezurevScene.h"
 #include "slots/machines/Zer81/ui/Zer81Scene.h"
 #include "slots/machines/RezudUzurOzivo/ui/RezudUzurOzivoScene.h"
+#include "slots/machines/Dizad/ui/DizadScene.h"
 #include "slots/machines/ZiviVizori/ui/ZiviVizoriScene.h"
 #include "slots/machines/DeredAdoriridure/ui/DeredAdoriridureScene.h"
 #include "slots/machines/ZuDeruvuzaDarezi/ui/ZuDeruvuzaDareziScene.h"
@@ -118,6 +119,7 @@ std::vector<SceneContents> ClientScenes() {
         Machine(game::kDeredAdoriridureSceneName, game::BuildDeredAdoriridureScene),
         Machine(game::kZuDeruvuzaDareziSceneName, game::BuildZuDeruvuzaDareziScene),
         Machine(game::kRezudUzurOzivoSceneName, game::BuildRezudUzurOzivoScene),
+        Machine(game::kDizadSceneName, game::BuildDizadScene),
         Machine(game::kTestMachineSceneName, game::BuildTestMachineScene),
     };
 }

@@ -21,6 +21,7 @@ TEST(JackpotAndMultiplierMachinesSlotSim, EachPrintsItsGroupsAndAReturnInTheBand
     };
     const Machine machines[] = {
         {"rezuduzurozivo", {"Jackpot"}},
+        {"dizad", {"Free Spins", "Reached Free Spins Multiplier"}},
     };
     for (const auto& machine : machines) {
         const auto run = testsupport::RunProgram(KV_SLOT_SIM_PROGRAM, {"--machine", machine.name, "--spins", "2000000", "--seed",

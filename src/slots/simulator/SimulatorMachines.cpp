@@ -15,6 +15,7 @@
 #include "slots/machines/ZiviVizori/ZiviVizoriSimulatedMachine.h"
 #include "slots/machines/ZuDeruvuzaDarezi/ZuDeruvuzaDareziSimulatedMachine.h"
 #include "slots/machines/RezudUzurOzivo/RezudUzurOzivoSimulatedMachine.h"
+#include "slots/machines/Dizad/DizadSimulatedMachine.h"
 #include "slots/simulator/PlainSimulatedMachine.h"
 
 namespace game {
@@ -35,6 +36,7 @@ std::map<std::string, SimulatedMachineFactory> BuiltInMachines() {
         {"zivivizori", &MakeZiviVizoriSimulatedMachine},
         {"zuderuvuzadarezi", &MakeZuDeruvuzaDareziSimulatedMachine},
         {"rezuduzurozivo", &MakeRezudUzurOzivoSimulatedMachine},
+        {"dizad", &MakeDizadSimulatedMachine},
     };
 }
 

@@ -22,6 +22,7 @@
 #include "slots/machines/Zer81/ui/Zer81Scene.h"
 #include "slots/machines/RezudUzurOzivo/ui/RezudUzurOzivoScene.h"
 #include "slots/machines/Dizad/ui/DizadScene.h"
+#include "slots/machines/RovovAvivarud/ui/RovovAvivarudScene.h"
 #include "slots/machines/ZiviVizori/ui/ZiviVizoriScene.h"
 #include "slots/machines/DeredAdoriridure/ui/DeredAdoriridureScene.h"
 #include "slots/machines/ZuDeruvuzaDarezi/ui/ZuDeruvuzaDareziScene.h"
@@ -120,6 +121,7 @@ std::vector<SceneContents> ClientScenes() {
         Machine(game::kZuDeruvuzaDareziSceneName, game::BuildZuDeruvuzaDareziScene),
         Machine(game::kRezudUzurOzivoSceneName, game::BuildRezudUzurOzivoScene),
         Machine(game::kDizadSceneName, game::BuildDizadScene),
+        Machine(game::kRovovAvivarudSceneName, game::BuildRovovAvivarudScene),
         Machine(game::kTestMachineSceneName, game::BuildTestMachineScene),
     };
 }

@@ -22,6 +22,7 @@ TEST(JackpotAndMultiplierMachinesSlotSim, EachPrintsItsGroupsAndAReturnInTheBand
     const Machine machines[] = {
         {"rezuduzurozivo", {"Jackpot"}},
         {"dizad", {"Free Spins", "Reached Free Spins Multiplier"}},
+        {"rovovavivarud", {"Symbols Wall"}},
     };
     for (const auto& machine : machines) {
         const auto run = testsupport::RunProgram(KV_SLOT_SIM_PROGRAM, {"--machine", machine.name, "--spins", "2000000", "--seed",

@@ -16,6 +16,7 @@
 #include "slots/machines/ZuDeruvuzaDarezi/ZuDeruvuzaDareziSimulatedMachine.h"
 #include "slots/machines/RezudUzurOzivo/RezudUzurOzivoSimulatedMachine.h"
 #include "slots/machines/Dizad/DizadSimulatedMachine.h"
+#include "slots/machines/RovovAvivarud/RovovAvivarudSimulatedMachine.h"
 #include "slots/simulator/PlainSimulatedMachine.h"
 
 namespace game {
@@ -37,6 +38,7 @@ std::map<std::string, SimulatedMachineFactory> BuiltInMachines() {
         {"zuderuvuzadarezi", &MakeZuDeruvuzaDareziSimulatedMachine},
         {"rezuduzurozivo", &MakeRezudUzurOzivoSimulatedMachine},
         {"dizad", &MakeDizadSimulatedMachine},
+        {"rovovavivarud", &MakeRovovAvivarudSimulatedMachine},
     };
 }
 

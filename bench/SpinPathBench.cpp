@@ -103,9 +103,11 @@ BENCHMARK(BM_EnginePaidSpin_ZuDeruvuzaDarezi)->MinTime(1.0);
 void BM_EnginePaidSpin_RezudUzurOzivo(benchmark::State& state) { RunEngineSpins(state, "rezuduzurozivo"); }
 void BM_EnginePaidSpin_Dizad(benchmark::State& state) { RunEngineSpins(state, "dizad"); }
 void BM_EnginePaidSpin_RovovAvivarud(benchmark::State& state) { RunEngineSpins(state, "rovovavivarud"); }
+void BM_EnginePaidSpin_Rozoz27(benchmark::State& state) { RunEngineSpins(state, "rozoz27"); }
 BENCHMARK(BM_EnginePaidSpin_RezudUzurOzivo)->MinTime(1.0);
 BENCHMARK(BM_EnginePaidSpin_Dizad)->MinTime(1.0);
 BENCHMARK(BM_EnginePaidSpin_RovovAvivarud)->MinTime(1.0);
+BENCHMARK(BM_EnginePaidSpin_Rozoz27)->MinTime(1.0);
 
 // The cascade test machine (data/slots/cascade_bench.json, clusters on 5×5): one paid round of the
 // cascade session with all its hit passes, computed into a round result the pool hands out again once

@@ -23,6 +23,7 @@
 #include "slots/machines/RezudUzurOzivo/ui/RezudUzurOzivoScene.h"
 #include "slots/machines/Dizad/ui/DizadScene.h"
 #include "slots/machines/RovovAvivarud/ui/RovovAvivarudScene.h"
+#include "slots/machines/Rozoz27/ui/Rozoz27Scene.h"
 #include "slots/machines/ZiviVizori/ui/ZiviVizoriScene.h"
 #include "slots/machines/DeredAdoriridure/ui/DeredAdoriridureScene.h"
 #include "slots/machines/ZuDeruvuzaDarezi/ui/ZuDeruvuzaDareziScene.h"
@@ -122,6 +123,7 @@ std::vector<SceneContents> ClientScenes() {
         Machine(game::kRezudUzurOzivoSceneName, game::BuildRezudUzurOzivoScene),
         Machine(game::kDizadSceneName, game::BuildDizadScene),
         Machine(game::kRovovAvivarudSceneName, game::BuildRovovAvivarudScene),
+        Machine(game::kRozoz27SceneName, game::BuildRozoz27Scene),
         Machine(game::kTestMachineSceneName, game::BuildTestMachineScene),
     };
 }

@@ -17,6 +17,7 @@
 #include "slots/machines/RezudUzurOzivo/RezudUzurOzivoSimulatedMachine.h"
 #include "slots/machines/Dizad/DizadSimulatedMachine.h"
 #include "slots/machines/RovovAvivarud/RovovAvivarudSimulatedMachine.h"
+#include "slots/machines/Rozoz27/Rozoz27SimulatedMachine.h"
 #include "slots/simulator/PlainSimulatedMachine.h"
 
 namespace game {
@@ -39,6 +40,7 @@ std::map<std::string, SimulatedMachineFactory> BuiltInMachines() {
         {"rezuduzurozivo", &MakeRezudUzurOzivoSimulatedMachine},
         {"dizad", &MakeDizadSimulatedMachine},
         {"rovovavivarud", &MakeRovovAvivarudSimulatedMachine},
+        {"rozoz27", &MakeRozoz27SimulatedMachine},
     };
 }
 

@@ -24,6 +24,7 @@
 #include "slots/machines/Dizad/ui/DizadScene.h"
 #include "slots/machines/RovovAvivarud/ui/RovovAvivarudScene.h"
 #include "slots/machines/Rozoz27/ui/Rozoz27Scene.h"
+#include "slots/machines/Quillon/ui/QuillonScene.h"
 #include "slots/machines/ZiviVizori/ui/ZiviVizoriScene.h"
 #include "slots/machines/DeredAdoriridure/ui/DeredAdoriridureScene.h"
 #include "slots/machines/ZuDeruvuzaDarezi/ui/ZuDeruvuzaDareziScene.h"
@@ -124,6 +125,7 @@ std::vector<SceneContents> ClientScenes() {
         Machine(game::kDizadSceneName, game::BuildDizadScene),
         Machine(game::kRovovAvivarudSceneName, game::BuildRovovAvivarudScene),
         Machine(game::kRozoz27SceneName, game::BuildRozoz27Scene),
+        Machine(game::kQuillonSceneName, game::BuildQuillonScene),
         Machine(game::kTestMachineSceneName, game::BuildTestMachineScene),
     };
 }

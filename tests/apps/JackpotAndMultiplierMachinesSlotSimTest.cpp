@@ -24,6 +24,7 @@ TEST(JackpotAndMultiplierMachinesSlotSim, EachPrintsItsGroupsAndAReturnInTheBand
         {"dizad", {"Free Spins", "Reached Free Spins Multiplier"}},
         {"rovovavivarud", {"Symbols Wall"}},
         {"rozoz27", {"Standard Game", "Bonus Game"}},
+        {"quillon", {"Jackpots"}},
     };
     for (const auto& machine : machines) {
         const auto run = testsupport::RunProgram(KV_SLOT_SIM_PROGRAM, {"--machine", machine.name, "--spins", "2000000", "--seed",

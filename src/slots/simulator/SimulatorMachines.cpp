@@ -18,6 +18,7 @@
 #include "slots/machines/Dizad/DizadSimulatedMachine.h"
 #include "slots/machines/RovovAvivarud/RovovAvivarudSimulatedMachine.h"
 #include "slots/machines/Rozoz27/Rozoz27SimulatedMachine.h"
+#include "slots/machines/Quillon/QuillonSimulatedMachine.h"
 #include "slots/simulator/PlainSimulatedMachine.h"
 
 namespace game {
@@ -41,6 +42,7 @@ std::map<std::string, SimulatedMachineFactory> BuiltInMachines() {
         {"dizad", &MakeDizadSimulatedMachine},
         {"rovovavivarud", &MakeRovovAvivarudSimulatedMachine},
         {"rozoz27", &MakeRozoz27SimulatedMachine},
+        {"quillon", &MakeQuillonSimulatedMachine},
     };
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "slots/engine/RoundResults.h"
 
@@ -21,7 +22,10 @@ public:
     RezudUzurOzivoRoundResult() = default;
     void ResetForReuse(std::int64_t bet);
 
-    std::optional<KVSlotLinesHitResult> JackpotLineHit;
+    // The jackpot symbol's first chain; none when the screen has none.
+    const KVSlotLinesHitResult* JackpotLineHit() const { return _hasJackpotLineHit ? &_jackpotLineHit : nullptr; }
+    // Takes the hit out of the line hits, keeping the storage of both for the next rounds.
+    void TakeJackpotLineHit(std::vector<KVSlotLinesHitResult>::iterator hit);
     bool IsMajorJackpot = false;
     bool IsMiniJackpot = false;
     std::int64_t JackpotValue = 0;
@@ -29,6 +33,10 @@ public:
     bool HasBonusGameResult() const override { return false; }
     // The line hits' coins plus the jackpot's.
     std::int64_t GetWonCoins() const override;
+
+private:
+    KVSlotLinesHitResult _jackpotLineHit;
+    bool _hasJackpotLineHit = false;
 };
 
 }  // namespace game

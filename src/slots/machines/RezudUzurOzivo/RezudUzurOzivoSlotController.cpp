@@ -62,8 +62,7 @@ std::shared_ptr<const BaseSlotRoundResult> RezudUzurOzivoSlotController::PlayRou
             result->IsMajorJackpot = true;
             result->JackpotValue = JackpotValue(_configuration->MajorJackpotMultiplier(), bet);
         }
-        result->JackpotLineHit = std::move(*jackpot);
-        hits.erase(jackpot);
+        result->TakeJackpotLineHit(jackpot);
     }
     (void)result->WonCoins();
     return result;

@@ -81,7 +81,7 @@ TEST_F(RezudUzurOzivoTest, TheFirstJackpotChainWinsItsLinesJackpotFromTheRoundsB
         base.screenQueue = {c.screen};
         const auto round = std::dynamic_pointer_cast<const RezudUzurOzivoRoundResult>(controller.PlayRound(c.bet, c.bet, 0, nullptr));
         ASSERT_NE(round, nullptr) << c.what;
-        EXPECT_EQ(round->JackpotLineHit.has_value(), c.jackpotHit) << c.what;
+        EXPECT_EQ(round->JackpotLineHit() != nullptr, c.jackpotHit) << c.what;
         EXPECT_EQ(round->IsMiniJackpot, c.mini) << c.what;
         EXPECT_EQ(round->IsMajorJackpot, c.major) << c.what;
         EXPECT_EQ(round->JackpotValue, c.jackpot) << c.what;
@@ -93,7 +93,8 @@ TEST_F(RezudUzurOzivoTest, TheFirstJackpotChainWinsItsLinesJackpotFromTheRoundsB
     // Two chains: the first in the checker's order (the top line) is the jackpot's.
     base.screenQueue = {{"JAJ", "JAJ", "JAJ"}};
     const auto two = std::dynamic_pointer_cast<const RezudUzurOzivoRoundResult>(controller.PlayRound(100, 100, 0, nullptr));
-    EXPECT_EQ(two->JackpotLineHit->LineIndex, 1);
+    ASSERT_NE(two->JackpotLineHit(), nullptr);
+    EXPECT_EQ(two->JackpotLineHit()->LineIndex, 1);
     EXPECT_EQ(two->LineHitResults.at(0).LineIndex, 2);
 }
 

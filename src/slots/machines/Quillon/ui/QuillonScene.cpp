@@ -44,7 +44,7 @@ platform::Template<QuillonShopWindow> ShopWindow() {
         window->windowAnimationType = BaseWindowScript::WindowAnimationType::SIMPLE;
         window->contentWindow = panelRect;
         ui::Label("Title", panel, {700, 100}, {0, 200}, I18n::GetOr("QUILLON_SHOP_TITLE", "Quillon shop"));
-        window->visitButton = ui::MakeButton("Visit", panel, {360, 120}, {0, -150}, I18n::GetOr("QUILLON_SHOP_VISIT", "Visit"));
+        window->visitButton = ui::MakeButton("Visit", panel, {360, 120}, {0, -150}, I18n::GetOr("QUILLON_SHOP_VISIT", "Visit the shop"));
         auto close = ui::MakeButton("Close", panel, {80, 80}, {400, 250}, "X");
         close->onClick().Subscribe([w = window.get()](platform::Unit) { w->CloseWindow(); }).AddTo(*window);
         root->SetActive(true);

@@ -21,9 +21,9 @@ platform::Routine RezudUzurOzivoSlotUI::RoundSimulationResultAnimation(std::shar
     if (!self) co_return;
     TakeDisplayedSymbolsFromReels();
     co_await ShowLineHits(round->LineHitResults);
-    if (!self || presented == nullptr || !presented->JackpotLineHit) co_return;
+    if (!self || presented == nullptr || presented->JackpotLineHit() == nullptr) co_return;
 
-    for (const auto& view : ViewsAt(DisplayedSymbols, presented->JackpotLineHit->HitPositions)) {
+    for (const auto& view : ViewsAt(DisplayedSymbols, presented->JackpotLineHit()->HitPositions)) {
         auto putBack = LiftIntoContainer(view, EffectsContainer());
         view->StartScatterSymbolHitAnimation(_jackpotScatterAnimTime, std::move(putBack));
     }

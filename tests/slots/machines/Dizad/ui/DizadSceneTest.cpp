@@ -35,12 +35,7 @@ TEST_F(MachineSceneTest, DizadPlaysAPaidSpinFromTheBoardToTheMergedBalance) {
     EXPECT_EQ(Coins(), machinescenes::StartCoins - bet);
     ASSERT_TRUE(TickUntilCompleted()) << "the spin never completed";
     EXPECT_EQ(Coins(), machinescenes::ServerCoins);
-    const auto& draw = full.RoundResult.back()->FirstDraw;
-    const auto& displayed = scene->SlotUI->DisplayedSymbols;
-    ASSERT_EQ(displayed.size(), 5u);
-    for (std::size_t reel = 0; reel < displayed.size(); ++reel)
-        for (std::size_t row = 0; row < displayed[reel].size(); ++row)
-            EXPECT_EQ(displayed[reel][row]->GetId(), draw[reel][row].InstanceId()) << reel << "," << row;
+    ExpectDisplayedSymbolsShow(full.RoundResult.back()->FirstDraw, 5);
 }
 
 // Three scatters in the paid round (8 free spins); the free-spin table has no scatter, so the chain

@@ -44,7 +44,7 @@ TEST_F(MachineSceneTest, QuillonPlaysAPaidSpinWithItsJackpotTextsAtTheBetsMultip
     EXPECT_EQ(Coins(), machinescenes::StartCoins - bet);
     ASSERT_TRUE(TickUntilCompleted()) << "the spin never completed";
     EXPECT_EQ(Coins(), machinescenes::ServerCoins);
-    ASSERT_EQ(scene->SlotUI->DisplayedSymbols.size(), 6u);
+    ExpectDisplayedSymbolsShow(full.RoundResult.at(0)->FirstDraw, 6);
 }
 
 // Only the jackpot line's symbols, reel by reel, and no reel cleared: every spin wins the jackpot.

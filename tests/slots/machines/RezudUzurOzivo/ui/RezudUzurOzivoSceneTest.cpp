@@ -34,12 +34,7 @@ TEST_F(MachineSceneTest, RezudUzurOzivoPlaysAPaidSpinWithItsJackpotTextsAtTheBet
     ASSERT_TRUE(TickUntilCompleted()) << "the spin never completed";
     EXPECT_EQ(Coins(), machinescenes::ServerCoins);
     ASSERT_EQ(full.RoundResult.size(), 1u);
-    const auto& draw = full.RoundResult[0]->FirstDraw;
-    const auto& displayed = scene->SlotUI->DisplayedSymbols;
-    ASSERT_EQ(displayed.size(), 5u);
-    for (std::size_t reel = 0; reel < displayed.size(); ++reel)
-        for (std::size_t row = 0; row < displayed[reel].size(); ++row)
-            EXPECT_EQ(displayed[reel][row]->GetId(), draw[reel][row].InstanceId()) << reel << "," << row;
+    ExpectDisplayedSymbolsShow(full.RoundResult[0]->FirstDraw, 5);
 }
 
 // Only diamonds: the middle line's chain is the first (a major line), the other nine pay their lines.
@@ -81,8 +76,8 @@ TEST_F(MachineSceneTest, RezudUzurOzivoShowsAMajorJackpotAfterItsChainFadingArou
         std::chrono::seconds(60), dt));
 
     const auto& round = dynamic_cast<const RezudUzurOzivoRoundResult&>(*full.RoundResult.at(0));
-    ASSERT_TRUE(round.JackpotLineHit);
-    EXPECT_EQ(round.JackpotLineHit->LineIndex, 0);
+    ASSERT_NE(round.JackpotLineHit(), nullptr);
+    EXPECT_EQ(round.JackpotLineHit()->LineIndex, 0);
     EXPECT_TRUE(round.IsMajorJackpot);
     EXPECT_EQ(round.LineHitResults.size(), 9u);
     EXPECT_EQ(round.JackpotValue, 10000 * (round.Bet() / 100));

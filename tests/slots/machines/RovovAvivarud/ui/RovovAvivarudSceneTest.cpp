@@ -26,12 +26,15 @@ TEST_F(MachineSceneTest, RovovAvivarudPlaysAPaidSpinOfRunsToTheMergedBalance) {
     ASSERT_TRUE(TickUntilCompleted()) << "the spin never completed";
     EXPECT_EQ(Coins(), machinescenes::ServerCoins);
     const auto& draw = full.RoundResult.back()->FirstDraw;
-    const auto& displayed = scene->SlotUI->DisplayedSymbols;
-    ASSERT_EQ(displayed.size(), 5u);
-    for (std::size_t reel = 0; reel < displayed.size(); ++reel) {
-        EXPECT_EQ(draw[reel][0].Symbol(), draw[reel][1].Symbol()) << "the scene draws runs";
-        for (std::size_t row = 0; row < displayed[reel].size(); ++row)
-            EXPECT_EQ(displayed[reel][row]->GetId(), draw[reel][row].InstanceId()) << reel << "," << row;
+    ExpectDisplayedSymbolsShow(draw, 5);
+    // The scene draws runs: every reel shows two equal neighbours but where a one-per-reel scatter
+    // stands between two runs.
+    for (const auto& reel : draw) {
+        bool scatter = false;
+        for (const auto& cell : reel) scatter = scatter || cell.Symbol()->isOneInstancePerReel;
+        if (!scatter) {
+            EXPECT_TRUE(reel[0].Symbol() == reel[1].Symbol() || reel[1].Symbol() == reel[2].Symbol());
+        }
     }
 }
 

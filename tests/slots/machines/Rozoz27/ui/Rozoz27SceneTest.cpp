@@ -29,11 +29,7 @@ TEST_F(MachineSceneTest, Rozoz27PlaysAPaidSpinFromTheBoardToTheMergedBalance) {
     EXPECT_EQ(Coins(), machinescenes::ServerCoins);
     const auto& round = dynamic_cast<const Rozoz27RoundResult&>(*full.RoundResult.back());
     EXPECT_EQ(ui->multiplierScreen->CurrentMultiplier, round.Multiplier);
-    const auto& displayed = ui->DisplayedSymbols;
-    ASSERT_EQ(displayed.size(), 5u);
-    for (std::size_t reel = 0; reel < displayed.size(); ++reel)
-        for (std::size_t row = 0; row < displayed[reel].size(); ++row)
-            EXPECT_EQ(displayed[reel][row]->GetId(), round.FirstDraw[reel][row].InstanceId()) << reel << "," << row;
+    ExpectDisplayedSymbolsShow(round.FirstDraw, 5);
 }
 
 // A screen of wilds: the multiplier is the paid cap, 5, however many wilds there are.

@@ -109,6 +109,18 @@ void BM_EnginePaidSpin_ZuDeruvuzaDarezi(benchmark::State& state) { RunEngineSpin
 BENCHMARK(BM_EnginePaidSpin_ZuDeruvuzaDarezi)->MinTime(1.0);
 void BM_EnginePaidSpin_DadedeDurevidu(benchmark::State& state) { RunEngineSpins(state, "dadededurevidu"); }
 BENCHMARK(BM_EnginePaidSpin_DadedeDurevidu)->MinTime(1.0);
+// The jackpot, chain-multiplier, run, wild-multiplier and cleared-reel machines, measured against
+// DeveverEdezur.
+void BM_EnginePaidSpin_RezudUzurOzivo(benchmark::State& state) { RunEngineSpins(state, "rezuduzurozivo"); }
+void BM_EnginePaidSpin_Dizad(benchmark::State& state) { RunEngineSpins(state, "dizad"); }
+void BM_EnginePaidSpin_RovovAvivarud(benchmark::State& state) { RunEngineSpins(state, "rovovavivarud"); }
+void BM_EnginePaidSpin_Rozoz27(benchmark::State& state) { RunEngineSpins(state, "rozoz27"); }
+BENCHMARK(BM_EnginePaidSpin_RezudUzurOzivo)->MinTime(1.0);
+BENCHMARK(BM_EnginePaidSpin_Dizad)->MinTime(1.0);
+BENCHMARK(BM_EnginePaidSpin_RovovAvivarud)->MinTime(1.0);
+BENCHMARK(BM_EnginePaidSpin_Rozoz27)->MinTime(1.0);
+void BM_EnginePaidSpin_Quillon(benchmark::State& state) { RunEngineSpins(state, "quillon"); }
+BENCHMARK(BM_EnginePaidSpin_Quillon)->MinTime(1.0);
 
 // The cascade test machine (data/slots/cascade_bench.json, clusters on 5×5): one paid round of the
 // cascade session with all its hit passes, computed into a round result the pool hands out again once

@@ -21,6 +21,11 @@
 #include "slots/machines/ZazavedUdurer/ui/ZazavedUdurerScene.h"
 #include "slots/machines/VadadAvezurev/ui/VadadAvezurevScene.h"
 #include "slots/machines/Zer81/ui/Zer81Scene.h"
+#include "slots/machines/RezudUzurOzivo/ui/RezudUzurOzivoScene.h"
+#include "slots/machines/Dizad/ui/DizadScene.h"
+#include "slots/machines/RovovAvivarud/ui/RovovAvivarudScene.h"
+#include "slots/machines/Rozoz27/ui/Rozoz27Scene.h"
+#include "slots/machines/Quillon/ui/QuillonScene.h"
 #include "slots/machines/ZiviVizori/ui/ZiviVizoriScene.h"
 #include "slots/machines/DeredAdoriridure/ui/DeredAdoriridureScene.h"
 #include "slots/machines/ZuDeruvuzaDarezi/ui/ZuDeruvuzaDareziScene.h"
@@ -127,6 +132,11 @@ std::vector<SceneContents> ClientScenes() {
         Machine(game::kDadedeDureviduSceneName, game::BuildDadedeDureviduScene),
         Machine(game::kRevoZuriSceneName, game::BuildRevoZuriScene),
         Machine(game::kDuzeDovoriSceneName, game::BuildDuzeDovoriScene),
+        Machine(game::kRezudUzurOzivoSceneName, game::BuildRezudUzurOzivoScene),
+        Machine(game::kDizadSceneName, game::BuildDizadScene),
+        Machine(game::kRovovAvivarudSceneName, game::BuildRovovAvivarudScene),
+        Machine(game::kRozoz27SceneName, game::BuildRozoz27Scene),
+        Machine(game::kQuillonSceneName, game::BuildQuillonScene),
         Machine(game::kTestMachineSceneName, game::BuildTestMachineScene),
         Machine(game::kTestCascadeSceneName, game::BuildTestCascadeScene),
     };

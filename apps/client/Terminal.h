@@ -84,7 +84,9 @@ public:
 
     // When strict (a script), a command that cannot be carried out fails the run; otherwise it is
     // reported and the next command runs.
-    Terminal(platform::Engine& engine, std::ostream& out, bool strict, double tapPatienceSeconds = 60);
+    // The patience bounds how long a tap waits on a busy client; a free-spin chain of a machine with
+    // long presentations, on a loaded machine, can keep the board busy for minutes.
+    Terminal(platform::Engine& engine, std::ostream& out, bool strict, double tapPatienceSeconds = 300);
 
     // Thread-safe.
     void AddLine(std::string line);

@@ -19,6 +19,11 @@
 #include "slots/machines/ZazavedUdurer/ZazavedUdurerSimulatedMachine.h"
 #include "slots/machines/ZiviVizori/ZiviVizoriSimulatedMachine.h"
 #include "slots/machines/ZuDeruvuzaDarezi/ZuDeruvuzaDareziSimulatedMachine.h"
+#include "slots/machines/RezudUzurOzivo/RezudUzurOzivoSimulatedMachine.h"
+#include "slots/machines/Dizad/DizadSimulatedMachine.h"
+#include "slots/machines/RovovAvivarud/RovovAvivarudSimulatedMachine.h"
+#include "slots/machines/Rozoz27/Rozoz27SimulatedMachine.h"
+#include "slots/machines/Quillon/QuillonSimulatedMachine.h"
 #include "slots/simulator/PlainSimulatedMachine.h"
 
 namespace game {
@@ -43,6 +48,11 @@ std::map<std::string, SimulatedMachineFactory> BuiltInMachines() {
         {"zuderuvuzadarezi", &MakeZuDeruvuzaDareziSimulatedMachine},
         {"dadededurevidu", &MakeDadedeDureviduSimulatedMachine},
         {"duzedovori", &MakeDuzeDovoriSimulatedMachine},
+        {"rezuduzurozivo", &MakeRezudUzurOzivoSimulatedMachine},
+        {"dizad", &MakeDizadSimulatedMachine},
+        {"rovovavivarud", &MakeRovovAvivarudSimulatedMachine},
+        {"rozoz27", &MakeRozoz27SimulatedMachine},
+        {"quillon", &MakeQuillonSimulatedMachine},
     };
 }
 

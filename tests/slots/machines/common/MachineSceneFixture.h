@@ -102,6 +102,17 @@ protected:
         return frames.TickUntil([this] { return completed > 0; }, std::chrono::seconds(60), dt);
     }
 
+    // Every displayed view shows the instance drawn at its cell, on each of the machine's reels (a reel
+    // the round cleared shows none of the draw).
+    void ExpectDisplayedSymbolsShow(const game::SlotGrid& draw, std::size_t reels) const {
+        const auto& displayed = scene->SlotUI->DisplayedSymbols;
+        ASSERT_EQ(displayed.size(), reels);
+        ASSERT_EQ(draw.size(), reels);
+        for (std::size_t reel = 0; reel < displayed.size(); ++reel)
+            for (std::size_t row = 0; row < displayed[reel].size() && !draw[reel].empty(); ++row)
+                EXPECT_EQ(displayed[reel][row]->GetId(), draw.at(reel).at(row).InstanceId()) << reel << "," << row;
+    }
+
     std::int64_t Coins() const { return game::GameData::User()->profile->coins.Value(); }
     std::size_t SoundsPlayed(const std::string& clip) {
         std::size_t n = 0;

@@ -30,6 +30,8 @@ int main(int argc, char** argv) {
     app.add_option("--level", level, "Level a new player starts at")->capture_default_str();
     bool storeEvent = false;
     app.add_flag("--store-event", storeEvent, "The game event is a store event (the lobby's event promotion)");
+    bool pastTutorial = false;
+    app.add_flag("--past-tutorial", pastTutorial, "New players start past the game tutorial");
     if (const auto status = apps::ParseCommandLine(app, argc, argv, kProgram)) return *status;
 
     gameserver::ServerOptions options;
@@ -56,6 +58,7 @@ int main(int argc, char** argv) {
         options.slotIds = gameserver::ReadSlotIds(dataDir);
         options.logRefusals = true;
         options.storeEvent = storeEvent;
+        options.tutorialForNewPlayers = !pastTutorial;
         gameserver::StandInServer server(std::move(options));
         if (playersFile.empty())
             std::cerr << kProgram << ": players are kept in memory only (no --players file)" << std::endl;

@@ -7,6 +7,7 @@
 #include "lobby/LobbyFixture.h"
 #include "lobby/slots/SlotsQuickPlayDataSource.h"
 #include "platform/toolkit/Button.h"
+#include "platform/toolkit/CanvasGroup.h"
 #include "platform/toolkit/Image.h"
 #include "slots/machines/Classic/ui/ClassicSlotSlotUI.h"
 #include "startup/scenes/StartupScenes.h"
@@ -16,6 +17,7 @@
 #include "ui/tutorial/TutorialComponent.h"
 #include "ui/tutorial/TutorialScene.h"
 #include "ui/tutorial/TutorialsManager.h"
+#include "ui/windows/UiBuilders.h"
 
 using namespace game;
 using platform::GameObject;
@@ -166,6 +168,43 @@ TEST_F(GameTutorial, CompletionShowsTheRewardThenMergesAndEnds) {
     EXPECT_FALSE(Coordinator()->GameTutorialAvailable());
     EXPECT_FALSE(Coordinator()->IsAnyTutorialActive());
     EXPECT_EQ(Calls("POST"), 1u);
+}
+
+// Would catch the level-up effect missing after a claim that raised the level, shown before the
+// merge (with the old level), or the tutorial forgotten before the effect is gone.
+TEST_F(GameTutorial, AClaimThatRaisesTheLevelShowsTheLevelUpEffectAfterTheMerge) {
+    NewPlayer(true);
+    server.On("POST", "/rest/game-tutorial",
+              Reply::Ok(R"({"claimedReward":{"components":[{"type":"COINS","value":50000}]},"levelUpdate":{"coins":1000,"tokens":2},)"
+                        R"("updatedUser":{"id":5,"profile":{"id":5,"level":2,"coins":52000},"misc":{},"gameSettings":{}}})"));
+    EnterLobby();
+    Manager()->rewardController->levelUpEffect =
+        platform::Template<LevelUpEffect>::Of<LevelUpEffect>([](const Ref<GameObject>& parent) {
+            auto object = GameObject::Create("LevelUpEffect", parent);
+            object->SetActive(false);
+            ui::Stretch(object);
+            auto effect = object->AddComponent<LevelUpEffect>();
+            effect->canvasGroup = object->AddComponent<platform::CanvasGroup>();
+            object->SetActive(true);
+            return effect;
+        });
+    PastTheDarkening();
+    Coordinator()->ReedemTutorialReward();
+    TickUntil([&] { return static_cast<bool>(OpenRewardsWindow()); }, "the rewards window");
+    frames.Advance(1);
+    EXPECT_TRUE(frames.engine().FindObjectsOfType<LevelUpEffect>().empty()) << "the effect came before the window closed";
+    Tap(OpenRewardsWindow()->collectButton->gameObject());
+    TickUntil([&] { return !frames.engine().FindObjectsOfType<LevelUpEffect>().empty() || !Coordinator()->IsAnyTutorialActive(); },
+              "the level-up effect");
+    auto effects = frames.engine().FindObjectsOfType<LevelUpEffect>();
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_EQ(effects.front()->Level(), 2);
+    ASSERT_TRUE(GameData::User()->LastLevelUpReward);
+    EXPECT_EQ(GameData::User()->LastLevelUpReward->tokens, 2);
+    EXPECT_TRUE(Coordinator()->IsAnyTutorialActive());
+    TickUntil([&] { return frames.engine().FindObjectsOfType<LevelUpEffect>().empty(); }, "the effect's end");
+    frames.Tick();
+    EXPECT_FALSE(Coordinator()->IsAnyTutorialActive());
 }
 
 // Would catch a second claim sent while the first is on its way.

@@ -617,14 +617,18 @@ StandInServer::Reply StandInServer::RateApp(const std::string& authorization, co
     return WithPlayer(authorization, [&](Player& p) {
         if (p.appRated) return Reply{400, ErrorBody("the player has rated the game already")};
         p.appRated = true;
-        p.previousCoins = p.coins;
-        p.coins = p.coins > std::numeric_limits<std::int64_t>::max() - coins ? std::numeric_limits<std::int64_t>::max()
-                                                                             : p.coins + coins;
-        game::CollectRewardResponse response;
-        response.claimedReward = CoinsReward(coins);
-        response.updatedUser = game::JsonSettings::Deserialize<game::User>(UserJson(p));
-        return Reply{200, game::JsonSettings::Serialize(response)};
+        return CreditReward(p, coins);
     });
+}
+
+StandInServer::Reply StandInServer::CreditReward(Player& p, std::int64_t coins) const {
+    p.previousCoins = p.coins;
+    p.coins = p.coins > std::numeric_limits<std::int64_t>::max() - coins ? std::numeric_limits<std::int64_t>::max()
+                                                                         : p.coins + coins;
+    game::CollectRewardResponse response;
+    response.claimedReward = CoinsReward(coins);
+    response.updatedUser = game::JsonSettings::Deserialize<game::User>(UserJson(p));
+    return Reply{200, game::JsonSettings::Serialize(response)};
 }
 
 StandInServer::Reply StandInServer::TutorialReward(const std::string& authorization) const {
@@ -642,13 +646,7 @@ StandInServer::Reply StandInServer::ClaimTutorialReward(const std::string& autho
     return WithPlayer(authorization, [&](Player& p) {
         if (!p.tutorialAvailable) return Reply{400, ErrorBody("the player has finished the tutorial already")};
         p.tutorialAvailable = false;
-        p.previousCoins = p.coins;
-        p.coins = p.coins > std::numeric_limits<std::int64_t>::max() - coins ? std::numeric_limits<std::int64_t>::max()
-                                                                             : p.coins + coins;
-        game::CollectRewardResponse response;
-        response.claimedReward = CoinsReward(coins);
-        response.updatedUser = game::JsonSettings::Deserialize<game::User>(UserJson(p));
-        return Reply{200, game::JsonSettings::Serialize(response)};
+        return CreditReward(p, coins);
     });
 }
 

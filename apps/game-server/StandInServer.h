@@ -157,6 +157,8 @@ private:
     Reply GameEvent(const std::string& authorization) const;
     Reply AppRateReward(const std::string& authorization) const;
     Reply RateApp(const std::string& authorization, const std::string& body);
+    // Credits a coins reward to the player and answers the claim with the updated player.
+    Reply CreditReward(Player& player, std::int64_t coins) const;
     // The game tutorial's completion reward, and its claim that credits it once and clears the flag.
     Reply TutorialReward(const std::string& authorization) const;
     Reply ClaimTutorialReward(const std::string& authorization);

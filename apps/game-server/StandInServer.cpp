@@ -31,6 +31,7 @@
 #include "platform/services/DurableFile.h"
 #include "server/rest/AppRateWS.h"
 #include "server/rest/AuthWS.h"
+#include "server/rest/GameTutorialWS.h"
 #include "server/rest/InitialInfoWS.h"
 #include "server/rest/JackpotWS.h"
 #include "server/rest/SlotRoomsWS.h"
@@ -369,6 +370,13 @@ void StandInServer::Route() {
     http.Post("/rest/app/rate", guarded([this](const httplib::Request& req) {
                   return RateApp(req.get_header_value("Authorization"), req.body);
               }));
+    // The game tutorial's completion reward.
+    http.Get("/rest/game-tutorial", guarded([this](const httplib::Request& req) {
+                 return TutorialReward(req.get_header_value("Authorization"));
+             }));
+    http.Post("/rest/game-tutorial", guarded([this](const httplib::Request& req) {
+                  return ClaimTutorialReward(req.get_header_value("Authorization"));
+              }));
     // Refused calls are worth seeing when playing locally; answered ones would drown them.
     if (options_.logRefusals)
         http.set_logger([](const httplib::Request& req, const httplib::Response& res) {
@@ -417,6 +425,7 @@ StandInServer::Reply StandInServer::Login(const std::string& body) {
         created->points = options_.startingPoints;
         created->level = std::max(1, options_.startingLevel);
         created->registrationDate = NowMillis();
+        created->tutorialAvailable = options_.tutorialForNewPlayers;
         players_.push_back(std::move(created));
         player = players_.back().get();
     }
@@ -687,13 +696,36 @@ StandInServer::Reply StandInServer::RateApp(const std::string& authorization, co
     return WithPlayer(authorization, [&](Player& p) {
         if (p.appRated) return Reply{400, ErrorBody("the player has rated the game already")};
         p.appRated = true;
-        p.previousCoins = p.coins;
-        p.coins = p.coins > std::numeric_limits<std::int64_t>::max() - coins ? std::numeric_limits<std::int64_t>::max()
-                                                                             : p.coins + coins;
-        game::CollectRewardResponse response;
-        response.claimedReward = CoinsReward(coins);
-        response.updatedUser = game::JsonSettings::Deserialize<game::User>(UserJson(p));
-        return Reply{200, game::JsonSettings::Serialize(response)};
+        return CreditReward(p, coins);
+    });
+}
+
+StandInServer::Reply StandInServer::CreditReward(Player& p, std::int64_t coins) const {
+    p.previousCoins = p.coins;
+    p.coins = p.coins > std::numeric_limits<std::int64_t>::max() - coins ? std::numeric_limits<std::int64_t>::max()
+                                                                         : p.coins + coins;
+    game::CollectRewardResponse response;
+    response.claimedReward = CoinsReward(coins);
+    response.updatedUser = game::JsonSettings::Deserialize<game::User>(UserJson(p));
+    return Reply{200, game::JsonSettings::Serialize(response)};
+}
+
+StandInServer::Reply StandInServer::TutorialReward(const std::string& authorization) const {
+    {
+        std::lock_guard lock(mutex_);
+        if (!Authorised(authorization)) return {401, ErrorBody("the access token is not known")};
+    }
+    game::GameTutorialRewardResponse response;
+    response.reward = CoinsReward(options_.tutorialRewardCoins);
+    return {200, game::JsonSettings::Serialize(response)};
+}
+
+StandInServer::Reply StandInServer::ClaimTutorialReward(const std::string& authorization) {
+    const std::int64_t coins = options_.tutorialRewardCoins;
+    return WithPlayer(authorization, [&](Player& p) {
+        if (!p.tutorialAvailable) return Reply{400, ErrorBody("the player has finished the tutorial already")};
+        p.tutorialAvailable = false;
+        return CreditReward(p, coins);
     });
 }
 
@@ -725,6 +757,7 @@ std::string StandInServer::UserJson(const Player& player) const {
     user.misc.emplace();
     user.misc->spinBoxSpinsCounter = player.spinBoxSpins;
     user.misc->appRated = player.appRated;
+    user.misc->tutorialAvailable = player.tutorialAvailable;
     user.notificationSettings.emplace();
     user.notificationSettings->clubRewardsNotificationEnabled = player.clubRewardsNotifications;
     user.notificationSettings->missedDayStreakNotificationEnabled = player.missedDayStreakNotifications;
@@ -757,7 +790,8 @@ void StandInServer::Save() const {
                         {"clubRewardsNotifications", p->clubRewardsNotifications},
                         {"missedDayStreakNotifications", p->missedDayStreakNotifications},
                         {"bronzeWheelNotifications", p->bronzeWheelNotifications},
-                        {"appRated", p->appRated}});
+                        {"appRated", p->appRated},
+                        {"tutorialAvailable", p->tutorialAvailable}});
     // A durable replace, so a reader never sees half a file and a power cut loses no booked spin.
     std::string error;
     if (!platform::ReplaceFileDurably(options_.playersFile, nlohmann::json{{"players", list}, {"nextId", nextPlayerId_}}.dump(2), error))
@@ -789,6 +823,8 @@ void StandInServer::Load() {
             player->missedDayStreakNotifications = p.value("missedDayStreakNotifications", false);
             player->bronzeWheelNotifications = p.value("bronzeWheelNotifications", false);
             player->appRated = p.value("appRated", false);
+            // Players of files from before the tutorial have played past it.
+            player->tutorialAvailable = p.value("tutorialAvailable", false);
             if (player->coins < 0) throw ServerSetupError("a player has a negative balance");
             players_.push_back(std::move(player));
         }

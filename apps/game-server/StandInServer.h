@@ -2,7 +2,7 @@
 // when given a file, in that file. It answers the calls the client makes from start-up to a spin:
 // the start-up information, guest sign-in and token refresh, the slot list, the spin report, the
 // few calls the lobby makes on entry (plausible empty or default records: the game event, the
-// rate-us reward), the settings saves, account deletion and the rating. It trusts the spin report:
+// rate-us reward), the settings saves, account deletion, the rating and the game tutorial's reward. It trusts the spin report:
 // it decrypts it, checks the price against the balance and books the bet and the win; it computes
 // no outcome of its own. Every bad input is a 4xx reply with {"message", "hash"}, never a crash.
 // A players file belongs to one server at a time: the server holds an exclusive lock on the file
@@ -54,6 +54,10 @@ struct ServerOptions {
     bool storeEvent = false;
     // The coins of the rate-us reward.
     std::int64_t appRateRewardCoins = 25000;
+    // New players start with the game tutorial to play; false starts them past it.
+    bool tutorialForNewPlayers = true;
+    // The coins of the game tutorial's completion reward.
+    std::int64_t tutorialRewardCoins = 50000;
     // Writes every refused call (4xx, 5xx) to the standard error.
     bool logRefusals = false;
     // The spin box of the start-up information: the paid spins it needs and its loot box.
@@ -85,6 +89,8 @@ struct Player {
     bool bronzeWheelNotifications = false;
     // The player rated the game (the rate-us dialog asks no more).
     bool appRated = false;
+    // The game tutorial is still to be played (its reward not yet claimed).
+    bool tutorialAvailable = false;
 };
 
 // Experience needed to leave a level.
@@ -163,6 +169,11 @@ private:
     Reply GameEvent(const std::string& authorization) const;
     Reply AppRateReward(const std::string& authorization) const;
     Reply RateApp(const std::string& authorization, const std::string& body);
+    // Credits a coins reward to the player and answers the claim with the updated player.
+    Reply CreditReward(Player& player, std::int64_t coins) const;
+    // The game tutorial's completion reward, and its claim that credits it once and clears the flag.
+    Reply TutorialReward(const std::string& authorization) const;
+    Reply ClaimTutorialReward(const std::string& authorization);
     void Save() const;  // caller holds the lock
     void Load();
     void LockPlayersFile();

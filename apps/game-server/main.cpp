@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
     bool storeEvent = false;
     app.add_flag("--store-event", storeEvent, "The game event is a store event (the lobby's event promotion)");
     app.add_flag("--test-machines", testMachines, "List the test machines in the slot list too");
+    bool pastTutorial = false;
+    app.add_flag("--past-tutorial", pastTutorial, "New players start past the game tutorial");
     if (const auto status = apps::ParseCommandLine(app, argc, argv, kProgram)) return *status;
 
     gameserver::ServerOptions options;
@@ -58,6 +60,7 @@ int main(int argc, char** argv) {
         options.slotIds = gameserver::ReadSlotIds(dataDir, testMachines);
         options.logRefusals = true;
         options.storeEvent = storeEvent;
+        options.tutorialForNewPlayers = !pastTutorial;
         gameserver::StandInServer server(std::move(options));
         if (playersFile.empty())
             std::cerr << kProgram << ": players are kept in memory only (no --players file)" << std::endl;

@@ -22,6 +22,7 @@
 #include "platform/crypto/Aes128Cbc.h"
 #include "platform/net/WebSocketClient.h"
 #include "server/rest/AuthWS.h"
+#include "server/rest/GameTutorialWS.h"
 #include "server/rest/InitialInfoWS.h"
 #include "server/rest/JackpotWS.h"
 #include "server/rest/SlotRoomsWS.h"
@@ -51,7 +52,7 @@ class StandInServerTest : public ::testing::Test {
 protected:
     StandInServerTest() { StartServer(); }
 
-    void StartServer(std::int64_t startingCoins = 1000, std::int32_t startingLevel = 1) {
+    void StartServer(std::int64_t startingCoins = 1000, std::int32_t startingLevel = 1, bool tutorial = true) {
         client.reset();
         server.reset();
         gameserver::ServerOptions options;
@@ -60,6 +61,7 @@ protected:
         options.slotIds = {9001, 3};
         options.startingCoins = startingCoins;
         options.startingLevel = startingLevel;
+        options.tutorialForNewPlayers = tutorial;
         server = std::make_unique<gameserver::StandInServer>(options);
         client = std::make_unique<httplib::Client>("127.0.0.1", server->Start(0));
     }
@@ -281,6 +283,39 @@ TEST_F(StandInServerTest, GameEventAndRatingCreditTheRewardOnceAndMarkThePlayer)
     auto shop = client->Get("/rest/game-event", {{"Authorization", "Bearer " + fresh.accessToken}});
     ASSERT_EQ(shop->status, 200) << shop->body;
     EXPECT_TRUE(game::JsonSettings::Deserialize<game::GameEventInfo>(shop->body).isShopEvent);
+}
+
+// Would catch the tutorial's reward credited twice, its flag lost with the players file, or the
+// option that starts players past it ignored.
+TEST_F(StandInServerTest, TheTutorialRewardIsClaimedOnceAndClearsTheFlag) {
+    auto login = SignIn();
+    EXPECT_TRUE(login.user.misc->tutorialAvailable);
+    const httplib::Headers bearer{{"Authorization", "Bearer " + login.accessToken}};
+    EXPECT_EQ(client->Get("/rest/game-tutorial")->status, 401);
+    auto offer = client->Get("/rest/game-tutorial", bearer);
+    ASSERT_EQ(offer->status, 200) << offer->body;
+    const auto offered = game::JsonSettings::Deserialize<game::GameTutorialRewardResponse>(offer->body);
+    ASSERT_EQ(offered.reward.components.size(), 1u);
+    EXPECT_EQ(offered.reward.components[0].type, game::RewardType::COINS);
+    const auto coins = offered.reward.components[0].value;
+
+    auto claim = client->Post("/rest/game-tutorial", bearer, "", "application/json");
+    ASSERT_EQ(claim->status, 200) << claim->body;
+    const auto answer = game::JsonSettings::Deserialize<game::CollectRewardResponse>(claim->body);
+    ASSERT_TRUE(answer.HasClaimedReward());
+    EXPECT_EQ(answer.updatedUser.profile->coins.Value(), 1000 + coins);
+    EXPECT_FALSE(answer.updatedUser.misc->tutorialAvailable);
+    auto again = client->Post("/rest/game-tutorial", bearer, "", "application/json");
+    EXPECT_EQ(again->status, 400);
+    const auto refusal = nlohmann::json::parse(again->body);
+    EXPECT_TRUE(refusal.contains("message") && refusal.contains("hash")) << again->body;
+
+    StartServer();
+    auto later = SignIn();
+    EXPECT_FALSE(later.user.misc->tutorialAvailable);
+    EXPECT_EQ(later.user.profile->coins.Value(), 1000 + coins);
+    StartServer(1000, 1, false);
+    EXPECT_FALSE(SignIn("device-2").user.misc->tutorialAvailable);
 }
 
 TEST_F(StandInServerTest, SpinExperienceRaisesTheLevel) {

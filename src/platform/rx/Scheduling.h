@@ -61,12 +61,14 @@ inline constexpr int kRetryForever = INT_MAX;
 
 // Subscribes to source up to `attempts` times in all. After each failed attempt onFailure runs with
 // the error (the last one included); while attempts remain, the next one starts `delaySeconds` later
-// (at once when zero) as a new subscription. The last failure is passed on. Disposing cancels a
-// pending delay and the attempt in flight.
+// (at once when zero) as a new subscription. The last failure is passed on, and so is at once a
+// failure that `retries` (when given) says is not worth another attempt. Disposing cancels a pending
+// delay and the attempt in flight.
 template <class T>
 Observable<T> RetryWithDelay(const Observable<T>& source, int attempts, double delaySeconds,
-                             std::function<void(std::exception_ptr)> onFailure = {}) {
-    return Observable<T>::Create([source, attempts, delaySeconds, onFailure](const Observer<T>& o) {
+                             std::function<void(std::exception_ptr)> onFailure = {},
+                             std::function<bool(std::exception_ptr)> retries = {}) {
+    return Observable<T>::Create([source, attempts, delaySeconds, onFailure, retries](const Observer<T>& o) {
         struct State {
             SerialDisposable attempt;
             SerialDisposable delay;
@@ -78,7 +80,7 @@ Observable<T> RetryWithDelay(const Observable<T>& source, int attempts, double d
         };
         auto state = std::make_shared<State>();
         std::weak_ptr<State> weak = state;
-        state->start = [weak, source, attempts, delaySeconds, onFailure, o] {
+        state->start = [weak, source, attempts, delaySeconds, onFailure, retries, o] {
             auto s = weak.lock();
             if (!s || s->disposed) return;
             if (s->running) {  // a failure inside Subscribe: loop instead of recursing
@@ -93,11 +95,11 @@ Observable<T> RetryWithDelay(const Observable<T>& source, int attempts, double d
                     [o](const T& v) { o.OnNext(v); },
                     // Holds the state strongly: a subscription whose handle was dropped still runs
                     // to its end. The observer releases this when it stops.
-                    [st = s, attempts, delaySeconds, onFailure, o](std::exception_ptr e) {
+                    [st = s, attempts, delaySeconds, onFailure, retries, o](std::exception_ptr e) {
                         if (st->disposed) return;
                         if (onFailure) onFailure(e);
                         if (st->disposed) return;
-                        if (st->made >= attempts) {
+                        if (st->made >= attempts || (retries && !retries(e))) {
                             st->start = nullptr;
                             o.OnError(e);
                         } else if (delaySeconds > 0) {

@@ -33,7 +33,7 @@ platform::Observable<T> WithRetry(const platform::Observable<T>& source, const R
     if (!policy.logs && !policy.onFailure && policy.attempts <= 1) return source;
     auto onFailure = policy.onFailure;
     if (!onFailure && policy.logs) onFailure = [](std::exception_ptr e) { ExceptionExtensions::LogException(e); };
-    return platform::RetryWithDelay(source, policy.attempts, policy.delaySeconds, onFailure);
+    return platform::RetryWithDelay(source, policy.attempts, policy.delaySeconds, onFailure, policy.retries);
 }
 
 namespace detail {

@@ -4,15 +4,15 @@
 
 namespace game {
 
-JSON_RECORD(GameTutorialRewardResponse)
+JSON_RECORD(GameTutorialRewardResponse, reward)
 
 platform::Observable<GameTutorialRewardResponse> GameTutorialWS::GetTutorialRewards() {
-    return rest::Get<GameTutorialRewardResponse>(RestUrl() + "/game-tutorial", rest::Token::Yes, RetryPolicy::NoLimit(2));
+    return rest::Get<GameTutorialRewardResponse>(RestUrl() + "/game-tutorial", rest::Token::Yes, RetryPolicy::NoLimitUnlessRefused(2));
 }
 
 platform::Observable<CollectRewardResponse> GameTutorialWS::CollectReward() {
     return rest::Post<CollectRewardResponse>(RestUrl() + "/game-tutorial", std::string(), rest::Token::Yes,
-                                             RetryPolicy::NoLimit(2));
+                                             RetryPolicy::NoLimitUnlessRefused(2));
 }
 
 }  // namespace game

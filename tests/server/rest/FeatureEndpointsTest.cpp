@@ -706,3 +706,30 @@ TEST_F(FeatureEndpoints, BadRepliesFailAtOnceNamingTheRecord) {
         EXPECT_EQ(next.values, 1);
     }
 }
+
+// Would catch the tutorial's reward calls asking again for ever after a refusal for good (the
+// player left under the loading screen), or giving up on a failure that a later attempt may mend.
+TEST_F(FeatureEndpoints, TheTutorialRewardStopsOnlyOnARefusalForGood) {
+    struct Case {
+        int status;
+        bool retried;
+    };
+    for (const auto& c : std::vector<Case>{{400, false}, {401, false}, {404, false}, {408, true}, {429, true},
+                                           {500, true}, {503, true}}) {
+        SCOPED_TRACE(c.status);
+        server.On("POST", "/rest/game-tutorial", Reply::Status(c.status, kFailure));
+        const auto before = server.RequestCount();
+        Outcome<CollectRewardResponse> claim;
+        auto sub = Watch(RestClient::GameTutorialWS().CollectReward(), claim);
+        if (c.retried) {
+            TickUntil([&] { return server.RequestCount() >= before + 2; }, "the claim again 2 s later");
+            EXPECT_FALSE(claim.Done());
+        } else {
+            TickUntil([&] { return claim.Done(); }, "the refusal");
+            frames.Advance(4.5);  // two retry delays
+            EXPECT_EQ(server.RequestCount(), before + 1);
+            EXPECT_TRUE(Is<HttpErrorException>(claim.error));
+        }
+        sub.Dispose();
+    }
+}

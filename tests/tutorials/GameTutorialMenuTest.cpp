@@ -1,0 +1,130 @@
+// The game tutorial's lobby steps on the lobby against the loopback server: the first visit's list
+// slide, hidden promotions picture and the hint on the tutorial machine's quick-play tile, and the
+// lobby left alone without a tutorial.
+#include <gtest/gtest.h>
+
+#include "lobby/LobbyFixture.h"
+#include "lobby/slots/SlotTile.h"
+#include "lobby/slots/SlotsQuickPlayDataSource.h"
+#include "platform/toolkit/ScrollRect.h"
+#include "tutorials/GameTutorialManager.h"
+#include "tutorials/GameTutorialMenuController.h"
+#include "foundation/i18n/I18n.h"
+#include "ui/tutorial/TutorialScene.h"
+#include "ui/tutorial/TutorialsManager.h"
+#include "ui/widgets/Tooltip.h"
+#include "ui/windows/UiBuilders.h"
+
+using namespace game;
+using platform::GameObject;
+using platform::Ref;
+using testsupport::Reply;
+
+namespace lobbytest {
+
+class GameTutorialMenu : public LobbyTest {
+protected:
+    GameTutorialMenu() {
+        TutorialProviders::current().gameTutorialManager = [](const Ref<GameObject>& parent) {
+            return MakeGameTutorialManager(parent);
+        };
+        UseMachines({Machine(1, "Classic"), Machine(3, "Tutorial"), Machine(4, "Other")}, 3);
+        ServeSlotList(SlotListJson({SlotJson(1, true), SlotJson(3, true), SlotJson(4, true)}));
+    }
+    Ref<GameObject> Find(const char* name) {
+        for (auto& rect : frames.engine().FindObjectsOfType<platform::RectTransform>(true))
+            if (rect->gameObject().name() == name) return rect->gameObject().ref();
+        return {};
+    }
+    // The lobby with the controller over its objects, and the quick-play row built again after it.
+    Ref<GameTutorialMenuController> EnterWithController(bool tutorialAvailable) {
+        SignIn(1).misc->tutorialAvailable = tutorialAvailable;
+        EnterLobby();
+        auto canvas = Find("MainMenu");
+        auto controller = GameObject::Create("GameTutorialMenuController", canvas)->AddComponent<GameTutorialMenuController>();
+        controller->menuCanvas = canvas->GetComponent<platform::Canvas>();
+        controller->mainMenuScrollRect = Find("Content")->GetComponent<platform::ScrollRect>();
+        controller->mainMenuScrollContent = Find("Pages")->GetComponent<platform::RectTransform>();
+        controller->adsTileImage = Find("AdsSlider");
+        controller->slotsTallTile = ui::MakeButton("SlotsTallTile", canvas, {300, 500}, {-700, 0}, "Slots");
+        // The lobby's tooltip balloon, as the scene's coordinator is configured.
+        TutorialsManager::instance()->tooltipTemplate = platform::Template<Tooltip>::Of<Tooltip>(
+            [](const Ref<GameObject>& parent) { return BuildTooltip("TutorialTooltip", parent, {300, 100}, {}, {TooltipAnchor::LOWER_RIGHT}); });
+        frames.Tick();
+        auto* quickPlay = SlotsQuickPlayDataSource::instance();
+        quickPlay->QuickPlaySlots.SetValueAndForceNotify(quickPlay->QuickPlaySlots.Value());
+        frames.Tick();
+        return controller;
+    }
+    std::vector<Ref<TutorialComponent>> Markers() { return frames.engine().FindObjectsOfType<TutorialComponent>(true); }
+};
+
+// Would catch the hint on the wrong tile or at the wrong moment, a list that still scrolls, or the
+// promotions picture left in view.
+TEST_F(GameTutorialMenu, FirstVisitSlidesTheListAndPointsAtTheTutorialMachinesTile) {
+    auto controller = EnterWithController(true);
+    EXPECT_FALSE(controller->adsTileImage->activeSelf());
+    // A list 800 wider than the canvas slides by 800.
+    const float canvasWidth = controller->menuCanvas->gameObject().GetComponent<platform::RectTransform>()->rect().width;
+    controller->mainMenuScrollContent->SetSizeDelta({canvasWidth + 800 - controller->mainMenuScrollContent->rect().width +
+                                                         controller->mainMenuScrollContent->sizeDelta().x,
+                                                     controller->mainMenuScrollContent->sizeDelta().y});
+    const float startX = controller->mainMenuScrollContent->anchoredPosition().x;
+    frames.Advance(0.28 + 2.2 - 0.1);
+    auto marker = controller->SlotTileMarker();
+    ASSERT_TRUE(marker);
+    EXPECT_EQ(marker->gameObject().GetComponent<SlotTile>()->Slot()->id, SlotsQuickPlayDataSource::TutorialSlotId);
+    EXPECT_FALSE(marker->CurrentTooltip() && marker->CurrentTooltip()->gameObject().activeInHierarchy());
+    frames.Advance(0.3);
+    ASSERT_TRUE(marker->CurrentTooltip());
+    bool said = false;
+    for (const auto& variant : marker->CurrentTooltip()->tooltipsList)
+        said = said || (variant.tooltipText && variant.tooltipText->text() == I18n::Get("TUTORIAL_TOOLTIP_1"));
+    EXPECT_TRUE(said);
+    EXPECT_EQ(Markers().size(), 1u) << "another tile was marked";
+    frames.Advance(1.5);
+    EXPECT_FALSE(controller->mainMenuScrollRect->enabled());
+    EXPECT_NEAR(controller->mainMenuScrollContent->anchoredPosition().x, startX - 800, 1);
+}
+
+// Would catch a lobby changed for a player past the tutorial.
+TEST_F(GameTutorialMenu, WithoutTheTutorialTheLobbyIsUntouched) {
+    auto controller = EnterWithController(false);
+    const float startX = controller->mainMenuScrollContent->anchoredPosition().x;
+    frames.Advance(5);
+    EXPECT_TRUE(controller->adsTileImage->activeSelf());
+    EXPECT_TRUE(controller->mainMenuScrollRect->enabled());
+    EXPECT_EQ(controller->mainMenuScrollContent->anchoredPosition().x, startX);
+    EXPECT_TRUE(Markers().empty());
+}
+
+// Would catch the second visit's hint missing from the tall tile, a tutorial tile marked again, a
+// tap that does not claim, or a tap after the end that claims again.
+TEST_F(GameTutorialMenu, SecondVisitPointsAtTheTallTileWhoseTapClaimsOnce) {
+    server.On("GET", "/rest/game-tutorial", Reply::Ok(R"({"reward":{"components":[]}})"));
+    server.On("POST", "/rest/game-tutorial",
+              Reply::Ok(R"({"updatedUser":{"id":5,"profile":{"id":5,"level":1,"coins":1000},"misc":{},"gameSettings":{}}})"));
+    GameTutorialProgress::current().slotTutorialDone = true;
+    auto controller = EnterWithController(true);
+    frames.Advance(0.28 + 2.2 + 0.2);
+    EXPECT_FALSE(controller->SlotTileMarker());
+    auto marker = controller->TallTileMarker();
+    ASSERT_TRUE(marker);
+    ASSERT_TRUE(marker->CurrentTooltip());
+    bool said = false;
+    for (const auto& variant : marker->CurrentTooltip()->tooltipsList)
+        said = said || (variant.tooltipText && variant.tooltipText->text() == I18n::Get("TUTORIAL_TOOLTIP_7"));
+    EXPECT_TRUE(said);
+    EXPECT_EQ(Markers().size(), 1u);
+    frames.Advance(1);
+    Tap(controller->slotsTallTile->gameObject());
+    TickUntil([&] { return !TutorialsManager::instance()->GameTutorialAvailable(); }, "the tutorial's end");
+    EXPECT_TRUE(controller->adsTileImage->activeSelf());
+    EXPECT_TRUE(controller->mainMenuScrollRect->enabled());
+    const auto requests = server.RequestCount();
+    Tap(controller->slotsTallTile->gameObject());
+    frames.Advance(3);
+    EXPECT_EQ(server.RequestCount(), requests) << "a tap after the end asked again";
+}
+
+}  // namespace lobbytest

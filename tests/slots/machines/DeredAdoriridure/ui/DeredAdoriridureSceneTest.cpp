@@ -4,6 +4,8 @@
 // free spins.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../../common/MachineSceneFixture.h"
 #include "slots/machines/DeredAdoriridure/DeredAdoriridureRoundResult.h"
 #include "slots/machines/DeredAdoriridure/ui/DeredAdoriridureScene.h"
@@ -105,4 +107,131 @@ TEST_F(MachineSceneTest, DeredAdoriridureRoundsWithoutMysterySymbolsRevealAndCov
     }
     EXPECT_EQ(SoundsPlayed(kReveal), 0u);
     EXPECT_EQ(SoundsPlayed(kCover), 0u);
+}
+
+namespace {
+
+double SecondsNow(testsupport::FrameDriver& frames) { return static_cast<double>(frames.clock().NowNanos()) / 1e9; }
+
+// Counts hit pulses on mystery views and on the other symbol views, and frames in which a mystery
+// view shows another symbol than the line mystery symbol as its own (every view alive is hooked each
+// frame, so views the reels make later count too).
+struct MysteryViewsWatch {
+    std::size_t mysteryPulses = 0;
+    std::size_t otherPulses = 0;
+    std::size_t overriddenFrames = 0;
+    void Frame(platform::Engine& engine) {
+        bool overridden = false;
+        for (const auto& view : engine.FindObjectsOfType<KVSlotSymbolView>(true)) {
+            const bool isMystery = dynamic_cast<SlotDeredAdoriridureMysterySymbolView*>(view.get()) != nullptr;
+            view->onSymbolHit = [this, isMystery] { ++(isMystery ? mysteryPulses : otherPulses); };
+            overridden = overridden || (isMystery && view->Symbol() != nullptr && view->Symbol()->symbolName != "MYSTERY");
+        }
+        overriddenFrames += overridden ? 1 : 0;
+    }
+};
+
+}  // namespace
+
+// Catches the 0.3 s spawn wait played for a respin screen that adds no mystery cell, or left out for
+// one that adds cells: from the reels' last stop to the screen's reveal, a screen adding cells takes
+// the spawn wait longer than one adding none (which takes only the stop sequence's own settling).
+// The paid draw holds only mystery symbols and jacks, so chains come often.
+TEST_F(MachineSceneTest, DeredAdoriridureRespinScreensWaitOnlyForAddedMysteryCells) {
+    Rig(kDeredAdoriridureConfigFile, [](nlohmann::json& file) {
+        ClearWeights(file, "base");
+        SetWeights(file, "base", "MYSTERY", {1, 1, 1, 1, 1});
+        SetWeights(file, "base", "JACK", {1, 1, 1, 1, 1});
+    });
+    Load(RegisterDeredAdoriridureScene, kDeredAdoriridureSceneName);
+    ASSERT_TRUE(scene);
+    auto* ui = dynamic_cast<DeredAdoriridureSlotUI*>(scene->SlotUI.get());
+    ASSERT_NE(ui, nullptr);
+    double lastStop = 0;
+    for (const auto& reel : ui->Reels())
+        reel->OnReelAnimationCompletedObservable().Subscribe([&](std::int32_t) { lastStop = SecondsNow(frames); });
+
+    constexpr double dt = 1.0 / 100;
+    // From the reels' last stop to the reveal, for the screens after a chain's first (which may show
+    // the line that started the chain before its cells spawn).
+    std::vector<double> adding;
+    std::vector<double> empty;
+    for (int spin = 0; spin < 40 && (adding.empty() || empty.empty()); ++spin) {
+        completed = 0;
+        TapSpinButton();
+        std::vector<double> gaps;
+        std::size_t reveals = SoundsPlayed(kReveal);
+        ASSERT_TRUE(frames.TickUntil(
+            [&] {
+                if (const std::size_t now = SoundsPlayed(kReveal); now > reveals) {
+                    gaps.push_back(SecondsNow(frames) - lastStop);
+                    reveals = now;
+                }
+                return completed > 0;
+            },
+            std::chrono::seconds(60), dt))
+            << "spin " << spin << " never completed";
+        const auto& screens =
+            static_cast<const DeredAdoriridureRoundResult&>(*full.RoundResult.front()).MysteryRoundResult().Respins();
+        if (screens.empty()) continue;
+        ASSERT_GE(gaps.size(), screens.size()) << "spin " << spin;
+        for (std::size_t i = 1; i < screens.size(); ++i)
+            (screens[i].AddedMysterySymbolsPositions().empty() ? empty : adding).push_back(gaps[i]);
+    }
+    ASSERT_FALSE(adding.empty()) << "no later respin screen added a mystery cell";
+    ASSERT_FALSE(empty.empty()) << "no respin screen ended a chain";
+    const double settle = *std::min_element(empty.begin(), empty.end());
+    for (const double gap : empty) EXPECT_NEAR(gap, settle, 3 * dt) << "screens adding no cell waited unequally";
+    for (const double gap : adding)
+        EXPECT_NEAR(gap, settle + DeredAdoriridureSlotUI::SpawnWait, 3 * dt) << "a screen adding cells did not wait 0.3 s longer than one adding none";
+}
+
+// Catches a hit of another symbol revealing, covering, pulsing or taking over the mystery views:
+// mystery symbols come only on the last reel (never a line's start, so no chain) and always turn into
+// pharaohs, which the paid draw otherwise lacks, while jacks and queens make the hits.
+TEST_F(MachineSceneTest, DeredAdoriridureHitsOfOtherSymbolsLeaveTheMysteryViewsAlone) {
+    Rig(kDeredAdoriridureConfigFile, [](nlohmann::json& file) {
+        ClearWeights(file, "base");
+        SetWeights(file, "base", "MYSTERY", {0, 0, 0, 0, 2});
+        SetWeights(file, "base", "JACK", {2, 2, 2, 2, 1});
+        SetWeights(file, "base", "QUEEN", {1, 1, 1, 1, 1});
+        file["machine"]["mysterySymbolsConfigurationsList"] = {{{"mysterySymbol", "PHARAOH"}, {"weight", 1}}};
+    });
+    Load(RegisterDeredAdoriridureScene, kDeredAdoriridureSceneName);
+    ASSERT_TRUE(scene);
+    auto* ui = dynamic_cast<DeredAdoriridureSlotUI*>(scene->SlotUI.get());
+    ASSERT_NE(ui, nullptr);
+
+    MysteryViewsWatch watch;
+    std::size_t mysteryCells = 0;
+    std::size_t hits = 0;
+    for (int spin = 0; spin < 8; ++spin) {
+        completed = 0;
+        TapSpinButton();
+        ASSERT_TRUE(frames.TickUntil(
+            [&] {
+                watch.Frame(frames.engine());
+                return completed > 0;
+            },
+            std::chrono::seconds(60), 1.0 / 20))
+            << "spin " << spin << " never completed";
+        const auto& paid = static_cast<const DeredAdoriridureRoundResult&>(*full.RoundResult.front());
+        ASSERT_TRUE(paid.MysteryRoundResult().Respins().empty()) << "spin " << spin;
+        const auto& positions = paid.MysteryRoundResult().MysterySymbolsPositions();
+        mysteryCells += positions ? positions->size() : 0;
+        hits += paid.LineHitResults.size();
+        // One reveal and one cover per mystery cell, none for the hits.
+        EXPECT_EQ(SoundsPlayed(kReveal), mysteryCells) << "spin " << spin;
+        EXPECT_EQ(SoundsPlayed(kCover), mysteryCells) << "spin " << spin;
+        for (const auto& reel : ui->DisplayedSymbols)
+            for (const auto& view : reel)
+                if (dynamic_cast<SlotDeredAdoriridureMysterySymbolView*>(view.get()) != nullptr) {
+                    EXPECT_EQ(view->Symbol()->symbolName, "MYSTERY") << "spin " << spin;
+                }
+    }
+    ASSERT_GT(mysteryCells, 0u) << "no paid round drew a mystery symbol";
+    ASSERT_GT(hits, 0u) << "no paid round had a hit";
+    EXPECT_GT(watch.otherPulses, 0u) << "no hit pulsed a symbol";
+    EXPECT_EQ(watch.mysteryPulses, 0u);
+    EXPECT_EQ(watch.overriddenFrames, 0u) << "a mystery view took on a hit's symbol";
 }

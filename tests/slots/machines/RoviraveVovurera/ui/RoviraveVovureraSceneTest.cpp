@@ -89,3 +89,62 @@ TEST_F(MachineSceneTest, RoviraveVovureraHitsWithoutWildsShowNoMultiplierPicture
             EXPECT_TRUE(view->multiplierImage->sprite().empty());
         }
 }
+
+// Catches the bonus transition started before the hits of the paid round that won free spins are
+// shown, or while they still play: that round's pulses all come first and none runs when the
+// transition starts, nothing pulses during its 6 s, and the bonus game's reels stop only after them.
+TEST_F(MachineSceneTest, RoviraveVovureraBonusTransitionFollowsTheWinningRoundsHits) {
+    Rig(kRoviraveVovureraConfigFile, [](nlohmann::json& file) { SetWeights(file, "base", "SCATTER", {12, 12, 12, 12, 12}); });
+    Load(RegisterRoviraveVovureraScene, kRoviraveVovureraSceneName);
+    ASSERT_TRUE(scene);
+    auto* ui = dynamic_cast<RoviraveVovureraSlotUI*>(scene->SlotUI.get());
+    ASSERT_NE(ui, nullptr);
+    const auto now = [this] { return static_cast<double>(frames.clock().NowNanos()) / 1e9; };
+    double lastStop = 0;
+    for (const auto& reel : ui->Reels()) reel->OnReelAnimationCompletedObservable().Subscribe([&](std::int32_t) { lastStop = now(); });
+
+    constexpr double dt = 1.0 / 50;
+    bool bonusGamePlayed = false;
+    // Outlives the spins: the hooks stay on the views.
+    std::vector<double> pulses;
+    for (int spin = 0; spin < 20 && !bonusGamePlayed; ++spin) {
+        completed = 0;
+        const int transitions = ui->TransitionsPlayed();
+        pulses.clear();
+        double transitionStart = -1;
+        double firstStopAfter = -1;
+        bool pulseRunningAtStart = false;
+        TapSpinButton();
+        ASSERT_TRUE(frames.TickUntil(
+            [&] {
+                const auto views = frames.engine().FindObjectsOfType<KVSlotSymbolView>(true);
+                for (const auto& view : views) view->onSymbolHit = [&] { pulses.push_back(now()); };
+                if (transitionStart < 0 && ui->TransitionsPlayed() > transitions) {
+                    transitionStart = now();
+                    for (const auto& view : views)
+                        if (auto rect = view->gameObject().GetComponent<platform::RectTransform>())
+                            pulseRunningAtStart = pulseRunningAtStart || rect->localScale().x != 1.0f;
+                }
+                if (transitionStart >= 0 && firstStopAfter < 0 && lastStop > transitionStart) firstStopAfter = lastStop;
+                return completed > 0;
+            },
+            std::chrono::seconds(60), dt))
+            << "spin " << spin << " never completed";
+        bonusGamePlayed = full.RoundResult.size() > 1;
+        if (!bonusGamePlayed) continue;
+        ASSERT_GE(transitionStart, 0) << "spin " << spin;
+        ASSERT_FALSE(full.RoundResult.front()->ScatterHitResults.empty()) << "spin " << spin;
+        EXPECT_FALSE(pulseRunningAtStart) << "a hit still played when the transition started";
+        const auto before = std::count_if(pulses.begin(), pulses.end(), [&](double t) { return t <= transitionStart; });
+        EXPECT_GT(before, 0) << "the winning round's hits were not shown before the transition";
+        EXPECT_EQ(std::count_if(pulses.begin(), pulses.end(),
+                                [&](double t) {
+                                    return t > transitionStart &&
+                                           t < transitionStart + RoviraveVovureraSlotUI::TransitionWait - dt;
+                                }),
+                  0)
+            << "a hit pulsed during the transition";
+        EXPECT_GE(firstStopAfter, transitionStart + RoviraveVovureraSlotUI::TransitionWait - dt);
+    }
+    EXPECT_TRUE(bonusGamePlayed) << "no paid spin won free spins";
+}

@@ -18,6 +18,7 @@
 #include "slots/machines/VivevArerez/ui/VivevArerezScene.h"
 #include "slots/machines/TestMachine/TestMachineScene.h"
 #include "slots/machines/TestCascade/ui/TestCascadeScene.h"
+#include "slots/machines/RaduvOzud/ui/RaduvOzudScene.h"
 #include "slots/machines/ZazavedUdurer/ui/ZazavedUdurerScene.h"
 #include "slots/machines/VadadAvezurev/ui/VadadAvezurevScene.h"
 #include "slots/machines/Zer81/ui/Zer81Scene.h"
@@ -117,6 +118,7 @@ std::vector<SceneContents> ClientScenes() {
         Machine(game::kZiviVizoriSceneName, game::BuildZiviVizoriScene),
         Machine(game::kDeredAdoriridureSceneName, game::BuildDeredAdoriridureScene),
         Machine(game::kZuDeruvuzaDareziSceneName, game::BuildZuDeruvuzaDareziScene),
+        Machine(game::kRaduvOzudSceneName, game::BuildRaduvOzudScene),
         Machine(game::kTestMachineSceneName, game::BuildTestMachineScene),
         Machine(game::kTestCascadeSceneName, game::BuildTestCascadeScene),
     };

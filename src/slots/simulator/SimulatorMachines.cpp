@@ -11,6 +11,7 @@
 #include "slots/machines/ReravuDorezi/ReravuDoreziSimulatedMachine.h"
 #include "slots/machines/VivevArerez/VivevArerezSimulatedMachine.h"
 #include "slots/machines/RevoZuri/RevoZuriSimulatedMachine.h"
+#include "slots/machines/RaduvOzud/RaduvOzudSimulatedMachine.h"
 #include "slots/machines/TestCascade/TestCascadeSimulatedMachine.h"
 #include "slots/machines/ZazavedUdurer/ZazavedUdurerSimulatedMachine.h"
 #include "slots/machines/ZiviVizori/ZiviVizoriSimulatedMachine.h"
@@ -35,6 +36,7 @@ std::map<std::string, SimulatedMachineFactory> BuiltInMachines() {
         {"zer81", &MakeZer81SimulatedMachine},
         {"zivivizori", &MakeZiviVizoriSimulatedMachine},
         {"zuderuvuzadarezi", &MakeZuDeruvuzaDareziSimulatedMachine},
+        {"raduvozud", &MakeRaduvOzudSimulatedMachine},
     };
 }
 

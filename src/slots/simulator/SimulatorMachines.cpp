@@ -13,6 +13,7 @@
 #include "slots/machines/ReravuDorezi/ReravuDoreziSimulatedMachine.h"
 #include "slots/machines/VivevArerez/VivevArerezSimulatedMachine.h"
 #include "slots/machines/RevoZuri/RevoZuriSimulatedMachine.h"
+#include "slots/machines/RaduvOzud/RaduvOzudSimulatedMachine.h"
 #include "slots/machines/TestCascade/TestCascadeSimulatedMachine.h"
 #include "slots/machines/RoviraveVovurera/RoviraveVovureraSimulatedMachine.h"
 #include "slots/machines/DuzeDovori/DuzeDovoriSimulatedMachine.h"
@@ -53,6 +54,7 @@ std::map<std::string, SimulatedMachineFactory> BuiltInMachines() {
         {"rovovavivarud", &MakeRovovAvivarudSimulatedMachine},
         {"rozoz27", &MakeRozoz27SimulatedMachine},
         {"quillon", &MakeQuillonSimulatedMachine},
+        {"raduvozud", &MakeRaduvOzudSimulatedMachine},
     };
 }
 

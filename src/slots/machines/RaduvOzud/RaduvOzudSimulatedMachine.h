@@ -1,0 +1,17 @@
+// RaduvOzud as the return-to-player simulator runs it: the machine file, its base and free-spin draws,
+// the hit checker and the generator that places the free-spin wilds, seeded for this worker, the
+// controller (created, so initialised) and the machine's statistics.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "slots/engine/simulation/SimulatedMachine.h"
+
+namespace game {
+
+// Throws SlotConfigError when the file is not a sound RaduvOzud machine.
+SimulatedMachine MakeRaduvOzudSimulatedMachine(const platform::Resources& resources, const std::string& configFile,
+                                               std::uint64_t seed);
+
+}  // namespace game

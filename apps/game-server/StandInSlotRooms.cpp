@@ -12,7 +12,6 @@ namespace {
 
 constexpr const char* kNames[StandInSlotRooms::kPoolSize] = {"Lucky Lou", "Reel Rita", "Spin Sam", "Jackpot Jo", "Wild Wes"};
 constexpr const char* kCountries[StandInSlotRooms::kPoolSize] = {"PL", "US", "DE", "BR", "FR"};
-constexpr std::int64_t kSessionMillis = 30 * 60 * 1000;
 
 }  // namespace
 

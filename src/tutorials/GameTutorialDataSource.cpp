@@ -20,33 +20,12 @@ platform::Observable<GameTutorialRewardResponse> GameTutorialDataSource::GetTuto
 }
 
 platform::Observable<CollectRewardResponse> GameTutorialDataSource::CollectTutorialReward() {
-    return platform::Observable<CollectRewardResponse>::Create([](const platform::Observer<CollectRewardResponse>& observer) {
-        current()._collectingReward = true;
-        auto ended = std::make_shared<bool>(false);
-        auto end = [ended] {
-            if (*ended) return;
-            *ended = true;
-            current()._collectingReward = false;
-        };
-        auto subscription = RestClient::GameTutorialWS().CollectReward().Subscribe(
-            [observer](const CollectRewardResponse& answer) {
-                if (answer.levelUpdate)
-                    if (const auto& user = GameData::User()) user->LastLevelUpReward = answer.levelUpdate;
-                observer.OnNext(answer);
-            },
-            [observer, end](std::exception_ptr error) {
-                end();
-                observer.OnError(error);
-            },
-            [observer, end] {
-                end();
-                observer.OnCompleted();
-            });
-        return platform::Disposable([subscription, end] {
-            subscription.Dispose();
-            end();
-        });
-    });
+    return platform::Observable<CollectRewardResponse>::Defer([] { return RestClient::GameTutorialWS().CollectReward(); })
+        .Do([](const CollectRewardResponse& answer) {
+            if (answer.levelUpdate)
+                if (const auto& user = GameData::User()) user->LastLevelUpReward = answer.levelUpdate;
+        })
+        .WhileRunning([] { current()._collectingReward = true; }, [] { current()._collectingReward = false; });
 }
 
 }  // namespace game

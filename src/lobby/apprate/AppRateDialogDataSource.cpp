@@ -30,32 +30,9 @@ platform::Preferences& Prefs() { return platform::Engine::Current().Service<plat
 }  // namespace
 
 platform::Observable<Reward> AppRateDialogDataSource::LoadAppRateReward() {
-    return platform::Observable<Reward>::Create([](const platform::Observer<Reward>& observer) {
-        Data().collectingData = true;
-        auto ended = std::make_shared<bool>(false);
-        auto end = [ended] {
-            if (*ended) return;
-            *ended = true;
-            Data().collectingData = false;
-        };
-        auto subscription = RestClient::AppRate().GetAppRateReward().Subscribe(
-            [observer](const Reward& reward) {
-                Data().appRateReward = reward;
-                observer.OnNext(reward);
-            },
-            [observer, end](std::exception_ptr error) {
-                end();
-                observer.OnError(error);
-            },
-            [observer, end] {
-                end();
-                observer.OnCompleted();
-            });
-        return platform::Disposable([subscription, end] {
-            subscription.Dispose();
-            end();
-        });
-    });
+    return platform::Observable<Reward>::Defer([] { return RestClient::AppRate().GetAppRateReward(); })
+        .Do([](const Reward& reward) { Data().appRateReward = reward; })
+        .WhileRunning([] { Data().collectingData = true; }, [] { Data().collectingData = false; });
 }
 
 bool AppRateDialogDataSource::CheckRateUsDialogPopupAvailable(int sceneEntersTreshold) {

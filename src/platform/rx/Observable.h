@@ -155,6 +155,33 @@ public:
         });
     }
 
+    // Marks a run: `begin` at each subscription, `end` once when it ends (error, completion or
+    // disposal). Unlike Finally, `end` comes before the observer hears of the end, so a handler that
+    // subscribes again leaves the mark set for the new run.
+    Observable WhileRunning(std::function<void()> begin, std::function<void()> end) const {
+        auto source = *this;
+        return Create([source, begin = std::move(begin), end = std::move(end)](const Observer<T>& o) {
+            begin();
+            auto once = std::make_shared<std::function<void()>>(end);
+            auto fire = [once] {
+                if (auto f = std::exchange(*once, nullptr)) f();
+            };
+            auto sub = source.Subscribe([o](const T& v) { o.OnNext(v); },
+                                        [o, fire](std::exception_ptr e) {
+                                            fire();
+                                            o.OnError(e);
+                                        },
+                                        [o, fire] {
+                                            fire();
+                                            o.OnCompleted();
+                                        });
+            return Disposable([sub, fire] {
+                sub.Dispose();
+                fire();
+            });
+        });
+    }
+
 private:
     std::shared_ptr<const SubscribeFn> subscribe_;
 };

@@ -132,7 +132,9 @@ void RaduvOzudSlotUI::DeleteUndestroyedAdditionalWilds() {
 }
 
 platform::Routine RaduvOzudSlotUI::StartFreeSpins() {
-    SoundController::ChangeBackgroundMusic(bonusGameBackgroundSound);
+    // Without a running sound controller (no music) the free spins still play.
+    if (SoundController::instanceExists() && bonusGameBackgroundSound)
+        SoundController::ChangeBackgroundMusic(bonusGameBackgroundSound);
     co_await ApplyGuarantedWild();
 }
 
@@ -156,7 +158,7 @@ platform::Routine RaduvOzudSlotUI::ApplyGuarantedWild() {
 }
 
 platform::Routine RaduvOzudSlotUI::FinishFreeSpins() {
-    SoundController::ChangeBackgroundMusicToSceneDefault();
+    if (SoundController::instanceExists()) SoundController::ChangeBackgroundMusicToSceneDefault();
     DeleteUndestroyedAdditionalWilds();
     co_await DeleteGuarantedWild();
 }

@@ -252,3 +252,26 @@ TEST(PlayEndToEnd, TheJackpotAndMultiplierMachinesOpenFromTheLobbyAndBookTheirSp
     EXPECT_EQ(spins.back().balance, expected);
     ASSERT_EQ(server.Stop(), 0);
 }
+
+// Would catch a cascade machine missing from the lobby or the client, or its falls, passes and free
+// spins booked to another balance than the server's.
+TEST(PlayEndToEnd, TheCascadeMachinesOpenFromTheLobbyAndBookTheirSpins) {
+    testsupport::TempDir dir;
+    ServerProcess server(dir.path() / "players.json");
+    ASSERT_GT(server.port(), 0) << "the game server did not say where it listens";
+    const auto script = (dir.path() / "machines.txt").string();
+    std::ofstream(script) << "tap RaduvOzud\ntap Spin\ntap Spin\ntap Spin\nwait 15\ntap BackButton\n"
+                             "tap ZazidoDuRuvav\nlook\ntap Spin\ntap Spin\ntap Spin\n";
+    auto run = RunClient("http://127.0.0.1:" + std::to_string(server.port()), dir.path() / "prefs.json", script,
+                         "--log '" + (dir.path() / "client.log").string() + "'");
+    ASSERT_EQ(run.status, 0) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+    for (const char* machine : {"(RaduvOzud)", "(ZazidoDuRuvav)"})
+        EXPECT_NE(run.out.find(machine), std::string::npos) << machine << " was never shown";
+    EXPECT_NE(run.out.find("WILD JACKPOT"), std::string::npos) << "the jackpot label was never shown";
+    auto spins = Spins(run.out);
+    ASSERT_EQ(spins.size(), 6u) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+    std::int64_t expected = kStartingCoins;
+    for (const auto& spin : spins) expected += spin.won - spin.bet;
+    EXPECT_EQ(spins.back().balance, expected);
+    ASSERT_EQ(server.Stop(), 0);
+}

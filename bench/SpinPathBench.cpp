@@ -245,5 +245,11 @@ void BM_ClassicReferenceKernel(benchmark::State& state) {
 }
 BENCHMARK(BM_ClassicReferenceKernel)->MinTime(1.0);
 
+// Cascades with extra free-spin wilds laid over the grid, and with wilds that stay while their count rises.
+void BM_EnginePaidSpin_RaduvOzud(benchmark::State& state) { RunEngineSpins(state, "raduvozud"); }
+BENCHMARK(BM_EnginePaidSpin_RaduvOzud)->MinTime(1.0);
+void BM_EnginePaidSpin_ZazidoDuRuvav(benchmark::State& state) { RunEngineSpins(state, "zazidoduruvav"); }
+BENCHMARK(BM_EnginePaidSpin_ZazidoDuRuvav)->MinTime(1.0);
+
 }  // namespace
 }  // namespace game

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,19 @@ public:
         BaseSlotRoundResult::ResetForReuse(bet);
         FallingSymbolsRoundResult.ResetForReuse();
     }
+
+    // Copies the hits of the given passes (all of them by default) into the sink, reusing the
+    // storage of the hits it holds in spare; the cascade round's own hits stay where they are.
+    static void CopyPassLineHits(std::span<const FallingSymbolsRespinResult> passes, HitSink<KVSlotLinesHitResult> sink) {
+        for (const auto& pass : passes)
+            for (const auto& hit : pass.LineHitResults()) {
+                auto& copy = sink.Next();
+                copy.HitPositions.assign(hit.HitPositions.begin(), hit.HitPositions.end());
+                copy.Set(hit.LineIndex, hit.Line, hit.Length(), hit.WildHits, hit.HitSymbol, hit.PayoutValue);
+            }
+    }
+    // Every pass's hits as the round's line hits.
+    void JoinPassLineHits() { CopyPassLineHits(FallingSymbolsRoundResult.Respins(), LineHitSink()); }
 
     ::game::FallingSymbolsRoundResult FallingSymbolsRoundResult;
 };

@@ -14,12 +14,19 @@ class RaduvOzudRoundResult final : public FallingSymbolsSlotRoundResult {
 public:
     void ResetForReuse(std::int64_t bet) {
         FallingSymbolsSlotRoundResult::ResetForReuse(bet);
-        FreeSpinsLineHitsRoundResult.clear();
+        RecycleHits(FreeSpinsLineHitsRoundResult, _spareFreeSpinsLineHits);
         AdditionalWildsPositionsRoundResult.clear();
+    }
+
+    HitSink<KVSlotLinesHitResult> FreeSpinsLineHitSink() {
+        return HitSink<KVSlotLinesHitResult>(FreeSpinsLineHitsRoundResult, &_spareFreeSpinsLineHits);
     }
 
     std::vector<KVSlotLinesHitResult> FreeSpinsLineHitsRoundResult;
     std::vector<SlotPosition> AdditionalWildsPositionsRoundResult;
+
+private:
+    std::vector<KVSlotLinesHitResult> _spareFreeSpinsLineHits;
 };
 
 }  // namespace game

@@ -60,19 +60,11 @@ std::shared_ptr<const BaseSlotRoundResult> RaduvOzudSlotController::PlayRound(st
     _fallingSymbolsSession->ComputeRoundReplacingSymbolsInto(cascade, _draw, freeSpin ? &_modified : nullptr,
                                                              result->AdditionalWildsPositionsRoundResult,
                                                              RaduvOzudConfiguration::GuarantedWildPositionInSymbolsMatrix);
-    auto lines = result->LineHitSink();
-    for (const auto& pass : cascade.Respins())
-        for (const auto& hit : pass.LineHitResults()) {
-            auto& copy = lines.Next();
-            copy.HitPositions.assign(hit.HitPositions.begin(), hit.HitPositions.end());
-            copy.Set(hit.LineIndex, hit.Line, hit.Length(), hit.WildHits, hit.HitSymbol, hit.PayoutValue);
-        }
+    result->JoinPassLineHits();
     auto scatters = result->ScatterHitSink();
     HitChecker()->FindScatterHits(cascade.FinalSymbolsState(), scatters);
-    if (freeSpin && !cascade.Respins().empty()) {
-        const auto first = cascade.Respins().front().LineHitResults();
-        result->FreeSpinsLineHitsRoundResult.assign(first.begin(), first.end());
-    }
+    if (freeSpin && !cascade.Respins().empty())
+        RaduvOzudRoundResult::CopyPassLineHits(cascade.Respins().first(1), result->FreeSpinsLineHitSink());
     (void)result->WonCoins();  // an overflowing win fails the round here, before anything is charged
     return result;
 }

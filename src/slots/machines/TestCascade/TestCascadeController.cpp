@@ -44,13 +44,7 @@ std::shared_ptr<const BaseSlotRoundResult> TestCascadeController::PlayRound(std:
                     result->FirstDraw[static_cast<std::size_t>(reel)][static_cast<std::size_t>(action.AfterActionPosition()->second)] =
                         action.SymbolInstance();
     }
-    auto lines = result->LineHitSink();
-    for (const auto& step : steps)
-        for (const auto& hit : step.LineHitResults()) {
-            auto& copy = lines.Next();
-            copy.HitPositions.assign(hit.HitPositions.begin(), hit.HitPositions.end());
-            copy.Set(hit.LineIndex, hit.Line, hit.Length(), hit.WildHits, hit.HitSymbol, hit.PayoutValue);
-        }
+    result->JoinPassLineHits();
     auto scatters = result->ScatterHitSink();
     HitChecker()->FindScatterHits(cascade.FinalSymbolsState(), scatters);
     if (result->WonBonusGames() > 0) _cardFlip->GetBonusGameResultInto(result->StartBonusGame(), *_random);

@@ -44,13 +44,7 @@ std::shared_ptr<const BaseSlotRoundResult> KOKSlotController::PlayRound(std::int
     _fallingSymbolsSession->ComputeRoundInto(cascade, freeSpin, persisting);
     CopyGridInto(cascade.FinalSymbolsState(), result->FirstDraw);
     // Every pass's hits, joined for the common statistics; the coins are counted from the passes.
-    auto lines = result->LineHitSink();
-    for (const auto& pass : cascade.Respins())
-        for (const auto& hit : pass.LineHitResults()) {
-            auto& copy = lines.Next();
-            copy.HitPositions.assign(hit.HitPositions.begin(), hit.HitPositions.end());
-            copy.Set(hit.LineIndex, hit.Line, hit.Length(), hit.WildHits, hit.HitSymbol, hit.PayoutValue);
-        }
+    result->JoinPassLineHits();
     auto scatters = result->ScatterHitSink();
     HitChecker()->FindScatterHits(cascade.FinalSymbolsState(), scatters);
 

@@ -50,6 +50,19 @@ public:
     using KOKSlotController::PlayRound;
 };
 
+// The controller over the small file, every cell drawn from the script.
+struct Scripted {
+    Scripted() : scripted(*rig.machine.config), controller(Services(rig, scripted), &scripted) { controller.Create(); }
+    static KVSlotController::Services Services(machinerules::Rig<KOKSlotConfig>& rig, slotstest::ScriptedSymbolsProvider& scripted) {
+        auto services = rig.Services();
+        services.symbolsProvider = &scripted;
+        return services;
+    }
+    machinerules::Rig<KOKSlotConfig> rig{kFile};
+    slotstest::ScriptedSymbolsProvider scripted;
+    Controller controller;
+};
+
 // A paid round without a line: rows B C D, C D B, D B C, B C D.
 constexpr const char* kPlainFill = "BCDBCDBCDBCD";
 
@@ -113,12 +126,9 @@ TEST(ZazidoDuRuvavRules, ScriptedChains) {
     };
     for (const auto& chain : chains) {
         SCOPED_TRACE(chain.what);
-        machinerules::Rig<KOKSlotConfig> rig(kFile);
-        slotstest::ScriptedSymbolsProvider scripted(*rig.machine.config);
-        auto services = rig.Services();
-        services.symbolsProvider = &scripted;
-        Controller controller(services, &scripted);
-        controller.Create();
+        Scripted machine;
+        auto& scripted = machine.scripted;
+        auto& controller = machine.controller;
         for (std::size_t i = 0; i < chain.rounds.size(); ++i) {
             SCOPED_TRACE("round " + std::to_string(i));
             const auto& expected = chain.rounds[i];
@@ -142,12 +152,9 @@ TEST(ZazidoDuRuvavRules, ScriptedChains) {
 
 // Only the final grid's scatters count, and they pay spins, not coins: two drawn, a third falls in.
 TEST(ZazidoDuRuvavRules, FreeSpinsComeFromTheFinalGridsScatters) {
-    machinerules::Rig<KOKSlotConfig> rig(kFile);
-    slotstest::ScriptedSymbolsProvider scripted(*rig.machine.config);
-    auto services = rig.Services();
-    services.symbolsProvider = &scripted;
-    Controller controller(services, &scripted);
-    controller.Create();
+    Scripted machine;
+    auto& scripted = machine.scripted;
+    auto& controller = machine.controller;
     // Row 0 reads A A A above the scatters of reels 1 and 2; the refills bring D, F and D.
     scripted.next = std::string("ABCD") + "AFDB" + "AFBC" + "DFD";
     const auto played = controller.PlayRound(100, 100, 0, nullptr);
@@ -159,12 +166,9 @@ TEST(ZazidoDuRuvavRules, FreeSpinsComeFromTheFinalGridsScatters) {
 TEST(ZazidoDuRuvavRules, AnOverflowingWinFailsTheRound) {
     for (const bool jackpot : {false, true}) {
         SCOPED_TRACE(jackpot ? "the jackpot" : "a line");
-        machinerules::Rig<KOKSlotConfig> rig(kFile);
-        slotstest::ScriptedSymbolsProvider scripted(*rig.machine.config);
-        auto services = rig.Services();
-        services.symbolsProvider = &scripted;
-        Controller controller(services, &scripted);
-        controller.Create();
+        Scripted machine;
+        auto& scripted = machine.scripted;
+        auto& controller = machine.controller;
         std::int64_t bet = std::numeric_limits<std::int64_t>::max() / 10;
         if (jackpot) {
             scripted.next = std::string(kPlainFill) + "WWWWWWWWBCDB" + "WBCD";

@@ -10,6 +10,7 @@
 #include "platform/toolkit/RectTransform.h"
 #include "slots/machines/RaduvOzud/RaduvOzudSlotController.h"
 #include "slots/machines/RaduvOzud/ui/RaduvOzudSlotUI.h"
+#include "slots/machines/common/CascadeViews.h"
 #include "slots/machines/common/SlotMachineScene.h"
 
 namespace game {
@@ -24,18 +25,12 @@ constexpr float kDestroyTime = 0.4f;
 // A symbol view whose image sits on a content rectangle that scales, with a destroy clip.
 template <class View>
 Ref<View> MakeView(const Ref<GameObject>& parent, platform::Vector2 size, const char* name) {
-    auto object = GameObject::Create(name, parent);
-    auto rect = object->AddComponent<platform::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetPivot({0.5f, 0.0f});
-    auto content = GameObject::Create("Content", object);
-    auto contentRect = content->AddComponent<platform::RectTransform>();
-    contentRect->SetSizeDelta(size);
+    const auto [object, contentRect] = MakeCascadeSymbolViewObject(parent, size, name);
     auto clips = std::make_shared<platform::RuntimeAnimatorController>();
     clips->animationClips = {{"Destroy", kDestroyTime}, {"Idle", 0}};
     clips->states = {{"Idle", "Idle"}, {"Destroy", "Destroy"}};
     auto view = object->template AddComponent<View>();
-    view->symbolImage = content->AddComponent<platform::Image>();
+    view->symbolImage = contentRect->gameObject().AddComponent<platform::Image>();
     view->symbolContent = contentRect;
     view->animator = object->AddComponent<platform::Animator>(clips);
     view->destroyAnimationClip = platform::AnimationClip{"Destroy", kDestroyTime};

@@ -5,6 +5,7 @@
 #include "foundation/extensions/RectTransformExtensions.h"
 #include "foundation/sound/SoundController.h"
 #include "platform/engine/Engine.h"
+#include "slots/machines/common/CascadeViews.h"
 #include "platform/services/Random.h"
 #include "platform/tween/WaitForTween.h"
 #include "slots/machines/RaduvOzud/RaduvOzudConfiguration.h"
@@ -23,10 +24,7 @@ bool RaduvOzudSlotUI::HasPreResultsFall(const BaseSlotRoundResult& firstRound) c
 }
 
 platform::Routine RaduvOzudSlotUI::PlayGroups(std::span<const FallingSymbolsActionGroup> groups) {
-    for (const auto& group : groups) {
-        if (reelsAnimationController) co_await reelsAnimationController->ShowActionGroupAnimation(group);
-        UpdateVisibleSymbols();
-    }
+    return PlayCascadeGroups(*this, reelsAnimationController, groups);
 }
 
 platform::Routine RaduvOzudSlotUI::RunPreResultsAnimationFallingReels(std::shared_ptr<const BaseSlotRoundResult> firstRound) {

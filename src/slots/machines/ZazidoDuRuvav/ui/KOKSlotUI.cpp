@@ -4,6 +4,7 @@
 
 #include "foundation/sound/SoundsExtensions.h"
 #include "platform/engine/Routine.h"
+#include "slots/machines/common/CascadeViews.h"
 #include "slots/machines/ZazidoDuRuvav/ui/KOKSlotWildSymbolView.h"
 
 namespace game {
@@ -20,10 +21,7 @@ bool KOKSlotUI::HasPreResultsFall(const BaseSlotRoundResult& firstRound) const {
 }
 
 platform::Routine KOKSlotUI::PlayGroups(std::span<const FallingSymbolsActionGroup> groups) {
-    for (const auto& group : groups) {
-        if (reelsAnimationController) co_await reelsAnimationController->ShowActionGroupAnimation(group);
-        UpdateVisibleSymbols();
-    }
+    return PlayCascadeGroups(*this, reelsAnimationController, groups);
 }
 
 platform::Routine KOKSlotUI::RunPreResultsAnimationFallingReels(std::shared_ptr<const BaseSlotRoundResult> firstRound) {

@@ -10,6 +10,7 @@
 #include "slots/machines/ZazidoDuRuvav/KOKSlotController.h"
 #include "slots/machines/ZazidoDuRuvav/ui/KOKSlotUI.h"
 #include "slots/machines/ZazidoDuRuvav/ui/KOKSlotWildSymbolView.h"
+#include "slots/machines/common/CascadeViews.h"
 #include "slots/machines/common/JackpotValueText.h"
 #include "slots/machines/common/SlotMachineScene.h"
 #include "slots/presentation/symbols/SymbolViewTemplates.h"
@@ -27,17 +28,11 @@ constexpr float kDestroyDelay = 0.5f;
 // A symbol view whose image sits on a content rectangle that shrinks away, with a hidden destroy effect.
 template <class View>
 Ref<View> MakeView(const Ref<GameObject>& parent, platform::Vector2 size, const char* name) {
-    auto object = GameObject::Create(name, parent);
-    auto rect = object->AddComponent<platform::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetPivot({0.5f, 0.0f});
-    auto content = GameObject::Create("Content", object);
-    auto contentRect = content->AddComponent<platform::RectTransform>();
-    contentRect->SetSizeDelta(size);
+    const auto [object, contentRect] = MakeCascadeSymbolViewObject(parent, size, name);
     auto effect = GameObject::Create("DestroyEffect", object);
     effect->SetActive(false);
     auto view = object->template AddComponent<View>();
-    view->symbolImage = content->AddComponent<platform::Image>();
+    view->symbolImage = contentRect->gameObject().AddComponent<platform::Image>();
     view->symbolContent = contentRect;
     view->destroyEffectObject = effect;
     view->destroyDelay = kDestroyDelay;

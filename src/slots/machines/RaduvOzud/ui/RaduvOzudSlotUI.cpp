@@ -60,7 +60,7 @@ platform::Routine RaduvOzudSlotUI::ShowRespinsResults(const RaduvOzudRoundResult
 platform::Routine RaduvOzudSlotUI::ShowRespinRound(const RaduvOzudRoundResult& round, std::size_t index) {
     const auto& pass = round.FallingSymbolsRoundResult.Respins()[index];
     if (DuringFreeSpins && index == 0) {
-        co_await platform::WaitSeconds(FreeSpinWildsDelay);
+        co_await platform::WaitSeconds{FreeSpinWildsDelay};
         co_await ApplyAdditionalWilds(round.AdditionalWildsPositionsRoundResult);
     }
     // The paid round's first fall already played while the answer was awaited.

@@ -71,7 +71,7 @@ platform::Tween RaduvOzudWildSymbolView::SendToDestination(platform::Vector2 des
 platform::Routine RaduvOzudWildSymbolView::DestroyObjectWithDestroyAnimation() {
     auto object = gameObject().ref();
     const float seconds = DestroyWithAnimation();
-    co_await platform::WaitSeconds(seconds);
+    co_await platform::WaitSeconds{seconds};
     if (object) platform::GameObject::Destroy(object);
 }
 

@@ -80,12 +80,12 @@ platform::Routine KOKSlotUI::ShowWildDragonAnimation() {
         if (focusedSymbolsLayer) wild->gameObject().SetParent(focusedSymbolsLayer->gameObject().ref());
     }
     if (dragonAnimation) dragonAnimation->ShowDragonAnimation();
-    co_await platform::WaitSeconds(DragonFireWait);
+    co_await platform::WaitSeconds{DragonFireWait};
     SoundsExtensions::PlaySound(dragonSound);
-    co_await platform::WaitSeconds(DragonSoundWait);
+    co_await platform::WaitSeconds{DragonSoundWait};
     for (const auto& wild : wilds)
         if (wild) wild->LightUpAnimation();
-    co_await platform::WaitSeconds(LightUpWait);
+    co_await platform::WaitSeconds{LightUpWait};
 }
 
 platform::Routine KOKSlotUI::ShowJackpotEffect() {

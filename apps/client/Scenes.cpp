@@ -36,6 +36,7 @@
 #include "slots/machines/RevoZuri/ui/RevoZuriScene.h"
 #include "slots/machines/DuzeDovori/ui/DuzeDovoriScene.h"
 #include "slots/machines/common/SlotMachineScene.h"
+#include "slots/machines/VerureviVizoriz/ui/VerureviVizorizScene.h"
 #include "ui/countries/CountriesManager.h"
 #include "ui/navigation/UiScenes.h"
 #include "ui/overlay/DevelopmentBuildOverlay.h"
@@ -139,6 +140,7 @@ std::vector<SceneContents> ClientScenes() {
         Machine(game::kRozoz27SceneName, game::BuildRozoz27Scene),
         Machine(game::kQuillonSceneName, game::BuildQuillonScene),
         Machine(game::kRaduvOzudSceneName, game::BuildRaduvOzudScene),
+        Machine(game::kVerureviVizorizSceneName, game::BuildVerureviVizorizScene),
         Machine(game::kTestMachineSceneName, game::BuildTestMachineScene),
         Machine(game::kTestCascadeSceneName, game::BuildTestCascadeScene),
     };

@@ -252,3 +252,7 @@ TEST(PlayEndToEnd, TheJackpotAndMultiplierMachinesOpenFromTheLobbyAndBookTheirSp
     EXPECT_EQ(spins.back().balance, expected);
     ASSERT_EQ(server.Stop(), 0);
 }
+
+// Would catch the multi-wild machine missing from the lobby or the client, or its free spins with
+// their sticky wilds booked to another balance than the server's.
+TEST(PlayEndToEnd, VerureviVizorizOpensFromTheLobbyAndBooksItsSpins) { PlayFourSpinsFromTheLobby("VerureviVizoriz"); }

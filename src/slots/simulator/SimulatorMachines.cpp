@@ -25,6 +25,7 @@
 #include "slots/machines/RovovAvivarud/RovovAvivarudSimulatedMachine.h"
 #include "slots/machines/Rozoz27/Rozoz27SimulatedMachine.h"
 #include "slots/machines/Quillon/QuillonSimulatedMachine.h"
+#include "slots/machines/VerureviVizoriz/VerureviVizorizSimulatedMachine.h"
 #include "slots/simulator/PlainSimulatedMachine.h"
 
 namespace game {
@@ -55,6 +56,7 @@ std::map<std::string, SimulatedMachineFactory> BuiltInMachines() {
         {"rozoz27", &MakeRozoz27SimulatedMachine},
         {"quillon", &MakeQuillonSimulatedMachine},
         {"raduvozud", &MakeRaduvOzudSimulatedMachine},
+        {"verurevivizoriz", &MakeVerureviVizorizSimulatedMachine},
     };
 }
 

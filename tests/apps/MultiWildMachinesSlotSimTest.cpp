@@ -1,0 +1,43 @@
+// The multi-wild and wild-respin machines in the slot simulator as their maintainers check them:
+// 2 000 000 seeded paid spins on four workers print the machine's own groups and a return to player
+// inside the band its sample configuration is made for (92 % to 97 %), with the run's 95 % interval
+// inside the band too.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+#include "support/ChildProcess.h"
+
+namespace {
+
+// Would catch a machine missing from the simulator, a report without its groups, and a sample
+// configuration whose return left the band.
+TEST(MultiWildMachinesSlotSim, EachPrintsItsGroupsAndAReturnInTheBand) {
+    struct Machine {
+        const char* name;
+        std::vector<std::string> groups;
+    };
+    const Machine machines[] = {
+        {"verurevivizoriz", {"Free Spins WR by Scatters Count", "Multipliers added", "Wilds", "Free spins Wilds"}},
+    };
+    for (const auto& machine : machines) {
+        const auto run = testsupport::RunProgram(KV_SLOT_SIM_PROGRAM, {"--machine", machine.name, "--spins", "2000000", "--seed",
+                                                                       "7", "--workers", "4", "--json", "--data", KV_DATA_DIR});
+        ASSERT_EQ(run.status, 0) << machine.name << ": " << run.err;
+        const auto report = nlohmann::json::parse(run.out, nullptr, false);
+        ASSERT_TRUE(report.is_object()) << machine.name;
+        const auto& summary = report["summary"];
+        const double rtp = summary["returnToPlayer"].get<double>();
+        EXPECT_GE(rtp, 0.92) << machine.name;
+        EXPECT_LE(rtp, 0.97) << machine.name;
+        EXPECT_GE(summary["confidence95"][0].get<double>(), 0.92) << machine.name;
+        EXPECT_LE(summary["confidence95"][1].get<double>(), 0.97) << machine.name;
+        std::vector<std::string> names;
+        for (const auto& group : report["groups"]) names.push_back(group["name"].get<std::string>());
+        EXPECT_EQ(names, machine.groups) << machine.name;
+    }
+}
+
+}  // namespace

@@ -256,3 +256,7 @@ TEST(PlayEndToEnd, TheJackpotAndMultiplierMachinesOpenFromTheLobbyAndBookTheirSp
 // Would catch the multi-wild machine missing from the lobby or the client, or its free spins with
 // their sticky wilds booked to another balance than the server's.
 TEST(PlayEndToEnd, VerureviVizorizOpensFromTheLobbyAndBooksItsSpins) { PlayFourSpinsFromTheLobby("VerureviVizoriz"); }
+
+// Would catch the wild-respin machine missing from the lobby or the client, or its bonus games booked
+// to another balance than the server's.
+TEST(PlayEndToEnd, DaDadaDaraduvurOpensFromTheLobbyAndBooksItsSpins) { PlayFourSpinsFromTheLobby("DaDadaDaraduvur"); }

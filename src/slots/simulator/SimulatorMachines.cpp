@@ -26,6 +26,7 @@
 #include "slots/machines/Rozoz27/Rozoz27SimulatedMachine.h"
 #include "slots/machines/Quillon/QuillonSimulatedMachine.h"
 #include "slots/machines/VerureviVizoriz/VerureviVizorizSimulatedMachine.h"
+#include "slots/machines/DaDadaDaraduvur/DaDadaDaraduvurSimulatedMachine.h"
 #include "slots/simulator/PlainSimulatedMachine.h"
 
 namespace game {
@@ -57,6 +58,7 @@ std::map<std::string, SimulatedMachineFactory> BuiltInMachines() {
         {"quillon", &MakeQuillonSimulatedMachine},
         {"raduvozud", &MakeRaduvOzudSimulatedMachine},
         {"verurevivizoriz", &MakeVerureviVizorizSimulatedMachine},
+        {"dadadadaraduvur", &MakeDaDadaDaraduvurSimulatedMachine},
     };
 }
 

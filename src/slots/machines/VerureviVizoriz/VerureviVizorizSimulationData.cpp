@@ -15,16 +15,6 @@ constexpr const char* kNormalWildKeys[] = {"NormalGameSingleWilds", "NormalGameD
 constexpr const char* kFreeSpinsWildKeys[] = {"FreeSpinsSingleWilds", "FreeSpinsDoubleWilds", "FreeSpinsTripleWilds",
                                               "FreeSpinsAllWilds"};
 
-// The free-spin scatters that paid free spins.
-std::int64_t FreeSpinsScatters(const BaseSlotRoundResult& round) {
-    std::int64_t count = 0;
-    for (const auto& hit : round.ScatterHitResults)
-        if (hit.Symbol != nullptr && hit.Symbol->payoutType == SlotSymbol::KVPayoutType::FREE_SPINS &&
-            hit.PayoutValue() > 0)
-            count += static_cast<std::int64_t>(hit.HitSymbols.size());
-    return count;
-}
-
 }  // namespace
 
 void VerureviVizorizSimulationData::AddRoundResult(const KVSlotController& controller,
@@ -58,17 +48,8 @@ void VerureviVizorizSimulationData::AddRoundResult(const KVSlotController& contr
 }
 
 std::vector<SimulatorStatGroup> VerureviVizorizSimulationData::GetAdditionalStatGroups() const {
-    std::int64_t chains = 0;
-    for (const auto& [scatters, stats] : _winRateByScatters) chains += stats.Count;
-    std::map<std::string, std::string> byTitle;  // entries ordered by title
-    for (const auto& [scatters, stats] : _winRateByScatters)
-        byTitle.emplace(std::to_string(scatters) + " (" + std::to_string(stats.Count) + ", " +
-                            PercentOneDecimal(static_cast<double>(stats.Count) / static_cast<double>(chains)) + ")",
-                        stats.ToString());
-    std::vector<SimulatorStatEntry> winRates;
-    for (auto& [title, value] : byTitle) winRates.emplace_back(title, value);
     std::vector<SimulatorStatGroup> groups;
-    groups.emplace_back("Free Spins WR by Scatters Count", std::move(winRates));
+    groups.emplace_back("Free Spins WR by Scatters Count", WinRateByScattersEntries(_winRateByScatters));
     groups.emplace_back("Multipliers added",
                         std::vector<SimulatorStatEntry>{
                             {"Multipliers added in normal game per spin", _normalGameMultiplier.ToString()},

@@ -37,6 +37,8 @@
 #include "slots/machines/RevoZuri/ui/RevoZuriScene.h"
 #include "slots/machines/DuzeDovori/ui/DuzeDovoriScene.h"
 #include "slots/machines/common/SlotMachineScene.h"
+#include "slots/machines/VerureviVizoriz/ui/VerureviVizorizScene.h"
+#include "slots/machines/DaDadaDaraduvur/ui/DaDadaDaraduvurScene.h"
 #include "ui/countries/CountriesManager.h"
 #include "ui/navigation/UiScenes.h"
 #include "ui/overlay/DevelopmentBuildOverlay.h"
@@ -141,6 +143,8 @@ std::vector<SceneContents> ClientScenes() {
         Machine(game::kQuillonSceneName, game::BuildQuillonScene),
         Machine(game::kRaduvOzudSceneName, game::BuildRaduvOzudScene),
         Machine(game::kZazidoDuRuvavSceneName, game::BuildZazidoDuRuvavScene),
+        Machine(game::kVerureviVizorizSceneName, game::BuildVerureviVizorizScene),
+        Machine(game::kDaDadaDaraduvurSceneName, game::BuildDaDadaDaraduvurScene),
         Machine(game::kTestMachineSceneName, game::BuildTestMachineScene),
         Machine(game::kTestCascadeSceneName, game::BuildTestCascadeScene),
     };

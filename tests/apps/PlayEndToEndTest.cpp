@@ -275,3 +275,11 @@ TEST(PlayEndToEnd, TheCascadeMachinesOpenFromTheLobbyAndBookTheirSpins) {
     EXPECT_EQ(spins.back().balance, expected);
     ASSERT_EQ(server.Stop(), 0);
 }
+
+// Would catch the multi-wild machine missing from the lobby or the client, or its free spins with
+// their sticky wilds booked to another balance than the server's.
+TEST(PlayEndToEnd, VerureviVizorizOpensFromTheLobbyAndBooksItsSpins) { PlayFourSpinsFromTheLobby("VerureviVizoriz"); }
+
+// Would catch the wild-respin machine missing from the lobby or the client, or its bonus games booked
+// to another balance than the server's.
+TEST(PlayEndToEnd, DaDadaDaraduvurOpensFromTheLobbyAndBooksItsSpins) { PlayFourSpinsFromTheLobby("DaDadaDaraduvur"); }

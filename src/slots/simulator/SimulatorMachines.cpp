@@ -26,6 +26,8 @@
 #include "slots/machines/RovovAvivarud/RovovAvivarudSimulatedMachine.h"
 #include "slots/machines/Rozoz27/Rozoz27SimulatedMachine.h"
 #include "slots/machines/Quillon/QuillonSimulatedMachine.h"
+#include "slots/machines/VerureviVizoriz/VerureviVizorizSimulatedMachine.h"
+#include "slots/machines/DaDadaDaraduvur/DaDadaDaraduvurSimulatedMachine.h"
 #include "slots/simulator/PlainSimulatedMachine.h"
 
 namespace game {
@@ -57,6 +59,8 @@ std::map<std::string, SimulatedMachineFactory> BuiltInMachines() {
         {"quillon", &MakeQuillonSimulatedMachine},
         {"raduvozud", &MakeRaduvOzudSimulatedMachine},
         {"zazidoduruvav", &MakeZazidoDuRuvavSimulatedMachine},
+        {"verurevivizoriz", &MakeVerureviVizorizSimulatedMachine},
+        {"dadadadaraduvur", &MakeDaDadaDaraduvurSimulatedMachine},
     };
 }
 

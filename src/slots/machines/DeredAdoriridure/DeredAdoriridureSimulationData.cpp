@@ -12,15 +12,6 @@
 namespace game {
 namespace {
 
-std::int64_t FreeSpinsScatters(const BaseSlotRoundResult& round) {
-    std::int64_t count = 0;
-    for (const auto& hit : round.ScatterHitResults)
-        if (hit.Symbol != nullptr && hit.Symbol->payoutType == SlotSymbol::KVPayoutType::FREE_SPINS &&
-            hit.PayoutValue() > 0)
-            count += static_cast<std::int64_t>(hit.HitSymbols.size());
-    return count;
-}
-
 template <class Stats>
 nlohmann::json SaveStats(const Stats& stats) {
     return {{"Count", stats.Count}, {"Total", stats.TotalValue}, {"Min", stats.Min}, {"Max", stats.Max},
@@ -105,17 +96,8 @@ void DeredAdoriridureSimulationData::AddRoundResult(const KVSlotController& cont
 }
 
 std::vector<SimulatorStatGroup> DeredAdoriridureSimulationData::GetAdditionalStatGroups() const {
-    std::int64_t sessions = 0;
-    for (const auto& [scatters, stats] : _winRateByScatters) sessions += stats.Count;
-    std::map<std::string, std::string> byTitle;  // entries ordered by title
-    for (const auto& [scatters, stats] : _winRateByScatters)
-        byTitle.emplace(std::to_string(scatters) + " (" + std::to_string(stats.Count) + ", " +
-                            PercentOneDecimal(static_cast<double>(stats.Count) / static_cast<double>(sessions)) + ")",
-                        stats.ToString());
-    std::vector<SimulatorStatEntry> winRates;
-    for (auto& [title, value] : byTitle) winRates.emplace_back(title, value);
     std::vector<SimulatorStatGroup> groups;
-    groups.emplace_back("Free Spins WR by Scatters Count", std::move(winRates));
+    groups.emplace_back("Free Spins WR by Scatters Count", WinRateByScattersEntries(_winRateByScatters));
     groups.emplace_back("Bonus game sticky symbols",
                         std::vector<SimulatorStatEntry>{{"Sticky symbols stats", _freeSpinsStickySymbols.ToString()}});
     groups.emplace_back(

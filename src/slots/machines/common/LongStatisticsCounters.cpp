@@ -6,6 +6,8 @@
 #include <string>
 #include <type_traits>
 
+#include "slots/engine/RoundResults.h"
+
 namespace game {
 namespace {
 
@@ -73,6 +75,28 @@ std::string PercentOneDecimal(double fraction) {
     char text[64];
     std::snprintf(text, sizeof text, "%.1f%%", fraction * 100.0);
     return text;
+}
+
+std::int64_t FreeSpinsScatters(const BaseSlotRoundResult& round) {
+    std::int64_t count = 0;
+    for (const auto& hit : round.ScatterHitResults)
+        if (hit.Symbol != nullptr && hit.Symbol->payoutType == SlotSymbol::KVPayoutType::FREE_SPINS &&
+            hit.PayoutValue() > 0)
+            count += static_cast<std::int64_t>(hit.HitSymbols.size());
+    return count;
+}
+
+std::vector<SimulatorStatEntry> WinRateByScattersEntries(const std::map<std::int64_t, BasicDoubleStatistics>& winRates) {
+    std::int64_t chains = 0;
+    for (const auto& [scatters, stats] : winRates) chains += stats.Count;
+    std::map<std::string, std::string> byTitle;
+    for (const auto& [scatters, stats] : winRates)
+        byTitle.emplace(std::to_string(scatters) + " (" + std::to_string(stats.Count) + ", " +
+                            PercentOneDecimal(static_cast<double>(stats.Count) / static_cast<double>(chains)) + ")",
+                        stats.ToString());
+    std::vector<SimulatorStatEntry> entries;
+    for (auto& [title, value] : byTitle) entries.emplace_back(title, value);
+    return entries;
 }
 
 }  // namespace game

@@ -35,6 +35,13 @@ void RequireEqualRows(const SlotConfigField& root, const BaseSlotConfig& config,
                                           ": every reel must have the same rows");
 }
 
+void RequireGrid(const SlotConfigField& root, const BaseSlotConfig& config, std::int32_t reels, std::int32_t rows) {
+    RequireEqualRows(root, config, reels);
+    if (config.ReelsSizes().front() != rows)
+        root.Child("reelsSizes").Fail("every reel must have " + std::to_string(rows) + " rows, not " +
+                                      std::to_string(config.ReelsSizes().front()));
+}
+
 void RequireNoBonusPurchase(const SlotConfigField& root, const BaseSlotConfig& config) {
     if (config.BonusGamePurchaseAvailable())
         root.Child("bonusGamePurchaseAvailable").Fail("must be false: this machine sells no bonus games");

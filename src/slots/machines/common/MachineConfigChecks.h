@@ -24,6 +24,10 @@ std::vector<WeightedMultiplierEntry> ReadWeightedMultipliers(const SlotConfigFie
 // Refuses reels of unequal rows (under "reelsSizes"), and, with reels above 0, any other reel count.
 void RequireEqualRows(const SlotConfigField& root, const BaseSlotConfig& config, std::int32_t reels = 0);
 
+// Refuses any grid other than reels × rows (under "reelsSizes"): for machines whose overlays are laid
+// out for one grid.
+void RequireGrid(const SlotConfigField& root, const BaseSlotConfig& config, std::int32_t reels, std::int32_t rows);
+
 // Refuses a file that switches bonus purchase on: the machine sells no bonus games.
 void RequireNoBonusPurchase(const SlotConfigField& root, const BaseSlotConfig& config);
 

@@ -36,6 +36,8 @@
 #include "slots/machines/RevoZuri/ui/RevoZuriScene.h"
 #include "slots/machines/DuzeDovori/ui/DuzeDovoriScene.h"
 #include "slots/machines/common/SlotMachineScene.h"
+#include "startup/profile/DefaultAvatarsManager.h"
+#include "startup/profile/SkinsManager.h"
 #include "ui/countries/CountriesManager.h"
 #include "ui/navigation/UiScenes.h"
 #include "ui/overlay/DevelopmentBuildOverlay.h"
@@ -62,6 +64,8 @@ void ClientManagers() {
     GameObject::Create("SceneAnalytics", root)->AddComponent<game::SceneAnalytics>();
     AddManager<game::PushNotificationsManager>(root, "PushNotificationsManager");
     game::AddCountriesManager(root);
+    AddManager<game::SkinsManager>(root, "SkinsManager");
+    AddManager<game::DefaultAvatarsManager>(root, "DefaultAvatarsManager");
     // On its own object: it removes its object on every platform but Android.
     AddManager<game::AndroidAutoRotationBehaviour>(root, "AndroidAutoRotationBehaviour");
     root->SetActive(true);

@@ -799,21 +799,15 @@ StandInServer::Reply StandInServer::UserWithRankingPlace(const std::string& auth
     if (!Authorised(authorization)) return {401, ErrorBody("the access token is not known")};
     const std::int64_t id = std::stoll(userId);
     const auto invented = rooms_.InventedPlayers();
-    std::vector<std::int64_t> coins;
     std::optional<game::User> found;
-    for (const auto& p : players_) {
-        coins.push_back(p->coins);
+    for (const auto& p : players_)
         if (p->id == id) found = game::JsonSettings::Deserialize<game::User>(UserJson(*p));
-    }
-    for (const auto& p : invented) {
-        coins.push_back(p.coins);
+    for (const auto& p : invented)
         if (p.id == id) found = InventedUser(p, NowMillis());
-    }
     if (!found) return {404, ErrorBody("no player " + userId)};
-    const auto mine = found->profile->coins.Value();
     game::UserWithRankingPlaceResponse answer;
-    answer.rankingPosition = 1 + static_cast<std::int32_t>(std::count_if(coins.begin(), coins.end(), [&](std::int64_t c) { return c > mine; }));
-    answer.percentOfBestPlayers = 100.0 * answer.rankingPosition / static_cast<double>(coins.size());
+    answer.rankingPosition = PlaceByCoins(found->profile->coins.Value());
+    answer.percentOfBestPlayers = 100.0 * answer.rankingPosition / static_cast<double>(players_.size() + invented.size());
     answer.user = std::move(*found);
     return {200, game::JsonSettings::Serialize(answer)};
 }
@@ -847,11 +841,15 @@ StandInServer::Reply StandInServer::UserStats(const std::string& authorization, 
             stats.profile.daysInRow = user.profile->daysInRow;
         }
     if (!known) return {404, ErrorBody("no player " + std::to_string(id))};
-    std::vector<std::int64_t> coins;
-    for (const auto& p : players_) coins.push_back(p->coins);
-    for (const auto& p : rooms_.InventedPlayers()) coins.push_back(p.coins);
-    stats.ranking.position = 1 + std::count_if(coins.begin(), coins.end(), [&](std::int64_t c) { return c > stats.profile.coins; });
+    stats.ranking.position = PlaceByCoins(stats.profile.coins);
     return {200, game::JsonSettings::Serialize(stats)};
+}
+
+std::int32_t StandInServer::PlaceByCoins(std::int64_t coins) const {
+    std::int32_t place = 1;
+    for (const auto& p : players_) place += p->coins > coins ? 1 : 0;
+    for (const auto& p : rooms_.InventedPlayers()) place += p.coins > coins ? 1 : 0;
+    return place;
 }
 
 std::string StandInServer::UserJson(const Player& player) const {

@@ -177,6 +177,8 @@ private:
     // own and the slot rooms' invented ones), and the statistics of the signed-in or another player.
     Reply UserWithRankingPlace(const std::string& authorization, const std::string& userId) const;
     Reply UserStats(const std::string& authorization, const std::optional<std::string>& userId) const;
+    // 1 + the players of the server and of the rooms with more coins. Caller holds the lock.
+    std::int32_t PlaceByCoins(std::int64_t coins) const;
     // Credits a coins reward to the player and answers the claim with the updated player.
     Reply CreditReward(Player& player, std::int64_t coins) const;
     // The game tutorial's completion reward, and its claim that credits it once and clears the flag.

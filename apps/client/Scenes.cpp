@@ -39,6 +39,8 @@
 #include "slots/machines/common/SlotMachineScene.h"
 #include "slots/machines/VerureviVizoriz/ui/VerureviVizorizScene.h"
 #include "slots/machines/DaDadaDaraduvur/ui/DaDadaDaraduvurScene.h"
+#include "startup/profile/DefaultAvatarsManager.h"
+#include "startup/profile/SkinsManager.h"
 #include "ui/countries/CountriesManager.h"
 #include "ui/navigation/UiScenes.h"
 #include "ui/overlay/DevelopmentBuildOverlay.h"
@@ -65,6 +67,8 @@ void ClientManagers() {
     GameObject::Create("SceneAnalytics", root)->AddComponent<game::SceneAnalytics>();
     AddManager<game::PushNotificationsManager>(root, "PushNotificationsManager");
     game::AddCountriesManager(root);
+    AddManager<game::SkinsManager>(root, "SkinsManager");
+    AddManager<game::DefaultAvatarsManager>(root, "DefaultAvatarsManager");
     // On its own object: it removes its object on every platform but Android.
     AddManager<game::AndroidAutoRotationBehaviour>(root, "AndroidAutoRotationBehaviour");
     root->SetActive(true);

@@ -35,6 +35,9 @@
 #include "server/rest/InitialInfoWS.h"
 #include "server/rest/JackpotWS.h"
 #include "server/rest/SlotRoomsWS.h"
+#include "server/rest/UserStatsWS.h"
+#include "foundation/model/UserWithRankingPlaceResponse.h"
+#include "apps/game-server/StandInPictures.h"
 
 namespace gameserver {
 
@@ -220,6 +223,10 @@ int StandInServer::Start(int port) {
         throw ServerSetupError("cannot listen on 127.0.0.1:" + std::to_string(port) + ": " + WhyNotListening(port));
     }
     port_ = bound;
+    {
+        std::lock_guard lock(mutex_);
+        rooms_.SetPictureBase("http://127.0.0.1:" + std::to_string(port_));
+    }
     thread_ = std::thread([server = http_.get()] { server->listen_after_bind(); });
     // A stop that came before the serving loop began would be lost, and the loop would never end.
     for (int waited = 0; !http_->is_running(); ++waited) {
@@ -362,6 +369,19 @@ void StandInServer::Route() {
                   return SendReaction(req.get_header_value("Authorization"), req.matches[1], req.body);
               }));
     // The lobby's game event and the rate-us dialog.
+    // The invented players' account pictures, and the profile calls.
+    http.Get(R"(/avatars/(\d{1,2})\.png)", [](const httplib::Request& req, httplib::Response& res) {
+        res.set_content(AvatarPng(std::stoi(req.matches[1].str())), "image/png");
+    });
+    http.Get(R"(/rest/user/(-?\d+))", guarded([this](const httplib::Request& req) {
+        return UserWithRankingPlace(req.get_header_value("Authorization"), req.matches[1].str());
+    }));
+    http.Get("/rest/user-stats", guarded([this](const httplib::Request& req) {
+        return UserStats(req.get_header_value("Authorization"), std::nullopt);
+    }));
+    http.Get(R"(/rest/user-stats/users/(-?\d+))", guarded([this](const httplib::Request& req) {
+        return UserStats(req.get_header_value("Authorization"), req.matches[1].str());
+    }));
     http.Get("/rest/game-event",
              guarded([this](const httplib::Request& req) { return GameEvent(req.get_header_value("Authorization")); }));
     http.Get("/rest/app/rate/reward", guarded([this](const httplib::Request& req) {
@@ -512,6 +532,10 @@ StandInServer::Reply StandInServer::Spin(const std::string& authorization, const
     player->coins += levelPrize;
     ++player->spins;
     ++player->spinBoxSpins;
+    player->coinsWon += report.wc;
+    player->biggestPayout = std::max(player->biggestPayout, report.wc);
+    player->biggestMultiplier =
+        std::max(player->biggestMultiplier, static_cast<float>(static_cast<double>(report.wc) / static_cast<double>(report.b)));
     try {
         Save();
     } catch (...) {
@@ -737,6 +761,97 @@ Player* StandInServer::Authorised(const std::string& authorization) const {
     return nullptr;
 }
 
+namespace {
+
+// An invented player of a slot room as a whole player record.
+game::User InventedUser(const StandInSlotRooms::Invented& p, std::int64_t now) {
+    game::User user;
+    user.id = p.id;
+    user.profile.emplace();
+    auto& profile = *user.profile;
+    profile.id = p.id;
+    profile.nick.SetValue(p.nick);
+    profile.coins.SetValue(p.coins);
+    profile.coinsOldVal = p.coins;
+    profile.level.SetValue(static_cast<std::int32_t>(10 + p.id % 40));
+    profile.requiredPoints = RequiredPoints(profile.level.Value());
+    profile.points = profile.requiredPoints / 3;
+    profile.defaultProfilePictureId.SetValue(p.avatarId);
+    profile.frameId.SetValue(p.frameId);
+    profile.playerTitleId.SetValue(p.playerTitleId);
+    profile.avatar = p.avatarUrl;
+    profile.countryCode = p.countryCode;
+    profile.gender = p.id % 2 == 0;
+    profile.daysInRow = static_cast<std::int32_t>(p.id % 9);
+    profile.registrationDate = now - 90LL * 24 * 3600 * 1000;
+    profile.uid = std::to_string(p.id);
+    user.misc.emplace();
+    user.misc->lastLogin = now - (p.id % 5) * 3'600'000;
+    user.notificationSettings.emplace();
+    user.gameSettings.emplace();
+    return user;
+}
+
+}  // namespace
+
+StandInServer::Reply StandInServer::UserWithRankingPlace(const std::string& authorization, const std::string& userId) const {
+    std::lock_guard lock(mutex_);
+    if (!Authorised(authorization)) return {401, ErrorBody("the access token is not known")};
+    const std::int64_t id = std::stoll(userId);
+    const auto invented = rooms_.InventedPlayers();
+    std::optional<game::User> found;
+    for (const auto& p : players_)
+        if (p->id == id) found = game::JsonSettings::Deserialize<game::User>(UserJson(*p));
+    for (const auto& p : invented)
+        if (p.id == id) found = InventedUser(p, NowMillis());
+    if (!found) return {404, ErrorBody("no player " + userId)};
+    game::UserWithRankingPlaceResponse answer;
+    answer.rankingPosition = PlaceByCoins(found->profile->coins.Value());
+    answer.percentOfBestPlayers = 100.0 * answer.rankingPosition / static_cast<double>(players_.size() + invented.size());
+    answer.user = std::move(*found);
+    return {200, game::JsonSettings::Serialize(answer)};
+}
+
+StandInServer::Reply StandInServer::UserStats(const std::string& authorization, const std::optional<std::string>& userId) const {
+    std::lock_guard lock(mutex_);
+    const Player* self = Authorised(authorization);
+    if (!self) return {401, ErrorBody("the access token is not known")};
+    const std::int64_t id = userId ? std::stoll(*userId) : self->id;
+    game::UserStatsResponse stats;
+    stats.wheelOfFortune.wheels = {{1, 0}, {2, 0}, {3, 0}};
+    stats.lootBox.userLootBoxes = {{1, 0}, {2, 0}, {9, 0}};
+    bool known = false;
+    for (const auto& p : players_)
+        if (p->id == id) {
+            known = true;
+            stats.profile.level = p->level;
+            stats.profile.coins = p->coins;
+            stats.profile.tokens = p->tokens;
+            stats.slot.spins = p->spins;
+            stats.slot.coinsWon = p->coinsWon;
+            stats.slot.biggestPayout = p->biggestPayout;
+            stats.slot.biggestMultiplier = p->biggestMultiplier;
+        }
+    for (const auto& p : rooms_.InventedPlayers())
+        if (p.id == id) {
+            known = true;
+            const auto user = InventedUser(p, NowMillis());
+            stats.profile.level = user.profile->level.Value();
+            stats.profile.coins = p.coins;
+            stats.profile.daysInRow = user.profile->daysInRow;
+        }
+    if (!known) return {404, ErrorBody("no player " + std::to_string(id))};
+    stats.ranking.position = PlaceByCoins(stats.profile.coins);
+    return {200, game::JsonSettings::Serialize(stats)};
+}
+
+std::int32_t StandInServer::PlaceByCoins(std::int64_t coins) const {
+    std::int32_t place = 1;
+    for (const auto& p : players_) place += p->coins > coins ? 1 : 0;
+    for (const auto& p : rooms_.InventedPlayers()) place += p.coins > coins ? 1 : 0;
+    return place;
+}
+
 std::string StandInServer::UserJson(const Player& player) const {
     game::User user;
     user.id = player.id;
@@ -784,6 +899,9 @@ void StandInServer::Save() const {
                         {"points", p->points},
                         {"registrationDate", p->registrationDate},
                         {"spins", p->spins},
+                        {"coinsWon", p->coinsWon},
+                        {"biggestPayout", p->biggestPayout},
+                        {"biggestMultiplier", p->biggestMultiplier},
                         {"spinBoxSpins", p->spinBoxSpins},
                         {"playingWithTheScreen", p->playingWithTheScreen},
                         {"blockClubInvitations", p->blockClubInvitations},
@@ -816,6 +934,9 @@ void StandInServer::Load() {
             player->points = p.value("points", 0.0);
             player->registrationDate = p.value("registrationDate", std::int64_t{0});
             player->spins = p.value("spins", std::int64_t{0});
+            player->coinsWon = p.value("coinsWon", std::int64_t{0});
+            player->biggestPayout = p.value("biggestPayout", std::int64_t{0});
+            player->biggestMultiplier = p.value("biggestMultiplier", 0.0f);
             player->spinBoxSpins = std::max(0, p.value("spinBoxSpins", 0));
             player->playingWithTheScreen = p.value("playingWithTheScreen", false);
             player->blockClubInvitations = p.value("blockClubInvitations", false);

@@ -79,6 +79,10 @@ struct Player {
     double points = 0;
     std::int64_t registrationDate = 0;
     std::int64_t spins = 0;
+    // The booked spin reports' statistics.
+    std::int64_t coinsWon = 0;
+    std::int64_t biggestPayout = 0;
+    float biggestMultiplier = 0;
     // Paid spins towards the spin box.
     std::int32_t spinBoxSpins = 0;
     // The settings windows' switches.
@@ -169,6 +173,12 @@ private:
     Reply GameEvent(const std::string& authorization) const;
     Reply AppRateReward(const std::string& authorization) const;
     Reply RateApp(const std::string& authorization, const std::string& body);
+    // Another player's profile with their place by coins among every player the server knows (its
+    // own and the slot rooms' invented ones), and the statistics of the signed-in or another player.
+    Reply UserWithRankingPlace(const std::string& authorization, const std::string& userId) const;
+    Reply UserStats(const std::string& authorization, const std::optional<std::string>& userId) const;
+    // 1 + the players of the server and of the rooms with more coins. Caller holds the lock.
+    std::int32_t PlaceByCoins(std::int64_t coins) const;
     // Credits a coins reward to the player and answers the claim with the updated player.
     Reply CreditReward(Player& player, std::int64_t coins) const;
     // The game tutorial's completion reward, and its claim that credits it once and clears the flag.

@@ -31,6 +31,31 @@ StandInSlotRooms::Room& StandInSlotRooms::RoomFor(std::int64_t slotId) {
     return it->second;
 }
 
+StandInSlotRooms::Invented StandInSlotRooms::InventedOf(const Room& room, int k) const {
+    Invented p;
+    p.id = InventedPlayerId(room.slotId, k);
+    p.nick = kNames[k];
+    p.coins = room.coins[static_cast<std::size_t>(k)];
+    p.countryCode = kCountries[k];
+    // Skins of the shipped sample set (data/skins/): frames 101-104, titles 201-204, 0 the defaults.
+    p.frameId = k == 0 ? 0 : 100 + k;
+    p.playerTitleId = k == 0 ? 0 : 200 + k;
+    if (k == 0 || k == 3) {
+        p.avatarId = -1;
+        p.avatarUrl = pictureBase_ + "/avatars/" + std::to_string(k + 1) + ".png";
+    } else {
+        p.avatarId = k + 1;
+    }
+    return p;
+}
+
+std::vector<StandInSlotRooms::Invented> StandInSlotRooms::InventedPlayers() const {
+    std::vector<Invented> players;
+    for (const auto& [id, room] : rooms_)
+        for (int k = 0; k < kPoolSize; ++k) players.push_back(InventedOf(room, k));
+    return players;
+}
+
 StandInSlotRooms::Room* StandInSlotRooms::RoomWith(std::int64_t playerId) {
     for (auto& [id, room] : rooms_)
         for (const auto& p : room.players)
@@ -51,13 +76,16 @@ std::string StandInSlotRooms::RoomJson(const Room& room) const {
     record.hash = std::to_string(room.slotId) + "-" + std::to_string(room.spins);
     for (int k = 0; k < kPoolSize; ++k) {
         if (!room.present[static_cast<std::size_t>(k)]) continue;
+        const auto invented = InventedOf(room, k);
         game::SlotRoomMember member;
-        member.userId = InventedPlayerId(room.slotId, k);
-        member.username = kNames[k];
-        member.coins = room.coins[static_cast<std::size_t>(k)];
-        member.countryCode = kCountries[k];
-        member.userDressedSkins.avatarId = k + 1;
-        member.userDressedSkins.frameId = k % 3;
+        member.userId = invented.id;
+        member.username = invented.nick;
+        member.coins = invented.coins;
+        member.countryCode = invented.countryCode;
+        member.userDressedSkins.avatarUrl = invented.avatarUrl;
+        member.userDressedSkins.avatarId = invented.avatarId;
+        member.userDressedSkins.frameId = invented.frameId;
+        member.userDressedSkins.playerTitleId = invented.playerTitleId;
         record.members.push_back(member);
     }
     for (const auto& p : room.players) {

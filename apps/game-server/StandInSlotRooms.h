@@ -48,6 +48,22 @@ public:
     // The machine of the player's room; none outside every room.
     std::optional<std::int64_t> RoomOf(std::int64_t playerId) const;
 
+    // Where the invented players' account pictures live ("http://127.0.0.1:port"); the first and
+    // fourth of each pool wear theirs (avatar -1 with "/avatars/{n}.png"), the others built-in avatars.
+    void SetPictureBase(std::string base) { pictureBase_ = std::move(base); }
+    // An invented player of a room made so far, as the profile calls show them.
+    struct Invented {
+        std::int64_t id = 0;
+        std::string nick;
+        std::int64_t coins = 0;
+        std::string countryCode;
+        std::string avatarUrl;
+        std::int32_t avatarId = 0;
+        std::int32_t frameId = 0;
+        std::int32_t playerTitleId = 0;
+    };
+    std::vector<Invented> InventedPlayers() const;
+
 private:
     struct Room {
         std::int64_t slotId = 0;
@@ -67,7 +83,10 @@ private:
     void TellUserUpdate(const Room& room, std::int64_t userId, std::int32_t winTier, std::int64_t coins,
                         std::int64_t now, std::vector<Push>& pushes) const;
 
+    Invented InventedOf(const Room& room, int k) const;
+
     std::map<std::int64_t, Room> rooms_;
+    std::string pictureBase_;
 };
 
 }  // namespace gameserver

@@ -23,6 +23,8 @@
 #include "platform/net/WebSocketClient.h"
 #include "server/rest/AuthWS.h"
 #include "server/rest/GameTutorialWS.h"
+#include "server/rest/UserStatsWS.h"
+#include "foundation/model/UserWithRankingPlaceResponse.h"
 #include "server/rest/InitialInfoWS.h"
 #include "server/rest/JackpotWS.h"
 #include "server/rest/SlotRoomsWS.h"
@@ -671,4 +673,44 @@ TEST_F(StandInServerTest, SlotRoomsSeatInventedPlayersAndTellTheRoomWhatHappens)
     ASSERT_TRUE(waitFor(11));
     auto room = game::JsonSettings::Deserialize<game::SlotRoom>(heard[10].at("payload").get<std::string>());
     EXPECT_EQ(room.members.size(), 4u);
+}
+
+// Catches an invented player's picture address the server does not serve, a profile or statistics
+// call unknown for a player it shows, and booked spins missing from the statistics.
+TEST_F(StandInServerTest, InventedPlayersHavePicturesAndProfilesAndSpinsReachTheStatistics) {
+    const auto me = SignIn();
+    const httplib::Headers auth{{"Authorization", "Bearer " + me.accessToken}};
+    auto joined = client->Get("/rest/slot-rooms/slots/9001", auth);
+    ASSERT_EQ(joined->status, 200) << joined->body;
+    const auto room = game::JsonSettings::Deserialize<game::GetOrJoinRoomResponse>(joined->body);
+    const game::SlotRoomMember* pictured = nullptr;
+    for (const auto& member : room.room.members)
+        if (member.userDressedSkins.avatarId == -1) pictured = &member;
+    ASSERT_TRUE(pictured);
+    const auto& address = pictured->userDressedSkins.avatarUrl;
+    const auto path = address.substr(address.find("/avatars/"));
+    auto picture = client->Get(path);
+    ASSERT_EQ(picture->status, 200);
+    EXPECT_EQ(picture->get_header_value("Content-Type"), "image/png");
+    EXPECT_EQ(picture->body.substr(1, 3), "PNG");
+
+    auto profile = client->Get("/rest/user/" + std::to_string(pictured->userId), auth);
+    ASSERT_EQ(profile->status, 200) << profile->body;
+    const auto answer = game::JsonSettings::Deserialize<game::UserWithRankingPlaceResponse>(profile->body);
+    EXPECT_EQ(answer.user.profile->avatar, address);
+    EXPECT_GE(answer.rankingPosition, 1);
+    EXPECT_EQ(client->Get("/rest/user/" + std::to_string(me.user.id), auth)->status, 200);
+    EXPECT_EQ(client->Get("/rest/user/424242", auth)->status, 404);
+
+    ASSERT_EQ(Spin(me.accessToken, Encrypt(Report(100, 350, 0)))->status, 200);
+    ASSERT_EQ(Spin(me.accessToken, Encrypt(Report(100, 0, 0)))->status, 200);
+    auto own = client->Get("/rest/user-stats", auth);
+    ASSERT_EQ(own->status, 200) << own->body;
+    const auto stats = game::JsonSettings::Deserialize<game::UserStatsResponse>(own->body);
+    EXPECT_EQ(stats.slot.spins, 2);
+    EXPECT_EQ(stats.slot.coinsWon, 350);
+    EXPECT_EQ(stats.slot.biggestPayout, 350);
+    EXPECT_FLOAT_EQ(stats.slot.biggestMultiplier, 3.5f);
+    EXPECT_EQ(client->Get("/rest/user-stats/users/" + std::to_string(pictured->userId), auth)->status, 200);
+    EXPECT_EQ(client->Get("/rest/user-stats")->status, 401);
 }

@@ -352,9 +352,10 @@ HttpClient::~HttpClient() = default;
 
 std::size_t HttpClient::InFlight() const { return impl_->active.size(); }
 
-std::shared_ptr<HttpExchange> HttpClient::Download(std::string url) {
+std::shared_ptr<HttpExchange> HttpClient::Download(std::string url, std::size_t maxResponseBytes) {
     HttpRequest request;
     request.url = std::move(url);
+    request.maxResponseBytes = maxResponseBytes;
     return Send(std::move(request));
 }
 

@@ -91,8 +91,9 @@ public:
 
     // Queues the request; it is first sent by the next frame's poll.
     std::shared_ptr<HttpExchange> Send(HttpRequest request);
-    // A plain GET without headers or body, for picture downloads: Body() holds the raw bytes.
-    std::shared_ptr<HttpExchange> Download(std::string url);
+    // A plain GET without headers or body, for picture downloads: Body() holds the raw bytes. A reply
+    // body beyond maxResponseBytes ends it with DataProcessingError, without reading further.
+    std::shared_ptr<HttpExchange> Download(std::string url, std::size_t maxResponseBytes = std::size_t{64} << 20);
 
     std::size_t InFlight() const;
 

@@ -90,6 +90,16 @@ void Text::Parse() {
             const auto close = text_.find('>', i + 1);
             if (close != std::string::npos) {
                 if (auto tag = ParseTag(std::string_view(text_).substr(i + 1, close - i - 1))) {
+                    if (tag->name == "noparse" && !tag->closing) {
+                        constexpr std::string_view kEnd = "</noparse>";
+                        const auto end = text_.find(kEnd, close + 1);
+                        const auto verbatim = std::string_view(text_).substr(close + 1, end == std::string::npos ? std::string::npos : end - close - 1);
+                        for (char c : verbatim)
+                            if (!IsContinuation(c)) ++count;
+                        parsed_ += verbatim;
+                        i = end == std::string::npos ? text_.size() : end + kEnd.size();
+                        continue;
+                    }
                     if (tag->name == "br" && !tag->closing) {
                         parsed_.push_back('\n');
                         ++count;
@@ -107,6 +117,15 @@ void Text::Parse() {
         ++i;
     }
     closeLink();
+}
+
+std::string EscapeRichText(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '<') out += "<noparse><</noparse>";
+        else out.push_back(c);
+    }
+    return out;
 }
 
 float Text::preferredWidth() const {

@@ -5,7 +5,9 @@
 // kAdvance x fontSize, a line is fontSize high, and lines run down from the top of the rectangle.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/toolkit/Graphic.h"
@@ -15,6 +17,19 @@ namespace platform {
 class Camera;
 
 enum class TextAlignment { Left, Center, Right };
+
+// The four corner colours of a text's gradient.
+struct VertexGradient {
+    Color topLeft = Color::white();
+    Color topRight = Color::white();
+    Color bottomLeft = Color::white();
+    Color bottomRight = Color::white();
+    friend bool operator==(const VertexGradient&, const VertexGradient&) = default;
+};
+
+// Text that others type (nicknames, club names) made safe for a rich text: every "<" is shown as
+// written, so no tag the writer typed is read. Between "<noparse>" and "</noparse>" nothing is markup.
+std::string EscapeRichText(std::string_view text);
 
 // A linked span of a rich text, in code points of the shown text.
 struct TextLink {
@@ -36,6 +51,12 @@ public:
     float fontSize() const { return fontSize_; }
     void SetFontSize(float size) { fontSize_ = size; }
     TextAlignment alignment() const { return alignment_; }
+    // A gradient over the text's own colour; none draws the colour alone.
+    const std::optional<VertexGradient>& colorGradient() const { return colorGradient_; }
+    void SetColorGradient(std::optional<VertexGradient> gradient) { colorGradient_ = gradient; }
+    // A shared gradient preset the text takes; none for the text's own.
+    const std::optional<VertexGradient>& colorGradientPreset() const { return colorGradientPreset_; }
+    void SetColorGradientPreset(std::optional<VertexGradient> preset) { colorGradientPreset_ = preset; }
     void SetAlignment(TextAlignment alignment) { alignment_ = alignment; }
 
     // The text as shown: markup removed, "<br>" as a line break.
@@ -58,6 +79,8 @@ private:
     bool richText_ = true;
     float fontSize_ = 36;
     TextAlignment alignment_ = TextAlignment::Left;
+    std::optional<VertexGradient> colorGradient_;
+    std::optional<VertexGradient> colorGradientPreset_;
 };
 
 }  // namespace platform

@@ -18,11 +18,10 @@
 #include "platform/rx/Observable.h"
 #include "platform/rx/Unit.h"
 #include "server/rest/BaseWS.h"
+#include "server/rest/ClubLeagueKey.h"
 
 namespace game {
 
-enum class League { BRONZE = 0, SILVER = 1, GOLD = 2, DIAMOND = 3, MASTER = 4, ELITE_OF_ELITES = 5 };
-JSON_ENUM(League, BRONZE, SILVER, GOLD, DIAMOND, MASTER, ELITE_OF_ELITES)
 
 enum class SkillId {
     MEMBERS = 0,

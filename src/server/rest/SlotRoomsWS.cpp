@@ -6,7 +6,6 @@
 namespace game {
 
 JSON_RECORD(SlotRoomSendReactionRequest, reactionType)
-JSON_RECORD(UserDressedSkins, avatarUrl, avatarId, frameId, backgroundId, playerTitleId)
 JSON_RECORD(SlotRoomMemberReaction, senderId, recipientId, receiveTime, type)
 JSON_RECORD(SlotRoomMemberReceivedReaction, userId, receivedReactions)
 JSON_RECORD(SlotRoomMember, userId, username, coins, sessionExpirationTime, lastBigWinTime, countryCode, userDressedSkins,

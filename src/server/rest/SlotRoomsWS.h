@@ -12,6 +12,7 @@
 #include "platform/rx/Observable.h"
 #include "platform/rx/Unit.h"
 #include "server/rest/BaseWS.h"
+#include "server/skins/SkinModel.h"
 
 namespace game {
 
@@ -24,14 +25,6 @@ struct SlotRoomSendReactionRequest {
 JSON_DECLARE(SlotRoomSendReactionRequest);
 
 // The room's records, as the server writes them.
-struct UserDressedSkins {
-    std::string avatarUrl;
-    std::int32_t avatarId = 0;
-    std::int32_t frameId = 0;
-    std::int32_t backgroundId = 0;
-    std::optional<std::int32_t> playerTitleId;
-};
-JSON_DECLARE(UserDressedSkins);
 
 struct SlotRoomMemberReaction {
     std::int64_t senderId = 0;

@@ -12,7 +12,6 @@ namespace game {
 
 JSON_RECORD(UserExternalApiAccessTokenResponse, token)
 JSON_RECORD(UserProfileUpdateRequest, nickname, countryCode, gender)
-JSON_RECORD(SkinsUserSkinStateResponse)
 JSON_RECORD(SkinsShowcaseResponse)
 
 platform::Observable<UserExternalApiAccessTokenResponse> UserWs::GetExternalApiToken() {

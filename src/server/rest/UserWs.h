@@ -14,6 +14,7 @@
 #include "platform/rx/Observable.h"
 #include "platform/rx/Unit.h"
 #include "server/rest/BaseWS.h"
+#include "server/skins/SkinModel.h"
 
 namespace game {
 
@@ -31,10 +32,8 @@ struct UserProfileUpdateRequest {
 };
 JSON_DECLARE(UserProfileUpdateRequest);
 
-// The skin state and another player's skins showcase. Their members are the profile and skins
-// feature's; until it adds them an answer is only checked to be a JSON object.
-struct SkinsUserSkinStateResponse {};
-JSON_DECLARE(SkinsUserSkinStateResponse);
+// Another player's skins showcase. Its members are the skins gallery's; until it adds them an answer
+// is only checked to be a JSON object.
 struct SkinsShowcaseResponse {};
 JSON_DECLARE(SkinsShowcaseResponse);
 

@@ -4,6 +4,7 @@
 
 #include "foundation/sound/SoundsExtensions.h"
 #include "platform/engine/GameObject.h"
+#include "startup/profile/SkinsManager.h"
 
 namespace game {
 
@@ -98,9 +99,9 @@ void SlotPlayersTable::UpdatePlayerViewWithData(TablePlayer& seat, const SlotRoo
         if (!picture.empty()) flag = picture;
     }
     const TitleSkinAssetData* title = nullptr;
-    if (const auto& id = member.userDressedSkins.playerTitleId)
-        for (const auto& skin : titleSkinAssets)
-            if (skin.id == *id) title = &skin;
+    auto titles = titleSkinAssetsRepository;
+    if (!titles && SkinsManager::instanceExists()) titles = SkinsManager::instance()->titlesRepo;
+    if (titles) title = &titles->GetSkinAssetById(member.userDressedSkins.playerTitleId);
     seat.PlayerView->Init(member, title, flag, updateCoins);
 }
 

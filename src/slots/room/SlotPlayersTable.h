@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -15,7 +16,7 @@
 #include "platform/services/Audio.h"
 #include "server/rest/SlotRoomsWS.h"
 #include "slots/room/TablePlayerView.h"
-#include "ui/standins/SkinStandIns.h"
+#include "foundation/skins/SkinAssetsRepository.h"
 
 namespace game {
 
@@ -33,8 +34,8 @@ class SlotPlayersTable : public platform::Component {
 public:
     // Editor values, set before Init.
     std::vector<platform::Ref<TablePlayerView>> tablePlayerViews;
-    // The player-title skins, looked up by id.
-    std::vector<TitleSkinAssetData> titleSkinAssets;
+    // The player-title skins; none: SkinsManager's.
+    std::shared_ptr<const TitleSkinAssetsRepository> titleSkinAssetsRepository;
     platform::Sprite bigWinIcon = "room_big_win";
     platform::Sprite massiveWinIcon = "room_massive_win";
     platform::Sprite legendaryWinIcon = "room_legendary_win";

@@ -44,6 +44,8 @@ Ref<TablePlayerView> Seat(int number, const Ref<GameObject>& strip, Vector2 offs
     view->playerAvatarView->frameImage = Picture("Frame", view->avatarButton->gameObject().ref(), {120, 120}, {}, "");
     view->nicknameText = ui::Label("Nickname", content, {140, 40}, {60, 30});
     view->nicknameFrame = view->nicknameText->gameObject().AddComponent<PlayerTitleFrame>();
+    // The player's title frame behind the nickname.
+    view->nicknameFrame->titleSkinFrame = Picture("TitleFrame", view->nicknameText->gameObject().ref(), {150, 44}, {}, "");
     view->coinsText = ui::Label("Coins", content, {140, 40}, {60, -20});
     view->coinsFrame = view->coinsText->gameObject().AddComponent<PlayerTitleFrame>();
     auto flag = GameObject::Create("Flag", content);

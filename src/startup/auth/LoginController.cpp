@@ -232,7 +232,7 @@ void LoginController::OnLoginResponse(const UserLoginResponse& answer, AuthProvi
         return;
     }
     avatarRequest_.Set(AvatarsManager::GetUserAvatar(-1, avatar).Subscribe(
-        [this, answer, type](const platform::Texture&) { SuccessfullyLoggedIn(answer, type); }));
+        [this, answer, type](const platform::Sprite&) { SuccessfullyLoggedIn(answer, type); }));
 }
 
 void LoginController::SuccessfullyLoggedIn(const UserLoginResponse&, AuthProviderType type) {

@@ -1,43 +1,25 @@
 #include "startup/profile/AvatarsManager.h"
 
-#include <map>
-
-#include "platform/services/Log.h"
-#include "server/rest/HttpRequestRx.h"
+#include "foundation/GameData.h"
+#include "startup/profile/DefaultAvatarsManager.h"
+#include "startup/profile/RemotePlayerAvatarLoader.h"
 
 namespace game {
 
-namespace {
-std::map<std::string, platform::Texture>& Cache() {
-    static std::map<std::string, platform::Texture> cache;
-    return cache;
-}
-}  // namespace
+void AvatarsManager::ClearCache() { RemotePlayerAvatarLoader::ClearCache(); }
 
-const platform::Texture& AvatarsManager::DefaultAvatar() {
-    static const platform::Texture picture{};
-    return picture;
+platform::Observable<platform::Sprite> AvatarsManager::GetUserAvatar(std::int32_t avatarId, const std::string& avatarUrl) {
+    if (avatarId == -1 && !avatarUrl.empty()) return RemotePlayerAvatarLoader::LoadAvatar(avatarUrl);
+    return platform::Observable<platform::Sprite>::Return(DefaultAvatarsManager::GetDefaultPlayerAvatarById(avatarId));
 }
 
-void AvatarsManager::ClearCache() { Cache().clear(); }
-
-platform::Observable<platform::Texture> AvatarsManager::GetUserAvatar(std::int32_t avatarId, const std::string& avatarUrl) {
-    if (avatarId != -1 || avatarUrl.empty()) return platform::Observable<platform::Texture>::Return(DefaultAvatar());
-    if (auto it = Cache().find(avatarUrl); it != Cache().end())
-        return platform::Observable<platform::Texture>::Return(it->second);
-    return platform::Observable<platform::Texture>::Create([avatarUrl](const platform::Observer<platform::Texture>& o) {
-        return HttpRequestRx::GetTexture(avatarUrl).Subscribe(
-            [avatarUrl, o](const HttpRequestRx::TextureResponse& response) {
-                Cache()[avatarUrl] = response.Data;
-                o.OnNext(response.Data);
-                o.OnCompleted();
-            },
-            [o](std::exception_ptr error) {
-                platform::Log::Error("Failed to download the avatar picture: " + platform::Log::Describe(error));
-                o.OnNext(DefaultAvatar());
-                o.OnCompleted();
-            });
-    });
+std::vector<AvatarAssetData> AvatarsManager::GetAllAvatarsForCurrentUser() {
+    auto avatars = DefaultAvatarsManager::GetAllDefaultPlayerAvatars();
+    const auto& user = GameData::User();
+    const std::string address = user && user->profile ? user->profile->avatar : std::string();
+    if (auto picture = RemotePlayerAvatarLoader::GetAvatarFromCache(address))
+        avatars.insert(avatars.begin(), AvatarAssetData(-1, *picture));
+    return avatars;
 }
 
 }  // namespace game

@@ -1,21 +1,24 @@
-// The player pictures that sign-in waits for: a remote avatar is downloaded once per address and kept
-// for the run; a failed download is logged and gives the default picture, so a caller always gets one
-// picture. Built-in avatars (any id but -1) give the default picture until the profile feature brings
-// its sets. Main thread only.
+// The avatar pictures of places without a skin repository: sign-in prefetches the account picture
+// through it, the pot-bets game draws its reel of players with it. -1 with an address is the remote
+// picture, downloaded once per address; anything else (-1 without an address too) the built-in
+// default avatar of the id, at once. Main thread only.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
-#include "platform/net/Texture.h"
+#include "foundation/rewards/SkinCatalog.h"
 #include "platform/rx/Observable.h"
+#include "platform/toolkit/Image.h"
 
 namespace game {
 
 struct AvatarsManager {
     // One picture, then completion.
-    static platform::Observable<platform::Texture> GetUserAvatar(std::int32_t avatarId, const std::string& avatarUrl);
-    static const platform::Texture& DefaultAvatar();
+    static platform::Observable<platform::Sprite> GetUserAvatar(std::int32_t avatarId, const std::string& avatarUrl);
+    // Every built-in player avatar; the signed-in player's account picture first (id -1) once cached.
+    static std::vector<AvatarAssetData> GetAllAvatarsForCurrentUser();
     // Forgets the cached pictures (a new run, tests).
     static void ClearCache();
 };

@@ -1,44 +1,62 @@
-// A player's avatar and frame as the views that show other players need it: Bind keeps the ids it was
-// given and shows that player's picture (the remote one when the avatar id is -1 and an address is
-// given, through AvatarsManager) and frame. A later Bind replaces a download still on its way. The
-// profile feature completes the view (built-in avatar sets, frame pictures). Main thread.
+// A player's avatar in its frame, as every list of players draws it. Bind shows a player: a built-in
+// avatar at once, or the default avatar while the player's account picture (id -1 with an address)
+// downloads; a new load ends the view's pending one, so a re-bound view never shows the old player's
+// picture. A current-player view (isCurrentPlayerAvatar, or Bind with the signed-in player's id)
+// follows the live profile's avatar and frame; a current-player view refuses Bind with an error.
+// Repositories not set with the scene are SkinsManager's. A scene component; main thread.
 #pragma once
 
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/net/Texture.h"
 #include "platform/rx/Disposable.h"
 #include "platform/toolkit/Image.h"
+#include "platform/toolkit/TextView.h"
+#include "startup/profile/AvatarAssetsRepository.h"
 
 namespace game {
 
-class PlayerAvatarView : public platform::Component {
+class PlayerAvatarView : public platform::Component, public platform::TextViewContent {
 public:
     platform::Ref<platform::Image> avatarImage;
     platform::Ref<platform::Image> frameImage;
+    std::shared_ptr<const AvatarAssetsRepository> avatarRepository;
+    std::shared_ptr<const FrameAssetsRepository> frameRepository;
+    bool isCurrentPlayerAvatar = false;
 
     void Bind(std::int64_t userId, std::int32_t avatarId, std::int32_t frameId, const std::string& avatarUrl);
+    void BindCurrentUser();
+    bool IsAlreadyBoundToThisUser(std::int64_t userId) const { return _boundUserId == userId; }
 
-    std::optional<std::int64_t> UserId() const { return _userId; }
+    // -1 when bound to nobody.
+    std::int64_t BoundUserId() const { return _boundUserId; }
     std::int32_t AvatarId() const { return _avatarId; }
     std::int32_t FrameId() const { return _frameId; }
-    const std::string& AvatarUrl() const { return _avatarUrl; }
-    // The picture shown once loaded; none before.
-    const std::optional<platform::Texture>& Picture() const { return _picture; }
+    // "avatar <picture>, frame <picture>", as the screen's text shows the view.
+    std::vector<std::string> TextViewLines() const override;
 
 protected:
-    void OnDestroy() override { _load.Dispose(); }
+    void Start() override;
+    void OnDestroy() override { DisposeListeners(); }
 
 private:
-    std::optional<std::int64_t> _userId;
+    void UpdatePlayerAvatar(std::int32_t avatarId, const std::string& avatarUrl);
+    void UpdatePlayerFrame(std::int32_t frameId);
+    void OnAvatarLoaded(const platform::Sprite& picture);
+    void SetupCurrentUserFieldListeners();
+    void DisposeListeners();
+    const AvatarAssetsRepository& Avatars() const;
+    const FrameAssetsRepository& Frames() const;
+
+    std::int64_t _boundUserId = -1;
     std::int32_t _avatarId = 0;
     std::int32_t _frameId = 0;
-    std::string _avatarUrl;
-    std::optional<platform::Texture> _picture;
-    platform::Disposable _load;
+    platform::Disposable _avatarListenerDisposable;
+    platform::Disposable _frameListenerDisposable;
+    platform::Disposable _avatarLoadingDisposable;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "ui/decorations/PlayerDecorations.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "platform/engine/GameObject.h"
@@ -44,6 +45,12 @@ void PlayerTitleFrame::SetFrame(const platform::Sprite& frame) {
     }
 }
 
+std::vector<std::string> PlayerTitleFrame::TextViewLines() const {
+    const auto* image = dynamic_cast<const platform::Image*>(titleSkinFrame.get());
+    if (!image || image->sprite().empty()) return {};
+    return {"title " + image->sprite()};
+}
+
 void PlayerTitleFrame::DarkenFrame() {
     auto darken = [](platform::Graphic* graphic) {
         if (!graphic) return;
@@ -64,10 +71,13 @@ void BackgroundSkinLoader::SetUpBackgroundSkin(std::int64_t backgroundId) {
     _load.Set({});  // a picture of the skin shown before is dropped
     if (backgroundSkinImage) backgroundSkinImage->SetEnabled(false);
     if (!backgroundsRepository) return;
-    if (const auto* skin = backgroundsRepository->GetSkinAssetById(backgroundId); skin && backgroundSkinGradient)
-        SetGradient(*backgroundSkinGradient, skin->mainColor, skin->accentColor);
+    // No skin has an id beyond 32 bits: such an id is unknown.
+    std::optional<std::int32_t> id;
+    if (backgroundId >= INT32_MIN && backgroundId <= INT32_MAX) id = static_cast<std::int32_t>(backgroundId);
+    const auto& skin = backgroundsRepository->GetSkinAssetById(id);
+    if (backgroundSkinGradient) SetGradient(*backgroundSkinGradient, skin.mainColor, skin.accentColor);
     auto self = RefAs<BackgroundSkinLoader>();
-    _load.Set(backgroundsRepository->LoadBackground(backgroundId).Subscribe([self, backgroundId](const platform::Sprite& picture) {
+    _load.Set(backgroundsRepository->LoadBackground(id).Subscribe([self, backgroundId](const platform::Sprite& picture) {
         if (self && self->_backgroundId == backgroundId) self->SetBackgroundOnLoad(picture);
     }, [](std::exception_ptr) {}));
 }

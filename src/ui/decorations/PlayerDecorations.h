@@ -14,7 +14,8 @@
 #include "platform/toolkit/Image.h"
 #include "platform/toolkit/RectTransform.h"
 #include "platform/toolkit/Text.h"
-#include "ui/standins/SkinStandIns.h"
+#include "platform/toolkit/TextView.h"
+#include "foundation/skins/SkinAssetsRepository.h"
 
 namespace game {
 
@@ -42,7 +43,7 @@ public:
     void Init(std::int64_t place);
 };
 
-class PlayerTitleFrame : public platform::Component {
+class PlayerTitleFrame : public platform::Component, public platform::TextViewContent {
 public:
     // An image or a raw image.
     platform::Ref<platform::Graphic> titleSkinFrame;
@@ -52,6 +53,8 @@ public:
     void SetFrame(const platform::Sprite& frame);
     // Halves the red, green and blue of the frame and the badge, fully opaque.
     void DarkenFrame();
+    // "title <frame picture>" once a title is shown, as the screen's text shows it.
+    std::vector<std::string> TextViewLines() const override;
 };
 
 class BackgroundSkinLoader : public platform::Component {
@@ -60,8 +63,8 @@ public:
     platform::Ref<platform::Image> backgroundSkinImage;
     std::shared_ptr<const BackgroundAssetsRepository> backgroundsRepository;
 
-    // The gradient of a known skin at once (an unknown one leaves the gradient as it was), then its
-    // picture (the default skin's for an unknown id) once it has loaded, if the id is still shown.
+    // The skin's gradient at once (the placeholder's for an unknown id), then its picture once it has
+    // loaded, if the id is still shown.
     void SetUpBackgroundSkin(std::int64_t backgroundId);
     static void SetGradient(platform::UiGradient& gradient, platform::Color mainColor, platform::Color accentColor);
     void SetBackgroundOnLoad(const platform::Sprite& picture);

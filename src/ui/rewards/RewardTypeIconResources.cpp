@@ -54,7 +54,7 @@ platform::Sprite RewardTypeIconResources::GetIconForType(RewardType type, std::o
         case RewardType::SKIN: {
             if (!id) return {};
             const auto skin = SkinCatalog::Find(*id);
-            return skin ? skin->thumbnail : platform::Sprite{};
+            return skin ? skin->Thumbnail() : platform::Sprite{};
         }
         case RewardType::LOOT_BOX:
             return GetLootBoxThumbnail(id.value_or(0),

@@ -91,11 +91,11 @@ void RewardView::ShowIcon(const RewardComponent& shown) {
     const platform::Sprite fallback = iconResources ? iconResources->DefaultSkinThumbnail() : platform::Sprite{};
     if (skin && skin->SkinType() == SkinType::AVATAR && avatarView) {
         avatarView->SetActive(true);
-        if (avatarIconImage) avatarIconImage->SetSprite(skin->thumbnail.empty() ? fallback : skin->thumbnail);
+        if (avatarIconImage) avatarIconImage->SetSprite(skin->Thumbnail().empty() ? fallback : skin->Thumbnail());
         if (iconImage) iconImage->gameObject().SetActive(false);
         return;
     }
-    ShowPlainIcon(skin && !skin->thumbnail.empty() ? skin->thumbnail : fallback);
+    ShowPlainIcon(skin && !skin->Thumbnail().empty() ? skin->Thumbnail() : fallback);
 }
 
 void RewardView::StartDuplicateMorph() {

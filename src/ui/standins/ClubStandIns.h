@@ -7,17 +7,10 @@
 #include <optional>
 
 #include "platform/engine/Component.h"
+#include "server/rest/ClubLeagueKey.h"
 
 namespace game {
 
-enum class League { BRONZE = 0, SILVER = 1, GOLD = 2, DIAMOND = 3, MASTER = 4, ELITE_OF_ELITES = 5 };
-
-// A league tier: the league and the level within it.
-struct ClubLeagueKey {
-    League league = League::BRONZE;
-    int level = 0;
-    friend bool operator==(const ClubLeagueKey&, const ClubLeagueKey&) = default;
-};
 
 class ClubAvatarView : public platform::Component {
 public:

@@ -78,15 +78,24 @@ TEST_F(Decorations, ATitleFrameShowsItsBadgeOnlyWhenItHasOneAndDarkensWhenLocked
 }
 
 // Catches the picture of a skin replaced before it arrived overwriting the newer one, and an unknown
-// skin's missing colours being read.
+// skin drawn with the colours of the skin before it.
 TEST_F(Decorations, OnlyThePictureOfTheLastSkinShownIsShown) {
     GameObject::Create("Manager")->AddComponent<AddressableAssetsManager>();
     auto& content = frames.engine().Service<platform::OnDemandContent>();
     content.SetRemotePicture("bg/5", {10, false});
     content.SetRemotePicture("bg/7", {2, false});
     const platform::Color red{1, 0, 0, 1}, blue{0, 0, 1, 1}, green{0, 1, 0, 1}, grey{0.5f, 0.5f, 0.5f, 1};
-    auto repository = std::make_shared<BackgroundAssetsRepository>(std::vector<BackgroundSkinAssetData>{
-        {1, "thumb1", "bg/1", grey, grey}, {5, "thumb5", "bg/5", red, blue}, {7, "thumb7", "bg/7", green, red}});
+    auto skin = [](std::int32_t id, const char* picture, platform::Color main, platform::Color accent) {
+        BackgroundSkinAssetData asset(id);
+        asset.background = picture;
+        asset.mainColor = main;
+        asset.accentColor = accent;
+        return asset;
+    };
+    auto repository = std::make_shared<BackgroundAssetsRepository>();
+    repository->defaultAsset = skin(0, "bg/1", grey, grey);
+    repository->placeholderAsset = skin(-1, "bg/1", blue, blue);
+    repository->skinAssets = {skin(5, "bg/5", red, blue), skin(7, "bg/7", green, red)};
     auto object = GameObject::Create("Card");
     auto loader = object->AddComponent<BackgroundSkinLoader>();
     loader->backgroundsRepository = repository;
@@ -104,8 +113,7 @@ TEST_F(Decorations, OnlyThePictureOfTheLastSkinShownIsShown) {
     EXPECT_TRUE(loader->backgroundSkinImage->enabled());
 
     loader->SetUpBackgroundSkin(99);
-    EXPECT_EQ(loader->backgroundSkinGradient->color1, green);  // unknown: the gradient stays
-    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "Background skin #99 not found. Returned default skin"));
+    EXPECT_EQ(loader->backgroundSkinGradient->color1, blue);  // unknown: the placeholder
     frames.Tick(2);
     EXPECT_EQ(loader->backgroundSkinImage->sprite(), "bg/1");
 }

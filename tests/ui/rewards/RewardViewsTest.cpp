@@ -25,12 +25,6 @@ public:
     void OnRewardComponentBound(const RewardComponent& component) override { components.push_back(component); }
 };
 
-struct AvatarSkin : SkinAssetData {
-    ::game::SkinType SkinType() const override { return ::game::SkinType::AVATAR; }
-};
-struct FrameSkin : SkinAssetData {
-    ::game::SkinType SkinType() const override { return ::game::SkinType::FRAME; }
-};
 
 class RewardViews : public uitest::UiFixture {
 protected:
@@ -159,15 +153,15 @@ TEST_F(RewardViews, IconsOfLootBoxesStickerPacksAndChestsFallBackSafely) {
 TEST_F(RewardViews, AvatarSkinsShowTheirFrameAndOtherSkinsTheirThumbnail) {
     SkinCatalog::Current().SetLookup([](std::int32_t id) -> std::shared_ptr<const SkinAssetData> {
         if (id == 1) {
-            auto avatar = std::make_shared<AvatarSkin>();
+            auto avatar = std::make_shared<AvatarAssetData>();
             avatar->id = 1;
-            avatar->thumbnail = "avatar_1";
+            avatar->avatar = "avatar_1";
             return avatar;
         }
         if (id == 2) {
-            auto frame = std::make_shared<FrameSkin>();
+            auto frame = std::make_shared<FrameSkinAssetData>();
             frame->id = 2;
-            frame->thumbnail = "frame_2";
+            frame->frame = "frame_2";
             return frame;
         }
         return nullptr;

@@ -31,6 +31,10 @@ bool GameTutorialManager::CheckAvailability() {
 
 void GameTutorialManager::Initialize() {
     if (_initialized || _waiting) return;
+    if (GameTutorialProgress::current().initialized) {
+        SetUp(false);
+        return;
+    }
     _waiting = true;
     // The coordinator may ask while it wakes, before this component is on; then it starts on waking.
     if (isActiveAndEnabled()) StartRoutine(WaitForQuickPlayRow());
@@ -47,20 +51,22 @@ Routine GameTutorialManager::WaitForQuickPlayRow() {
     SlotsQuickPlayDataSource::OnQuickPlaySlotsListChangedObservable()
         .Subscribe([this](const std::vector<SlotData>& row) {
             if (row.empty() || _initialized) return;
-            SetUp();
+            SetUp(true);
         })
         .AddTo(*this);
 }
 
-void GameTutorialManager::SetUp() {
+void GameTutorialManager::SetUp(bool firstOfTheRun) {
     _initialized = true;
+    _waiting = false;
+    GameTutorialProgress::current().initialized = true;
     if (screenDarkeningController) {
         screenDarkeningController->Initialize(timersData);
         screenDarkeningController->OnSpecialComponentsHighlight()
             .Subscribe([this](Unit) { HighlightSpecialComponents(); })
             .AddTo(*this);
     }
-    FadeOn();
+    if (firstOfTheRun) FadeOn();
     if (rewardController) {
         auto end = [](Unit) { GameTutorialProgress::current().tutorialAvailable = false; };
         rewardController->OnTutorialRewardReedemed().Subscribe(end).AddTo(*this);

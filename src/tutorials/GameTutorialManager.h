@@ -27,6 +27,8 @@ struct GameTutorialProgress {
     static GameTutorialProgress& current();
 
     bool tutorialAvailable = false;
+    // The first lobby's set-up has run (and darkened it); later scenes set up without darkening.
+    bool initialized = false;
     bool slotTutorialDone = false;
     bool slotTutorialBetIncreased = false;
 };
@@ -39,7 +41,8 @@ public:
     platform::Ref<ScreenDarkeningController> screenDarkeningController;
 
     bool CheckAvailability() override;
-    // Sets the tutorial up at the first non-empty quick-play row of the scene.
+    // Sets the tutorial up at the first non-empty quick-play row of the first lobby, darkening it; in
+    // the scenes after it at once, leaving the darkening to the scene's own tutorial steps.
     void Initialize() override;
     platform::Ref<ScreenDarkeningTimersData> TimersData() const override { return timersData; }
     bool Initialized() const { return _initialized; }
@@ -72,7 +75,7 @@ protected:
 
 private:
     platform::Routine WaitForQuickPlayRow();
-    void SetUp();
+    void SetUp(bool firstOfTheRun);
     void HighlightSpecialComponents();
 
     bool _initialized = false;

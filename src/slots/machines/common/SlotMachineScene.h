@@ -24,6 +24,7 @@
 #include "slots/presentation/stops/DefaultReelsAnimationController.h"
 #include "slots/presentation/stops/FallingSymbolsReelAnimationController.h"
 #include "slots/presentation/ui/BaseSlotUI.h"
+#include "ui/levelup/LevelUpEffect.h"
 
 namespace game {
 
@@ -36,6 +37,9 @@ platform::Ref<KVSlotLineHitAnimator> BuildPayLinePresenter(const platform::Ref<p
                                                            const platform::Ref<platform::HorizontalLayoutGroup>& reelsLayout,
                                                            const platform::Ref<BaseReel>& firstReel,
                                                            std::int32_t rowsOfFirstReel);
+
+// The level-up celebration the machines show (the level's digits, the prize rows, the button).
+platform::Template<LevelUpEffect> MachineLevelUpEffectTemplate();
 
 // The first-game tutorial as the machine's controller and bet buttons ask after it: the scene's tutorial
 // coordinator answers, "no tutorial" when it carries none. The tutorial's scripted round belongs to

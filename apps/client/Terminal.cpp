@@ -642,6 +642,11 @@ void Terminal::WatchMachines() {
         ui->gameObject().AddComponent<SpinLog>(ui, [this](const game::SlotFullResult& result) {
             const auto& user = game::GameData::User();
             const std::int64_t balance = user && user->profile ? user->profile->coins.Value() : 0;
+            // The game tutorial's spins cost nothing and are not booked: they stay out of the count.
+            if (result.GamePrice == 0 && !result.PurchasedBonusGame) {
+                out_ << "Tutorial spin " << ++tutorialSpins_ << ": bet " << result.Bet << ", won " << result.WonCoins << "\n";
+                return;
+            }
             const std::int64_t price = result.PurchasedBonusGame ? result.GamePrice : result.Bet;
             out_ << "Spin " << ++spins_ << ": bet " << price << ", won " << result.WonCoins << ", balance " << balance
                  << "\n";

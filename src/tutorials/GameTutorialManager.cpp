@@ -20,13 +20,19 @@ GameTutorialProgress& GameTutorialProgress::current() { return Engine::Current()
 
 bool GameTutorialManager::CheckAvailability() {
     auto& progress = GameTutorialProgress::current();
-    if (!RemoteConfig::GetBoolean(RemoteConfig::Keys::EnableGameTutorialForNewPlayers)) {
+    if (progress.ended || !RemoteConfig::GetBoolean(RemoteConfig::Keys::EnableGameTutorialForNewPlayers)) {
         progress.tutorialAvailable = false;
         return false;
     }
     const auto& user = GameData::User();
     progress.tutorialAvailable = user && user->misc && user->misc->tutorialAvailable;
     return progress.tutorialAvailable;
+}
+
+void GameTutorialManager::End() {
+    auto& progress = GameTutorialProgress::current();
+    progress.tutorialAvailable = false;
+    progress.ended = true;
 }
 
 void GameTutorialManager::Initialize() {
@@ -68,7 +74,7 @@ void GameTutorialManager::SetUp(bool firstOfTheRun) {
     }
     if (firstOfTheRun) FadeOn();
     if (rewardController) {
-        auto end = [](Unit) { GameTutorialProgress::current().tutorialAvailable = false; };
+        auto end = [](Unit) { End(); };
         rewardController->OnTutorialRewardReedemed().Subscribe(end).AddTo(*this);
         rewardController->OnInstantTutorialRewardReedemed().Subscribe(end).AddTo(*this);
     }

@@ -27,6 +27,9 @@ struct GameTutorialProgress {
     static GameTutorialProgress& current();
 
     bool tutorialAvailable = false;
+    // The tutorial has ended in this run (finished, rewarded or skipped): the scenes after it do not
+    // start it again, whatever the player's record still says.
+    bool ended = false;
     // The first lobby's set-up has run (and darkened it); later scenes set up without darkening.
     bool initialized = false;
     bool slotTutorialDone = false;
@@ -60,7 +63,7 @@ public:
     void SetActivePreventingMask(bool active) override;
     void KillAllTweens() override;
     void SkipTutorial() override;
-    void FinishTutorial() override { GameTutorialProgress::current().tutorialAvailable = false; }
+    void FinishTutorial() override { End(); }
 
     bool SlotTutorialDone() const override { return GameTutorialProgress::current().slotTutorialDone; }
     void SetSlotTutorialDone(bool done) override { GameTutorialProgress::current().slotTutorialDone = done; }
@@ -74,6 +77,7 @@ protected:
     void OnEnable() override;
 
 private:
+    static void End();
     platform::Routine WaitForQuickPlayRow();
     void SetUp(bool firstOfTheRun);
     void HighlightSpecialComponents();

@@ -34,12 +34,11 @@ Ref<SkipTutorialButton> BuildSkipButton(const Ref<GameObject>& canvas) {
     return skip;
 }
 
-// The tutorial's balloon (it may point from any corner) and its pointing hand; neither takes a touch.
+// The tutorial's balloon (an upper corner shows the one below the point, a lower corner the one
+// above) and its pointing hand; neither takes a touch.
 Template<Tooltip> TutorialTooltipTemplate() {
     return Template<Tooltip>::Of<Tooltip>([](const Ref<GameObject>& parent) {
-        return BuildTooltip("TutorialTooltip", parent, {520, 160}, {},
-                            {TooltipAnchor::LOWER_RIGHT, TooltipAnchor::LOWER_LEFT, TooltipAnchor::UPPER_LEFT,
-                             TooltipAnchor::UPPER_RIGHT});
+        return BuildTooltip("TutorialTooltip", parent, {520, 160}, {}, {TooltipAnchor::UPPER, TooltipAnchor::LOWER});
     });
 }
 

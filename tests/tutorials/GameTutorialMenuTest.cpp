@@ -6,6 +6,7 @@
 #include "lobby/LobbyFixture.h"
 #include "lobby/slots/SlotTile.h"
 #include "lobby/slots/SlotsQuickPlayDataSource.h"
+#include "platform/toolkit/EventSystem.h"
 #include "platform/toolkit/ScrollRect.h"
 #include "tutorials/GameTutorialManager.h"
 #include "tutorials/GameTutorialMenuController.h"
@@ -59,11 +60,17 @@ protected:
     std::vector<Ref<TutorialComponent>> Markers() { return frames.engine().FindObjectsOfType<TutorialComponent>(true); }
 };
 
-// Would catch the hint on the wrong tile or at the wrong moment, a list that still scrolls, or the
-// promotions picture left in view.
+// Would catch the hint on the wrong tile or at the wrong moment, a list that still scrolls, the
+// promotions picture left in view, or a tile tappable through the darkening's mask.
 TEST_F(GameTutorialMenu, FirstVisitSlidesTheListAndPointsAtTheTutorialMachinesTile) {
     auto controller = EnterWithController(true);
     ASSERT_TRUE(controller);
+    // While the lobby darkens, its mask lies over every tile, however late the tile was made.
+    auto tile = TileOf(*QuickPlay(), SlotsQuickPlayDataSource::TutorialSlotId);
+    ASSERT_TRUE(tile);
+    auto hit = platform::EventSystem::current().Raycast(tile->GetComponent<platform::RectTransform>()->WorldRect().center());
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->name(), "PreventingMask");
     EXPECT_FALSE(controller->adsTileImage->activeSelf());
     // A list 800 wider than the canvas slides by 800.
     const float canvasWidth = controller->menuCanvas->gameObject().GetComponent<platform::RectTransform>()->rect().width;

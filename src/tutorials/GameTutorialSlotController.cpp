@@ -35,20 +35,9 @@ void GameTutorialSlotController::Start() {
     _spinButtonMarker = Mark(spinButtonPanel);
     coordinator->SwitchVisibilitySkipTutorialButton(false, true);
 
-    GameTutorialTimersData defaults;
-    float fadeDuration = defaults.screenFadeDurationTime;
-    float lateMarkersDelay = defaults.lateSlotTutorialComponentsInitDelayTime;
-    float spinHighlightDelay = defaults.spinButtonHighlightDelayTime;
-    if (auto timers = coordinator->gameTutorialManager ? coordinator->gameTutorialManager->TimersData()
-                                                      : Ref<ScreenDarkeningTimersData>{}) {
-        fadeDuration = timers->screenFadeDurationTime;
-        if (auto* game = dynamic_cast<GameTutorialTimersData*>(timers.get())) {
-            lateMarkersDelay = game->lateSlotTutorialComponentsInitDelayTime;
-            spinHighlightDelay = game->spinButtonHighlightDelayTime;
-        }
-    }
-    StartRoutine(AddLateMarkers(lateMarkersDelay));
-    _fadeDelay = fadeDuration * kFadeDelayShare;
+    const auto timers = CurrentGameTutorialTimings();
+    StartRoutine(AddLateMarkers(timers.lateSlotTutorialComponentsInitDelayTime));
+    _fadeDelay = timers.screenFadeDurationTime * kFadeDelayShare;
     coordinator->DisableShininess();
     if (spinButtonLowerTextContainer) spinButtonLowerTextContainer->SetActive(false);
     if (spinButtonUpperTextContainer) spinButtonUpperTextContainer->SetAnchoredPosition({0, 0});
@@ -77,7 +66,7 @@ void GameTutorialSlotController::Start() {
     coordinator->FadeOn();
     auto currencies = Engine::Current().FindObjectsOfType<GameTutorialFakeCurrency>();
     if (!currencies.empty()) _fakeCurrency = currencies.front();
-    StartRoutine(ShowFirstSpinHint(fadeDuration * kSkipButtonDelayShare, spinHighlightDelay));
+    StartRoutine(ShowFirstSpinHint(timers.screenFadeDurationTime * kSkipButtonDelayShare, timers.spinButtonHighlightDelayTime));
 }
 
 Routine GameTutorialSlotController::AddLateMarkers(float delay) {

@@ -44,6 +44,7 @@
 #include "ui/countries/CountriesManager.h"
 #include "ui/navigation/UiScenes.h"
 #include "ui/overlay/DevelopmentBuildOverlay.h"
+#include "tutorials/GameTutorialScenes.h"
 
 namespace client {
 
@@ -107,8 +108,11 @@ void MachineHeader() {
     }
 }
 
-SceneContents Machine(const std::string& scene, platform::SceneManager::Builder build) {
-    return {scene, std::move(build), {MachineHeader, Music(MachineMusic(scene)), PlayerManagers}};
+SceneContents Machine(const std::string& scene, platform::SceneManager::Builder build,
+                      std::vector<std::function<void()>> more = {}) {
+    SceneContents contents{scene, std::move(build), {MachineHeader, Music(MachineMusic(scene)), PlayerManagers}};
+    contents.carries.insert(contents.carries.end(), more.begin(), more.end());
+    return contents;
 }
 
 }  // namespace
@@ -123,9 +127,10 @@ std::vector<SceneContents> ClientScenes() {
     return {
         {game::kFirstSceneName, game::BuildStartupScene, {ClientManagers}},
         {game::kLoginSceneName, game::BuildStartupScene, {ClientManagers}},
-        {game::kLobbySceneName, game::BuildLobbyScene, {Music(kLobbyMusic), PlayerManagers}},
-        {game::kLobbySceneAlias, game::BuildLobbyScene, {Music(kLobbyMusic), PlayerManagers}},
-        Machine(game::kClassicSceneName, game::BuildClassicScene),
+        {game::kLobbySceneName, game::BuildLobbyScene, {Music(kLobbyMusic), PlayerManagers, game::AddGameTutorialMenu}},
+        {game::kLobbySceneAlias, game::BuildLobbyScene, {Music(kLobbyMusic), PlayerManagers, game::AddGameTutorialMenu}},
+        // The game tutorial's machine: its steps follow the header they point into.
+        Machine(game::kClassicSceneName, game::BuildClassicScene, {game::AddGameTutorialSlot}),
         Machine(game::kDeveverEdezurSceneName, game::BuildDeveverEdezurScene),
         Machine(game::kZazavedUdurerSceneName, game::BuildZazavedUdurerScene),
         Machine(game::kZer81SceneName, game::BuildZer81Scene),
@@ -155,6 +160,8 @@ std::vector<SceneContents> ClientScenes() {
 }
 
 void RegisterScenes(platform::SceneManager& scenes) {
+    // New players play the game tutorial: every scene's tutorial coordinator carries it.
+    game::InstallGameTutorial();
     game::RegisterStartupScenes(scenes);
     game::RegisterLobbyScenes(scenes);
     // Registering a name again replaces its builder.

@@ -24,6 +24,7 @@
 #include "slots/presentation/ui/BaseSlotUI.h"
 #include "startup/scenes/StartupScenes.h"
 #include "ui/loading/LoadingScreenManager.h"
+#include "ui/tutorial/ScreenDarkeningController.h"
 #include "ui/windows/BaseWindowScript.h"
 
 namespace client {
@@ -600,6 +601,9 @@ std::vector<std::string> Terminal::TappableNames() const {
 
 bool Terminal::Busy() const {
     if (MachineSpinning() || engine_.scenes().HasPendingLoad() || game::LoadingScreenManager::IsShown()) return true;
+    // A tutorial's input mask: the screen is darkening or lifting what the player may tap next.
+    for (auto& darkening : engine_.FindObjectsOfType<game::ScreenDarkeningController>())
+        if (darkening->preventingMask && darkening->preventingMask->gameObject().activeInHierarchy()) return true;
     // The first scene before the start-up information is in.
     if (engine_.scenes().ActiveSceneName() == game::kFirstSceneName && !game::GameData::IsInitialized()) return true;
     // A window coming or going is a moment of a load too.
@@ -642,6 +646,11 @@ void Terminal::WatchMachines() {
         ui->gameObject().AddComponent<SpinLog>(ui, [this](const game::SlotFullResult& result) {
             const auto& user = game::GameData::User();
             const std::int64_t balance = user && user->profile ? user->profile->coins.Value() : 0;
+            // The game tutorial's spins cost nothing and are not booked: they stay out of the count.
+            if (result.GamePrice == 0 && !result.PurchasedBonusGame) {
+                out_ << "Tutorial spin " << ++tutorialSpins_ << ": bet " << result.Bet << ", won " << result.WonCoins << "\n";
+                return;
+            }
             const std::int64_t price = result.PurchasedBonusGame ? result.GamePrice : result.Bet;
             out_ << "Spin " << ++spins_ << ": bet " << price << ", won " << result.WonCoins << ", balance " << balance
                  << "\n";

@@ -154,6 +154,7 @@ private:
     bool dragAtEnd_ = false;
     State state_ = State::Running;
     int spins_ = 0;
+    int tutorialSpins_ = 0;
 };
 
 }  // namespace client

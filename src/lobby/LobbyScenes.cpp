@@ -12,6 +12,7 @@
 #include "lobby/LobbyTemplates.h"
 #include "lobby/header/TopHeaderBuilder.h"
 #include "lobby/menu/MainMenuButtonsController.h"
+#include "lobby/menu/LobbyTutorialTargets.h"
 #include "lobby/menu/MainMenuContentNavigationController.h"
 #include "lobby/menu/MainMenuManager.h"
 #include "lobby/menu/MainMenuSecondaryGamesController.h"
@@ -136,7 +137,7 @@ void BuildLobby() {
     Stretch(canvasObject);
     canvasObject->AddComponent<Canvas>();
     canvasObject->AddComponent<GraphicRaycaster>();
-    BuildTopHeader(canvasObject, false);
+    auto header = BuildTopHeader(canvasObject, false);
     auto tutorials = BuildTutorialsManager(canvasObject);
     tutorials->addSlotTilesToExceptions = [] {
         for (const auto& tile : platform::Engine::Current().FindObjectsOfType<SlotTile>(true))
@@ -164,7 +165,7 @@ void BuildLobby() {
     slots->slotsListView = allSlots;
     slots->slotsQuickPlayListView = quickPlay;
 
-    BuildAdsSlider(slotsPage, {280, 300}, {820, 230});
+    auto ads = BuildAdsSlider(slotsPage, {280, 300}, {820, 230});
 
     // Asks a player of level 10 or more to rate the game, from the third lobby entry of the run.
     auto appRate = GameObject::Create("AppRateDialogController", canvasObject)->AddComponent<AppRateDialogController>();
@@ -184,6 +185,21 @@ void BuildLobby() {
     navigation->navigateBackButton = MakeButton("PageBackButton", canvasObject, {220, 80}, {-800, 350}, I18n::Get("BACK"));
     auto gamesButton = MakeButton("MiniGamesButton", canvasObject, {220, 90}, {810, 350}, I18n::Get("MINI_GAMES"));
     navigation->navigationTargets.push_back({gamesButton, gamesPage});
+
+    // The tall slots tile beside the quick-play row leads to the page of every machine.
+    auto machinesPage = GameObject::Create("AllSlotsPage", pages);
+    Stretch(machinesPage);
+    slots->allSlotsPageListView = TileList("AllSlotsPageList", machinesPage, {-900, 330}, {1800, 700}, kSlotTile, 3);
+    auto tallTile = MakeButton("SlotsTallTile", slotsPage, {200, 240}, {-790, 190}, I18n::Get("ALL_SLOTS"));
+    navigation->navigationTargets.push_back({tallTile, machinesPage});
+
+    auto targets = canvasObject->AddComponent<LobbyTutorialTargets>();
+    targets->slotsTallTile = tallTile;
+    targets->scrollContent = pagesRect;
+    targets->scrollRect = scroll;
+    targets->header = header.root;
+    targets->canvas = canvasObject->GetComponent<Canvas>();
+    targets->adsTileImage = ads ? ads->gameObject().ref() : Ref<GameObject>{};
 
     auto bar = GameObject::Create("BottomBar", canvasObject);
     Centred(bar, {1920, 120}, {0, -475});

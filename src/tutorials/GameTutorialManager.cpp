@@ -20,7 +20,7 @@ GameTutorialProgress& GameTutorialProgress::current() { return Engine::Current()
 
 bool GameTutorialManager::CheckAvailability() {
     auto& progress = GameTutorialProgress::current();
-    if (!RemoteConfig::GetBoolean(RemoteConfig::Keys::EnableGameTutorialForNewPlayers)) {
+    if (progress.ended || !RemoteConfig::GetBoolean(RemoteConfig::Keys::EnableGameTutorialForNewPlayers)) {
         progress.tutorialAvailable = false;
         return false;
     }
@@ -29,8 +29,18 @@ bool GameTutorialManager::CheckAvailability() {
     return progress.tutorialAvailable;
 }
 
+void GameTutorialManager::End() {
+    auto& progress = GameTutorialProgress::current();
+    progress.tutorialAvailable = false;
+    progress.ended = true;
+}
+
 void GameTutorialManager::Initialize() {
     if (_initialized || _waiting) return;
+    if (GameTutorialProgress::current().initialized) {
+        SetUp(false);
+        return;
+    }
     _waiting = true;
     // The coordinator may ask while it wakes, before this component is on; then it starts on waking.
     if (isActiveAndEnabled()) StartRoutine(WaitForQuickPlayRow());
@@ -47,22 +57,24 @@ Routine GameTutorialManager::WaitForQuickPlayRow() {
     SlotsQuickPlayDataSource::OnQuickPlaySlotsListChangedObservable()
         .Subscribe([this](const std::vector<SlotData>& row) {
             if (row.empty() || _initialized) return;
-            SetUp();
+            SetUp(true);
         })
         .AddTo(*this);
 }
 
-void GameTutorialManager::SetUp() {
+void GameTutorialManager::SetUp(bool firstOfTheRun) {
     _initialized = true;
+    _waiting = false;
+    GameTutorialProgress::current().initialized = true;
     if (screenDarkeningController) {
         screenDarkeningController->Initialize(timersData);
         screenDarkeningController->OnSpecialComponentsHighlight()
             .Subscribe([this](Unit) { HighlightSpecialComponents(); })
             .AddTo(*this);
     }
-    FadeOn();
+    if (firstOfTheRun) FadeOn();
     if (rewardController) {
-        auto end = [](Unit) { GameTutorialProgress::current().tutorialAvailable = false; };
+        auto end = [](Unit) { End(); };
         rewardController->OnTutorialRewardReedemed().Subscribe(end).AddTo(*this);
         rewardController->OnInstantTutorialRewardReedemed().Subscribe(end).AddTo(*this);
     }

@@ -27,6 +27,11 @@ struct GameTutorialProgress {
     static GameTutorialProgress& current();
 
     bool tutorialAvailable = false;
+    // The tutorial has ended in this run (finished, rewarded or skipped): the scenes after it do not
+    // start it again, whatever the player's record still says.
+    bool ended = false;
+    // The first lobby's set-up has run (and darkened it); later scenes set up without darkening.
+    bool initialized = false;
     bool slotTutorialDone = false;
     bool slotTutorialBetIncreased = false;
 };
@@ -39,7 +44,8 @@ public:
     platform::Ref<ScreenDarkeningController> screenDarkeningController;
 
     bool CheckAvailability() override;
-    // Sets the tutorial up at the first non-empty quick-play row of the scene.
+    // Sets the tutorial up at the first non-empty quick-play row of the first lobby, darkening it; in
+    // the scenes after it at once, leaving the darkening to the scene's own tutorial steps.
     void Initialize() override;
     platform::Ref<ScreenDarkeningTimersData> TimersData() const override { return timersData; }
     bool Initialized() const { return _initialized; }
@@ -57,7 +63,7 @@ public:
     void SetActivePreventingMask(bool active) override;
     void KillAllTweens() override;
     void SkipTutorial() override;
-    void FinishTutorial() override { GameTutorialProgress::current().tutorialAvailable = false; }
+    void FinishTutorial() override { End(); }
 
     bool SlotTutorialDone() const override { return GameTutorialProgress::current().slotTutorialDone; }
     void SetSlotTutorialDone(bool done) override { GameTutorialProgress::current().slotTutorialDone = done; }
@@ -71,8 +77,9 @@ protected:
     void OnEnable() override;
 
 private:
+    static void End();
     platform::Routine WaitForQuickPlayRow();
-    void SetUp();
+    void SetUp(bool firstOfTheRun);
     void HighlightSpecialComponents();
 
     bool _initialized = false;

@@ -16,29 +16,6 @@ namespace {
 
 TutorialsManager* Coordinator() { return TutorialsManager::instanceExists() ? TutorialsManager::instance() : nullptr; }
 
-// The game tutorial's timings that the lobby uses; the defaults where the scene's tutorial has none.
-struct Timings {
-    float screenFadeDurationTime = 0.7f;
-    float screenFadeDelayTime = 1.2f;
-    float smallSlotsTileHighlightDelayTime = 2.2f;
-    float tallSlotsTileHighlightDelayTime = 2.2f;
-};
-
-Timings Timers() {
-    Timings out;
-    auto* coordinator = Coordinator();
-    auto timers = coordinator && coordinator->gameTutorialManager ? coordinator->gameTutorialManager->TimersData()
-                                                                   : Ref<ScreenDarkeningTimersData>{};
-    if (!timers) return out;
-    out.screenFadeDurationTime = timers->screenFadeDurationTime;
-    out.screenFadeDelayTime = timers->screenFadeDelayTime;
-    if (auto* game = dynamic_cast<GameTutorialTimersData*>(timers.get())) {
-        out.smallSlotsTileHighlightDelayTime = game->smallSlotsTileHighlightDelayTime;
-        out.tallSlotsTileHighlightDelayTime = game->tallSlotsTileHighlightDelayTime;
-    }
-    return out;
-}
-
 // Drawn above every sibling but the last.
 void SecondFromTop(GameObject& object) {
     auto parent = object.parent();
@@ -56,7 +33,7 @@ void GameTutorialMenuController::Start() {
     if (!coordinator || !coordinator->GameTutorialAvailable()) return;
     coordinator->AssignRewardCanvas(menuCanvas);
     if (mainMenuScrollRect) SecondFromTop(mainMenuScrollRect->gameObject());
-    const auto timers = Timers();
+    const auto timers = CurrentGameTutorialTimings();
     _fadeDelay = timers.screenFadeDurationTime * kFadeDelayShare;
     StartRoutine(ScrollAfter(timers.screenFadeDelayTime));
     if (adsTileImage) adsTileImage->SetActive(false);
@@ -102,7 +79,7 @@ Routine GameTutorialMenuController::AssignTutorialSlotTile(Ref<GameObject> tile)
     _slotTileMarker = tile->GetComponent<TutorialComponent>();
     if (!_slotTileMarker) _slotTileMarker = tile->AddComponent<TutorialComponent>();
     if (auto* live = Coordinator()) live->SwitchVisibilitySkipTutorialButton(true, false);
-    const float delay = Timers().smallSlotsTileHighlightDelayTime;
+    const float delay = CurrentGameTutorialTimings().smallSlotsTileHighlightDelayTime;
     _slotTileMarker->Distinguish("TUTORIAL_TOOLTIP_1", delay, 1, TooltipAnchor::LOWER_RIGHT, {-410.99f, 166.7f});
     co_await WaitSeconds{delay};
     if (_slotTileMarker && menuCanvas) _slotTileMarker->SetTooltipNewParent(menuCanvas->gameObject().ref());
@@ -118,7 +95,7 @@ Routine GameTutorialMenuController::ShowTallSlotsTileHint() {
     auto* coordinator = Coordinator();
     if (!coordinator || !_tallTileMarker) co_return;
     coordinator->AddSlotTilesToExceptions();
-    _tallTileMarker->Distinguish("TUTORIAL_TOOLTIP_7", Timers().tallSlotsTileHighlightDelayTime, 1,
+    _tallTileMarker->Distinguish("TUTORIAL_TOOLTIP_7", CurrentGameTutorialTimings().tallSlotsTileHighlightDelayTime, 1,
                                  TooltipAnchor::LOWER_RIGHT, {-428.4f, 268.4f});
     coordinator->SwitchVisibilitySkipTutorialButton(true, false);
     slotsTallTile->onClick().Subscribe([this](Unit) { FinishMenuTutorial(); }).AddTo(*this);

@@ -18,4 +18,16 @@ public:
     float spinButtonHighlightDelayTime = 1.7f;
 };
 
+// The timings the tutorial's steps use: those of the scene's game tutorial, the defaults above where
+// the scene's coordinator has none.
+struct GameTutorialTimings {
+    float screenFadeDurationTime;
+    float screenFadeDelayTime;
+    float tallSlotsTileHighlightDelayTime;
+    float smallSlotsTileHighlightDelayTime;
+    float lateSlotTutorialComponentsInitDelayTime;
+    float spinButtonHighlightDelayTime;
+};
+GameTutorialTimings CurrentGameTutorialTimings();
+
 }  // namespace game

@@ -81,6 +81,8 @@ gameserver::ServerOptions Options() {
     options.spinReportKey = testsupport::GameServerTest::kSpinReportTestKey;
     options.slotIds = gameserver::ReadSlotIds(KV_DATA_DIR);
     options.startingCoins = 250000;
+    // These games are about other things than the game tutorial (the scripted game plays it).
+    options.tutorialForNewPlayers = false;
     return options;
 }
 

@@ -22,11 +22,14 @@
 namespace {
 
 constexpr std::int64_t kStartingCoins = 250000;
+// The stand-in server's reward for the game tutorial.
+constexpr std::int64_t kTutorialReward = 50000;
 
-// The stand-in server as a child process, stopped (SIGTERM) when the test ends.
+// The stand-in server as a child process, stopped (SIGTERM) when the test ends. Its new players start
+// past the game tutorial unless told otherwise.
 class ServerProcess {
 public:
-    explicit ServerProcess(const std::filesystem::path& players) {
+    explicit ServerProcess(const std::filesystem::path& players, bool pastTutorial = true) {
         int out[2];
         if (::pipe(out) != 0) return;
         pid_ = ::fork();
@@ -36,7 +39,8 @@ public:
             ::close(out[1]);
             const std::string coins = std::to_string(kStartingCoins);
             ::execl(KV_GAME_SERVER_PROGRAM, KV_GAME_SERVER_PROGRAM, "--port", "0", "--players", players.c_str(), "--coins",
-                    coins.c_str(), "--data", KV_DATA_DIR, static_cast<char*>(nullptr));
+                    coins.c_str(), "--data", KV_DATA_DIR, pastTutorial ? "--past-tutorial" : static_cast<char*>(nullptr),
+                    static_cast<char*>(nullptr));
             ::_exit(127);
         }
         ::close(out[1]);
@@ -111,9 +115,11 @@ std::vector<SpinLine> Spins(const std::string& out) {
 
 const std::string kDemoScript = std::string(KV_DATA_DIR) + "/scripts/demo.txt";
 
+// A new player: the scripted game plays the game tutorial (four spins that book nothing), whose
+// reward reaches the balance, then ten paid spins; a restart shows no tutorial.
 TEST(PlayEndToEnd, ScriptedGameBooksEveryShownBetAndWin) {
     testsupport::TempDir dir;
-    ServerProcess server(dir.path() / "players.json");
+    ServerProcess server(dir.path() / "players.json", false);
     ASSERT_GT(server.port(), 0) << "the game server did not say where it listens";
 
     const auto log = dir.path() / "play" / "client.log";
@@ -131,15 +137,28 @@ TEST(PlayEndToEnd, ScriptedGameBooksEveryShownBetAndWin) {
     EXPECT_EQ(logged.find("<color"), std::string::npos);
     EXPECT_NE(run.out.find("Coins \"250,000\""), std::string::npos) << "the lobby did not show the starting balance";
 
+    EXPECT_NE(run.out.find("Tap here to play your first slot!"), std::string::npos) << "the tutorial never pointed at Classic";
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_NE(run.out.find("\nTutorial spin " + std::to_string(n) + ": bet "), std::string::npos) << n;
+    EXPECT_EQ(run.out.find("Tutorial spin 5"), std::string::npos);
+    EXPECT_NE(run.out.find("Tutorial complete! Here is your reward"), std::string::npos) << "no reward window";
     auto spins = Spins(run.out);
     ASSERT_EQ(spins.size(), 10u) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
-    std::int64_t expected = kStartingCoins;
+    std::int64_t expected = kStartingCoins + kTutorialReward;
     for (std::size_t i = 0; i < spins.size(); ++i) {
         EXPECT_EQ(spins[i].n, static_cast<int>(i + 1));
         EXPECT_GT(spins[i].bet, 0);
         expected += spins[i].won - spins[i].bet;
         EXPECT_EQ(spins[i].balance, expected) << "after spin " << i + 1;
     }
+
+    // The player is past the tutorial now: the next start goes straight to the lobby's machines.
+    const auto again = (dir.path() / "again.txt").string();
+    std::ofstream(again) << "wait 4\ntap Classic\nwait 3\n";
+    auto restart = RunClient("http://127.0.0.1:" + std::to_string(server.port()), dir.path() / "prefs.json", again);
+    ASSERT_EQ(restart.status, 0) << restart.out.substr(restart.out.size() > 4000 ? restart.out.size() - 4000 : 0);
+    EXPECT_EQ(restart.out.find("Tap here to play your first slot!"), std::string::npos) << "the tutorial came again";
+    EXPECT_NE(restart.out.find("(Classic)"), std::string::npos);
 
     // The server's own book agrees with what the client showed.
     ASSERT_EQ(server.Stop(), 0);

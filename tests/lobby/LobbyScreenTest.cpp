@@ -111,6 +111,25 @@ TEST_F(LobbyScreen, PagesSwitchUnlessTheTutorialHoldsThem) {
     EXPECT_EQ(heard("FadeOff"), 1) << "no tutorial, nothing to lift";
 }
 
+// Would catch a tall slots tile that leads nowhere or to a page without every machine.
+TEST_F(LobbyScreen, TheTallSlotsTileOpensThePageOfEveryMachine) {
+    EnterWithTwoMachines();
+    auto pages = Pages();
+    auto tall = ButtonLabelled("All slots");
+    ASSERT_TRUE(tall);
+    Tap(tall->gameObject());
+    ASSERT_EQ(pages->CurrentContent()->name(), "AllSlotsPage");
+    frames.Advance(0.5);
+    const auto screen = Screen();
+    const auto page = screen.find("AllSlotsPage/AllSlotsPageList");
+    ASSERT_NE(page, std::string::npos) << screen;
+    for (const char* text : {"001_Classic [Classic]", "002_Closed [Closed] (grey)", "003_Locked [Locked] (grey)"})
+        EXPECT_NE(screen.find(text, page), std::string::npos) << text << "\n" << screen;
+    EXPECT_EQ(screen.find("QuickPlay/"), std::string::npos) << "the page shows in place of the main content";
+    Tap(pages->navigateBackButton->gameObject());
+    EXPECT_EQ(pages->CurrentContent(), pages->defaultContent);
+}
+
 // A downloadable secondary game: nothing before its check answers; a download on the first tap
 // that needs one (a second tap during it does nothing); the next tap opens it.
 TEST_F(LobbyScreen, ADownloadableSecondaryGameDownloadsThenOpens) {

@@ -90,16 +90,16 @@ TEST_F(SlotList, TheBuildsMachinesAreThoseWhoseFilesCanBeRead) {
 }
 
 // Would catch the developers' test machines lost to the client or taken for players' machines: the
-// shipped file keeps them (the test machine, also the tutorial's, and the test cascade) after the
-// players' machines, so a lobby offers them only when its server lists them (the stand-in server
-// does only when asked, see the server's and the client's tests).
+// shipped file keeps them (the test machine and the test cascade) after the players' machines, so a
+// lobby offers them only when its server lists them (the stand-in server does only when asked, see
+// the server's and the client's tests); the tutorial is played on Classic.
 TEST_F(SlotList, TheShippedLobbyKnowsTheTestMachinesLast) {
     const auto global = LoadSlotsData(frames.engine().Service<platform::Resources>());
     ASSERT_GE(global.slots.size(), 3u);
     EXPECT_EQ(global.slots[global.slots.size() - 2].id, 9001);
     EXPECT_EQ(global.slots.back().id, 9003);
     ASSERT_TRUE(global.TutorialSlot());
-    EXPECT_EQ(global.TutorialSlot()->id, 9001);
+    EXPECT_EQ(global.TutorialSlot()->id, 3);
 }
 
 }  // namespace lobbytest

@@ -147,8 +147,9 @@ TEST_F(SlotTiles, ChecksThatKeepFailingLeaveTheMachineNeedingADownload) {
     frames.Advance(1.2);
     ASSERT_TRUE(quick->sceneLoaderUI->IsSceneStatusLoaded());
     EXPECT_FALSE(quick->sceneLoaderUI->IsSceneUpToDate().Value());
-    // Two tiles of the machine (quick play and the full list), three fresh checks each, each logged once.
-    EXPECT_EQ(logs.Count(platform::LogLevel::Exception), 6u);
+    // Three tiles of the machine (quick play, the full list and the page of every machine), three fresh
+    // checks each, each logged once.
+    EXPECT_EQ(logs.Count(platform::LogLevel::Exception), 9u);
     Tap(quick->gameObject());
     EXPECT_EQ(content().DownloadsStarted("Remote/Far"), 1);
 }

@@ -46,10 +46,10 @@ TEST(SlotConfigLoaderTest, TheGlobalFileGivesBetsMachinesAndTheTutorialMachine) 
     EXPECT_EQ(global.Bets().front().requiredLevel, 1);
     ASSERT_GE(global.slots.size(), 1u);
     EXPECT_EQ(global.slots[0].id, 3);
-    // The tutorial's machine is read though the list does not offer it.
+    // The developers' test machine is known but not offered; the tutorial is played on Classic.
     for (const auto& slot : global.slots) EXPECT_NE(slot.id, 9001);
     ASSERT_TRUE(global.TutorialSlot().has_value());
-    EXPECT_EQ(global.TutorialSlot()->scene, "TestMachine");
+    EXPECT_EQ(global.TutorialSlot()->scene, "Classic");
 }
 
 TEST(SlotConfigLoaderTest, BrokenMachineFilesAreRefusedNamingTheField) {

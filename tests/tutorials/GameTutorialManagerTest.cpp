@@ -148,7 +148,8 @@ TEST_F(GameTutorial, TheHighlightLiftsEveryMarkerAndKeepsTheMachinesButtonsOff) 
     EXPECT_GT(machineButton->gameObject().GetComponent<platform::Image>()->color().r, 0.9f);
 }
 
-// Would catch a completion that skips the window, leaves the player unmerged or the tutorial running.
+// Would catch a completion that skips the window, leaves the player unmerged or the tutorial running,
+// or a tutorial that starts again in the next scene from the player's record the merge left as it was.
 TEST_F(GameTutorial, CompletionShowsTheRewardThenMergesAndEnds) {
     NewPlayer(true);
     server.On("POST", "/rest/game-tutorial", Reply::Ok(kClaimed));
@@ -168,6 +169,10 @@ TEST_F(GameTutorial, CompletionShowsTheRewardThenMergesAndEnds) {
     EXPECT_FALSE(Coordinator()->GameTutorialAvailable());
     EXPECT_FALSE(Coordinator()->IsAnyTutorialActive());
     EXPECT_EQ(Calls("POST"), 1u);
+    GameData::User()->misc->tutorialAvailable = true;
+    EnterLobby();
+    EXPECT_FALSE(Coordinator()->GameTutorialAvailable());
+    EXPECT_FALSE(Coordinator()->IsAnyTutorialActive());
 }
 
 // Would catch the level-up effect missing after a claim that raised the level, shown before the

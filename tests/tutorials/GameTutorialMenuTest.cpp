@@ -6,9 +6,14 @@
 #include "lobby/LobbyFixture.h"
 #include "lobby/slots/SlotTile.h"
 #include "lobby/slots/SlotsQuickPlayDataSource.h"
+#include "platform/toolkit/EventSystem.h"
 #include "platform/toolkit/ScrollRect.h"
 #include "tutorials/GameTutorialManager.h"
 #include "tutorials/GameTutorialMenuController.h"
+#include "tutorials/GameTutorialScenes.h"
+#include "lobby/LobbyScenes.h"
+#include "lobby/menu/MainMenuContentNavigationController.h"
+#include "startup/scenes/StartupScenes.h"
 #include "foundation/i18n/I18n.h"
 #include "ui/tutorial/TutorialScene.h"
 #include "ui/tutorial/TutorialsManager.h"
@@ -25,44 +30,47 @@ namespace lobbytest {
 class GameTutorialMenu : public LobbyTest {
 protected:
     GameTutorialMenu() {
-        TutorialProviders::current().gameTutorialManager = [](const Ref<GameObject>& parent) {
-            return MakeGameTutorialManager(parent);
-        };
+        InstallGameTutorial();
         UseMachines({Machine(1, "Classic"), Machine(3, "Tutorial"), Machine(4, "Other")}, 3);
+        // The tile's routine starts when the first non-empty row builds its tiles.
+        subscriptions.Add(SlotsQuickPlayDataSource::OnQuickPlaySlotsListChangedObservable().Subscribe(
+            [this](const std::vector<SlotData>& row) {
+                if (!row.empty() && rowBuiltAt < 0) rowBuiltAt = frames.engine().time().time;
+            }));
         ServeSlotList(SlotListJson({SlotJson(1, true), SlotJson(3, true), SlotJson(4, true)}));
     }
-    Ref<GameObject> Find(const char* name) {
-        for (auto& rect : frames.engine().FindObjectsOfType<platform::RectTransform>(true))
-            if (rect->gameObject().name() == name) return rect->gameObject().ref();
-        return {};
-    }
-    // The lobby with the controller over its objects, and the quick-play row built again after it.
+    // The lobby as the client builds it, with the tutorial's lobby steps over its objects.
     Ref<GameTutorialMenuController> EnterWithController(bool tutorialAvailable) {
         SignIn(1).misc->tutorialAvailable = tutorialAvailable;
+        frames.engine().scenes().Register(kLobbySceneName, [] {
+            BuildLobbyScene();
+            AddGameTutorialMenu();
+        });
         EnterLobby();
-        auto canvas = Find("MainMenu");
-        auto controller = GameObject::Create("GameTutorialMenuController", canvas)->AddComponent<GameTutorialMenuController>();
-        controller->menuCanvas = canvas->GetComponent<platform::Canvas>();
-        controller->mainMenuScrollRect = Find("Content")->GetComponent<platform::ScrollRect>();
-        controller->mainMenuScrollContent = Find("Pages")->GetComponent<platform::RectTransform>();
-        controller->adsTileImage = Find("AdsSlider");
-        controller->slotsTallTile = ui::MakeButton("SlotsTallTile", canvas, {300, 500}, {-700, 0}, "Slots");
-        // The lobby's tooltip balloon, as the scene's coordinator is configured.
-        TutorialsManager::instance()->tooltipTemplate = platform::Template<Tooltip>::Of<Tooltip>(
-            [](const Ref<GameObject>& parent) { return BuildTooltip("TutorialTooltip", parent, {300, 100}, {}, {TooltipAnchor::LOWER_RIGHT}); });
-        frames.Tick();
-        auto* quickPlay = SlotsQuickPlayDataSource::instance();
-        quickPlay->QuickPlaySlots.SetValueAndForceNotify(quickPlay->QuickPlaySlots.Value());
-        frames.Tick();
-        return controller;
+        auto controllers = frames.engine().FindObjectsOfType<GameTutorialMenuController>();
+        return controllers.empty() ? Ref<GameTutorialMenuController>{} : controllers.front();
     }
+    // Advances the game clock to that many seconds after the row was built.
+    void AdvanceToAfterRow(double seconds) {
+        ASSERT_GE(rowBuiltAt, 0) << "no quick-play row";
+        frames.Advance(rowBuiltAt + seconds - frames.engine().time().time);
+    }
+    double rowBuiltAt = -1;
+    platform::CompositeDisposable subscriptions;
     std::vector<Ref<TutorialComponent>> Markers() { return frames.engine().FindObjectsOfType<TutorialComponent>(true); }
 };
 
-// Would catch the hint on the wrong tile or at the wrong moment, a list that still scrolls, or the
-// promotions picture left in view.
+// Would catch the hint on the wrong tile or at the wrong moment, a list that still scrolls, the
+// promotions picture left in view, or a tile tappable through the darkening's mask.
 TEST_F(GameTutorialMenu, FirstVisitSlidesTheListAndPointsAtTheTutorialMachinesTile) {
     auto controller = EnterWithController(true);
+    ASSERT_TRUE(controller);
+    // While the lobby darkens, its mask lies over every tile, however late the tile was made.
+    auto tile = TileOf(*QuickPlay(), SlotsQuickPlayDataSource::TutorialSlotId);
+    ASSERT_TRUE(tile);
+    auto hit = platform::EventSystem::current().Raycast(tile->GetComponent<platform::RectTransform>()->WorldRect().center());
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->name(), "PreventingMask");
     EXPECT_FALSE(controller->adsTileImage->activeSelf());
     // A list 800 wider than the canvas slides by 800.
     const float canvasWidth = controller->menuCanvas->gameObject().GetComponent<platform::RectTransform>()->rect().width;
@@ -70,7 +78,7 @@ TEST_F(GameTutorialMenu, FirstVisitSlidesTheListAndPointsAtTheTutorialMachinesTi
                                                          controller->mainMenuScrollContent->sizeDelta().x,
                                                      controller->mainMenuScrollContent->sizeDelta().y});
     const float startX = controller->mainMenuScrollContent->anchoredPosition().x;
-    frames.Advance(0.28 + 2.2 - 0.1);
+    AdvanceToAfterRow(0.28 + 2.2 - 0.1);
     auto marker = controller->SlotTileMarker();
     ASSERT_TRUE(marker);
     EXPECT_EQ(marker->gameObject().GetComponent<SlotTile>()->Slot()->id, SlotsQuickPlayDataSource::TutorialSlotId);
@@ -90,6 +98,7 @@ TEST_F(GameTutorialMenu, FirstVisitSlidesTheListAndPointsAtTheTutorialMachinesTi
 // Would catch a lobby changed for a player past the tutorial.
 TEST_F(GameTutorialMenu, WithoutTheTutorialTheLobbyIsUntouched) {
     auto controller = EnterWithController(false);
+    ASSERT_TRUE(controller);
     const float startX = controller->mainMenuScrollContent->anchoredPosition().x;
     frames.Advance(5);
     EXPECT_TRUE(controller->adsTileImage->activeSelf());
@@ -105,7 +114,9 @@ TEST_F(GameTutorialMenu, SecondVisitPointsAtTheTallTileWhoseTapClaimsOnce) {
     server.On("POST", "/rest/game-tutorial",
               Reply::Ok(R"({"updatedUser":{"id":5,"profile":{"id":5,"level":1,"coins":1000},"misc":{},"gameSettings":{}}})"));
     GameTutorialProgress::current().slotTutorialDone = true;
+    GameTutorialProgress::current().initialized = true;
     auto controller = EnterWithController(true);
+    ASSERT_TRUE(controller);
     frames.Advance(0.28 + 2.2 + 0.2);
     EXPECT_FALSE(controller->SlotTileMarker());
     auto marker = controller->TallTileMarker();
@@ -119,6 +130,9 @@ TEST_F(GameTutorialMenu, SecondVisitPointsAtTheTallTileWhoseTapClaimsOnce) {
     frames.Advance(1);
     Tap(controller->slotsTallTile->gameObject());
     TickUntil([&] { return !TutorialsManager::instance()->GameTutorialAvailable(); }, "the tutorial's end");
+    auto pages = frames.engine().FindObjectsOfType<MainMenuContentNavigationController>();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages.front()->CurrentContent()->name(), "AllSlotsPage") << "the tap also opens the page of every machine";
     EXPECT_TRUE(controller->adsTileImage->activeSelf());
     EXPECT_TRUE(controller->mainMenuScrollRect->enabled());
     const auto requests = server.RequestCount();

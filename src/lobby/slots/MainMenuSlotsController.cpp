@@ -9,10 +9,15 @@ void MainMenuSlotsController::Start() {
     if (!slotsListView || !slotsQuickPlayListView) return;
     auto full = slotsListView;
     auto quick = slotsQuickPlayListView;
-    if (!SlotsDataSource::AllSlotsData().empty()) full->UpdateSlotsList(SlotsDataSource::AllSlotsData(), false);
+    auto page = allSlotsPageListView;
+    if (!SlotsDataSource::AllSlotsData().empty()) {
+        full->UpdateSlotsList(SlotsDataSource::AllSlotsData(), false);
+        if (page) page->UpdateSlotsList(SlotsDataSource::AllSlotsData(), false);
+    }
     SlotsDataSource::OnSlotsDataChangedObservable()
-        .Subscribe([full](const std::vector<SlotData>& slots) {
+        .Subscribe([full, page](const std::vector<SlotData>& slots) {
             if (full) full->UpdateSlotsList(slots, false);
+            if (page) page->UpdateSlotsList(slots, false);
         })
         .AddTo(*this);
     SlotsQuickPlayDataSource::OnQuickPlaySlotsListChangedObservable()

@@ -56,7 +56,16 @@ void ScreenDarkeningController::AddUIEffectToSkip(const GameObject& effectsParen
 }
 
 void ScreenDarkeningController::SetActivePreventingMask(bool active) {
-    if (preventingMask) preventingMask->gameObject().SetActive(active);
+    if (!preventingMask) return;
+    auto& mask = preventingMask->gameObject();
+    if (active) {
+        // Laid over everything the scene holds, whenever it was made, so that it takes every touch.
+        auto top = mask.parent();
+        while (top && top->parent()) top = top->parent();
+        if (top && mask.parent() != top) mask.SetParent(top);
+        mask.SetAsLastSibling();
+    }
+    mask.SetActive(active);
 }
 
 void ScreenDarkeningController::FadeOn() {

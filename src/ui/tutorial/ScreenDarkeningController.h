@@ -25,7 +25,8 @@ class ScreenDarkeningController : public platform::Component {
 public:
     static constexpr float kDarkenValue = 0.2f;
 
-    // Editor values: the touch-swallowing mask (never darkened), the advert layer (switched off at
+    // Editor values: the touch-swallowing mask (never darkened; shown over the whole scene, moved up
+    // to the scene's root canvas), the advert layer (switched off at
     // set-up) and the tutorial's own layer (active while the darkening is on).
     platform::Ref<platform::Image> preventingMask;
     platform::Ref<platform::Canvas> adsCanvas;

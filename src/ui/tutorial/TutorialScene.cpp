@@ -34,12 +34,33 @@ Ref<SkipTutorialButton> BuildSkipButton(const Ref<GameObject>& canvas) {
     return skip;
 }
 
+// The tutorial's balloon (an upper corner shows the one below the point, a lower corner the one
+// above) and its pointing hand; neither takes a touch.
+Template<Tooltip> TutorialTooltipTemplate() {
+    return Template<Tooltip>::Of<Tooltip>([](const Ref<GameObject>& parent) {
+        return BuildTooltip("TutorialTooltip", parent, {520, 160}, {}, {TooltipAnchor::UPPER, TooltipAnchor::LOWER});
+    });
+}
+
+Template<CanvasGroup> PointingHandTemplate() {
+    return Template<CanvasGroup>::Of<CanvasGroup>([](const Ref<GameObject>& parent) {
+        auto hand = GameObject::Create("TutorialHand", parent);
+        ui::Centred(hand, {120, 120});
+        auto picture = hand->AddComponent<Image>();
+        picture->SetSprite("Tutorial/hand");
+        picture->SetRaycastTarget(false);
+        return hand->AddComponent<CanvasGroup>();
+    });
+}
+
 }  // namespace
 
 Ref<TutorialsManager> BuildTutorialsManager(const Ref<GameObject>& canvas) {
     auto object = GameObject::Create("TutorialsManager", canvas);
     object->SetActive(false);
     auto manager = object->AddComponent<TutorialsManager>();
+    manager->tooltipTemplate = TutorialTooltipTemplate();
+    manager->handAnimationTemplate = PointingHandTemplate();
     const auto& providers = TutorialProviders::current();
     manager->gameTutorialManager = Make(providers.gameTutorialManager, object);
     manager->questPassTutorialManager = Make(providers.questPassTutorialManager, object);

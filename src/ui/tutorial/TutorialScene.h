@@ -1,5 +1,5 @@
 // The tutorial coordinator every game scene carries (the lobby, each machine): built with a hidden
-// skip button, and with the tutorial managers that the tutorial subsystem makes for the scene through
+// skip button, the tutorials' balloon and pointing hand, and with the tutorial managers that the tutorial subsystem makes for the scene through
 // TutorialProviders (none installed: a coordinator without tutorials, which answers "no tutorial" to
 // every question). Main thread only.
 #pragma once

@@ -1,8 +1,13 @@
 #include "slots/machines/Classic/ClassicSlotConfiguration.h"
 
 #include <algorithm>
+#include <charconv>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
 
 #include "slots/engine/SlotConfigLoader.h"
+#include "slots/engine/tutorial/GameTutorialSymbolsProvider.h"
 
 namespace game {
 
@@ -18,7 +23,7 @@ void ClassicSlotConfiguration::ReadMachineSettings(const SlotConfigField& root) 
     if (bonusGamePurchaseAvailable)
         root.Child("bonusGamePurchaseAvailable").Fail("must be false: this machine sells no bonus games");
     const SlotConfigField machine = root.Required("machine");
-    machine.ExpectObject({"featureHitChanceInPercents", "featureSymbolsConfiguration"});
+    machine.ExpectObject({"featureHitChanceInPercents", "featureSymbolsConfiguration", "preparedSymbolsIndexes"});
     featureHitChanceInPercents = machine.Required("featureHitChanceInPercents").Real(0, 100);
 
     const SlotConfigField entries = machine.Required("featureSymbolsConfiguration");
@@ -43,6 +48,26 @@ void ClassicSlotConfiguration::ReadMachineSettings(const SlotConfigField& root) 
                                        [](const auto& entry) { return entry.weight > 0; });
     if (featureHitChanceInPercents > 0 && !anyWeight)
         entries.Fail("the feature can happen but no symbol has a weight above 0");
+
+    preparedSymbolsIndexes.clear();
+    if (!machine.Has("preparedSymbolsIndexes")) return;
+    const SlotConfigField scripts = machine.Child("preparedSymbolsIndexes");
+    if (!scripts.json().is_object()) scripts.Fail("must be an object of spin numbers");
+    for (const auto& [key, value] : scripts.json().items()) {
+        const SlotConfigField script = scripts.Child(key);
+        std::int32_t spin = 0;
+        const auto parsed = std::from_chars(key.data(), key.data() + key.size(), spin);
+        if (parsed.ec != std::errc{} || parsed.ptr != key.data() + key.size() || spin < 1)
+            script.Fail("\"" + key + "\" is not a spin number from 1");
+        std::vector<std::int32_t> indexes;
+        for (std::size_t i = 0, n = script.ExpectArray(); i < n; ++i) indexes.push_back(script.Item(i).Int32());
+        preparedSymbolsIndexes[spin] = std::move(indexes);
+    }
+    try {
+        GameTutorialSymbolsProvider check(*this, preparedSymbolsIndexes);
+    } catch (const std::invalid_argument& error) {
+        scripts.Fail(error.what());
+    }
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ public:
     // The feature's chance per round, in percent (0 to 100).
     double featureHitChanceInPercents = 0;
     std::vector<SlotClassicFeatureSymbolConfiguration> featureSymbolsConfiguration;
+    // The first-game tutorial's scripted screens: per spin number, indexes into the symbols laid
+    // reel by reel, top row first.
+    std::map<std::int32_t, std::vector<std::int32_t>> preparedSymbolsIndexes;
 
     double FeatureHitProbability() const { return featureHitChanceInPercents / 100; }
     const std::vector<SlotClassicFeatureSymbolConfiguration>& FeatureSymbolsConfiguration() const {
@@ -40,8 +44,10 @@ public:
     void ValidateFeatureSymbolsConfiguration();
 
     // The loader's hook. "machine": {"featureHitChanceInPercents": 0..100, "featureSymbolsConfiguration":
-    // [{"symbolName": optional, must be the symbol at that index, "weight": >= 0}, ...]}. Refuses a
-    // feature that can fire with every weight 0, and bonus purchase, which this machine does not sell.
+    // [{"symbolName": optional, must be the symbol at that index, "weight": >= 0}, ...],
+    // "preparedSymbolsIndexes": optional {"spin number": [symbol index, ...], ...}}. Refuses a feature
+    // that can fire with every weight 0, a script that does not fill the reels exactly with known
+    // symbols, and bonus purchase, which this machine does not sell.
     void ReadMachineSettings(const SlotConfigField& root);
 };
 

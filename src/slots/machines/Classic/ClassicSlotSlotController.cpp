@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/services/Log.h"
+
 namespace game {
 namespace {
 
@@ -53,7 +55,18 @@ std::shared_ptr<const ClassicSlotRoundResult> ClassicSlotSlotController::PlayRou
         throw std::logic_error("a Classic tutorial round needs the tutorial's spin number and scripted screens");
     const auto& configuration = RequireConfiguration();
     const std::int32_t spinNumber = _tutorial.slotController->SpinNumber();
-    SlotGrid grid = KvSlotExtensionMethods::ToLists(_tutorial.symbolsProvider->GetSymbolsForRound(spinNumber));
+    SlotGrid grid;
+    try {
+        grid = KvSlotExtensionMethods::ToLists(_tutorial.symbolsProvider->GetSymbolsForRound(spinNumber));
+    } catch (const std::out_of_range& error) {
+        // A spin the tutorial has no script for plays as the machine's own round.
+        platform::Log::Error(std::string("The tutorial round is drawn as usual: ") + error.what());
+        if (SymbolsProvider() == nullptr) throw std::logic_error("the Classic machine has no symbols provider");
+        auto result = _rounds.Acquire(bet);
+        SymbolsProvider()->DrawSymbolsInto(result->FirstDraw);
+        EvaluateRound(*result, std::nullopt);
+        return result;
+    }
     std::optional<KvSlotFeatureResult> feature;
     if (spinNumber == FeatureTutorialSpin) feature.emplace(configuration.symbols.front()->symbolName);
     return PlayRoundWithSymbolsDraw(bet, 0, 0, std::move(feature), std::move(grid));

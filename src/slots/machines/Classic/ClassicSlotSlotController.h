@@ -34,7 +34,8 @@ public:
     ClassicSlotSlotController(Services services, platform::Random& random, ClassicGameTutorial tutorial = {});
 
     // The tutorial round: the scripted screen of the current tutorial spin, a feature result naming the
-    // first configured symbol on spin 4 only. Throws std::logic_error without the tutorial's parts.
+    // first configured symbol on spin 4 only; a spin without a script logs the error and draws as
+    // usual (without the feature). Throws std::logic_error without the tutorial's parts.
     std::shared_ptr<const ClassicSlotRoundResult> PlayRoundTutorial(std::int64_t bet, std::int64_t roundCost,
                                                                     std::int64_t freeSpins);
     // The round on a given screen. Throws std::logic_error when the configuration is not Classic's, or

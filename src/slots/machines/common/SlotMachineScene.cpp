@@ -251,6 +251,8 @@ std::unique_ptr<SlotMachineAssets> LoadAssets(const SlotMachineSceneSettings& se
 
 }  // namespace
 
+Template<LevelUpEffect> MachineLevelUpEffectTemplate() { return LevelUpEffectTemplate(); }
+
 Ref<KVSlotLineHitAnimator> BuildPayLinePresenter(const Ref<GameObject>& root, const Ref<GameObject>& lines,
                                                  const Ref<RectTransform>& focused,
                                                  const Ref<platform::HorizontalLayoutGroup>& reelsLayout,

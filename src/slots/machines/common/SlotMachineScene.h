@@ -16,6 +16,8 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "slots/engine/SlotConfigLoader.h"
+#include "slots/engine/tutorial/GameTutorialSymbolsProvider.h"
+#include "slots/engine/tutorial/IGameTutorialSlotController.h"
 #include "platform/toolkit/LayoutGroup.h"
 #include "slots/presentation/board/KVSlotBoard.h"
 #include "slots/presentation/effects/SlotsCompassReceivingAnimation.h"
@@ -24,6 +26,7 @@
 #include "slots/presentation/stops/DefaultReelsAnimationController.h"
 #include "slots/presentation/stops/FallingSymbolsReelAnimationController.h"
 #include "slots/presentation/ui/BaseSlotUI.h"
+#include "ui/levelup/LevelUpEffect.h"
 
 namespace game {
 
@@ -37,14 +40,23 @@ platform::Ref<KVSlotLineHitAnimator> BuildPayLinePresenter(const platform::Ref<p
                                                            const platform::Ref<BaseReel>& firstReel,
                                                            std::int32_t rowsOfFirstReel);
 
+// The level-up celebration the machines show (the level's digits, the prize rows, the button).
+platform::Template<LevelUpEffect> MachineLevelUpEffectTemplate();
+
 // The first-game tutorial as the machine's controller and bet buttons ask after it: the scene's tutorial
-// coordinator answers, "no tutorial" when it carries none. The tutorial's scripted round belongs to
-// the tutorial itself; a spin started during it is left to that.
-class TutorialsManagerSlotTutorial : public ISlotGameTutorial {
+// coordinator answers, "no tutorial" when it carries none. The tutorial's machine steps, when the
+// scene has them, hear of each spin press and give the scripted spin's number (1 without them).
+class TutorialsManagerSlotTutorial : public ISlotGameTutorial, public IGameTutorialSlotController {
 public:
+    // Set by the tutorial's machine steps; none without them.
+    IGameTutorialSlotController* slotController = nullptr;
+
     bool GameTutorialAvailable() const override;
     bool GameTutorialSlotBetIncreased() const override;
-    void OnSpinStarted(std::int64_t) override {}
+    void OnSpinStarted(std::int64_t bet) override {
+        if (slotController) slotController->OnSpinStarted(bet);
+    }
+    std::int32_t SpinNumber() const override { return slotController ? slotController->SpinNumber() : 1; }
 };
 
 // What a machine needs for its scene's life.
@@ -58,6 +70,8 @@ struct SlotMachineAssets {
     std::unique_ptr<ISlotStoreOffers> store;
     std::unique_ptr<ISlotDialogs> dialogs;
     TutorialsManagerSlotTutorial tutorial;
+    // The tutorial's scripted screens; none for a machine the tutorial is not played on.
+    std::unique_ptr<IGameTutorialSymbolsProvider> tutorialSymbols;
     std::unique_ptr<KVSlotController> controller;
 };
 

@@ -33,7 +33,7 @@ TEST_F(ClassicTest, TheFeatureListMirrorsTheSymbolsByIndex) {
     EXPECT_EQ(names(Config()), "A:1 B:2 W:3 S:4 ");
 }
 
-TEST(ClassicSlotConfigurationTest, FilesWhoseFeatureCannotWorkAreRefusedNamingTheField) {
+TEST(ClassicSlotConfigurationTest, FilesWhoseFeatureOrTutorialScriptsCannotWorkAreRefusedNamingTheField) {
     struct Case {
         const char* field;
         std::function<void(RawJson&)> breakIt;
@@ -53,6 +53,18 @@ TEST(ClassicSlotConfigurationTest, FilesWhoseFeatureCannotWorkAreRefusedNamingTh
          [](RawJson& j) { j["machine"]["featureSymbolsConfiguration"] = RawJson::array({{{"weight", 0}}}); }},
         {"machine.colour", [](RawJson& j) { j["machine"]["colour"] = "red"; }},
         {"bonusGamePurchaseAvailable", [](RawJson& j) { j["bonusGamePurchaseAvailable"] = true; }},
+        // The tutorial's scripts: spin numbers from 1, whole numbers, known symbols filling the reels.
+        {"machine.preparedSymbolsIndexes.0",
+         [](RawJson& j) { j["machine"]["preparedSymbolsIndexes"]["0"] = std::vector<int>(9, 0); }},
+        {"machine.preparedSymbolsIndexes.one",
+         [](RawJson& j) { j["machine"]["preparedSymbolsIndexes"]["one"] = std::vector<int>(9, 0); }},
+        {"machine.preparedSymbolsIndexes.1[0]",
+         [](RawJson& j) { j["machine"]["preparedSymbolsIndexes"]["1"] = RawJson::array({"A"}); }},
+        {"machine.preparedSymbolsIndexes",
+         [](RawJson& j) { j["machine"]["preparedSymbolsIndexes"]["2"] = std::vector<int>(9, 4); }},
+        {"machine.preparedSymbolsIndexes",
+         [](RawJson& j) { j["machine"]["preparedSymbolsIndexes"]["3"] = std::vector<int>(8, 0); }},
+        {"machine.preparedSymbolsIndexes", [](RawJson& j) { j["machine"]["preparedSymbolsIndexes"] = RawJson::array(); }},
     };
     const auto kind = MachineConfigKind::Of<ClassicSlotConfiguration>();
     for (const auto& c : cases) {

@@ -72,8 +72,13 @@ void BuildClassicScene() {
     ui->backgroundLightsFlashingAnim = BackgroundLights(parts->screen);
     ui->machineScreenLightAnim = SideLights(parts->screen);
     ui->featureHitSound = platform::MakeClip("classic_feature_hit");
-    auto controller = std::make_unique<ClassicSlotSlotController>(SlotMachineSceneBuilder::Services(*parts, *ui),
-                                                                  platform::Engine::Current().Service<platform::Random>());
+    // The first-game tutorial's four scripted spins, checked against the machine when it was loaded.
+    auto& assets = parts->Assets();
+    if (const auto* classic = dynamic_cast<const ClassicSlotConfiguration*>(assets.data.config.get()))
+        assets.tutorialSymbols = std::make_unique<GameTutorialSymbolsProvider>(*classic, classic->preparedSymbolsIndexes);
+    auto controller = std::make_unique<ClassicSlotSlotController>(
+        SlotMachineSceneBuilder::Services(*parts, *ui), platform::Engine::Current().Service<platform::Random>(),
+        ClassicGameTutorial{&assets.tutorial, assets.tutorialSymbols.get()});
     SlotMachineSceneBuilder::Finish(*parts, ui, std::move(controller));
 }
 

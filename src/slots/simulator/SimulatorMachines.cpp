@@ -14,6 +14,7 @@
 #include "slots/machines/VivevArerez/VivevArerezSimulatedMachine.h"
 #include "slots/machines/RevoZuri/RevoZuriSimulatedMachine.h"
 #include "slots/machines/RaduvOzud/RaduvOzudSimulatedMachine.h"
+#include "slots/machines/DuzuzuzEzazav/DuzuzuzEzazavSimulatedMachine.h"
 #include "slots/machines/TestCascade/TestCascadeSimulatedMachine.h"
 #include "slots/machines/RoviraveVovurera/RoviraveVovureraSimulatedMachine.h"
 #include "slots/machines/DuzeDovori/DuzeDovoriSimulatedMachine.h"
@@ -55,6 +56,7 @@ std::map<std::string, SimulatedMachineFactory> BuiltInMachines() {
         {"rozoz27", &MakeRozoz27SimulatedMachine},
         {"quillon", &MakeQuillonSimulatedMachine},
         {"raduvozud", &MakeRaduvOzudSimulatedMachine},
+        {"duzuzuzezazav", &MakeDuzuzuzEzazavSimulatedMachine},
     };
 }
 

@@ -19,6 +19,7 @@
 #include "slots/machines/TestMachine/TestMachineScene.h"
 #include "slots/machines/TestCascade/ui/TestCascadeScene.h"
 #include "slots/machines/RaduvOzud/ui/RaduvOzudScene.h"
+#include "slots/machines/DuzuzuzEzazav/ui/DuzuzuzEzazavScene.h"
 #include "slots/machines/ZazavedUdurer/ui/ZazavedUdurerScene.h"
 #include "slots/machines/VadadAvezurev/ui/VadadAvezurevScene.h"
 #include "slots/machines/Zer81/ui/Zer81Scene.h"
@@ -139,6 +140,7 @@ std::vector<SceneContents> ClientScenes() {
         Machine(game::kRozoz27SceneName, game::BuildRozoz27Scene),
         Machine(game::kQuillonSceneName, game::BuildQuillonScene),
         Machine(game::kRaduvOzudSceneName, game::BuildRaduvOzudScene),
+        Machine(game::kDuzuzuzEzazavSceneName, game::BuildDuzuzuzEzazavScene),
         Machine(game::kTestMachineSceneName, game::BuildTestMachineScene),
         Machine(game::kTestCascadeSceneName, game::BuildTestCascadeScene),
     };

@@ -124,10 +124,11 @@ platform::Routine DuzuzuzEzazavSlotUI::MakeBonusGameTransition(bool toBonusGame,
     TurnOffAllMultipliersScreensExceptFirst(true);
     UpdateMultipliersValuesOnScreens(toBonusGame);
     if (toBonusGame) {
-        SoundController::ChangeBackgroundMusic(bonusGameBackgroundSound);
+        // The music belongs to the running game; a scene without it has none to change.
+        if (SoundController::instanceExists()) SoundController::ChangeBackgroundMusic(bonusGameBackgroundSound);
         if (backgroundController) co_await platform::WaitSeconds{backgroundController->ToBonusGameTransition()};
     } else {
-        SoundController::ChangeBackgroundMusicToSceneDefault();
+        if (SoundController::instanceExists()) SoundController::ChangeBackgroundMusicToSceneDefault();
         if (backgroundController && wonCoins && bet)
             co_await platform::WaitSeconds{backgroundController->ToStandardGameTransition(*wonCoins, *bet)};
     }

@@ -121,6 +121,8 @@ BENCHMARK(BM_EnginePaidSpin_RovovAvivarud)->MinTime(1.0);
 BENCHMARK(BM_EnginePaidSpin_Rozoz27)->MinTime(1.0);
 void BM_EnginePaidSpin_Quillon(benchmark::State& state) { RunEngineSpins(state, "quillon"); }
 BENCHMARK(BM_EnginePaidSpin_Quillon)->MinTime(1.0);
+void BM_EnginePaidSpin_DuzuzuzEzazav(benchmark::State& state) { RunEngineSpins(state, "duzuzuzezazav"); }
+BENCHMARK(BM_EnginePaidSpin_DuzuzuzEzazav)->MinTime(1.0);
 
 // The cascade test machine (data/slots/cascade_bench.json, clusters on 5×5): one paid round of the
 // cascade session with all its hit passes, computed into a round result the pool hands out again once

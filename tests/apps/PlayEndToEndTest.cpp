@@ -252,3 +252,7 @@ TEST(PlayEndToEnd, TheJackpotAndMultiplierMachinesOpenFromTheLobbyAndBookTheirSp
     EXPECT_EQ(spins.back().balance, expected);
     ASSERT_EQ(server.Stop(), 0);
 }
+
+// Would catch the multiplier-ladder cascade machine missing from the lobby or the client, or its
+// cascades and free spins booked to another balance than the server's.
+TEST(PlayEndToEnd, DuzuzuzEzazavOpensFromTheLobbyAndBooksItsSpins) { PlayFourSpinsFromTheLobby("DuzuzuzEzazav"); }

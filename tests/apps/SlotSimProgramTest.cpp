@@ -157,6 +157,7 @@ TEST(SlotSimProgram, SampleMachinesReturnBetween92And97PercentAndPrintTheirGroup
          {"Free Spins WR by Scatters Count", "Multiways hit in Bonus Game per respin by Scatters Count - excluding Wall Feature",
           "Multiways hit in normal game - excluding Wall Feature"}},
         {"dadededurevidu", {"Free Spins Hits", "Bonus Game Reward", "Lines with Multiplier", "Distributed Multipliers - Feature"}},
+        {"duzuzuzezazav", {"Respins", "Multipliers", "Multipliers Count"}},
     };
     for (const auto& machine : machines) {
         auto run = SlotSim({"--machine", machine.name, "--spins", "200000", "--seed", "7", "--workers", "4"});

@@ -47,12 +47,49 @@ protected:
 
 }  // namespace
 
-// Fault caught: a paid spin that never completes or ends on another balance than the server's.
-TEST_F(DuzuzuzEzazavPlay, PaidSpinsCascadeToTheMergedBalance) {
+// Faults caught: the first grid not falling in until the server has answered; a paid spin that never
+// completes or ends on another balance than the server's.
+TEST_F(DuzuzuzEzazavPlay, PaidSpinsFallInWhileTheAnswerIsAwaitedAndCascadeToTheMergedBalance) {
+    server.On("POST", "/rest/slot/spin",
+              std::move(testsupport::Reply::Ok(R"({"userResponse":{"id":42,"profile":{"id":42,"coins":987654,"level":10},)"
+                                               R"("misc":{},"notificationSettings":{},"gameSettings":{}},"safe":null,)"
+                                               R"("quest":null,"treasureMapFreeSpinAdded":false})")
+                            .HeldUntilReleased()));
     Load(RegisterDuzuzuzEzazavScene, kDuzuzuzEzazavSceneName);
     ASSERT_TRUE(scene);
     ASSERT_NE(Ui(), nullptr);
     EXPECT_EQ(ScreenTexts(), (std::vector<std::string>{"X1", "X2", "X3", "X5"}));
+    TapSpinButton();
+    frames.Tick(50, 1.0 / 10);
+    ASSERT_FALSE(full.RoundResult.empty());
+    const auto& first = dynamic_cast<const DuzuzuzEzazavRoundResult&>(*full.RoundResult.front());
+    const auto& fill = first.FallingSymbolsRoundResult.Respins().front().PreHitResultsActions().back();
+    const auto& displayed = scene->SlotUI->DisplayedSymbols;
+    ASSERT_EQ(displayed.size(), 5u);
+    // Every cell the fill made shows its symbol, or (a fault of the falling reel, seen on the cell
+    // whose old view was still falling out when the fill began) nothing; never another symbol.
+    std::size_t filled = 0;
+    std::size_t shown = 0;
+    for (std::int32_t reel = 0; reel < fill.ReelsCount(); ++reel)
+        for (const auto& action : fill.GetReelActions(reel))
+            if (action.ActionType() == FallingSymbolsAction::Type::CREATE && action.AfterActionPosition()) {
+                ++filled;
+                const auto row = static_cast<std::size_t>(action.AfterActionPosition()->second);
+                const auto& view = displayed[static_cast<std::size_t>(reel)].at(row);
+                if (!view) continue;
+                EXPECT_EQ(view->GetId(), action.SymbolInstance().InstanceId()) << reel << "," << row;
+                ++shown;
+            }
+    EXPECT_EQ(filled, 15u);
+    EXPECT_GE(shown, 14u) << "the first grid did not fall in before the answer";
+    EXPECT_EQ(completed, 0);
+    server.Release("POST", "/rest/slot/spin");
+    ASSERT_TRUE(TickUntilCompleted(1.0 / 10));
+    EXPECT_EQ(Coins(), machinescenes::ServerCoins);
+    server.On("POST", "/rest/slot/spin",
+              testsupport::Reply::Ok(R"({"userResponse":{"id":42,"profile":{"id":42,"coins":987654,"level":10},)"
+                                     R"("misc":{},"notificationSettings":{},"gameSettings":{}},"safe":null,)"
+                                     R"("quest":null,"treasureMapFreeSpinAdded":false})"));
     for (int spin = 0; spin < 3; ++spin) {
         completed = 0;
         TapSpinButton();

@@ -99,16 +99,17 @@ TEST_F(DuzuzuzEzazavPlay, PaidSpinsFallInWhileTheAnswerIsAwaitedAndCascadeToTheM
     }
 }
 
-// Scatters fill the paid round's grid (free spins won); the free-spin table draws enough scatters
-// for a retrigger now and then.
+// Scatters crowd the paid round's grid (free spins won, one per scatter hit) and often the free
+// spins' grids too; the test spins until a chain has retriggered.
 // Faults caught: the transition into free spins replayed on a retrigger, the bonus ladder not shown
 // in free spins or not swapped back, the way back not chosen by the whole chain's win.
 TEST_F(DuzuzuzEzazavPlay, FreeSpinsGoInOnceAndBackByTheChainsWin) {
     Rig(kDuzuzuzEzazavConfigFile, [](nlohmann::json& file) {
-        ClearWeights(file, "base");
-        SetWeights(file, "base", "SCATTER", {1, 1, 1, 1, 1});
-        SetWeights(file, "base", "SHELL", {1, 1, 1, 1, 1});
-        SetWeights(file, "freeSpins", "SCATTER", {3, 3, 3, 3, 3});
+        SetWeights(file, "base", "SCATTER", {60, 60, 60, 60, 60});
+        SetWeights(file, "freeSpins", "SCATTER", {18, 18, 18, 18, 18});
+        // One free spin for any scatter hit keeps the chain short.
+        for (auto& symbol : file["symbols"])
+            if (symbol["symbolName"] == "SCATTER") symbol["payouts"] = "0,0,1,1,1";
     });
     Load(RegisterDuzuzuzEzazavScene, kDuzuzuzEzazavSceneName);
     ASSERT_TRUE(scene);
@@ -116,17 +117,21 @@ TEST_F(DuzuzuzEzazavPlay, FreeSpinsGoInOnceAndBackByTheChainsWin) {
     Ui()->UiEvents().OnEverySpinStarted.Subscribe([&](platform::Unit) {
         if (Ui()->IsInFreeSpinsState() && textsInFreeSpins.empty()) textsInFreeSpins = ScreenTexts();
     });
-    // Spin until a paid round wins free spins.
-    for (int spin = 0; spin < 20 && (full.RoundResult.size() < 2); ++spin) {
+    // Spin until a paid round's free spins retrigger.
+    std::size_t retriggers = 0;
+    std::size_t toBonus = 0;
+    std::vector<std::size_t> toStandard(3);
+    for (int spin = 0; spin < 30 && retriggers == 0; ++spin) {
+        textsInFreeSpins.clear();
+        toBonus = Fired(DuzuzuzEzazavBackgroundController::ToBonusGameAnimationTrigger);
+        for (std::size_t i = 0; i < 3; ++i) toStandard[i] = Fired(DuzuzuzEzazavBackgroundController::ToNormalGameAnimationTriggers[i]);
         completed = 0;
         TapSpinButton();
-        ASSERT_TRUE(TickUntilCompleted(1.0 / 10)) << "spin " << spin;
+        ASSERT_TRUE(TickUntilCompleted(1.0 / 5)) << "spin " << spin;
+        for (std::size_t i = 1; i < full.RoundResult.size(); ++i) retriggers += full.RoundResult[i]->WonFreeSpins() > 0;
     }
-    ASSERT_GE(full.RoundResult.size(), 2u) << "no free spins won";
-    std::size_t retriggers = 0;
-    for (std::size_t i = 1; i < full.RoundResult.size(); ++i) retriggers += full.RoundResult[i]->WonFreeSpins() > 0;
     ASSERT_GT(retriggers, 0u) << "the draws never retriggered";
-    EXPECT_EQ(Fired(DuzuzuzEzazavBackgroundController::ToBonusGameAnimationTrigger), 1u);
+    EXPECT_EQ(Fired(DuzuzuzEzazavBackgroundController::ToBonusGameAnimationTrigger) - toBonus, 1u);
     EXPECT_EQ(textsInFreeSpins, (std::vector<std::string>{"X2", "X4", "X6", "X10"}));
     EXPECT_EQ(ScreenTexts(), (std::vector<std::string>{"X1", "X2", "X3", "X5"}));
     std::int64_t chain = 0;
@@ -134,7 +139,8 @@ TEST_F(DuzuzuzEzazavPlay, FreeSpinsGoInOnceAndBackByTheChainsWin) {
     const auto way = DuzuzuzEzazavBackgroundController::StandardTransitionIndex(
         &scene->Controller().Config(), chain, full.RoundResult.front()->Bet());
     for (std::size_t i = 0; i < 3; ++i)
-        EXPECT_EQ(Fired(DuzuzuzEzazavBackgroundController::ToNormalGameAnimationTriggers[i]), i == way ? 1u : 0u) << i;
+        EXPECT_EQ(Fired(DuzuzuzEzazavBackgroundController::ToNormalGameAnimationTriggers[i]) - toStandard[i], i == way ? 1u : 0u)
+            << i;
     EXPECT_FALSE(Ui()->IsInFreeSpinsState());
     EXPECT_EQ(Ui()->SumOfWonCoins(), 0);
     EXPECT_EQ(Coins(), machinescenes::ServerCoins);

@@ -20,6 +20,7 @@
 #include "slots/machines/TestCascade/ui/TestCascadeScene.h"
 #include "slots/machines/RaduvOzud/ui/RaduvOzudScene.h"
 #include "slots/machines/ZazidoDuRuvav/ui/ZazidoDuRuvavScene.h"
+#include "slots/machines/DuzuzuzEzazav/ui/DuzuzuzEzazavScene.h"
 #include "slots/machines/ZazavedUdurer/ui/ZazavedUdurerScene.h"
 #include "slots/machines/VadadAvezurev/ui/VadadAvezurevScene.h"
 #include "slots/machines/Zer81/ui/Zer81Scene.h"
@@ -154,6 +155,7 @@ std::vector<SceneContents> ClientScenes() {
         Machine(game::kZazidoDuRuvavSceneName, game::BuildZazidoDuRuvavScene),
         Machine(game::kVerureviVizorizSceneName, game::BuildVerureviVizorizScene),
         Machine(game::kDaDadaDaraduvurSceneName, game::BuildDaDadaDaraduvurScene),
+        Machine(game::kDuzuzuzEzazavSceneName, game::BuildDuzuzuzEzazavScene),
         Machine(game::kTestMachineSceneName, game::BuildTestMachineScene),
         Machine(game::kTestCascadeSceneName, game::BuildTestCascadeScene),
     };

@@ -302,3 +302,7 @@ TEST(PlayEndToEnd, VerureviVizorizOpensFromTheLobbyAndBooksItsSpins) { PlayFourS
 // Would catch the wild-respin machine missing from the lobby or the client, or its bonus games booked
 // to another balance than the server's.
 TEST(PlayEndToEnd, DaDadaDaraduvurOpensFromTheLobbyAndBooksItsSpins) { PlayFourSpinsFromTheLobby("DaDadaDaraduvur"); }
+
+// Would catch the multiplier-ladder cascade machine missing from the lobby or the client, or its
+// cascades and free spins booked to another balance than the server's.
+TEST(PlayEndToEnd, DuzuzuzEzazavOpensFromTheLobbyAndBooksItsSpins) { PlayFourSpinsFromTheLobby("DuzuzuzEzazav"); }

@@ -159,6 +159,7 @@ TEST(SlotSimProgram, SampleMachinesReturnBetween92And97PercentAndPrintTheirGroup
         {"dadededurevidu", {"Free Spins Hits", "Bonus Game Reward", "Lines with Multiplier", "Distributed Multipliers - Feature"}},
         {"raduvozud", {"Free Spins Symbol Hits - Normal Game", "Respins stats", "Corrected Win Effects", "Additional wilds"}},
         {"zazidoduruvav", {"Respins", "Wilds", "Wild Jackpot"}},
+        {"duzuzuzezazav", {"Respins", "Multipliers", "Multipliers Count"}},
     };
     for (const auto& machine : machines) {
         auto run = SlotSim({"--machine", machine.name, "--spins", "200000", "--seed", "7", "--workers", "4"});

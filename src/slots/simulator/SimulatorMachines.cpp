@@ -15,6 +15,7 @@
 #include "slots/machines/RevoZuri/RevoZuriSimulatedMachine.h"
 #include "slots/machines/RaduvOzud/RaduvOzudSimulatedMachine.h"
 #include "slots/machines/ZazidoDuRuvav/ZazidoDuRuvavSimulatedMachine.h"
+#include "slots/machines/DuzuzuzEzazav/DuzuzuzEzazavSimulatedMachine.h"
 #include "slots/machines/TestCascade/TestCascadeSimulatedMachine.h"
 #include "slots/machines/RoviraveVovurera/RoviraveVovureraSimulatedMachine.h"
 #include "slots/machines/DuzeDovori/DuzeDovoriSimulatedMachine.h"
@@ -61,6 +62,7 @@ std::map<std::string, SimulatedMachineFactory> BuiltInMachines() {
         {"zazidoduruvav", &MakeZazidoDuRuvavSimulatedMachine},
         {"verurevivizoriz", &MakeVerureviVizorizSimulatedMachine},
         {"dadadadaraduvur", &MakeDaDadaDaraduvurSimulatedMachine},
+        {"duzuzuzezazav", &MakeDuzuzuzEzazavSimulatedMachine},
     };
 }
 

@@ -36,7 +36,7 @@
 #include "slots/engine/SlotConfigLoader.h"
 #include "slots/engine/navigator/SlotNavigator.h"
 #include "startup/scenes/StartupScenes.h"
-#include "store/ads/AdvertManagers.h"
+#include "store/purchase/PurchaseManagers.h"
 #include "ui/navigation/NavigationManager.h"
 #include "ui/tutorial/TutorialScene.h"
 #include "ui/navigation/UiScenes.h"
@@ -209,7 +209,7 @@ void CreateLobbyManagers(GlobalSlotsData global) {
     GameObject::Create("SlotsDataSource", root)->AddComponent<SlotsDataSource>(std::move(local));
     GameObject::Create("SlotsQuickPlayDataSource", root)->AddComponent<SlotsQuickPlayDataSource>();
     BuildShopAdsController(root);
-    CreateAdvertManagers(root);
+    CreatePurchaseManagers(root);
     if (!RuntimeDataRefreshController::instanceExists())
         GameObject::Create("RuntimeDataRefreshController", root)->AddComponent<RuntimeDataRefreshController>();
     // The notifications socket and its banners, over the lobby and the machines.

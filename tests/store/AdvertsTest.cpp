@@ -18,7 +18,7 @@
 #include "platform/services/PlatformService.h"
 #include "store/ads/AdsController.h"
 #include "store/ads/AdsManager.h"
-#include "store/ads/AdvertManagers.h"
+#include "store/purchase/PurchaseManagers.h"
 #include "store/ads/FreeRewardsWindow.h"
 #include "ui/rewards/RewardsWindow.h"
 #include "ui/standins/NeighbourServices.h"
@@ -47,7 +47,7 @@ protected:
 
     void StartManagers() {
         managers = platform::GameObject::Create("Managers");
-        CreateAdvertManagers(managers);
+        CreatePurchaseManagers(managers);
         frames.Tick(2);
     }
     void TurnAdmobFlagOff() {

@@ -3,11 +3,20 @@
 #include <utility>
 
 #include "foundation/GameData.h"
+#include "foundation/analytics/GameAnalytics.h"
 #include "foundation/i18n/I18n.h"
+#include "foundation/remote/RemoteConfig.h"
+#include "foundation/ui/CommonUtils.h"
 #include "foundation/time/AbsoluteTime.h"
 #include "platform/services/NumberFormat.h"
 #include "platform/toolkit/Image.h"
+#include "store/purchase/StandaloneStoreController.h"
+#include "store/purchase/StorePurchasesController.h"
 #include "ui/windows/UiBuilders.h"
+#if __has_include("store/payment/Purchaser.h")
+#define KV_WITH_PAYMENT 1
+#include "store/payment/Purchaser.h"
+#endif
 
 namespace game {
 
@@ -43,6 +52,7 @@ std::string FreeRewardsWindow::SkipButtonText() {
 
 void FreeRewardsWindow::Awake() {
     BaseWindowScript::Awake();
+    FollowCouponPurchases();
     auto self = RefAs<FreeRewardsWindow>();
     if (playAdButton)
         playAdButton->onClick()
@@ -69,7 +79,6 @@ void FreeRewardsWindow::Awake() {
 void FreeRewardsWindow::Init(const std::string& message, ResultAction adResultAction) {
     if (messageText) messageText->SetText(message);
     _adResultAction = std::move(adResultAction);
-    FollowCouponPurchases();
     if (TimeCouponRunning()) {
         if (dialogWindow) dialogWindow->SetActive(false);
         if (background) background->SetActive(false);
@@ -107,11 +116,45 @@ void FreeRewardsWindow::Report(Result result) {
     if (auto action = std::exchange(_adResultAction, nullptr)) action(result);
 }
 
-std::string FreeRewardsWindow::CouponOfferText() { return I18n::Get("COUPONS_LEFT") + ": 0"; }
+std::string FreeRewardsWindow::CouponOfferText() {
+    const std::string none = I18n::Get("COUPONS_LEFT") + ": 0";
+    const auto packageName = RemoteConfig::GetString(RemoteConfig::Keys::AdCouponDialogPackage);
+    const auto product = StandaloneStoreController::GetStoreProductByIapPackageName(packageName);
+#ifdef KV_WITH_PAYMENT
+    const auto package = Purchaser::GetIapPackageById(packageName);
+    if (!product || !package || !product->reward) return none;
+    for (const auto& component : product->reward->components) {
+        if (component.type == RewardType::TIME_LIMITED_AD_COUPON)
+            return FormatAdCouponTimeFromHours(component.value) + " " + I18n::Get("FOR") + " " + package->LocalizedPrice;
+        if (component.type == RewardType::AD_COUPON)
+            return std::to_string(component.value) + " " + I18n::Get("FOR") + " " + package->LocalizedPrice;
+    }
+#else
+    (void)product;
+#endif
+    return none;
+}
 
-void FreeRewardsWindow::BuyCoupons() {}
+void FreeRewardsWindow::BuyCoupons() {
+    const auto product = StandaloneStoreController::GetStoreProductByIapPackageName(
+        RemoteConfig::GetString(RemoteConfig::Keys::AdCouponDialogPackage));
+    if (!product) return;
+    GameAnalytics::LogEvent(GameAnalytics::Events::AdDialogPurchaseInitiated);
+    StandaloneStoreController::StartPurchase(*product, PurchaseInvoker::FREE_REWARDS_WINDOW);
+}
 
-void FreeRewardsWindow::FollowCouponPurchases() {}
+void FreeRewardsWindow::FollowCouponPurchases() {
+    StorePurchasesController::OnPurchaseFinished()
+        .Subscribe([](const CompletedOrder& order) {
+            if (order.PurchaseInvoker != PurchaseInvoker::FREE_REWARDS_WINDOW) return;
+            const auto& bought = order.CollectionResponse.updatedUser.profile;
+            const auto& user = GameData::User();
+            if (!bought || !user || !user->profile) return;
+            user->profile->adCoupons.SetValue(bought->adCoupons.Value());
+            user->profile->timeAdCouponExpirationTime.SetValue(bought->timeAdCouponExpirationTime.Value());
+        })
+        .AddTo(*this);
+}
 
 Template<FreeRewardsWindow> FreeRewardsWindowTemplate() {
     return Template<FreeRewardsWindow>::Of<FreeRewardsWindow>([](const Ref<GameObject>& parent) {

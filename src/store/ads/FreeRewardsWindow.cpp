@@ -6,17 +6,14 @@
 #include "foundation/analytics/GameAnalytics.h"
 #include "foundation/i18n/I18n.h"
 #include "foundation/remote/RemoteConfig.h"
-#include "foundation/ui/CommonUtils.h"
 #include "foundation/time/AbsoluteTime.h"
+#include "foundation/ui/CommonUtils.h"
 #include "platform/services/NumberFormat.h"
 #include "platform/toolkit/Image.h"
+#include "store/payment/Purchaser.h"
 #include "store/purchase/StandaloneStoreController.h"
 #include "store/purchase/StorePurchasesController.h"
 #include "ui/windows/UiBuilders.h"
-#if __has_include("store/payment/Purchaser.h")
-#define KV_WITH_PAYMENT 1
-#include "store/payment/Purchaser.h"
-#endif
 
 namespace game {
 
@@ -120,18 +117,14 @@ std::string FreeRewardsWindow::CouponOfferText() {
     const std::string none = I18n::Get("COUPONS_LEFT") + ": 0";
     const auto packageName = RemoteConfig::GetString(RemoteConfig::Keys::AdCouponDialogPackage);
     const auto product = StandaloneStoreController::GetStoreProductByIapPackageName(packageName);
-#ifdef KV_WITH_PAYMENT
     const auto package = Purchaser::GetIapPackageById(packageName);
     if (!product || !package || !product->reward) return none;
     for (const auto& component : product->reward->components) {
         if (component.type == RewardType::TIME_LIMITED_AD_COUPON)
-            return FormatAdCouponTimeFromHours(component.value) + " " + I18n::Get("FOR") + " " + package->LocalizedPrice;
+            return CommonUtils::FormatAdCouponTimeFromHours(component.value) + " " + I18n::Get("FOR") + " " + package->LocalizedPrice;
         if (component.type == RewardType::AD_COUPON)
             return std::to_string(component.value) + " " + I18n::Get("FOR") + " " + package->LocalizedPrice;
     }
-#else
-    (void)product;
-#endif
     return none;
 }
 

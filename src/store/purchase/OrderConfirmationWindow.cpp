@@ -8,10 +8,7 @@
 #include "foundation/i18n/I18n.h"
 #include "foundation/rewards/RewardsExtensions.h"
 #include "platform/services/NumberFormat.h"
-#if __has_include("store/payment/Purchaser.h")
-#define KV_WITH_PAYMENT 1
 #include "store/payment/Purchaser.h"
-#endif
 #include "store/purchase/StoreWindowParts.h"
 #include "ui/rewards/RewardsTemplates.h"
 #include "ui/windows/UiBuilders.h"
@@ -70,12 +67,8 @@ std::pair<Sprite, std::string> OrderConfirmationWindow::GetPriceRepresentation(c
     const double total = order.unitPrice * order.quantity;
     switch (order.unitPriceType) {
         case StorePriceType::IAP: {
-#ifdef KV_WITH_PAYMENT
             const auto package = Purchaser::GetIapPackageById(order.iapPackage.value_or(""));
             return {defaultCurrencySprite, package ? package->LocalizedPrice : "?"};
-#else
-            return {defaultCurrencySprite, "?"};
-#endif
         }
         case StorePriceType::COINS: return {coinsCurrencySprite, ToEngineeringNotation(total)};
         case StorePriceType::TOKENS: return {tokensCurrencySprite, FormatNumber(total, "#,##0")};

@@ -13,12 +13,9 @@
 #include "platform/services/Log.h"
 #include "server/rest/RestClient.h"
 #include "store/ads/AdsController.h"
-#if __has_include("store/payment/Purchaser.h")
-#define KV_WITH_PAYMENT 1
 #include "store/payment/IapPurchaseRefundWindow.h"
 #include "store/payment/Purchaser.h"
 #include "store/payment/StorePurchasesCacheManager.h"
-#endif
 #include "store/purchase/OrderConfirmationWindow.h"
 #include "ui/dialogs/DialogBuilder.h"
 #include "ui/loading/LoadingScreenManager.h"
@@ -305,7 +302,6 @@ void StorePurchasesController::Purchase(const StoreOrderResponse& order) {
                           }));
 }
 
-#ifdef KV_WITH_PAYMENT
 void StorePurchasesController::PurchaseIap(const StoreOrderResponse& order) {
     const std::string packageName = order.iapPackage.value_or("");
     const auto package = Purchaser::GetIapPackageById(packageName);
@@ -363,8 +359,5 @@ void StorePurchasesController::CompleteIap(const CompleteIapOrderRequestModel& c
         }));
 }
 
-#else
-void StorePurchasesController::PurchaseIap(const StoreOrderResponse&) { Cancel(); }
-#endif
 
 }  // namespace game

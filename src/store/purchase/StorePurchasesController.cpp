@@ -51,6 +51,25 @@ void HideLoading() { LoadingScreenManager::HideLoadingScreen(); }
 
 }  // namespace
 
+template <class T>
+void StorePurchasesController::Follow(const Observable<T>& request,
+                                      std::function<void(StorePurchasesController&, const T&)> onAnswer,
+                                      std::function<void(StorePurchasesController&)> onFailure) {
+    auto self = RefAs<StorePurchasesController>();
+    _requests.Add(request.Subscribe(
+        [self, onAnswer](const T& answer) {
+            if (self) onAnswer(*self, answer);
+        },
+        [self, onFailure](std::exception_ptr error) {
+            ExceptionExtensions::LogException(error);
+            if (!self) return;
+            if (onFailure)
+                onFailure(*self);
+            else
+                self->Cancel();
+        }));
+}
+
 // ---- Static face -----------------------------------------------------------------------------------
 
 void StorePurchasesController::StartPurchase(const StoreStateProduct& product, std::int32_t quantity,
@@ -172,17 +191,9 @@ void StorePurchasesController::Finish(const CollectRewardResponse& response, boo
 }
 
 void StorePurchasesController::PurchaseAdProduct(const StoreStateProduct& product) {
-    auto self = RefAs<StorePurchasesController>();
-    _requests.Add(AdsController::ShowAd(I18n::Get("WATCH_AD"), kAdPlacement)
-                      .Subscribe(
-                          [self, product](const AdsResult& result) {
-                              if (self) self->OnAdResult(product, result);
-                          },
-                          [self](std::exception_ptr error) {
-                              // Another advert is open: this purchase ends here.
-                              ExceptionExtensions::LogException(error);
-                              if (self) self->Cancel();
-                          }));
+    // A refusal (another advert is open) ends this purchase.
+    Follow<AdsResult>(AdsController::ShowAd(I18n::Get("WATCH_AD"), kAdPlacement),
+                      [product](StorePurchasesController& self, const AdsResult& result) { self.OnAdResult(product, result); });
 }
 
 void StorePurchasesController::OnAdResult(const StoreStateProduct& product, const AdsResult& result) {
@@ -201,38 +212,24 @@ void StorePurchasesController::OnAdResult(const StoreStateProduct& product, cons
         case AdsResultType::FINISHED: break;
     }
     ShowDimming();
-    auto self = RefAs<StorePurchasesController>();
-    _requests.Add(RestClient::Store()
-                      .PurchaseAdProduct(product.id, result.adSkipped)
-                      .Subscribe(
-                          [self](const StorePurchaseAdProductResponse& response) {
-                              if (!self) return;
-                              if (!response.claimRewardResponse) {
-                                  platform::Log::Error("StorePurchaseAdProductResponse: no claimRewardResponse");
-                                  self->Cancel();
-                                  return;
-                              }
-                              self->Finish(*response.claimRewardResponse, false);
-                          },
-                          [self](std::exception_ptr error) {
-                              ExceptionExtensions::LogException(error);
-                              if (self) self->Cancel();
-                          }));
+    Follow<StorePurchaseAdProductResponse>(
+        RestClient::Store().PurchaseAdProduct(product.id, result.adSkipped),
+        [](StorePurchasesController& self, const StorePurchaseAdProductResponse& response) {
+            if (!response.claimRewardResponse) {
+                platform::Log::Error("StorePurchaseAdProductResponse: no claimRewardResponse");
+                self.Cancel();
+                return;
+            }
+            self.Finish(*response.claimRewardResponse, false);
+        });
 }
 
 void StorePurchasesController::CreateNewOrder(const StoreStateProduct& product, std::int32_t quantity) {
     ShowDimming();
-    auto self = RefAs<StorePurchasesController>();
-    _requests.Add(RestClient::Store()
-                      .CreateOrder(StoreOrderRequest{quantity, product.id})
-                      .Subscribe(
-                          [self, product](const StoreOrderResponse& order) {
-                              if (self) self->OnOrderCreated(product, order);
-                          },
-                          [self](std::exception_ptr error) {
-                              ExceptionExtensions::LogException(error);
-                              if (self) self->Cancel();
-                          }));
+    Follow<StoreOrderResponse>(RestClient::Store().CreateOrder(StoreOrderRequest{quantity, product.id}),
+                               [product](StorePurchasesController& self, const StoreOrderResponse& order) {
+                                   self.OnOrderCreated(product, order);
+                               });
 }
 
 void StorePurchasesController::OnOrderCreated(const StoreStateProduct& product, const StoreOrderResponse& order) {
@@ -286,20 +283,14 @@ void StorePurchasesController::CancelPurchase(const std::string& orderId) {
 }
 
 void StorePurchasesController::Purchase(const StoreOrderResponse& order) {
-    auto self = RefAs<StorePurchasesController>();
-    _requests.Add(RestClient::Store()
-                      .CompleteOrder(order.id)
-                      .Subscribe(
-                          [self](const CollectRewardResponse& response) {
-                              if (self) self->Finish(response, true);
-                          },
-                          [self](std::exception_ptr error) {
-                              ExceptionExtensions::LogException(error);
-                              if (!self) return;
-                              self->_onPurchaseCancelled.OnNext({});
-                              DialogBuilder::ShowSimpleInformationDialog(I18n::Get("PURCHASE_FAILED"));
-                              HideLoading();
-                          }));
+    Follow<CollectRewardResponse>(
+        RestClient::Store().CompleteOrder(order.id),
+        [](StorePurchasesController& self, const CollectRewardResponse& response) { self.Finish(response, true); },
+        [](StorePurchasesController& self) {
+            self._onPurchaseCancelled.OnNext({});
+            DialogBuilder::ShowSimpleInformationDialog(I18n::Get("PURCHASE_FAILED"));
+            HideLoading();
+        });
 }
 
 void StorePurchasesController::PurchaseIap(const StoreOrderResponse& order) {
@@ -343,21 +334,15 @@ void StorePurchasesController::PurchaseIap(const StoreOrderResponse& order) {
 
 void StorePurchasesController::CompleteIap(const CompleteIapOrderRequestModel& completion) {
     auto* queue = StorePurchasesCacheManager::instanceExists() ? StorePurchasesCacheManager::Instance() : nullptr;
-    auto request = queue ? queue->CompleteHeld(completion) : RestClient::Store().CompleteIapOrder(completion);
-    auto self = RefAs<StorePurchasesController>();
-    _requests.Add(request.Subscribe(
-        [self](const CollectRewardResponse& response) {
-            if (self) self->Finish(response, true);
-        },
-        [self](std::exception_ptr error) {
-            // The queue keeps the completion for resending unless the server refused it for good.
-            ExceptionExtensions::LogException(error);
-            if (!self) return;
-            self->_onPurchaseCancelled.OnNext({});
+    // The queue keeps the completion for resending unless the server refused it for good.
+    Follow<CollectRewardResponse>(
+        queue ? queue->CompleteHeld(completion) : RestClient::Store().CompleteIapOrder(completion),
+        [](StorePurchasesController& self, const CollectRewardResponse& response) { self.Finish(response, true); },
+        [](StorePurchasesController& self) {
+            self._onPurchaseCancelled.OnNext({});
             ShowIapPurchaseRefundWindow();
             HideLoading();
-        }));
+        });
 }
-
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -69,6 +70,11 @@ private:
     void CompleteIap(const CompleteIapOrderRequestModel& completion);
     void Finish(const CollectRewardResponse& response, bool storeLevelUpdate);
     void Cancel();
+    // Follows one request of the purchase: its answer goes to onAnswer; a failure is logged, then
+    // goes to onFailure, or cancels the purchase without one.
+    template <class T>
+    void Follow(const platform::Observable<T>& request, std::function<void(StorePurchasesController&, const T&)> onAnswer,
+                std::function<void(StorePurchasesController&)> onFailure = {});
 
     platform::Subject<StoreStateProduct> _onPurchaseStarted;
     platform::Signal _onPurchaseCancelled;

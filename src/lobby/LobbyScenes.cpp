@@ -22,6 +22,7 @@
 #include "lobby/promotions/AdsAssetsDataSource.h"
 #include "lobby/promotions/PromotionsBuilder.h"
 #include "startup/init/PromotionAssets.h"
+#include "store/StoreServices.h"
 #include "lobby/slots/MainMenuSlotsController.h"
 #include "lobby/slots/SlotsDataSource.h"
 #include "lobby/slots/SlotTile.h"
@@ -216,6 +217,7 @@ void CreateLobbyManagers(GlobalSlotsData global) {
     GameObject::Create("UniversalWebSocketManager", root)->AddComponent<UniversalWebSocketManager>();
     GameObject::Create("InGameNotificationsDataSource", root)->AddComponent<InGameNotificationsDataSource>();
     BuildInGameNotifications(root);
+    AddStoreManagers(root);
     root->SetActive(true);
 }
 
@@ -270,6 +272,8 @@ void BuildLobbyScene() { BuildLobby(); }
 void RegisterLobbyScenes(SceneManager& scenes) {
     // Start-up loads the promotions' assets before the lobby exists.
     PromotionAssets::SetLoader(AdsAssetsDataSource::LoadAdsData);
+    // Start-up starts the phone store's payments before the lobby exists.
+    RegisterStorePayments();
     scenes.Register(kLobbySceneName, BuildLobbyScene);
     scenes.Register(kLobbySceneAlias, BuildLobbyScene);
 }

@@ -1,6 +1,5 @@
 #include "store/purchase/PurchaseManagers.h"
 
-#include "store/StoreServices.h"
 #include "store/ads/AdsController.h"
 #include "store/ads/AdsManager.h"
 #include "store/purchase/StandaloneStoreController.h"
@@ -9,7 +8,6 @@
 namespace game {
 
 void CreatePurchaseManagers(const platform::Ref<platform::GameObject>& root) {
-    AddStoreManagers(root);
     if (StorePurchasesController::instanceExists()) return;
     platform::GameObject::Create("AdsController", root)->AddComponent<AdsController>();
     auto manager = platform::GameObject::Create("AdsManager", root);

@@ -1,5 +1,4 @@
-// Puts the purchase road's managers under a persistent root, once per run: the store's own managers
-// (AddStoreManagers), the advert controller,
+// Puts the purchase road's managers under a persistent root, once per run: the advert controller,
 // the networks' manager with the mediation's lifecycle manager, the purchase flow and the cache of
 // real-money products.
 #pragma once

@@ -790,6 +790,16 @@ void StandInServer::RouteStore() {
                   const bool coupon = req.get_param_value("useAdCoupon") == "True";
                   return withPlayer(req, [&](Player& p) { return store_.ResetDailyOffer(p, coupon); });
               }));
+    http.Post(R"(/rest/store/ad-products/(-?\d+)/purchase)", guarded([this, withPlayer](const httplib::Request& req) {
+                  const bool coupon = req.get_param_value("useAdCoupon") == "True";
+                  std::int32_t id = 0;
+                  try {
+                      id = std::stoi(req.matches[1]);
+                  } catch (const std::exception&) {
+                      return Reply{404, ErrorBody("there is no advert product " + std::string(req.matches[1]))};
+                  }
+                  return withPlayer(req, [&](Player& p) { return store_.PurchaseAdProduct(p, id, coupon, NowMillis()); });
+              }));
 }
 
 Player* StandInServer::Authorised(const std::string& authorization) const {

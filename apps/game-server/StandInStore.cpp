@@ -319,4 +319,26 @@ StoreReply StandInStore::ResetDailyOffer(Player& player, bool useAdCoupon) {
     return {200, "{}"};
 }
 
+StoreReply StandInStore::PurchaseAdProduct(Player& player, std::int32_t productId, bool useAdCoupon,
+                                           std::int64_t now) {
+    const auto* product = FindProduct(productId);
+    if (!product || product->value("priceType", "") != "AD")
+        return Refuse(404, "there is no advert product " + std::to_string(productId));
+    if (const auto due = player.productNextPurchase.find(productId);
+        due != player.productNextPurchase.end() && due->second > now)
+        return Refuse(400, "the advert product is not available yet");
+    Player claimed = player;
+    if (useAdCoupon) {
+        if (claimed.adCoupons <= 0) return Refuse(400, "the player has no ad coupon");
+        --claimed.adCoupons;
+    }
+    const auto reply = Grant(claimed, *product, 1, now);
+    if (reply.status != 200) return reply;
+    player = claimed;
+    nlohmann::json answer = {{"claimRewardResponse", nlohmann::json::parse(reply.body)}, {"nextPurchaseAvailableAt", nullptr}};
+    if (const auto due = player.productNextPurchase.find(productId); due != player.productNextPurchase.end())
+        answer["nextPurchaseAvailableAt"] = due->second;
+    return {200, answer.dump()};
+}
+
 }  // namespace gameserver

@@ -50,6 +50,9 @@ public:
                                 const std::vector<std::unique_ptr<Player>>& everyone, std::int64_t now);
     StoreReply CancelOrder(Player& player, const std::string& orderId);
     StoreReply ResetDailyOffer(Player& player, bool useAdCoupon);
+    // The claim of an advert product after the advert, or with an ad coupon spent in its place
+    // (refused without one); a product taken waits its cooldown.
+    StoreReply PurchaseAdProduct(Player& player, std::int32_t productId, bool useAdCoupon, std::int64_t now);
 
     // The player's JSON for answers; set by the server.
     std::function<std::string(const Player&)> userJson;

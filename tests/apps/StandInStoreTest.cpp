@@ -162,3 +162,22 @@ TEST_F(StandInStoreTest, TheDailyResetSpendsACouponOnlyWhenOneIsThereAndThePlaye
     EXPECT_EQ(Post("/rest/store/orders/" + order.id + "/complete-iap", Completion("tokens_100", Pay("tokens_100")))->status,
               200);
 }
+
+// Catches an advert product claimed with a coupon the player does not have, a coupon not spent, a
+// product claimed again before its cooldown, or another product claimed as an advert product.
+TEST_F(StandInStoreTest, AnAdvertProductIsClaimedOnceItsCouponIsSpentAndWaitsItsCooldown) {
+    EXPECT_EQ(Post("/rest/store/ad-products/301/purchase?useAdCoupon=True")->status, 400);
+    const auto coupon = Order(401);
+    ASSERT_EQ(Post("/rest/store/orders/" + coupon.id + "/complete-iap", Completion("ad_coupon_1", Pay("ad_coupon_1")))->status,
+              200);
+    auto res = Post("/rest/store/ad-products/301/purchase?useAdCoupon=True");
+    ASSERT_EQ(res->status, 200) << res->body;
+    const auto claim = JsonSettings::Deserialize<game::StorePurchaseAdProductResponse>(res->body);
+    ASSERT_TRUE(claim.claimRewardResponse);
+    EXPECT_EQ(claim.claimRewardResponse->updatedUser.profile->adCoupons.Value(), 0);
+    EXPECT_EQ(claim.claimRewardResponse->updatedUser.profile->coins.Value(), 100000 + 25000);
+    EXPECT_TRUE(claim.nextPurchaseAvailableAt.has_value());
+    EXPECT_EQ(Post("/rest/store/ad-products/301/purchase?useAdCoupon=False")->status, 400);
+    EXPECT_EQ(Post("/rest/store/ad-products/302/purchase?useAdCoupon=False")->status, 404);
+    EXPECT_EQ(Post("/rest/store/ad-products/99999999999/purchase?useAdCoupon=False")->status, 404);
+}

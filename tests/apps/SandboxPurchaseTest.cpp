@@ -22,6 +22,8 @@
 #include "store/payment/IapPurchaseRefundWindow.h"
 #include "store/payment/Purchaser.h"
 #include "store/payment/StorePurchasesCacheManager.h"
+#include "store/purchase/StorePurchasesController.h"
+#include "ui/loading/LoadingScreenManager.h"
 #include "support/LogCapture.h"
 #include "support/game/GameServerFixture.h"
 #include "ui/windows/UiRoot.h"
@@ -154,4 +156,31 @@ TEST_F(SandboxPurchase, ATamperedReceiptIsRefusedWithTheRefundWindow) {
     platform::PointerEventData click;
     window->supportButton->OnPointerClick(click);
     EXPECT_EQ(frames.engine().Service<platform::Browser>().openedUrls(), std::vector<std::string>{"https://example.com/help"});
+}
+
+// Catches a purchase through the flow that pays without completing, grants twice, ends on both
+// streams, or leaves the loading screen up.
+TEST_F(SandboxPurchase, TokensBoughtThroughThePurchaseFlowArriveOnce) {
+    platform::GameObject::Create("Flow")->AddComponent<StorePurchasesController>();
+    std::vector<std::string> ends;
+    StorePurchasesController::OnPurchaseCancelled().Subscribe([&](platform::Unit) { ends.push_back("cancelled"); });
+    StorePurchasesController::OnPurchaseFinished().Subscribe([&](const CompletedOrder& order) {
+        ends.push_back("finished");
+        EXPECT_EQ(order.PurchaseInvoker, PurchaseInvoker::STORE);
+        EXPECT_EQ(order.CollectionResponse.updatedUser.profile->tokens.Value(), 100);
+    });
+    std::optional<StoreStateProduct> tokens;
+    auto sub = RestClient::Store().GetIapStoreProducts().Subscribe([&](const std::vector<StoreStateProduct>& products) {
+        for (const auto& p : products)
+            if (p.iapPackage == "tokens_100") tokens = p;
+    });
+    TickUntil([&] { return tokens.has_value(); }, "the real-money products");
+    StorePurchasesController::StartPurchase(*tokens, 1, PurchaseInvoker::STORE);
+    TickUntil([&] { return !ends.empty(); }, "the end of the purchase");
+    frames.Advance(31);
+    EXPECT_EQ(ends, std::vector<std::string>{"finished"});
+    EXPECT_EQ(ServerTokens(), 100);
+    EXPECT_TRUE(queue->Queue().empty());
+    EXPECT_TRUE(queue->Held().empty());
+    EXPECT_FALSE(LoadingScreenManager::IsShown());
 }

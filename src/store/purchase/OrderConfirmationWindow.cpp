@@ -132,12 +132,7 @@ Template<OrderConfirmationWindow> OrderConfirmationWindowTemplate() {
         ui::Centred(rows, {1000, 240}, {0, 60});
         window->rewardRow = RewardViewTemplate();
         window->receivedResourceComponentObject = window->rewardRow.Instantiate(rows);
-        auto cost = StoreCostView(panel, {0, -110});
-        window->costImage = cost.first;
-        window->costValueText = cost.second;
-        window->defaultCurrencySprite = StoreSprites::DefaultCurrency;
-        window->tokensCurrencySprite = StoreSprites::Tokens;
-        window->coinsCurrencySprite = StoreSprites::Coins;
+        PlaceStorePrice(*window, panel, {0, -110});
         window->adCurrencySprite = StoreSprites::Advert;
         window->confirmButton = ui::MakeButton("ConfirmButton", panel, {360, 100}, {-200, -240}, I18n::Get("CONFIRM"));
         window->cancelButton = ui::MakeButton("CancelButton", panel, {360, 100}, {200, -240}, I18n::Get("CANCEL"));

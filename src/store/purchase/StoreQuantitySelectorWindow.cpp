@@ -179,12 +179,7 @@ Template<StoreQuantitySelectorWindow> StoreQuantitySelectorWindowTemplate() {
         window->quantityInput = input->AddComponent<InputField>();
         window->plusButton = ui::MakeButton("PlusButton", panel, {100, 100}, {260, 20}, "+");
         window->plusButtonImage = window->plusButton->gameObject().GetComponent<Image>();
-        auto cost = StoreCostView(panel, {0, -110});
-        window->costImage = cost.first;
-        window->costValueText = cost.second;
-        window->defaultCurrencySprite = StoreSprites::DefaultCurrency;
-        window->tokensCurrencySprite = StoreSprites::Tokens;
-        window->coinsCurrencySprite = StoreSprites::Coins;
+        PlaceStorePrice(*window, panel, {0, -110});
         window->confirmButton = ui::MakeButton("ConfirmButton", panel, {360, 100}, {-200, -260}, I18n::Get("CONFIRM"));
         window->confirmButtonImage = window->confirmButton->gameObject().GetComponent<Image>();
         window->cancelButton = ui::MakeButton("CancelButton", panel, {360, 100}, {200, -260}, I18n::Get("CANCEL"));

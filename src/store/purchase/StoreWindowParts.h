@@ -21,4 +21,15 @@ struct StoreSprites {
 std::pair<platform::Ref<platform::Image>, platform::Ref<platform::Text>> StoreCostView(
     const platform::Ref<platform::GameObject>& panel, platform::Vector2 offset);
 
+// Gives a purchase window its price row and the price icons it shows in it.
+template <class Window>
+void PlaceStorePrice(Window& window, const platform::Ref<platform::GameObject>& panel, platform::Vector2 offset) {
+    auto [image, text] = StoreCostView(panel, offset);
+    window.costImage = image;
+    window.costValueText = text;
+    window.defaultCurrencySprite = StoreSprites::DefaultCurrency;
+    window.tokensCurrencySprite = StoreSprites::Tokens;
+    window.coinsCurrencySprite = StoreSprites::Coins;
+}
+
 }  // namespace game

@@ -66,15 +66,20 @@ struct StoreOrderRequest {
 };
 JSON_DECLARE(StoreOrderRequest);
 
-// The server's order. unitPrice is in the unit price type (0 for an in-app order, whose price is the
-// phone store's); iapPackage names the phone-store product to pay with.
-struct StoreOrderResponse {
+// What every order of the server says of itself. unitPrice is in the unit price type (0 for an
+// in-app order, whose price is the phone store's); iapPackage names the phone-store product to pay
+// with.
+struct StoreOrderHeader {
     std::string id;
     std::int32_t quantity = 0;
     double unitPrice = 0;
     StorePriceType unitPriceType = StorePriceType::IAP;
     bool isIapPurchase = false;
     std::optional<std::string> iapPackage;
+};
+
+// The server's order.
+struct StoreOrderResponse : StoreOrderHeader {
     std::vector<StoreOrderResponseItem> items;
 
     // The items as reward components, in order, times the quantity. Throws std::overflow_error when
@@ -131,13 +136,7 @@ struct CreateOrderResponseItem {
 };
 JSON_DECLARE(CreateOrderResponseItem);
 
-struct CreateOrderResponse {
-    std::string id;
-    std::int32_t quantity = 0;
-    double unitPrice = 0;
-    StorePriceType unitPriceType = StorePriceType::IAP;
-    bool isIapPurchase = false;
-    std::optional<std::string> iapPackage;
+struct CreateOrderResponse : StoreOrderHeader {
     std::vector<CreateOrderResponseItem> items;
     std::optional<game::Reward> reward;
 };

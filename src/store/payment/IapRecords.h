@@ -18,15 +18,9 @@ struct IapPackage {
 };
 
 // A paid purchase as the phone store reported it: the catalogue product id, the transaction and its
-// receipt, the localized price paid and its currency, and the store that took the money.
-struct CompleteIapPurchaseRequest {
-    std::string iapPackage;
-    std::string transactionId;
-    std::string transactionToken;
-    double price = 0;
-    std::string transactionCurrency;
-    AppStore appStore = AppStore::GOOGLE_PLAY;
-};
+// receipt, the localized price paid and its currency, and the store that took the money (the members
+// of the completion request, built by the payment service; not sent as such).
+struct CompleteIapPurchaseRequest : CompleteIapOrderRequest {};
 
 // The one result of a payment. On success Data holds the payment and, for a payment of a server
 // order, Completion the order's completion, already stored in the buyer's resend queue and held

@@ -248,8 +248,8 @@ Purchaser::Stored Purchaser::StoreCompletion(const platform::StoreProduct& purch
     if (!order) return Stored::NoOrder;
     CompleteIapOrderRequestModel model;
     model.orderId = order->id;
-    model.completeIapOrderRequest = {order->iapPackage.value_or(purchased.id), data.transactionId, data.transactionToken,
-                                     data.price, data.transactionCurrency, data.appStore};
+    model.completeIapOrderRequest = data;
+    model.completeIapOrderRequest.iapPackage = order->iapPackage.value_or(purchased.id);
     model.storeOrderResponse = *order;
     if (forOpenPayment)
         queue->Hold(model);

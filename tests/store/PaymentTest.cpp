@@ -86,13 +86,23 @@ TEST_F(Payment, APaidPurchaseIsStoredBeforeItIsConfirmedAndACancelledOneLeavesNo
     frames.Advance(31);
     EXPECT_EQ(CompletionsSent(), 0u);
 
+    // A second start while one waits ends the first, which would otherwise wait for ever.
+    std::optional<IapPurchaseResult> replaced;
+    auto waiting = Purchaser::PurchaseIapPackageById("tokens_100", Order("o3")).Subscribe([&](const IapPurchaseResult& r) {
+        replaced = r;
+    });
+    frames.Tick(2);
     store->holdPurchases = false;
     store->outcomes = {Outcome::UserCancelled};
     const auto cancelled = Pay(Order("o2"));
     EXPECT_FALSE(cancelled.IsSuccessful);
     EXPECT_FALSE(cancelled.Data.has_value());
     EXPECT_EQ(cancelled.PurchaseFailureReason, platform::PurchaseFailureReason::UserCancelled);
-    EXPECT_EQ(Stored("PENDING_IAP_ORDERS_17"), "[]");
+    ASSERT_TRUE(replaced.has_value());
+    EXPECT_EQ(replaced->PurchaseFailureReason, platform::PurchaseFailureReason::ExistingPurchasePending);
+    // The replaced start's order is still remembered for its late payment; the cancelled one's is not.
+    EXPECT_NE(Stored("PENDING_IAP_ORDERS_17").find("\"o3\""), std::string::npos);
+    EXPECT_EQ(Stored("PENDING_IAP_ORDERS_17").find("\"o2\""), std::string::npos);
     EXPECT_EQ(queue->Held().size(), 1u);
 }
 

@@ -125,6 +125,13 @@ platform::Observable<IapPurchaseResult> Purchaser::StartPayment(const std::strin
         orders.push_back(*order);
         SavePendingOrders(orders);
     }
+    if (_paymentOpen) {
+        // The earlier start's caller would otherwise wait for ever; its order stays remembered, so a
+        // late payment of it is still stored and queued.
+        auto earlier = _purchaseResultSubject;
+        earlier.OnNext({false, std::nullopt, platform::PurchaseFailureReason::ExistingPurchasePending, std::nullopt});
+        earlier.OnCompleted();
+    }
     _purchaseResultSubject = platform::Subject<IapPurchaseResult>();
     _paymentOpen = true;
     _openPackage = packageId;

@@ -1,6 +1,7 @@
 // The one payment service: it builds the catalogue of consumable products from the server's package
 // list, pays through the phone store, checks each receipt on the device and turns the store's
-// callbacks into one IapPurchaseResult per payment start (a fresh stream at every start).
+// callbacks into one IapPurchaseResult per payment start (a fresh stream at every start; a start
+// made while another waits ends the waiting one with ExistingPurchasePending).
 //
 // A paid purchase is never confirmed to the phone store before its completion is stored in the
 // buyer's resend queue: the payment of a server order remembers the order (stored for the player)

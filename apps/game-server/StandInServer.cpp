@@ -158,6 +158,8 @@ std::vector<std::int32_t> ReadSlotIds(const std::filesystem::path& dataDir, bool
 StandInServer::StandInServer(ServerOptions options) : options_(std::move(options)) {
     if (options_.spinReportKey.size() != platform::Aes128Cbc::kKeySize)
         throw ServerSetupError("the spin-report key must be exactly 16 characters");
+    if (!options_.storeDataDir.empty()) store_ = StandInStore::FromDataDir(options_.storeDataDir);
+    store_.userJson = [this](const Player& player) { return UserJson(player); };
     if (options_.playersFile.empty()) return;
     LockPlayersFile();
     try {
@@ -397,6 +399,7 @@ void StandInServer::Route() {
     http.Post("/rest/game-tutorial", guarded([this](const httplib::Request& req) {
                   return ClaimTutorialReward(req.get_header_value("Authorization"));
               }));
+    RouteStore();
     // Refused calls are worth seeing when playing locally; answered ones would drown them.
     if (options_.logRefusals)
         http.set_logger([](const httplib::Request& req, const httplib::Response& res) {
@@ -753,6 +756,76 @@ StandInServer::Reply StandInServer::ClaimTutorialReward(const std::string& autho
     });
 }
 
+void StandInServer::RouteStore() {
+    auto guarded = [](auto handler) {
+        return [handler](const httplib::Request& req, httplib::Response& res) {
+            Reply reply;
+            try {
+                reply = handler(req);
+            } catch (const std::exception& e) {
+                reply = {500, ErrorBody(std::string("internal error: ") + e.what())};
+            }
+            res.status = reply.status;
+            res.set_content(reply.body, "application/json");
+        };
+    };
+    auto withPlayer = [this](const httplib::Request& req, auto call) {
+        return WithPlayer(req.get_header_value("Authorization"), [&](Player& p) {
+            const StoreReply reply = call(p);
+            return Reply{reply.status, reply.body};
+        });
+    };
+    auto& http = *http_;
+    http.Get("/dict/store/iap-package/consumables",
+             guarded([this](const httplib::Request&) { return Reply{200, store_.PackageList()}; }));
+    http.Get("/sandbox-store/products", guarded([this](const httplib::Request&) {
+                 std::lock_guard lock(mutex_);
+                 return Reply{200, store_.SandboxProducts()};
+             }));
+    http.Post("/sandbox-store/purchase", guarded([this](const httplib::Request& req) {
+                  std::lock_guard lock(mutex_);
+                  const auto reply = store_.SandboxPurchase(req.body);
+                  return Reply{reply.status, reply.body};
+              }));
+    http.Get("/rest/store/state", guarded([this, withPlayer](const httplib::Request& req) {
+                 return withPlayer(req, [&](Player& p) { return StoreReply{200, store_.State(p, NowMillis())}; });
+             }));
+    http.Get("/rest/store/iap-products", guarded([this, withPlayer](const httplib::Request& req) {
+                 return withPlayer(req, [&](Player& p) { return StoreReply{200, store_.IapProducts(p, NowMillis())}; });
+             }));
+    http.Post("/rest/store/orders", guarded([this, withPlayer](const httplib::Request& req) {
+                  return withPlayer(req, [&](Player& p) { return store_.CreateOrder(p, req.body, NowMillis()); });
+              }));
+    http.Post(R"(/rest/store/orders/([^/]+)/complete)", guarded([this, withPlayer](const httplib::Request& req) {
+                  const std::string id = req.matches[1];
+                  return withPlayer(req, [&](Player& p) { return store_.CompleteOrder(p, id, NowMillis()); });
+              }));
+    http.Post(R"(/rest/store/orders/([^/]+)/complete-iap)", guarded([this, withPlayer](const httplib::Request& req) {
+                  const std::string id = req.matches[1];
+                  return withPlayer(req, [&](Player& p) {
+                      return store_.CompleteIapOrder(p, id, req.body, players_, NowMillis());
+                  });
+              }));
+    http.Post(R"(/rest/store/orders/([^/]+)/cancel)", guarded([this, withPlayer](const httplib::Request& req) {
+                  const std::string id = req.matches[1];
+                  return withPlayer(req, [&](Player& p) { return store_.CancelOrder(p, id); });
+              }));
+    http.Post("/rest/store/daily-offers/reset", guarded([this, withPlayer](const httplib::Request& req) {
+                  const bool coupon = req.get_param_value("useAdCoupon") == "True";
+                  return withPlayer(req, [&](Player& p) { return store_.ResetDailyOffer(p, coupon); });
+              }));
+    http.Post(R"(/rest/store/ad-products/(-?\d+)/purchase)", guarded([this, withPlayer](const httplib::Request& req) {
+                  const bool coupon = req.get_param_value("useAdCoupon") == "True";
+                  std::int32_t id = 0;
+                  try {
+                      id = std::stoi(req.matches[1]);
+                  } catch (const std::exception&) {
+                      return Reply{404, ErrorBody("there is no advert product " + std::string(req.matches[1]))};
+                  }
+                  return withPlayer(req, [&](Player& p) { return store_.PurchaseAdProduct(p, id, coupon, NowMillis()); });
+              }));
+}
+
 Player* StandInServer::Authorised(const std::string& authorization) const {
     auto token = accessTokens_.find(BearerToken(authorization));
     if (token == accessTokens_.end()) return nullptr;
@@ -873,6 +946,9 @@ std::string StandInServer::UserJson(const Player& player) const {
     user.misc->spinBoxSpinsCounter = player.spinBoxSpins;
     user.misc->appRated = player.appRated;
     user.misc->tutorialAvailable = player.tutorialAvailable;
+    user.misc->adStreak.SetValue(player.adStreak);
+    user.misc->purchasesStreak.SetValue(player.purchasesStreak);
+    profile.adCoupons.SetValue(player.adCoupons);
     user.notificationSettings.emplace();
     user.notificationSettings->clubRewardsNotificationEnabled = player.clubRewardsNotifications;
     user.notificationSettings->missedDayStreakNotificationEnabled = player.missedDayStreakNotifications;
@@ -886,7 +962,13 @@ std::string StandInServer::UserJson(const Player& player) const {
 void StandInServer::Save() const {
     if (options_.playersFile.empty()) return;
     nlohmann::json list = nlohmann::json::array();
-    for (const auto& p : players_)
+    for (const auto& p : players_) {
+        nlohmann::json orders = nlohmann::json::array();
+        for (const auto& o : p->orders)
+            orders.push_back({{"id", o.id}, {"productId", o.productId}, {"quantity", o.quantity}, {"status", o.status},
+                              {"transactionId", o.transactionId}, {"result", o.result}});
+        nlohmann::json next = nlohmann::json::object();
+        for (const auto& [product, at] : p->productNextPurchase) next[std::to_string(product)] = at;
         list.push_back({{"id", p->id},
                         {"provider", p->provider},
                         {"providerUserId", p->providerUserId},
@@ -909,7 +991,14 @@ void StandInServer::Save() const {
                         {"missedDayStreakNotifications", p->missedDayStreakNotifications},
                         {"bronzeWheelNotifications", p->bronzeWheelNotifications},
                         {"appRated", p->appRated},
-                        {"tutorialAvailable", p->tutorialAvailable}});
+                        {"tutorialAvailable", p->tutorialAvailable},
+                        {"adCoupons", p->adCoupons},
+                        {"adStreak", p->adStreak},
+                        {"purchasesStreak", p->purchasesStreak},
+                        {"productNextPurchase", next},
+                        {"orders", orders},
+                        {"ordersPlaced", p->ordersPlaced}});
+    }
     // A durable replace, so a reader never sees half a file and a power cut loses no booked spin.
     std::string error;
     if (!platform::ReplaceFileDurably(options_.playersFile, nlohmann::json{{"players", list}, {"nextId", nextPlayerId_}}.dump(2), error))
@@ -946,6 +1035,19 @@ void StandInServer::Load() {
             player->appRated = p.value("appRated", false);
             // Players of files from before the tutorial have played past it.
             player->tutorialAvailable = p.value("tutorialAvailable", false);
+            player->adCoupons = std::max(0, p.value("adCoupons", 0));
+            player->adStreak = std::clamp(p.value("adStreak", 0), 0, 5);
+            player->purchasesStreak = std::clamp(p.value("purchasesStreak", 0), 0, 5);
+            const auto nextPurchases = p.value("productNextPurchase", nlohmann::json::object());
+            for (const auto& [product, at] : nextPurchases.items())
+                if (const auto id = PathNumber(product); id && *id >= 0 && *id <= std::numeric_limits<std::int32_t>::max())
+                    player->productNextPurchase[static_cast<std::int32_t>(*id)] = at.get<std::int64_t>();
+            for (const auto& o : p.value("orders", nlohmann::json::array()))
+                player->orders.push_back({o.at("id").get<std::string>(), o.value("productId", 0), o.value("quantity", 1),
+                                          o.value("status", std::string("NEW")), o.value("transactionId", std::string()),
+                                          o.value("result", std::string())});
+            player->ordersPlaced = std::max<std::int64_t>(p.value("ordersPlaced", std::int64_t{0}),
+                                                          static_cast<std::int64_t>(player->orders.size()));
             if (player->coins < 0) throw ServerSetupError("a player has a negative balance");
             players_.push_back(std::move(player));
         }

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "apps/game-server/StandInSlotRooms.h"
+#include "apps/game-server/StandInStore.h"
 #include "platform/net/WebSocketServer.h"
 
 namespace httplib {
@@ -63,6 +64,19 @@ struct ServerOptions {
     // The spin box of the start-up information: the paid spins it needs and its loot box.
     std::int32_t spinBoxRequiredSpins = 50;
     std::int64_t spinBoxId = 1;
+    // The folder of the store's catalogue and sandbox key (data/); empty: a store with nothing to sell.
+    std::filesystem::path storeDataDir;
+};
+
+// A store order of a player: NEW until completed (COMPLETED, with the answer given, repeated to a
+// second completion) or cancelled (CANCELED).
+struct StandInOrder {
+    std::string id;
+    std::int32_t productId = 0;
+    std::int32_t quantity = 1;
+    std::string status = "NEW";
+    std::string transactionId;
+    std::string result;
 };
 
 // A signed-in player as the server keeps it.
@@ -95,6 +109,14 @@ struct Player {
     bool appRated = false;
     // The game tutorial is still to be played (its reward not yet claimed).
     bool tutorialAvailable = false;
+    // Single-use ad coupons, and the advert and purchase streaks (at most 5).
+    std::int32_t adCoupons = 0;
+    std::int32_t adStreak = 0;
+    std::int32_t purchasesStreak = 0;
+    // When each store product taken may be taken again (milliseconds since 1970-01-01 UTC).
+    std::map<std::int32_t, std::int64_t> productNextPurchase;
+    std::vector<StandInOrder> orders;
+    std::int64_t ordersPlaced = 0;
 };
 
 // Experience needed to leave a level.
@@ -184,6 +206,8 @@ private:
     // The game tutorial's completion reward, and its claim that credits it once and clears the flag.
     Reply TutorialReward(const std::string& authorization) const;
     Reply ClaimTutorialReward(const std::string& authorization);
+    // The store's calls (StandInStore), each with the signed-in player.
+    void RouteStore();
     void Save() const;  // caller holds the lock
     void Load();
     void LockPlayersFile();
@@ -202,6 +226,7 @@ private:
     std::int64_t nextPlayerId_ = 1;
     std::map<std::string, std::int64_t> accessTokens_;  // token -> player id
     StandInSlotRooms rooms_;
+    StandInStore store_;
 };
 
 }  // namespace gameserver

@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
         options.logRefusals = true;
         options.storeEvent = storeEvent;
         options.tutorialForNewPlayers = !pastTutorial;
+        options.storeDataDir = dataDir;
         gameserver::StandInServer server(std::move(options));
         if (playersFile.empty())
             std::cerr << kProgram << ": players are kept in memory only (no --players file)" << std::endl;

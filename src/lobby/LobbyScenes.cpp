@@ -23,6 +23,7 @@
 #include "lobby/promotions/AdsAssetsDataSource.h"
 #include "lobby/promotions/PromotionsBuilder.h"
 #include "startup/init/PromotionAssets.h"
+#include "store/StoreServices.h"
 #include "lobby/slots/MainMenuSlotsController.h"
 #include "lobby/slots/SlotsDataSource.h"
 #include "lobby/slots/SlotTile.h"
@@ -37,6 +38,7 @@
 #include "slots/engine/SlotConfigLoader.h"
 #include "slots/engine/navigator/SlotNavigator.h"
 #include "startup/scenes/StartupScenes.h"
+#include "store/purchase/PurchaseManagers.h"
 #include "ui/navigation/NavigationManager.h"
 #include "ui/tutorial/TutorialScene.h"
 #include "ui/navigation/UiScenes.h"
@@ -224,12 +226,14 @@ void CreateLobbyManagers(GlobalSlotsData global) {
     GameObject::Create("SlotsDataSource", root)->AddComponent<SlotsDataSource>(std::move(local));
     GameObject::Create("SlotsQuickPlayDataSource", root)->AddComponent<SlotsQuickPlayDataSource>();
     BuildShopAdsController(root);
+    CreatePurchaseManagers(root);
     if (!RuntimeDataRefreshController::instanceExists())
         GameObject::Create("RuntimeDataRefreshController", root)->AddComponent<RuntimeDataRefreshController>();
     // The notifications socket and its banners, over the lobby and the machines.
     GameObject::Create("UniversalWebSocketManager", root)->AddComponent<UniversalWebSocketManager>();
     GameObject::Create("InGameNotificationsDataSource", root)->AddComponent<InGameNotificationsDataSource>();
     BuildInGameNotifications(root);
+    AddStoreManagers(root);
     root->SetActive(true);
 }
 
@@ -284,6 +288,8 @@ void BuildLobbyScene() { BuildLobby(); }
 void RegisterLobbyScenes(SceneManager& scenes) {
     // Start-up loads the promotions' assets before the lobby exists.
     PromotionAssets::SetLoader(AdsAssetsDataSource::LoadAdsData);
+    // Start-up starts the phone store's payments before the lobby exists.
+    RegisterStorePayments();
     scenes.Register(kLobbySceneName, BuildLobbyScene);
     scenes.Register(kLobbySceneAlias, BuildLobbyScene);
 }

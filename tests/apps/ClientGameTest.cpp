@@ -14,12 +14,17 @@
 #include "apps/client/Scenes.h"
 #include "apps/client/Terminal.h"
 #include "apps/game-server/StandInServer.h"
+#include "foundation/AccessToken.h"
 #include "foundation/GameData.h"
+#include "foundation/json/JsonSettings.h"
 #include "foundation/model/User.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Audio.h"
 #include "platform/services/NumberFormat.h"
 #include "platform/services/PushMessaging.h"
+#include "store/payment/Purchaser.h"
+#include "store/payment/StorePurchasesCacheManager.h"
+#include "support/LogCapture.h"
 #include "support/game/GameServerFixture.h"
 #include "ui/levelup/LevelUpEffect.h"
 
@@ -83,6 +88,7 @@ gameserver::ServerOptions Options() {
     options.startingCoins = 250000;
     // These games are about other things than the game tutorial (the scripted game plays it).
     options.tutorialForNewPlayers = false;
+    options.storeDataDir = KV_DATA_DIR;
     return options;
 }
 
@@ -363,3 +369,38 @@ TEST_F(ClientGame, ThePlayersLobbyOffersNoTestMachine) {
 }
 
 }  // namespace
+
+// Would catch a client that starts without the phone store's catalogue, a lobby without the buyer's
+// queue, or a queue whose delivered completion neither credits the player nor shows the reward.
+TEST_F(ClientGame, TheStoreStartsWithItsCatalogueAndTheQueueDeliversAPaidPurchase) {
+    testsupport::LogCapture log;
+    RunUntil([&] { return terminal.FindTappable("Accept") || terminal.FindTappable("Classic"); }, "the lobby");
+    if (terminal.FindTappable("Accept")) Type("tap accept");
+    RunUntil([&] { return game::Purchaser::instanceExists() && game::Purchaser::instance()->IsInitialized(); },
+             "the catalogue");
+    bool listed = false;
+    for (const auto& entry : log.Entries())
+        listed = listed || (entry.message.find("[Purchaser]: Iap packages") == 0 &&
+                            entry.message.find("tokens_100 available: True price: $0.99") != std::string::npos);
+    EXPECT_TRUE(listed);
+    RunUntil([&] { return game::StorePurchasesCacheManager::instanceExists() && game::AccessToken::Current(); },
+             "the buyer's queue");
+
+    // A purchase paid in the sandbox store whose completion waits in the queue.
+    httplib::Client standInClient("127.0.0.1", standInPort);
+    const httplib::Headers bearer{{"Authorization", "Bearer " + *game::AccessToken::Current()}};
+    auto placed = standInClient.Post("/rest/store/orders", bearer, R"({"quantity":1,"variantId":201})", "application/json");
+    ASSERT_EQ(placed->status, 200) << placed->body;
+    const auto order = game::JsonSettings::Deserialize<game::StoreOrderResponse>(placed->body);
+    const auto paid = game::JsonSettings::Parse(
+        standInClient.Post("/sandbox-store/purchase", R"({"productId":"tokens_100"})", "application/json")->body);
+    game::CompleteIapOrderRequestModel completion;
+    completion.orderId = order.id;
+    completion.completeIapOrderRequest = {"tokens_100", paid.at("transactionId").get<std::string>(),
+                                          paid.at("receipt").get<std::string>(), 0.99, "USD",
+                                          game::AppStore::GOOGLE_PLAY};
+    completion.storeOrderResponse = order;
+    game::StorePurchasesCacheManager::Instance()->CacheRequestFailure(completion);
+    RunUntil([&] { return game::GameData::User()->profile->tokens.Value() == 100; }, "the tokens");
+    RunUntil([&] { return static_cast<bool>(terminal.FindTappable("Collect")); }, "the rewards window");
+}

@@ -59,6 +59,8 @@ LobbyTest::LobbyTest() {
     game::AppRateDialogDataSource::Reset();
     server.On("GET", "/rest/game-event", testsupport::Reply::Ok("{}"));
     server.On("GET", "/rest/app/rate/reward", testsupport::Reply::Ok(R"({"components":[{"type":"COINS","value":25000}]})"));
+    // The real-money products the purchase road caches on entry.
+    server.On("GET", "/rest/store/iap-products", testsupport::Reply::Ok("[]"));
     game::RegisterLobbyScenes(frames.engine().scenes());
     game::RegisterUiScenes(frames.engine().scenes());
     // The run's managers (localisation, remote configuration, the session) come first, as after

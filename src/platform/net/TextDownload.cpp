@@ -46,13 +46,16 @@ DownloadError::DownloadError(std::string errorText, std::string text, std::int64
       status_(status) {}
 
 Observable<std::string> DownloadText(std::string url, HttpHeaderList headers) {
-    return Observable<std::string>::Create([url = std::move(url), headers = std::move(headers)](
-                                               const Observer<std::string>& o) {
+    HttpRequest request;
+    request.url = std::move(url);
+    request.headers = std::move(headers);
+    return SendText(std::move(request));
+}
+
+Observable<std::string> SendText(HttpRequest request) {
+    return Observable<std::string>::Create([request = std::move(request)](const Observer<std::string>& o) {
         auto cancel = std::make_shared<Cancellation>();
-        HttpRequest request;
-        request.url = url;
-        request.headers = headers;
-        Engine::Current().routines().Start(Download(std::move(request), o, cancel));
+        Engine::Current().routines().Start(Download(request, o, cancel));
         return Disposable([cancel] {
             cancel->cancelled = true;
             if (auto exchange = cancel->exchange) exchange->Abort();

@@ -31,5 +31,7 @@ private:
 };
 
 Observable<std::string> DownloadText(std::string url, HttpHeaderList headers);
+// The same for any request (a POST with a body, say).
+Observable<std::string> SendText(HttpRequest request);
 
 }  // namespace platform

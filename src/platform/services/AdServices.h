@@ -1,16 +1,22 @@
-// The advertising SDKs that start-up initialises: the rewarded-video ad SDK, whose completion
-// callback reports each network adapter's state and may come on any thread, and the mediation SDK,
-// started with the platform's app key and never awaited. The desktop has no ad networks: the SDK
-// completes at once with no adapters and the mediation only records its key. Tests hold the
-// completion and release it when they like, from any thread. Showing a rewarded advert goes through
-// RewardedAdPlayer: the desktop has none ready, and tests script each answer.
+// The advertising SDKs: the rewarded-video ad SDK that start-up initialises (its completion callback
+// reports each network adapter's state and may come on any thread), AdMob's rewarded adverts, and
+// the mediation SDK (started with the platform's app key, with its rewarded video and the app's
+// pause and resume passed to it). Advert events reach their handlers on the main thread.
+//
+// The desktop has sandbox networks: the ad SDK completes at once with no adapters; an AdMob advert
+// loads on the next frame, and a shown advert of either network rewards the player and closes after
+// 5 s of game time. Tests script every outcome instead (ScriptedAdMob, ScriptedAdMediation).
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "platform/rx/Disposable.h"
 #include "platform/services/PlatformService.h"
 
 namespace platform {
@@ -49,64 +55,181 @@ private:
     int initializations_ = 0;
 };
 
+// ---- AdMob ----------------------------------------------------------------------------------------
+
+// One AdMob rewarded advert for a unit id: loaded once with a default request, shown once. After
+// Destroy it raises no event.
+class AdMobRewardedAd {
+public:
+    struct Events {
+        std::function<void()> loaded;
+        std::function<void(const std::string& error)> failedToLoad;
+        std::function<void()> opening;
+        std::function<void()> userEarnedReward;
+        std::function<void()> closed;
+        std::function<void(const std::string& error)> failedToShow;
+    };
+    virtual ~AdMobRewardedAd() = default;
+    virtual void SetEvents(Events events) = 0;
+    virtual void LoadAd() = 0;
+    virtual bool IsLoaded() const = 0;
+    virtual void Show() = 0;
+    virtual void Destroy() = 0;
+};
+
+class AdMobAds {
+public:
+    virtual ~AdMobAds() = default;
+    // May throw (a unit id the SDK refuses, the SDK not ready).
+    virtual std::shared_ptr<AdMobRewardedAd> CreateRewardedAd(const std::string& adUnitId) = 0;
+
+    static AdMobAds& Get();
+};
+
+// ---- Mediation ------------------------------------------------------------------------------------
+
 class AdMediation {
 public:
+    struct RewardedVideoEvents {
+        std::function<void(const std::string& adUnit)> opened;
+        std::function<void(const std::string& adUnit)> closed;
+        std::function<void(const std::string& error)> showFailed;
+        std::function<void()> rewarded;
+    };
     virtual ~AdMediation() = default;
     virtual void Init(const std::string& appKey) = 0;
+    // Follows the rewarded video's events until the id is removed.
+    virtual std::uint64_t AddRewardedVideoListener(RewardedVideoEvents events) = 0;
+    virtual void RemoveRewardedVideoListener(std::uint64_t id) = 0;
+    virtual bool IsRewardedVideoAvailable() = 0;
+    virtual void ShowRewardedVideo(const std::string& placement) = 0;
+    virtual void OnApplicationPause(bool paused) = 0;
 
     static AdMediation& Get();
-};
 
-// The desktop and test mediation alike: records the keys it was started with.
-class RecordingAdMediation final : public AdMediation {
-public:
-    RecordingAdMediation() = default;
-    explicit RecordingAdMediation(Engine&) {}
-    void Init(const std::string& appKey) override;
-    std::vector<std::string> appKeys;
-};
-
-// How one rewarded advert ended: watched to the end, skipped with an ad coupon (FINISHED with
-// adSkipped), cancelled by the player, none ready, or failed while showing.
-enum class AdShowResult { FINISHED, SKIPPED, ERROR_NOT_READY, ERROR_FAILED };
-struct AdShowOutcome {
-    AdShowResult result = AdShowResult::ERROR_FAILED;
-    bool adSkipped = false;
-};
-
-// Shows one rewarded advert for a placement and reports its end once, on the main thread.
-class RewardedAdPlayer {
-public:
-    using Done = std::function<void(const AdShowOutcome&)>;
-    virtual ~RewardedAdPlayer() = default;
-    virtual void Show(const std::string& placement, Done done) = 0;
-
-    static RewardedAdPlayer& Get();
-};
-
-// No ad network on the desktop: every request ends at once with ERROR_NOT_READY.
-class DesktopRewardedAdPlayer final : public RewardedAdPlayer {
-public:
-    explicit DesktopRewardedAdPlayer(Engine&) {}
-    void Show(const std::string& placement, Done done) override;
-};
-
-// Holds each request until the test answers it; main thread only.
-class ScriptedRewardedAdPlayer final : public RewardedAdPlayer {
-public:
-    void Show(const std::string& placement, Done done) override;
-    // Ends the oldest held request; false when none is held.
-    bool Answer(const AdShowOutcome& outcome);
-    std::vector<std::string> placements;
+protected:
+    // For implementations: every listener's handler of one event, in the order they were added.
+    template <class Fn>
+    void ForEachListener(Fn fn) {
+        const auto copy = listeners_;
+        for (const auto& [id, events] : copy) fn(events);
+    }
+    std::uint64_t Add(RewardedVideoEvents events);
+    void Remove(std::uint64_t id);
 
 private:
-    std::vector<Done> pending_;
+    std::vector<std::pair<std::uint64_t, RewardedVideoEvents>> listeners_;
+    std::uint64_t nextListener_ = 1;
+};
+
+// ---- Desktop sandbox ------------------------------------------------------------------------------
+
+// How long a sandbox advert plays before it rewards the player and closes, in game time.
+inline constexpr double kSandboxAdvertSeconds = 5.0;
+
+class SandboxAdMob final : public AdMobAds {
+public:
+    explicit SandboxAdMob(Engine& engine) : engine_(engine) {}
+    std::shared_ptr<AdMobRewardedAd> CreateRewardedAd(const std::string& adUnitId) override;
+
+private:
+    Engine& engine_;
+};
+
+class SandboxAdMediation final : public AdMediation {
+public:
+    SandboxAdMediation() = default;
+    explicit SandboxAdMediation(Engine& engine) : engine_(&engine) {}
+    void Init(const std::string& appKey) override;
+    std::uint64_t AddRewardedVideoListener(RewardedVideoEvents events) override { return Add(std::move(events)); }
+    void RemoveRewardedVideoListener(std::uint64_t id) override { Remove(id); }
+    bool IsRewardedVideoAvailable() override { return !playing_; }
+    void ShowRewardedVideo(const std::string& placement) override;
+    void OnApplicationPause(bool paused) override;
+
+    std::vector<std::string> appKeys;
+    int pauses = 0;
+    int resumes = 0;
+
+private:
+    Engine* engine_ = nullptr;
+    bool playing_ = false;
+    Disposable timer_;
+};
+
+// ---- Test doubles ---------------------------------------------------------------------------------
+
+// What a scripted advert does when it is loaded or shown; Hold waits for the test to call the events.
+enum class ScriptedLoad { Loaded, FailToLoad, Hold };
+enum class ScriptedShow { RewardThenClose, CloseWithoutReward, FailToShow, FailToShowThenClose, Hold };
+
+class ScriptedAdMobRewardedAd final : public AdMobRewardedAd {
+public:
+    ScriptedAdMobRewardedAd(std::string unitId, ScriptedLoad load, ScriptedShow show)
+        : unitId(std::move(unitId)), load_(load), show_(show) {}
+    void SetEvents(Events events) override { events_ = std::move(events); }
+    void LoadAd() override;
+    bool IsLoaded() const override { return loaded_ && !destroyed; }
+    void Show() override;
+    void Destroy() override { destroyed = true; }
+
+    // The events, raised by hand (nothing once destroyed).
+    void Loaded();
+    void FailLoad(const std::string& error);
+    void Open();
+    void Reward();
+    void Close();
+    void FailShow(const std::string& error);
+
+    const std::string unitId;
+    int loads = 0;
+    int shows = 0;
+    bool destroyed = false;
+
+private:
+    Events events_;
+    ScriptedLoad load_;
+    ScriptedShow show_;
+    bool loaded_ = false;
+};
+
+class ScriptedAdMob final : public AdMobAds {
+public:
+    std::shared_ptr<AdMobRewardedAd> CreateRewardedAd(const std::string& adUnitId) override;
+    // What each new advert does, oldest first; when empty, load and show as the defaults say.
+    std::deque<ScriptedLoad> loads;
+    ScriptedLoad defaultLoad = ScriptedLoad::Loaded;
+    ScriptedShow show = ScriptedShow::RewardThenClose;
+    // Creating an advert throws this text when set.
+    std::string createError;
+    std::vector<std::shared_ptr<ScriptedAdMobRewardedAd>> ads;
+};
+
+class ScriptedAdMediation final : public AdMediation {
+public:
+    void Init(const std::string& appKey) override { appKeys.push_back(appKey); }
+    std::uint64_t AddRewardedVideoListener(RewardedVideoEvents events) override { return Add(std::move(events)); }
+    void RemoveRewardedVideoListener(std::uint64_t id) override { Remove(id); }
+    bool IsRewardedVideoAvailable() override { return available; }
+    void ShowRewardedVideo(const std::string& placement) override;
+    void OnApplicationPause(bool paused) override { ++(paused ? pauses : resumes); }
+
+    // The events, raised by hand for every listener.
+    void Open(const std::string& adUnit = "video");
+    void Reward();
+    void Close(const std::string& adUnit = "video");
+    void FailShow(const std::string& error);
+
+    bool available = true;
+    ScriptedShow show = ScriptedShow::Hold;
+    std::vector<std::string> appKeys;
+    std::vector<std::string> shownPlacements;
+    int pauses = 0;
+    int resumes = 0;
 };
 
 inline RewardedAdSdk& RewardedAdSdk::Get() { return PlatformService<RewardedAdSdk, DesktopRewardedAdSdk>(); }
-inline RewardedAdPlayer& RewardedAdPlayer::Get() {
-    return PlatformService<RewardedAdPlayer, DesktopRewardedAdPlayer>();
-}
-inline AdMediation& AdMediation::Get() { return PlatformService<AdMediation, RecordingAdMediation>(); }
+inline AdMobAds& AdMobAds::Get() { return PlatformService<AdMobAds, SandboxAdMob>(); }
+inline AdMediation& AdMediation::Get() { return PlatformService<AdMediation, SandboxAdMediation>(); }
 
 }  // namespace platform

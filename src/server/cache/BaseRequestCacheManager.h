@@ -9,13 +9,19 @@
 // the player whose requests it holds: it is saved only under that player's key, and when another
 // player signs in the old queue stays where it is and the new player's is loaded and sent. Before
 // sign-in nothing is stored. A stored text that cannot be read is moved aside under a key of its own
-// and logged, so no later save overwrites it. A single-instance component; main thread only.
+// and logged, so no later save overwrites it. A failure the concrete queue calls a refusal for good
+// takes the request out (OnRefusedForGood keeps it) and the next one goes at once.
+// A request the caller sends itself can be held: it is stored with the queue (after the queued
+// ones), so a restart sends it, but this run leaves it to the caller until it is dropped (accepted)
+// or queued (failed). A single-instance component; main thread only.
 // (Templates need the JSON helpers, so this header brings in the JSON library.)
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,8 +55,12 @@ public:
 
     // Queues a failed request at the tail, stores the queue and starts sending unless a send or its
     // wait is under way.
+    // A request already queued is not queued twice; a held one moves to the queue.
     void CacheRequestFailure(const TRequest& requestData) {
         FollowSignedInPlayer();
+        auto same = [&](const TRequest& r) { return IsSameRequest(r, requestData); };
+        if (std::any_of(queue.begin(), queue.end(), same)) return;
+        std::erase_if(held, same);
         queue.push_back(requestData);
         SaveData();
         if (!isRunning) TryToSendData();
@@ -65,6 +75,32 @@ public:
 
     bool IsRunning() const { return isRunning; }
     const std::deque<TRequest>& Queue() const { return queue; }
+    const std::vector<TRequest>& Held() const { return held; }
+
+    using Match = std::function<bool(const TRequest&)>;
+
+    // Stores a request the caller is sending itself.
+    void Hold(const TRequest& requestData) {
+        FollowSignedInPlayer();
+        held.push_back(requestData);
+        SaveData();
+    }
+    // The held request was accepted: it leaves the store.
+    void DropHeld(const Match& match) {
+        if (std::erase_if(held, match) > 0) SaveData();
+    }
+    // The held request failed: it joins the queue's tail and is sent as any queued one.
+    void QueueHeld(const Match& match) {
+        auto found = std::find_if(held.begin(), held.end(), match);
+        if (found == held.end()) return;
+        TRequest request = *found;
+        held.erase(found);
+        CacheRequestFailure(request);
+    }
+    // Whether a queued or held request matches.
+    bool Holds(const Match& match) const {
+        return std::any_of(queue.begin(), queue.end(), match) || std::any_of(held.begin(), held.end(), match);
+    }
 
 protected:
     virtual std::string PrefsKey() const = 0;
@@ -72,6 +108,11 @@ protected:
     virtual platform::Observable<TResponse> RequestObservable(const TRequest& requestData) = 0;
     virtual void OnDataSent(const TResponse& response, const TRequest& requestData) = 0;
     virtual void OnSendingFail(std::exception_ptr exception) = 0;
+    // Whether two requests are one (queued once); none are by default.
+    virtual bool IsSameRequest(const TRequest&, const TRequest&) const { return false; }
+    // A failure that sending again cannot mend; none by default.
+    virtual bool IsRefusedForGood(std::exception_ptr) const { return false; }
+    virtual void OnRefusedForGood(const TRequest&, std::exception_ptr) {}
 
     void Start() override {
         LoadData();
@@ -103,6 +144,7 @@ private:
     void LoadData() {
         _owner = detail::SignedInPlayerId();
         queue.clear();
+        held.clear();
         const auto key = GetPrefsKey();
         if (!key) return;
         const std::string text = detail::LoadStoredRequests(*key);
@@ -123,7 +165,9 @@ private:
     void SaveData() {
         const auto key = GetPrefsKey();
         if (!key || detail::SignedInPlayerId() != _owner) return;
-        detail::StoreRequests(*key, JsonSettings::Serialize(std::vector<TRequest>(queue.begin(), queue.end())));
+        std::vector<TRequest> stored(queue.begin(), queue.end());
+        stored.insert(stored.end(), held.begin(), held.end());
+        detail::StoreRequests(*key, JsonSettings::Serialize(stored));
     }
 
     void TryToSendData() {
@@ -140,7 +184,13 @@ private:
                 OnDataSent(response, head);
                 TryToSendData();
             },
-            [this](std::exception_ptr error) {
+            [this, head](std::exception_ptr error) {
+                if (IsRefusedForGood(error)) {
+                    Dequeue();
+                    OnRefusedForGood(head, error);
+                    TryToSendData();
+                    return;
+                }
                 _wait = this->StartRoutine(TryDelayedDequeue());
                 OnSendingFail(error);
             });
@@ -159,6 +209,7 @@ private:
 
     bool isRunning = false;
     std::deque<TRequest> queue;
+    std::vector<TRequest> held;
     std::optional<std::int64_t> _owner;
     platform::Disposable _request;
     std::optional<platform::RoutineHandle> _wait;

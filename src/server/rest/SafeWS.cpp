@@ -4,8 +4,6 @@
 
 namespace game {
 
-JSON_RECORD(SafeProductResponse)
-
 platform::Observable<SafeProductResponse> SafeWS::GetSafeResponse() {
     return rest::Get<SafeProductResponse>(RestUrl() + "/safe", rest::Token::Yes, RetryPolicy::Attempts(3, 2));
 }

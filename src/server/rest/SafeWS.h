@@ -4,13 +4,9 @@
 #include "foundation/json/JsonFwd.h"
 #include "platform/rx/Observable.h"
 #include "server/rest/BaseWS.h"
+#include "server/rest/StoreRecords.h"
 
 namespace game {
-
-// The safe's members are the store feature's; until it adds them an answer is only checked to be a
-// JSON object. The spin answer carries the same record.
-struct SafeProductResponse {};
-JSON_DECLARE(SafeProductResponse);
 
 class SafeWS : public BaseWS {
 public:

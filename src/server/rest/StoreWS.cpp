@@ -5,13 +5,6 @@
 
 namespace game {
 
-JSON_RECORD(StoreStateResponse)
-JSON_RECORD(StoreStateProduct)
-JSON_RECORD(StoreOrderRequest)
-JSON_RECORD(StoreOrderResponse)
-JSON_RECORD(StorePurchaseAdProductResponse)
-JSON_RECORD(CompleteIapOrderRequest)
-JSON_RECORD(CreateOrderResponse)
 JSON_RECORD(CompleteIapOrderRequestModel, orderId, completeIapOrderRequest, storeOrderResponse)
 
 // The order ids are the server's, but they are encoded like any text: an id holding "/", "?" or "#"

@@ -13,26 +13,9 @@
 #include "platform/rx/Observable.h"
 #include "platform/rx/Unit.h"
 #include "server/rest/BaseWS.h"
+#include "server/rest/StoreRecords.h"
 
 namespace game {
-
-// The store's records. Their members are the store feature's; until it adds them a reply is only
-// checked to be a JSON object, and a request goes out as the empty object.
-struct StoreStateResponse {};
-JSON_DECLARE(StoreStateResponse);
-struct StoreStateProduct {};
-JSON_DECLARE(StoreStateProduct);
-struct StoreOrderRequest {};
-JSON_DECLARE(StoreOrderRequest);
-struct StoreOrderResponse {};
-JSON_DECLARE(StoreOrderResponse);
-struct StorePurchaseAdProductResponse {};
-JSON_DECLARE(StorePurchaseAdProductResponse);
-struct CompleteIapOrderRequest {};
-JSON_DECLARE(CompleteIapOrderRequest);
-// The order placed for the random-reward event's remaining rewards.
-struct CreateOrderResponse {};
-JSON_DECLARE(CreateOrderResponse);
 
 // The completion of an order paid in the platform's store, as the resend queue keeps it: the
 // server's order id, the completion request sent as the body, and the order it completes (kept for

@@ -20,7 +20,7 @@
 #include "platform/services/Preferences.h"
 #include "startup/common/StartupSettings.h"
 #include "startup/init/PromotionAssets.h"
-#include "startup/init/Purchaser.h"
+#include "startup/init/PurchasingStart.h"
 #include "startup/init/ServerInitialInfoDataSource.h"
 #include "ui/dialogs/DialogBuilder.h"
 #include "ui/dialogs/DialogWindow.h"
@@ -68,7 +68,7 @@ platform::Routine GameInitializationController::GameLoadingTask() {
     co_await versionChecked;
     co_await LoadAssetsData();
     if (gdprWindowController) co_await gdprWindowController->TryToShowGDPRWindow();
-    Purchaser::Initialize();
+    PurchasingStart::Initialize();
     GameData::IsInitialized() = true;
     GameAnalytics::LogEvent("game_loaded");
 }

@@ -10,7 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/tween/UiTweens.h"
 #include "ui/dialogs/DialogBuilder.h"
-#include "ui/standins/AdsController.h"
+#include "ui/standins/NeighbourServices.h"
 
 namespace game {
 
@@ -96,7 +96,7 @@ void RewardsWindow::DoubleReward() {
     if (_adRequestRunning || _wasRewardDoubled) return;
     _adRequestRunning = true;
     auto self = RefAs<RewardsWindow>();
-    AdsController::ShowAd(I18n::Get("WATCH_AD"), kDoubleRewardPlacement)
+    NeighbourServices::ShowAd(I18n::Get("WATCH_AD"), kDoubleRewardPlacement)
         .Subscribe(
             [self](const AdsResult& result) {
                 if (self) self->OnAdResult(result.result, result.adSkipped);
@@ -112,19 +112,19 @@ void RewardsWindow::DoubleReward() {
         .AddTo(*this);
 }
 
-void RewardsWindow::OnAdResult(platform::AdShowResult result, bool adSkipped) {
+void RewardsWindow::OnAdResult(AdsResultType result, bool adSkipped) {
     _adRequestRunning = false;
     switch (result) {
-        case platform::AdShowResult::ERROR_NOT_READY:
+        case AdsResultType::ERROR_NOT_READY:
             DialogBuilder::ShowSimpleInformationDialog(I18n::Get("NO_ADS_AVAILABLE"));
             break;
-        case platform::AdShowResult::FINISHED:
+        case AdsResultType::FINISHED:
             _wasRewardDoubled = true;
             if (doubleButton) doubleButton->gameObject().SetActive(false);
             Publish({true, adSkipped});
             break;
-        case platform::AdShowResult::SKIPPED: break;
-        case platform::AdShowResult::ERROR_FAILED:
+        case AdsResultType::SKIPPED: break;
+        case AdsResultType::ERROR_FAILED:
             DialogBuilder::ShowSimpleInformationDialog(I18n::Get("ERROR_OCCURED_TRY_AGAIN_LATER"));
             break;
     }

@@ -14,10 +14,10 @@
 #include "platform/rx/Disposable.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subject.h"
-#include "platform/services/AdServices.h"
 #include "platform/services/Audio.h"
 #include "platform/toolkit/Button.h"
 #include "platform/toolkit/Text.h"
+#include "ui/ads/AdsResult.h"
 #include "ui/rewards/RewardsSpawner.h"
 #include "ui/windows/BaseWindowScript.h"
 
@@ -64,7 +64,7 @@ private:
     void Show(const Reward& reward, const std::string& title, bool deferred, bool showDoubleButton);
     void Collect();
     void DoubleReward();
-    void OnAdResult(platform::AdShowResult result, bool adSkipped);
+    void OnAdResult(AdsResultType result, bool adSkipped);
     void Publish(DeferredModeCallback choice);
 
     bool _deferredMode = false;

@@ -59,4 +59,10 @@ std::optional<NeighbourServices::SlotSpins> NeighbourServices::LoadedSlotSpins()
     return hook ? hook() : std::nullopt;
 }
 
+NeighbourServices::AdRequest NeighbourServices::ShowAd(const std::string& message, const std::string& placement) {
+    auto hook = current().showAd;
+    if (hook) return hook(message, placement);
+    return AdRequest::Return(AdsResult{false, AdsResultType::ERROR_NOT_READY});
+}
+
 }  // namespace game

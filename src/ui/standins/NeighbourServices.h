@@ -1,5 +1,5 @@
 // What the interface layer needs of the subsystems built above it (sign-in and lobby, the slot
-// engine), which it cannot call directly: each is a hook those subsystems install when they come,
+// engine, the store), which it cannot call directly: each is a hook those subsystems install when they come,
 // with a stand-in until then. An engine service, so every engine (the client's, each test's) starts
 // with the stand-ins. Main thread only.
 #pragma once
@@ -8,10 +8,12 @@
 #include <functional>
 #include <vector>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "foundation/model/SlotData.h"
 #include "platform/rx/Observable.h"
+#include "ui/ads/AdsResult.h"
 
 namespace platform {
 class Engine;
@@ -47,6 +49,11 @@ public:
     // won, bet per paid spin), or none without a machine. Stand-in: none.
     using SlotSpins = platform::Observable<std::pair<std::int64_t, std::int64_t>>;
     std::function<std::optional<SlotSpins>()> loadedSlotSpins;
+    // The store's AdsController.ShowAd: one rewarded-advert request (the ad-choice window, the
+    // coupons, the advert), a cold stream of one result. Stand-in: no advert network, so every
+    // request ends at once with ERROR_NOT_READY.
+    using AdRequest = platform::Observable<AdsResult>;
+    std::function<AdRequest(const std::string& message, const std::string& placement)> showAd;
 
     static NeighbourServices& current();
 
@@ -57,6 +64,7 @@ public:
     static std::vector<SlotData> AllSlotsData();
     static std::vector<LevelBet> AvailableBets(std::int32_t level);
     static std::optional<SlotSpins> LoadedSlotSpins();
+    static AdRequest ShowAd(const std::string& message, const std::string& placement);
 };
 
 }  // namespace game

@@ -87,14 +87,16 @@ TEST_F(FeatureEndpoints, EachOperationSendsItsRowRetriesAsItsPolicySaysAndReadsI
         {"GetIapStoreProducts", Op([&] { return store.GetIapStoreProducts(); }), "GET", "/rest/store/iap-products",
          "/rest/store/iap-products", true, nullptr, 2, 2, "[{},{}]"},
         {"CreateOrder", Op([&] { return store.CreateOrder({}); }), "POST", "/rest/store/orders", "/rest/store/orders",
-         true, "{}", 2, 2, "{}"},
+         true, R"({"quantity":1,"variantId":0})", 2, 2, "{}"},
         {"PurchaseAdProduct", Op([&] { return store.PurchaseAdProduct(17, true); }), "POST",
          "/rest/store/ad-products/17/purchase", "/rest/store/ad-products/17/purchase?useAdCoupon=True", true, "", 1, 1,
          "{}"},
         {"CompleteOrder", Op([&] { return store.CompleteOrder("ord-9"); }), "POST", "/rest/store/orders/ord-9/complete",
          "/rest/store/orders/ord-9/complete", true, "", 3, 3, "{}"},
         {"CompleteIapOrder", Op([&] { return store.CompleteIapOrder(iap); }), "POST",
-         "/rest/store/orders/ord-9/complete-iap", "/rest/store/orders/ord-9/complete-iap", true, "{}", 3, 3, "{}"},
+         "/rest/store/orders/ord-9/complete-iap", "/rest/store/orders/ord-9/complete-iap", true,
+         R"({"iapPackage":"","transactionId":"","transactionToken":"","price":0.0,"transactionCurrency":"","appStore":"GOOGLE_PLAY"})",
+         3, 3, "{}"},
         {"CancelOrder", Op([&] { return store.CancelOrder("ord-9"); }), "POST", "/rest/store/orders/ord-9/cancel",
          "/rest/store/orders/ord-9/cancel", true, "", 2, 2, ""},
         {"ResetDailyOffer", Op([&] { return store.ResetDailyOffer(false); }), "POST", "/rest/store/daily-offers/reset",
@@ -399,12 +401,13 @@ TEST_F(FeatureEndpoints, InAppCompletionSendsOnlyTheInnerRequest) {
     TickUntil([&] { return out.Done(); }, "the reply");
     ASSERT_EQ(server.RequestCount(), 1u);
     const auto sent = server.Requests()[0];
-    EXPECT_EQ(sent.body, "{}");
+    EXPECT_EQ(sent.body, JsonSettings::Serialize(model.completeIapOrderRequest));
     EXPECT_EQ(sent.body.find("ord-51"), std::string::npos);
     EXPECT_EQ(sent.body.find("storeOrderResponse"), std::string::npos);
     // The model itself, as the resend queue stores it, keeps all three.
-    EXPECT_EQ(JsonSettings::Serialize(model),
-              R"({"orderId":"ord-51","completeIapOrderRequest":{},"storeOrderResponse":{}})");
+    const std::string stored = JsonSettings::Serialize(model);
+    EXPECT_EQ(stored.rfind(R"({"orderId":"ord-51","completeIapOrderRequest":{)", 0), 0u) << stored;
+    EXPECT_NE(stored.find(R"("storeOrderResponse":{"id":"")"), std::string::npos) << stored;
 }
 
 // A server-issued text or a sort argument holding "/", "?", "&" or "#" would otherwise change the path

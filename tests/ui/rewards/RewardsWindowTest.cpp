@@ -1,21 +1,22 @@
-// The rewards window in both modes with a scripted advert player, the all-rewards dialog, and the
+// The rewards window in both modes with scripted advert requests, the all-rewards dialog, and the
 // grid that lays rewards out.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "foundation/i18n/I18n.h"
 #include "platform/engine/GameObject.h"
-#include "platform/services/AdServices.h"
-#include "platform/services/PlatformService.h"
 #include "platform/toolkit/LayoutGroup.h"
 #include "support/UiTestScene.h"
 #include "ui/dialogs/DialogWindow.h"
 #include "ui/rewards/RewardsTemplates.h"
-#include "ui/standins/AdsController.h"
+#include "ui/standins/NeighbourServices.h"
 #include "ui/support/UiFixture.h"
 #include "ui/windows/WindowsSpawner.h"
 
 using namespace game;
-using platform::AdShowResult;
 using platform::Ref;
 
 namespace {
@@ -24,11 +25,38 @@ using Choice = RewardsWindow::DeferredModeCallback;
 
 Reward Of(std::vector<RewardComponent> components) { return Reward{0, 0, std::move(components)}; }
 
+// The store's advert requests as the window sees them: each held until the test answers it; while
+// one is held, another is refused as the store's controller refuses it.
+struct ScriptedAds {
+    std::vector<std::string> placements;
+    std::vector<platform::Observer<AdsResult>> pending;
+
+    void Install() {
+        NeighbourServices::current().showAd = [this](const std::string&, const std::string& placement) {
+            return platform::Observable<AdsResult>::Create([this, placement](const platform::Observer<AdsResult>& o) {
+                placements.push_back(placement);
+                if (!pending.empty()) {
+                    o.OnError(std::make_exception_ptr(std::logic_error("Ad request is already in progress")));
+                    return platform::Disposable();
+                }
+                pending.push_back(o);
+                return platform::Disposable();
+            });
+        };
+    }
+    bool Answer(const AdsResult& result) {
+        if (pending.empty()) return false;
+        auto o = pending.front();
+        pending.erase(pending.begin());
+        o.OnNext(result);
+        o.OnCompleted();
+        return true;
+    }
+};
+
 class RewardsWindowTest : public uitest::UiFixture {
 protected:
-    RewardsWindowTest()
-        : ads(platform::InstallPlatformService<platform::RewardedAdPlayer>(
-              std::make_shared<platform::ScriptedRewardedAdPlayer>())) {}
+    RewardsWindowTest() { ads.Install(); }
 
     // A deferred window whose choices and completion are recorded, past its entry.
     Ref<RewardsWindow> Deferred(const Reward& reward = Of({{RewardType::COINS, 500}})) {
@@ -44,7 +72,7 @@ protected:
     }
     std::size_t Views(const RewardsWindow& window) { return window.rewardsSpawner->SpawnedRewardObjects().size(); }
 
-    platform::ScriptedRewardedAdPlayer& ads;
+    ScriptedAds ads;
     std::vector<Choice> choices;
     int completions = 0;
 };
@@ -75,7 +103,7 @@ TEST_F(RewardsWindowTest, AWatchedOrCouponSkippedAdvertPublishesTheDoubleAndKeep
         auto window = Deferred();
         Tap(window->doubleButton->gameObject());
         ASSERT_EQ(ads.placements.back(), "double-reward");
-        ASSERT_TRUE(ads.Answer({AdShowResult::FINISHED, coupon}));
+        ASSERT_TRUE(ads.Answer({coupon, AdsResultType::FINISHED}));
         EXPECT_EQ(choices, (std::vector<Choice>{{true, coupon}}));
         EXPECT_EQ(completions, 1);
         EXPECT_FALSE(window->doubleButton->gameObject().activeSelf());
@@ -92,13 +120,13 @@ TEST_F(RewardsWindowTest, AWatchedOrCouponSkippedAdvertPublishesTheDoubleAndKeep
 
 // Catches a failed advert that changes the window, or shows the wrong text.
 TEST_F(RewardsWindowTest, AnAdvertNotReadyOrFailedShowsItsTextAndLeavesTheWindow) {
-    const std::pair<AdShowResult, const char*> cases[] = {{AdShowResult::ERROR_NOT_READY, "NO_ADS_AVAILABLE"},
-                                                          {AdShowResult::ERROR_FAILED, "ERROR_OCCURED_TRY_AGAIN_LATER"}};
+    const std::pair<AdsResultType, const char*> cases[] = {{AdsResultType::ERROR_NOT_READY, "NO_ADS_AVAILABLE"},
+                                                           {AdsResultType::ERROR_FAILED, "ERROR_OCCURED_TRY_AGAIN_LATER"}};
     auto window = Deferred();
     for (const auto& [result, key] : cases) {
         SCOPED_TRACE(key);
         Tap(window->doubleButton->gameObject());
-        ASSERT_TRUE(ads.Answer({result, false}));
+        ASSERT_TRUE(ads.Answer({false, result}));
         auto dialog = InformationDialog();
         ASSERT_TRUE(dialog);
         EXPECT_EQ(dialog->messageText->text(), I18n::Get(key));
@@ -109,7 +137,7 @@ TEST_F(RewardsWindowTest, AnAdvertNotReadyOrFailedShowsItsTextAndLeavesTheWindow
     }
     // A cancelled advert changes nothing either, and the doubled reward is ignored.
     Tap(window->doubleButton->gameObject());
-    ASSERT_TRUE(ads.Answer({AdShowResult::SKIPPED, false}));
+    ASSERT_TRUE(ads.Answer({false, AdsResultType::SKIPPED}));
     EXPECT_FALSE(InformationDialog());
     window->UpdateWithDoubledReward(Of({{RewardType::COINS, 1}, {RewardType::COINS, 2}, {RewardType::COINS, 3}}));
     EXPECT_EQ(Views(*window), 1u);
@@ -121,26 +149,26 @@ TEST_F(RewardsWindowTest, ASecondTapWhileTheAdvertRunsSendsNothingAndARefusalCha
     Tap(window->doubleButton->gameObject());
     Tap(window->doubleButton->gameObject());
     EXPECT_EQ(ads.placements.size(), 1u);
-    ASSERT_TRUE(ads.Answer({AdShowResult::SKIPPED, false}));
+    ASSERT_TRUE(ads.Answer({false, AdsResultType::SKIPPED}));
 
-    // Another feature's advert runs: the controller refuses the window's request.
-    AdsController::ShowAd("other", "store-free-coins").Subscribe();
+    // Another feature's advert runs: the store refuses the window's request.
+    NeighbourServices::ShowAd("other", "store-free-coins").Subscribe();
     log.Clear();
     Tap(window->doubleButton->gameObject());
-    EXPECT_EQ(ads.placements.size(), 2u);
-    EXPECT_TRUE(log.Contains(platform::LogLevel::Exception, AdsController::kRequestInProgress) ||
-                log.Contains(platform::LogLevel::Error, AdsController::kRequestInProgress));
+    EXPECT_EQ(ads.placements.size(), 3u);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Exception, "Ad request is already in progress") ||
+                log.Contains(platform::LogLevel::Error, "Ad request is already in progress"));
     EXPECT_TRUE(window->doubleButton->gameObject().activeSelf());
-    ASSERT_TRUE(ads.Answer({AdShowResult::SKIPPED, false}));
+    ASSERT_TRUE(ads.Answer({false, AdsResultType::SKIPPED}));
     // The window may ask again once the other advert ended.
     Tap(window->doubleButton->gameObject());
-    EXPECT_EQ(ads.placements.size(), 3u);
+    EXPECT_EQ(ads.placements.size(), 4u);
+    EXPECT_EQ(ads.pending.size(), 1u);
 }
 
-// Catches a plain window that offers the double, a blank title that shows, or the desktop's answer.
+// Catches a plain window that offers the double, a blank title that shows, or the stand-in's answer.
 TEST_F(RewardsWindowTest, APlainWindowShowsTheRewardWithoutTheDoubleButton) {
-    platform::InstallPlatformService<platform::RewardedAdPlayer>(
-        std::make_shared<platform::DesktopRewardedAdPlayer>(frames.engine()));
+    NeighbourServices::current().showAd = nullptr;
     auto window = WindowsSpawner::instance()->RewardsWindow();
     window->ShowRewardsWindow(Of({{RewardType::COINS, 5}, {RewardType::TOKENS, 1}}), "   ");
     EXPECT_FLOAT_EQ(window->CanvasGroup().alpha(), 0);
@@ -149,10 +177,10 @@ TEST_F(RewardsWindowTest, APlainWindowShowsTheRewardWithoutTheDoubleButton) {
     EXPECT_FALSE(window->titleText->gameObject().activeSelf());
     EXPECT_FALSE(window->doubleButton->gameObject().activeSelf());
     EXPECT_EQ(Views(*window), 2u);
-    // The desktop has no advert: asked anyway, it answers not ready.
-    std::vector<AdShowResult> results;
-    AdsController::ShowAd("m", "double-reward").Subscribe([&](const AdsResult& r) { results.push_back(r.result); });
-    EXPECT_EQ(results, std::vector<AdShowResult>{AdShowResult::ERROR_NOT_READY});
+    // Without the store there is no advert: asked anyway, the stand-in answers not ready.
+    std::vector<AdsResultType> results;
+    NeighbourServices::ShowAd("m", "double-reward").Subscribe([&](const AdsResult& r) { results.push_back(r.result); });
+    EXPECT_EQ(results, std::vector<AdsResultType>{AdsResultType::ERROR_NOT_READY});
 }
 
 // Catches the limit cutting the list in the wrong place, or the all-rewards dialog not opening.

@@ -1,0 +1,344 @@
+#include "apps/game-server/StandInStore.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <limits>
+
+#include "apps/game-server/StandInServer.h"
+#include "foundation/json/JsonException.h"
+#include "foundation/json/JsonSettings.h"
+#include "foundation/rewards/CollectRewardResponse.h"
+#include "platform/crypto/Signature.h"
+#include "platform/services/ReceiptValidator.h"
+#include "server/rest/StoreWS.h"
+
+namespace gameserver {
+
+namespace {
+
+constexpr const char* kGroups[] = {"coins", "tokens", "daily", "adCoupons"};
+
+StoreReply Refuse(int status, const std::string& message) {
+    return {status, nlohmann::json{{"message", message}, {"hash", "stand-in"}}.dump(
+                        -1, ' ', false, nlohmann::json::error_handler_t::replace)};
+}
+
+nlohmann::json ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw ServerSetupError("cannot read " + file.string());
+    auto json = nlohmann::json::parse(in, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) throw ServerSetupError(file.string() + " is not a JSON object");
+    return json;
+}
+
+bool CheckedAdd(std::int64_t& total, std::int64_t amount) {
+    if (amount > 0 && total > std::numeric_limits<std::int64_t>::max() - amount) return false;
+    total += amount;
+    return true;
+}
+
+StandInOrder* FindOrder(Player& player, const std::string& id) {
+    for (auto& order : player.orders)
+        if (order.id == id) return &order;
+    return nullptr;
+}
+
+}  // namespace
+
+StandInStore StandInStore::FromDataDir(const std::filesystem::path& dataDir) {
+    StandInStore store;
+    store.catalogue_ = ReadFile(dataDir / "store" / "catalogue.json");
+    const auto key = ReadFile(dataDir / "store" / "sandbox_store_key.json");
+    try {
+        store.privateKeyPem_ = key.at("privateKey").get<std::string>();
+        store.publicKeyPem_ = key.at("publicKey").get<std::string>();
+        store.bundleId_ = key.at("bundleId").get<std::string>();
+        platform::Signature::Verify(store.publicKeyPem_, "", "");
+        platform::Signature::Sign(store.privateKeyPem_, "");
+        for (const char* group : kGroups)
+            for (const auto& product : store.catalogue_.value(group, nlohmann::json::array()))
+                (void)game::JsonSettings::Deserialize<game::StoreStateProduct>(product.dump());
+    } catch (const std::exception& e) {
+        throw ServerSetupError(std::string("the store data is not valid: ") + e.what());
+    }
+    return store;
+}
+
+const nlohmann::json* StandInStore::FindProduct(std::int32_t id) const {
+    for (const char* group : kGroups)
+        if (catalogue_.contains(group))
+            for (const auto& product : catalogue_[group])
+                if (product.value("id", -1) == id) return &product;
+    return nullptr;
+}
+
+std::string StandInStore::PackageList() const {
+    nlohmann::json ids = nlohmann::json::array();
+    for (const char* group : kGroups)
+        for (const auto& product : catalogue_.value(group, nlohmann::json::array()))
+            if (product.value("priceType", "") == "IAP") ids.push_back(product.value("iapPackage", ""));
+    return ids.dump();
+}
+
+std::string StandInStore::SandboxProducts() const {
+    nlohmann::json list = nlohmann::json::array();
+    const auto prices = catalogue_.value("sandboxPrices", nlohmann::json::object());
+    for (const auto& [id, price] : prices.items())
+        list.push_back({{"id", id},
+                        {"available", true},
+                        {"localizedPriceString", price.value("text", "")},
+                        {"isoCurrencyCode", price.value("currency", "USD")},
+                        {"localizedPrice", price.value("price", 0.0)}});
+    return list.dump();
+}
+
+StoreReply StandInStore::SandboxPurchase(const std::string& body) {
+    const auto request = nlohmann::json::parse(body, nullptr, false);
+    if (!request.is_object() || !request.contains("productId") || !request["productId"].is_string())
+        return Refuse(400, "the purchase names no product");
+    const auto productId = request["productId"].get<std::string>();
+    if (!catalogue_.value("sandboxPrices", nlohmann::json::object()).contains(productId))
+        return Refuse(400, "the sandbox store sells no " + productId);
+    if (privateKeyPem_.empty()) return Refuse(503, "the sandbox store has no key");
+    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+    const std::string transaction = "sandbox-" + std::to_string(now) + "-" + std::to_string(++transactions_);
+    const auto receipt = platform::SignedReceipt::Issue(privateKeyPem_, bundleId_, {productId, now, transaction});
+    return {200, nlohmann::json{{"transactionId", transaction}, {"receipt", receipt}}.dump()};
+}
+
+nlohmann::json StandInStore::Wire(const nlohmann::json& product, const Player& player, std::int64_t now) const {
+    nlohmann::json wire = product;
+    wire.erase("cooldownSeconds");
+    const auto next = player.productNextPurchase.find(product.value("id", 0));
+    wire["nextPurchaseAvailableAt"] =
+        next != player.productNextPurchase.end() && next->second > now ? nlohmann::json(next->second) : nlohmann::json();
+    return wire;
+}
+
+std::string StandInStore::State(const Player& player, std::int64_t now) const {
+    auto list = [&](const char* group) {
+        nlohmann::json out = nlohmann::json::array();
+        for (const auto& product : catalogue_.value(group, nlohmann::json::array())) out.push_back(Wire(product, player, now));
+        return out;
+    };
+    nlohmann::json daily = nlohmann::json::array();
+    bool anyTaken = false;
+    for (const auto& product : list("daily")) {
+        const bool available = product["nextPurchaseAvailableAt"].is_null();
+        anyTaken = anyTaken || !available;
+        daily.push_back({{"product", product}, {"available", available}});
+    }
+    nlohmann::json state = {
+        {"storeLevel", catalogue_.value("storeLevel", nlohmann::json::object())},
+        {"dailyOffer", {{"nextReset", 0}, {"adResetAvailable", anyTaken}, {"offers", daily}}},
+        {"adCouponsOffer", {{"couponsCount", player.adCoupons}, {"timeCouponsEndTime", 0}, {"products", list("adCoupons")}}},
+        {"tokens", {{"products", list("tokens")}}},
+        {"coins", {{"products", list("coins")}}}};
+    // Read back through the client's record, so the answer has the client's shape.
+    return game::JsonSettings::Serialize(game::JsonSettings::Deserialize<game::StoreStateResponse>(state.dump()));
+}
+
+std::string StandInStore::IapProducts(const Player& player, std::int64_t now) const {
+    nlohmann::json out = nlohmann::json::array();
+    for (const char* group : kGroups)
+        for (const auto& product : catalogue_.value(group, nlohmann::json::array()))
+            if (product.value("priceType", "") == "IAP") out.push_back(Wire(product, player, now));
+    return out.dump();
+}
+
+StoreReply StandInStore::CreateOrder(Player& player, const std::string& body, std::int64_t now) {
+    game::StoreOrderRequest request;
+    try {
+        request = game::JsonSettings::Deserialize<game::StoreOrderRequest>(body);
+    } catch (const game::JsonException& e) {
+        return Refuse(400, std::string("the order is not valid: ") + e.what());
+    }
+    const auto* product = FindProduct(static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(request.variantId, std::numeric_limits<std::int32_t>::min(),
+                                 std::numeric_limits<std::int32_t>::max())));
+    if (!product) return Refuse(400, "there is no product " + std::to_string(request.variantId));
+    if (product->value("priceType", "") == "AD") return Refuse(400, "an advert product is claimed, not ordered");
+    const bool multiple = product->value("multipleProductOrdersSupported", false);
+    if (request.quantity < 1 || request.quantity > (multiple ? 1000 : 1))
+        return Refuse(400, "the quantity " + std::to_string(request.quantity) + " cannot be ordered");
+    const auto wire = Wire(*product, player, now);
+    if (!wire["nextPurchaseAvailableAt"].is_null()) return Refuse(400, "the product cannot be taken again yet");
+
+    StandInOrder order;
+    order.id = "ord-" + std::to_string(player.id) + "-" + std::to_string(++player.ordersPlaced);
+    order.productId = wire.value("id", 0);
+    order.quantity = request.quantity;
+    player.orders.push_back(order);
+
+    const bool iap = wire.value("priceType", "") == "IAP";
+    nlohmann::json items = nlohmann::json::array();
+    std::int64_t itemId = 0;
+    for (const auto& component : wire["reward"].value("components", nlohmann::json::array()))
+        items.push_back({{"id", ++itemId},
+                         {"value", component.value("value", std::int64_t{0})},
+                         {"modifier", component.contains("modifier") ? component["modifier"] : nlohmann::json()},
+                         {"type", component.value("type", "COINS")}});
+    const nlohmann::json answer = {{"id", order.id},
+                                   {"quantity", order.quantity},
+                                   {"unitPrice", iap ? 0 : wire.value("priceValue", std::int64_t{0})},
+                                   {"unitPriceType", wire.value("priceType", "COINS")},
+                                   {"isIapPurchase", iap},
+                                   {"iapPackage", wire["iapPackage"]},
+                                   {"items", items}};
+    return {200, answer.dump()};
+}
+
+StoreReply StandInStore::Grant(Player& player, const nlohmann::json& product, std::int32_t quantity,
+                               std::int64_t now) const {
+    game::Reward reward;
+    try {
+        reward = game::JsonSettings::Deserialize<game::Reward>(product["reward"].dump()).Multiply(quantity);
+    } catch (const std::exception& e) {
+        return Refuse(400, std::string("the reward cannot be granted: ") + e.what());
+    }
+    Player granted = player;
+    for (const auto& component : reward.components) {
+        bool fits = true;
+        if (component.type == game::RewardType::COINS) {
+            granted.previousCoins = granted.coins;
+            fits = CheckedAdd(granted.coins, component.value);
+        } else if (component.type == game::RewardType::TOKENS) {
+            fits = CheckedAdd(granted.tokens, component.value);
+        } else if (component.type == game::RewardType::AD_COUPON) {
+            std::int64_t coupons = granted.adCoupons;
+            fits = CheckedAdd(coupons, component.value) && coupons <= std::numeric_limits<std::int32_t>::max();
+            if (fits) granted.adCoupons = static_cast<std::int32_t>(coupons);
+        }
+        if (!fits) return Refuse(400, "the reward would overflow the balance");
+    }
+    if (const auto cooldown = product.value("cooldownSeconds", std::int64_t{0}); cooldown > 0)
+        granted.productNextPurchase[product.value("id", 0)] = now + cooldown * 1000;
+    if (product.value("priceType", "") == "IAP") granted.purchasesStreak = std::min(granted.purchasesStreak + 1, 5);
+    player = granted;
+    game::CollectRewardResponse response;
+    response.claimedReward = reward;
+    response.updatedUser = game::JsonSettings::Deserialize<game::User>(userJson(player));
+    return {200, game::JsonSettings::Serialize(response)};
+}
+
+StoreReply StandInStore::CompleteOrder(Player& player, const std::string& orderId, std::int64_t now) {
+    auto* order = FindOrder(player, orderId);
+    if (!order) return Refuse(404, "there is no order " + orderId);
+    if (order->status == "COMPLETED") return {200, order->result};
+    if (order->status != "NEW") return Refuse(400, "the order " + orderId + " is " + order->status);
+    const auto* product = FindProduct(order->productId);
+    if (!product) return Refuse(400, "the order's product is no longer sold");
+    const auto type = product->value("priceType", "");
+    if (type == "IAP") return Refuse(400, "an in-app order is completed with its receipt");
+    const std::int64_t unit = product->value("priceValue", std::int64_t{0});
+    if (unit < 0 || (unit > 0 && order->quantity > std::numeric_limits<std::int64_t>::max() / unit))
+        return Refuse(400, "the price is out of range");
+    const std::int64_t price = unit * order->quantity;
+    Player paid = player;
+    if (type == "TOKENS") {
+        if (paid.tokens < price) return Refuse(400, "not enough tokens");
+        paid.tokens -= price;
+    } else if (type == "COINS") {
+        if (paid.coins < price) return Refuse(400, "not enough coins");
+        paid.previousCoins = paid.coins;
+        paid.coins -= price;
+    }
+    auto reply = Grant(paid, *product, order->quantity, now);
+    if (reply.status != 200) return reply;
+    // The order lives in the copy too; it is the copy that becomes the player.
+    auto* booked = FindOrder(paid, orderId);
+    booked->status = "COMPLETED";
+    booked->result = reply.body;
+    player = paid;
+    return reply;
+}
+
+StoreReply StandInStore::CompleteIapOrder(Player& player, const std::string& orderId, const std::string& body,
+                                          const std::vector<std::unique_ptr<Player>>& everyone, std::int64_t now) {
+    game::CompleteIapOrderRequest request;
+    try {
+        request = game::JsonSettings::Deserialize<game::CompleteIapOrderRequest>(body);
+    } catch (const game::JsonException& e) {
+        return Refuse(400, std::string("the completion is not valid: ") + e.what());
+    }
+    auto* order = FindOrder(player, orderId);
+    if (!order) return Refuse(404, "there is no order " + orderId);
+    if (order->status == "COMPLETED") {
+        if (order->transactionId == request.transactionId) return {200, order->result};
+        return Refuse(400, "the order " + orderId + " was completed with another transaction");
+    }
+    if (order->status != "NEW") return Refuse(400, "the order " + orderId + " is " + order->status);
+    const auto* product = FindProduct(order->productId);
+    if (!product || product->value("priceType", "") != "IAP") return Refuse(400, "the order is not an in-app order");
+    std::vector<platform::PurchaseReceipt> receipts;
+    try {
+        receipts = platform::SignedReceiptValidator(publicKeyPem_, "", bundleId_).Validate(request.transactionToken);
+    } catch (const std::exception&) {
+        return Refuse(400, "the receipt was not issued by the store");
+    }
+    const std::string package = product->value("iapPackage", "");
+    const bool matches = std::any_of(receipts.begin(), receipts.end(), [&](const platform::PurchaseReceipt& r) {
+        return r.productID == package && r.transactionID == request.transactionId;
+    });
+    if (!matches || request.iapPackage != package)
+        return Refuse(400, "the receipt is not for the order's package " + package);
+    for (const auto& other : everyone)
+        for (const auto& used : other->orders)
+            if (used.transactionId == request.transactionId && used.status == "COMPLETED")
+                return Refuse(400, "the transaction was used by another order");
+    Player paid = player;
+    auto reply = Grant(paid, *product, order->quantity, now);
+    if (reply.status != 200) return reply;
+    auto* booked = FindOrder(paid, orderId);
+    booked->status = "COMPLETED";
+    booked->transactionId = request.transactionId;
+    booked->result = reply.body;
+    player = paid;
+    return reply;
+}
+
+StoreReply StandInStore::CancelOrder(Player& player, const std::string& orderId) {
+    auto* order = FindOrder(player, orderId);
+    if (!order) return Refuse(404, "there is no order " + orderId);
+    if (order->status == "COMPLETED") return Refuse(400, "the order " + orderId + " is completed");
+    order->status = "CANCELED";
+    return {200, "{}"};
+}
+
+StoreReply StandInStore::ResetDailyOffer(Player& player, bool useAdCoupon) {
+    if (useAdCoupon) {
+        if (player.adCoupons <= 0) return Refuse(400, "the player has no ad coupon");
+        --player.adCoupons;
+    }
+    for (const auto& product : catalogue_.value("daily", nlohmann::json::array()))
+        player.productNextPurchase.erase(product.value("id", 0));
+    player.adStreak = std::min(player.adStreak + 1, 5);
+    return {200, "{}"};
+}
+
+StoreReply StandInStore::PurchaseAdProduct(Player& player, std::int32_t productId, bool useAdCoupon,
+                                           std::int64_t now) {
+    const auto* product = FindProduct(productId);
+    if (!product || product->value("priceType", "") != "AD")
+        return Refuse(404, "there is no advert product " + std::to_string(productId));
+    if (const auto due = player.productNextPurchase.find(productId);
+        due != player.productNextPurchase.end() && due->second > now)
+        return Refuse(400, "the advert product is not available yet");
+    Player claimed = player;
+    if (useAdCoupon) {
+        if (claimed.adCoupons <= 0) return Refuse(400, "the player has no ad coupon");
+        --claimed.adCoupons;
+    }
+    const auto reply = Grant(claimed, *product, 1, now);
+    if (reply.status != 200) return reply;
+    player = claimed;
+    nlohmann::json answer = {{"claimRewardResponse", nlohmann::json::parse(reply.body)}, {"nextPurchaseAvailableAt", nullptr}};
+    if (const auto due = player.productNextPurchase.find(productId); due != player.productNextPurchase.end())
+        answer["nextPurchaseAvailableAt"] = due->second;
+    return {200, answer.dump()};
+}
+
+}  // namespace gameserver

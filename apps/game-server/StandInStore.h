@@ -1,0 +1,72 @@
+// The stand-in server's store: a sample catalogue (data/store/catalogue.json: coin packages for
+// tokens, token packages and an ad coupon for money, daily deals with an advert product and a free
+// one) and the sandbox phone store that the desktop client pays through. Coin and token orders are
+// paid from the balance; an in-app order is granted only for a receipt the sandbox issued (signed
+// with its development key, data/store/sandbox_store_key.json), for the order's package, with a
+// transaction no other order used; a repeated completion of a completed order answers the same
+// result and grants nothing more. Deals taken wait their product's cooldown; the daily reset (for an
+// advert, or an ad coupon spent) makes them available again and raises the advert streak. Not
+// thread-safe: the server calls it under its lock.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace gameserver {
+
+struct Player;
+
+struct StoreReply {
+    int status = 200;
+    std::string body;
+};
+
+class StandInStore {
+public:
+    // An empty store: no products, no sandbox.
+    StandInStore() = default;
+    // Reads the catalogue and the sandbox key from the data folder. Throws ServerSetupError.
+    static StandInStore FromDataDir(const std::filesystem::path& dataDir);
+
+    // The package list (no token) and the sandbox store.
+    std::string PackageList() const;
+    std::string SandboxProducts() const;
+    StoreReply SandboxPurchase(const std::string& body);
+
+    // The player's calls; `others` are every player, for the transaction check.
+    std::string State(const Player& player, std::int64_t now) const;
+    std::string IapProducts(const Player& player, std::int64_t now) const;
+    StoreReply CreateOrder(Player& player, const std::string& body, std::int64_t now);
+    StoreReply CompleteOrder(Player& player, const std::string& orderId, std::int64_t now);
+    StoreReply CompleteIapOrder(Player& player, const std::string& orderId, const std::string& body,
+                                const std::vector<std::unique_ptr<Player>>& everyone, std::int64_t now);
+    StoreReply CancelOrder(Player& player, const std::string& orderId);
+    StoreReply ResetDailyOffer(Player& player, bool useAdCoupon);
+    // The claim of an advert product after the advert, or with an ad coupon spent in its place
+    // (refused without one); a product taken waits its cooldown.
+    StoreReply PurchaseAdProduct(Player& player, std::int32_t productId, bool useAdCoupon, std::int64_t now);
+
+    // The player's JSON for answers; set by the server.
+    std::function<std::string(const Player&)> userJson;
+
+private:
+    const nlohmann::json* FindProduct(std::int32_t id) const;
+    nlohmann::json Wire(const nlohmann::json& product, const Player& player, std::int64_t now) const;
+    StoreReply Grant(Player& player, const nlohmann::json& product, std::int32_t quantity, std::int64_t now) const;
+
+    nlohmann::json catalogue_ = nlohmann::json::object();
+    std::string privateKeyPem_;
+    std::string publicKeyPem_;
+    std::string bundleId_;
+    std::int64_t transactions_ = 0;
+};
+
+}  // namespace gameserver

@@ -1,0 +1,14 @@
+// Where the store's services live. RegisterStorePayments installs the start-up chain's purchasing
+// starter: the Purchaser, on a root of its own kept for the run, then its Initialize.
+// AddStoreManagers puts the signed-in player's store managers (the store state, the owned loot
+// boxes, the in-app completion queue) under the lobby's managers; each is added once.
+#pragma once
+
+#include "platform/engine/GameObject.h"
+
+namespace game {
+
+void RegisterStorePayments();
+void AddStoreManagers(const platform::Ref<platform::GameObject>& root);
+
+}  // namespace game

@@ -1,0 +1,183 @@
+// The stand-in server's store and sandbox phone store, called in-process over loopback.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include "apps/game-server/StandInServer.h"
+#include "foundation/json/JsonSettings.h"
+#include "foundation/rewards/CollectRewardResponse.h"
+#include "platform/services/ReceiptValidator.h"
+#include "server/rest/AuthWS.h"
+#include "server/rest/StoreWS.h"
+#include "support/FrameDriver.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using game::JsonSettings;
+
+class StandInStoreTest : public ::testing::Test {
+protected:
+    StandInStoreTest() { StartServer(); }
+
+    void StartServer() {
+        client.reset();
+        server.reset();
+        gameserver::ServerOptions options;
+        options.spinReportKey = "test-spin-key-16";
+        options.playersFile = dir.path() / "players.json";
+        options.slotIds = {3};
+        options.storeDataDir = KV_DATA_DIR;
+        server = std::make_unique<gameserver::StandInServer>(options);
+        client = std::make_unique<httplib::Client>("127.0.0.1", server->Start(0));
+        game::AuthLoginRequest request;
+        request.providerUserId = "device-1";
+        auto res = client->Post("/auth/login", JsonSettings::Serialize(request), "application/json");
+        token = JsonSettings::Deserialize<game::UserLoginResponse>(res->body).accessToken;
+    }
+
+    httplib::Result Post(const std::string& path, const std::string& body = "") {
+        return client->Post(path, {{"Authorization", "Bearer " + token}}, body, "application/json");
+    }
+    game::StoreStateResponse State() {
+        auto res = client->Get("/rest/store/state", {{"Authorization", "Bearer " + token}});
+        EXPECT_EQ(res->status, 200) << res->body;
+        return JsonSettings::Deserialize<game::StoreStateResponse>(res->body);
+    }
+    game::StoreOrderResponse Order(std::int64_t product, int quantity = 1) {
+        auto res = Post("/rest/store/orders", JsonSettings::Serialize(game::StoreOrderRequest{quantity, product}));
+        EXPECT_EQ(res->status, 200) << res->body;
+        return JsonSettings::Deserialize<game::StoreOrderResponse>(res->body);
+    }
+    // A sandbox payment: the transaction and its receipt.
+    std::pair<std::string, std::string> Pay(const std::string& package) {
+        auto res = client->Post("/sandbox-store/purchase", R"({"productId":")" + package + R"("})", "application/json");
+        EXPECT_EQ(res->status, 200) << res->body;
+        const auto answer = JsonSettings::Parse(res->body);
+        return {answer.at("transactionId").get<std::string>(), answer.at("receipt").get<std::string>()};
+    }
+    static std::string Completion(const std::string& package, const std::pair<std::string, std::string>& paid) {
+        game::CompleteIapOrderRequest request{package, paid.first, paid.second, 0.99, "USD", game::AppStore::GOOGLE_PLAY};
+        return JsonSettings::Serialize(request);
+    }
+    static game::User UserOf(const httplib::Result& res) {
+        return JsonSettings::Deserialize<game::CollectRewardResponse>(res->body).updatedUser;
+    }
+
+    testsupport::FrameDriver frames;  // the client's clock, for what is free now
+    testsupport::TempDir dir;
+    std::unique_ptr<gameserver::StandInServer> server;
+    std::unique_ptr<httplib::Client> client;
+    std::string token;
+};
+
+}  // namespace
+
+// Catches a catalogue that the client cannot read, a package list that needs a token, or a sandbox
+// store that sells another list than the one the client is told to initialise.
+TEST_F(StandInStoreTest, TheCatalogueListsItsPackagesAndTheSandboxSellsThem) {
+    auto list = client->Get("/dict/store/iap-package/consumables");
+    ASSERT_EQ(list->status, 200);
+    const auto ids = JsonSettings::Deserialize<std::vector<std::string>>(list->body);
+    EXPECT_EQ(ids, (std::vector<std::string>{"tokens_100", "tokens_550", "ad_coupon_1"}));
+    const auto sold = JsonSettings::Parse(client->Get("/sandbox-store/products")->body);
+    EXPECT_EQ(sold.size(), ids.size());
+    const auto state = State();
+    ASSERT_TRUE(state.coins && state.tokens && state.dailyOffer && state.adCouponsOffer);
+    EXPECT_FALSE(state.coins->products.empty());
+    EXPECT_EQ(state.tokens->products[0].priceType, game::StorePriceType::IAP);
+    EXPECT_TRUE(state.AreFreeItemsAvailable());
+    EXPECT_EQ(client->Get("/rest/store/state")->status, 401);
+}
+
+// Catches an order paid twice, granted without the balance, or granted again by a repeated completion.
+TEST_F(StandInStoreTest, CoinOrdersArePaidFromTheTokensAndGrantedOnce) {
+    const auto tooDear = Order(101, 3);
+    EXPECT_EQ(Post("/rest/store/orders/" + tooDear.id + "/complete")->status, 400);
+    Post("/rest/user/add100tokens");
+    const auto order = Order(101, 3);
+    EXPECT_EQ(order.Reward().components[0].value, 300000);
+    auto done = Post("/rest/store/orders/" + order.id + "/complete");
+    ASSERT_EQ(done->status, 200) << done->body;
+    EXPECT_EQ(UserOf(done).profile->tokens.Value(), 70);
+    const auto coins = UserOf(done).profile->coins.Value();
+    auto again = Post("/rest/store/orders/" + order.id + "/complete");
+    EXPECT_EQ(again->body, done->body);
+    EXPECT_EQ(JsonSettings::Deserialize<game::User>(Post("/rest/user/add10tokens")->body).profile->coins.Value(), coins);
+    // A free deal, once: afterwards it waits and the reset is offered.
+    auto deal = Post("/rest/store/orders/" + Order(302).id + "/complete");
+    ASSERT_EQ(deal->status, 200);
+    EXPECT_EQ(Post("/rest/store/orders", R"({"quantity":1,"variantId":302})")->status, 400);
+    EXPECT_EQ(Post("/rest/store/orders", R"({"quantity":2,"variantId":302})")->status, 400);
+    const auto state = State();
+    EXPECT_TRUE(state.dailyOffer->adResetAvailable);
+    EXPECT_FALSE(state.dailyOffer->offers[1].available);
+    EXPECT_TRUE(state.dailyOffer->offers[1].product->nextPurchaseAvailableAt.has_value());
+}
+
+// Catches a grant for a receipt the sandbox did not issue, for another package, with a transaction
+// already used, or a second grant for a repeated completion; and a cancel that undoes a purchase.
+TEST_F(StandInStoreTest, InAppOrdersNeedTheirOwnIssuedReceipt) {
+    const auto order = Order(201);
+    ASSERT_TRUE(order.isIapPurchase);
+    EXPECT_EQ(order.iapPackage, "tokens_100");
+    EXPECT_EQ(Post("/rest/store/orders/" + order.id + "/complete")->status, 400);
+    const auto paid = Pay("tokens_100");
+    const auto path = "/rest/store/orders/" + order.id + "/complete-iap";
+    auto forged = paid;
+    forged.second = platform::SignedReceipt::Tamper(paid.second);
+    EXPECT_EQ(Post(path, Completion("tokens_100", forged))->status, 400);
+    EXPECT_EQ(Post(path, Completion("tokens_100", Pay("tokens_550")))->status, 400);
+    auto granted = Post(path, Completion("tokens_100", paid));
+    ASSERT_EQ(granted->status, 200) << granted->body;
+    EXPECT_EQ(UserOf(granted).profile->tokens.Value(), 100);
+    EXPECT_EQ(UserOf(granted).misc->purchasesStreak.Value(), 1);
+    EXPECT_EQ(Post(path, Completion("tokens_100", paid))->body, granted->body);
+    const auto other = Order(201);
+    EXPECT_EQ(Post("/rest/store/orders/" + other.id + "/complete-iap", Completion("tokens_100", paid))->status, 400);
+    EXPECT_EQ(Post("/rest/store/orders/" + order.id + "/cancel")->status, 400);
+    EXPECT_EQ(Post("/rest/store/orders/" + other.id + "/cancel")->status, 200);
+    EXPECT_EQ(Post("/rest/store/orders/" + other.id + "/complete-iap", Completion("tokens_100", Pay("tokens_100")))->status,
+              400);
+    EXPECT_EQ(Post("/rest/store/orders/nope/complete")->status, 404);
+}
+
+// Catches a coupon reset without a coupon, a streak past 5, or coupons, streaks and orders lost with
+// the players file.
+TEST_F(StandInStoreTest, TheDailyResetSpendsACouponOnlyWhenOneIsThereAndThePlayersFileKeepsIt) {
+    EXPECT_EQ(Post("/rest/store/daily-offers/reset?useAdCoupon=True")->status, 400);
+    const auto coupon = Order(401);
+    ASSERT_EQ(Post("/rest/store/orders/" + coupon.id + "/complete-iap", Completion("ad_coupon_1", Pay("ad_coupon_1")))->status,
+              200);
+    Post("/rest/store/orders/" + Order(302).id + "/complete");
+    EXPECT_EQ(Post("/rest/store/daily-offers/reset?useAdCoupon=True")->status, 200);
+    EXPECT_TRUE(State().dailyOffer->offers[1].available);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(Post("/rest/store/daily-offers/reset?useAdCoupon=False")->status, 200);
+    const auto order = Order(201);
+
+    StartServer();
+    const auto user = JsonSettings::Deserialize<game::User>(Post("/rest/user/add10tokens")->body);
+    EXPECT_EQ(user.profile->adCoupons.Value(), 0);
+    EXPECT_EQ(user.misc->adStreak.Value(), 5);
+    EXPECT_EQ(user.misc->purchasesStreak.Value(), 1);
+    EXPECT_EQ(Post("/rest/store/orders/" + order.id + "/complete-iap", Completion("tokens_100", Pay("tokens_100")))->status,
+              200);
+}
+
+// Catches an advert product claimed with a coupon the player does not have, a coupon not spent, a
+// product claimed again before its cooldown, or another product claimed as an advert product.
+TEST_F(StandInStoreTest, AnAdvertProductIsClaimedOnceItsCouponIsSpentAndWaitsItsCooldown) {
+    EXPECT_EQ(Post("/rest/store/ad-products/301/purchase?useAdCoupon=True")->status, 400);
+    const auto coupon = Order(401);
+    ASSERT_EQ(Post("/rest/store/orders/" + coupon.id + "/complete-iap", Completion("ad_coupon_1", Pay("ad_coupon_1")))->status,
+              200);
+    auto res = Post("/rest/store/ad-products/301/purchase?useAdCoupon=True");
+    ASSERT_EQ(res->status, 200) << res->body;
+    const auto claim = JsonSettings::Deserialize<game::StorePurchaseAdProductResponse>(res->body);
+    ASSERT_TRUE(claim.claimRewardResponse);
+    EXPECT_EQ(claim.claimRewardResponse->updatedUser.profile->adCoupons.Value(), 0);
+    EXPECT_EQ(claim.claimRewardResponse->updatedUser.profile->coins.Value(), 100000 + 25000);
+    EXPECT_TRUE(claim.nextPurchaseAvailableAt.has_value());
+    EXPECT_EQ(Post("/rest/store/ad-products/301/purchase?useAdCoupon=False")->status, 400);
+    EXPECT_EQ(Post("/rest/store/ad-products/302/purchase?useAdCoupon=False")->status, 404);
+    EXPECT_EQ(Post("/rest/store/ad-products/99999999999/purchase?useAdCoupon=False")->status, 404);
+}

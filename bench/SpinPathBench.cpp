@@ -126,6 +126,8 @@ void BM_EnginePaidSpin_VerureviVizoriz(benchmark::State& state) { RunEngineSpins
 BENCHMARK(BM_EnginePaidSpin_VerureviVizoriz)->MinTime(1.0);
 void BM_EnginePaidSpin_DaDadaDaraduvur(benchmark::State& state) { RunEngineSpins(state, "dadadadaraduvur"); }
 BENCHMARK(BM_EnginePaidSpin_DaDadaDaraduvur)->MinTime(1.0);
+void BM_EnginePaidSpin_Varnhold(benchmark::State& state) { RunEngineSpins(state, "varnhold"); }
+BENCHMARK(BM_EnginePaidSpin_Varnhold)->MinTime(1.0);
 
 // The cascade test machine (data/slots/cascade_bench.json, clusters on 5×5): one paid round of the
 // cascade session with all its hit passes, computed into a round result the pool hands out again once

@@ -27,6 +27,7 @@
 #include "slots/machines/Quillon/QuillonSimulatedMachine.h"
 #include "slots/machines/VerureviVizoriz/VerureviVizorizSimulatedMachine.h"
 #include "slots/machines/DaDadaDaraduvur/DaDadaDaraduvurSimulatedMachine.h"
+#include "slots/machines/Varnhold/VarnholdSimulatedMachine.h"
 #include "slots/simulator/PlainSimulatedMachine.h"
 
 namespace game {
@@ -59,6 +60,7 @@ std::map<std::string, SimulatedMachineFactory> BuiltInMachines() {
         {"raduvozud", &MakeRaduvOzudSimulatedMachine},
         {"verurevivizoriz", &MakeVerureviVizorizSimulatedMachine},
         {"dadadadaraduvur", &MakeDaDadaDaraduvurSimulatedMachine},
+        {"varnhold", &MakeVarnholdSimulatedMachine},
     };
 }
 

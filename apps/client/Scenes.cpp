@@ -38,6 +38,7 @@
 #include "slots/machines/common/SlotMachineScene.h"
 #include "slots/machines/VerureviVizoriz/ui/VerureviVizorizScene.h"
 #include "slots/machines/DaDadaDaraduvur/ui/DaDadaDaraduvurScene.h"
+#include "slots/machines/Varnhold/ui/VarnholdScene.h"
 #include "ui/countries/CountriesManager.h"
 #include "ui/navigation/UiScenes.h"
 #include "ui/overlay/DevelopmentBuildOverlay.h"
@@ -143,6 +144,7 @@ std::vector<SceneContents> ClientScenes() {
         Machine(game::kRaduvOzudSceneName, game::BuildRaduvOzudScene),
         Machine(game::kVerureviVizorizSceneName, game::BuildVerureviVizorizScene),
         Machine(game::kDaDadaDaraduvurSceneName, game::BuildDaDadaDaraduvurScene),
+        Machine(game::kVarnholdSceneName, game::BuildVarnholdScene),
         Machine(game::kTestMachineSceneName, game::BuildTestMachineScene),
         Machine(game::kTestCascadeSceneName, game::BuildTestCascadeScene),
     };

@@ -126,6 +126,8 @@ void BM_EnginePaidSpin_VerureviVizoriz(benchmark::State& state) { RunEngineSpins
 BENCHMARK(BM_EnginePaidSpin_VerureviVizoriz)->MinTime(1.0);
 void BM_EnginePaidSpin_DaDadaDaraduvur(benchmark::State& state) { RunEngineSpins(state, "dadadadaraduvur"); }
 BENCHMARK(BM_EnginePaidSpin_DaDadaDaraduvur)->MinTime(1.0);
+void BM_EnginePaidSpin_Varnhold(benchmark::State& state) { RunEngineSpins(state, "varnhold"); }
+BENCHMARK(BM_EnginePaidSpin_Varnhold)->MinTime(1.0);
 
 void BM_EnginePaidSpin_DuzuzuzEzazav(benchmark::State& state) { RunEngineSpins(state, "duzuzuzezazav"); }
 BENCHMARK(BM_EnginePaidSpin_DuzuzuzEzazav)->MinTime(1.0);

@@ -42,6 +42,7 @@
 #include "slots/machines/DaDadaDaraduvur/ui/DaDadaDaraduvurScene.h"
 #include "startup/profile/DefaultAvatarsManager.h"
 #include "startup/profile/SkinsManager.h"
+#include "slots/machines/Varnhold/ui/VarnholdScene.h"
 #include "ui/countries/CountriesManager.h"
 #include "ui/navigation/UiScenes.h"
 #include "ui/overlay/DevelopmentBuildOverlay.h"
@@ -156,6 +157,7 @@ std::vector<SceneContents> ClientScenes() {
         Machine(game::kVerureviVizorizSceneName, game::BuildVerureviVizorizScene),
         Machine(game::kDaDadaDaraduvurSceneName, game::BuildDaDadaDaraduvurScene),
         Machine(game::kDuzuzuzEzazavSceneName, game::BuildDuzuzuzEzazavScene),
+        Machine(game::kVarnholdSceneName, game::BuildVarnholdScene),
         Machine(game::kTestMachineSceneName, game::BuildTestMachineScene),
         Machine(game::kTestCascadeSceneName, game::BuildTestCascadeScene),
     };

@@ -306,3 +306,29 @@ TEST(PlayEndToEnd, DaDadaDaraduvurOpensFromTheLobbyAndBooksItsSpins) { PlayFourS
 // Would catch the multiplier-ladder cascade machine missing from the lobby or the client, or its
 // cascades and free spins booked to another balance than the server's.
 TEST(PlayEndToEnd, DuzuzuzEzazavOpensFromTheLobbyAndBooksItsSpins) { PlayFourSpinsFromTheLobby("DuzuzuzEzazav"); }
+
+// Would catch the duel machine missing from the lobby or the client, or its paid spins, free spins
+// or a bought bonus game booked to another balance than the server's.
+TEST(PlayEndToEnd, VarnholdOpensFromTheLobbyAndBooksItsPaidAndBoughtSpins) {
+    testsupport::TempDir dir;
+    ServerProcess server(dir.path() / "players.json");
+    ASSERT_GT(server.port(), 0) << "the game server did not say where it listens";
+    const auto script = (dir.path() / "machines.txt").string();
+    std::ofstream(script) << "tap Varnhold\ntap Spin\ntap Spin\ntap Spin\nwait 15\ntap BuyBonus\ntap Buy\nwait 60\n";
+    auto run = RunClient("http://127.0.0.1:" + std::to_string(server.port()), dir.path() / "prefs.json", script,
+                         "--log '" + (dir.path() / "client.log").string() + "'");
+    ASSERT_EQ(run.status, 0) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+    EXPECT_NE(run.out.find("(Varnhold)"), std::string::npos) << "Varnhold was never shown";
+    auto spins = Spins(run.out);
+    ASSERT_EQ(spins.size(), 4u) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+    // The bought spin costs 80 bets.
+    EXPECT_EQ(spins.back().bet, 80 * spins.front().bet);
+    // A bought spin's experience may level the player up, whose reward the server adds: the balance
+    // shown is the one the server books.
+    ASSERT_EQ(server.Stop(), 0);
+    std::ifstream players(dir.path() / "players.json");
+    auto book = nlohmann::json::parse(players, nullptr, false);
+    ASSERT_TRUE(book.is_object());
+    EXPECT_EQ(book["players"][0]["coins"].get<std::int64_t>(), spins.back().balance);
+    EXPECT_EQ(book["players"][0]["spins"].get<std::int64_t>(), 4);
+}

@@ -29,6 +29,7 @@
 #include "slots/machines/Quillon/QuillonSimulatedMachine.h"
 #include "slots/machines/VerureviVizoriz/VerureviVizorizSimulatedMachine.h"
 #include "slots/machines/DaDadaDaraduvur/DaDadaDaraduvurSimulatedMachine.h"
+#include "slots/machines/Varnhold/VarnholdSimulatedMachine.h"
 #include "slots/simulator/PlainSimulatedMachine.h"
 
 namespace game {
@@ -63,6 +64,7 @@ std::map<std::string, SimulatedMachineFactory> BuiltInMachines() {
         {"verurevivizoriz", &MakeVerureviVizorizSimulatedMachine},
         {"dadadadaraduvur", &MakeDaDadaDaraduvurSimulatedMachine},
         {"duzuzuzezazav", &MakeDuzuzuzEzazavSimulatedMachine},
+        {"varnhold", &MakeVarnholdSimulatedMachine},
     };
 }
 

@@ -142,7 +142,7 @@ const char* const kHelpText =
     "  hold NAME SECONDS  press the button that long: a long press\n"
     "  drag NAME DX DY SECONDS  press the object, move by DX, DY pixels over that time, release\n"
     "  type NAME TEXT  type the text into the field of that name (case ignored)\n"
-    "  wait SECONDS  let that much time pass\n"
+    "  wait SECONDS  let that much time pass, and any spin still running end\n"
     "  look          print the screen now\n"
     "  help          list the commands\n"
     "  quit          stop\n";
@@ -430,8 +430,12 @@ bool Terminal::Run() {
         case Command::Kind::Quit:
             state_ = State::Finished;
             return true;
-        case Command::Kind::Wait:
-            return engine_.time().unscaledTime - startedAt_ >= command.seconds;
+        case Command::Kind::Wait: {
+            // Past the time, a spin still running (a free-spin chain, say) is waited for too, so the
+            // next command does not cut its presentation short; the patience bounds that.
+            const double waited = engine_.time().unscaledTime - startedAt_;
+            return waited >= command.seconds && (!MachineSpinning() || waited >= command.seconds + tapPatience_);
+        }
         case Command::Kind::Hold:
             return RunHold(command);
         case Command::Kind::Drag:

@@ -10,7 +10,19 @@ namespace game {
 
 namespace {
 
-platform::Routine WaitFor(double seconds) { co_await platform::WaitSeconds{seconds}; }
+// A fall ends on the tween tick, which in the frame it is due runs after the routines (and a delay
+// given in float seconds can tip it a frame later still): the computed time alone would resume the
+// caller ahead of the last landing or removal, so the wait also lasts until every reel is at rest.
+platform::Routine WaitForRest(double seconds, std::vector<platform::Ref<FallingSymbolsReel>> reels) {
+    co_await platform::WaitSeconds{seconds};
+    platform::WaitUntil atRest{[reels = std::move(reels)] {
+        return std::none_of(reels.begin(), reels.end(), [](const platform::Ref<FallingSymbolsReel>& reel) {
+            const auto* r = reel.get();
+            return r != nullptr && r->IsInMotion();
+        });
+    }};
+    co_await atRest;
+}
 
 }  // namespace
 
@@ -50,7 +62,8 @@ double FallingSymbolsReelAnimationController::StartActionGroup(const FallingSymb
 }
 
 platform::Routine FallingSymbolsReelAnimationController::ShowActionGroupAnimation(const FallingSymbolsActionGroup& actionGroup) {
-    return WaitFor(StartActionGroup(actionGroup));
+    const double seconds = StartActionGroup(actionGroup);
+    return WaitForRest(seconds, _fallingSymbolsReels);
 }
 
 }  // namespace game

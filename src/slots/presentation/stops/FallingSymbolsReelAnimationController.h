@@ -28,7 +28,8 @@ public:
     platform::Routine ShowReelsAnimation(SlotGrid drawnSymbols, std::optional<SlotGrid> drawnSymbolsWithStickyApplied) override;
     void SkipReelsAnimation(const SlotGrid& drawnSymbols) override;
 
-    // Starts the group on the reels at once; the routine ends when the group is over.
+    // Starts the group on the reels at once; the routine ends when the group is over: its time has
+    // passed and every reel is at rest, so the windows then hold what the group left.
     platform::Routine ShowActionGroupAnimation(const FallingSymbolsActionGroup& actionGroup);
     // The same without the wait: the time from now at which the group is over.
     double StartActionGroup(const FallingSymbolsActionGroup& actionGroup);

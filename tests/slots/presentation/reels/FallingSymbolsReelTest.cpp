@@ -253,10 +253,18 @@ platform::Routine Await(Ref<game::FallingSymbolsReelAnimationController> stops, 
     *endedAt = platform::Time::time() - start;
 }
 
+// Plays the group and keeps the reel's window as it stands when the routine ends.
+platform::Routine AwaitThenLook(Ref<game::FallingSymbolsReelAnimationController> stops, game::FallingSymbolsActionGroup group,
+                                Ref<FallingSymbolsReel> reel, std::vector<Ref<game::KVSlotSymbolView>>* window) {
+    co_await stops->ShowActionGroupAnimation(group);
+    *window = reel->VisibleSymbolViews();
+}
+
 }  // namespace
 
 // A group with actions on reels 1 and 3 only starts reel 1 at once and reel 3 after 0.15 s; the
-// routine ends when the later one is done. The controller hands every reel its defaults.
+// routine ends when the later one is done (it resumes in the frame after the last fall lands). The
+// controller hands every reel its defaults.
 TEST_F(CascadeStops, ReelsWithoutActionsAddNoStagger) {
     EXPECT_FLOAT_EQ(reels[2]->Interval(), 0.1f);
     EXPECT_FLOAT_EQ(reels[2]->ReelAnimationDuration(), 0.6f);
@@ -268,8 +276,38 @@ TEST_F(CascadeStops, ReelsWithoutActionsAddNoStagger) {
     stops->StartRoutine(Await(stops, group, &endedAt));
     auto motion = Watch({one, three}, 1.0);
     EXPECT_NEAR(motion[three.get()].started - motion[one.get()].started, 0.15, kSlack);
-    EXPECT_NEAR(endedAt, 0.15 + 0.1 + 0.12, kSlack);
+    EXPECT_NEAR(endedAt, 0.15 + 0.1 + 0.12 + kFrame, kSlack);
     EXPECT_THROW(stops->ShowReelsAnimation({}, std::nullopt), std::logic_error);
+}
+
+// The old grid falls out of reels 1 and 3 and a new one falls in, group after group, as a round does.
+// Fault caught: a group's routine ended in the frame of its last landing or removal but ahead of it,
+// so the fill began under a view still falling out and the window read after the fill had an empty
+// row.
+TEST_F(CascadeStops, EachGroupEndsWithItsReelsAtRest) {
+    std::vector<FallingSymbolsAction> removes;
+    std::vector<FallingSymbolsAction> creates;
+    for (const int reel : {1, 3})
+        for (int row = 4; row >= 0; --row) {
+            removes.push_back(At(Type::REMOVE, reel, row));
+            creates.push_back(Create(provider->Instance('D'), reel, row));
+        }
+    const auto old = reels[3]->VisibleSymbolViews();
+    std::vector<Ref<game::KVSlotSymbolView>> window;
+    stops->StartRoutine(AwaitThenLook(stops, game::FallingSymbolsUtils::ToActionGroup(removes, 5), reels[3], &window));
+    ASSERT_TRUE(frames.TickUntil([&] { return !window.empty(); }));
+    for (std::size_t row = 0; row < 5; ++row) {
+        EXPECT_FALSE(window[row]) << "row " << row << " still lists a view falling out";
+        EXPECT_FALSE(old[row]->gameObject().activeSelf()) << "row " << row << " not pooled when the group ended";
+    }
+    window.clear();
+    stops->StartRoutine(AwaitThenLook(stops, game::FallingSymbolsUtils::ToActionGroup(creates, 5), reels[3], &window));
+    ASSERT_TRUE(frames.TickUntil([&] { return !window.empty(); }));
+    for (std::size_t row = 0; row < 5; ++row) {
+        ASSERT_TRUE(window[row]) << "row " << row << " empty when the fill ended";
+        EXPECT_EQ(window[row]->Symbol()->symbolName, "D");
+        EXPECT_FLOAT_EQ(Y(window[row]), -static_cast<float>(row + 1) * kRow.y) << "row " << row << " not at rest";
+    }
 }
 
 // A reel of another kind is refused when the controller is initialised.

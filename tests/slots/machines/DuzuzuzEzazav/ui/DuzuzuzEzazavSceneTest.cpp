@@ -66,22 +66,18 @@ TEST_F(DuzuzuzEzazavPlay, PaidSpinsFallInWhileTheAnswerIsAwaitedAndCascadeToTheM
     const auto& fill = first.FallingSymbolsRoundResult.Respins().front().PreHitResultsActions().back();
     const auto& displayed = scene->SlotUI->DisplayedSymbols;
     ASSERT_EQ(displayed.size(), 5u);
-    // Every cell the fill made shows its symbol, or (a fault of the falling reel, seen on the cell
-    // whose old view was still falling out when the fill began) nothing; never another symbol.
+    // Every cell the fill made shows its symbol, the last to land included.
     std::size_t filled = 0;
-    std::size_t shown = 0;
     for (std::int32_t reel = 0; reel < fill.ReelsCount(); ++reel)
         for (const auto& action : fill.GetReelActions(reel))
             if (action.ActionType() == FallingSymbolsAction::Type::CREATE && action.AfterActionPosition()) {
                 ++filled;
                 const auto row = static_cast<std::size_t>(action.AfterActionPosition()->second);
                 const auto& view = displayed[static_cast<std::size_t>(reel)].at(row);
-                if (!view) continue;
+                ASSERT_TRUE(view) << "the first grid did not fall in before the answer: " << reel << "," << row << " is empty";
                 EXPECT_EQ(view->GetId(), action.SymbolInstance().InstanceId()) << reel << "," << row;
-                ++shown;
             }
     EXPECT_EQ(filled, 15u);
-    EXPECT_GE(shown, 14u) << "the first grid did not fall in before the answer";
     EXPECT_EQ(completed, 0);
     server.Release("POST", "/rest/slot/spin");
     ASSERT_TRUE(TickUntilCompleted(1.0 / 10));

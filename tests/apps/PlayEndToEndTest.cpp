@@ -210,24 +210,33 @@ TEST(PlayEndToEnd, TheWaysAndMultiplierMachinesOpenFromTheLobbyAndBookTheirSpins
 
 namespace {
 
-// Opens the machine from the lobby in the terminal client against the stand-in server, plays four
-// paid spins, and checks the balance the client shows after them is the server's merged one.
-void PlayFourSpinsFromTheLobby(const std::string& machine) {
+// Plays the commands in the terminal client against the stand-in server, checks every machine named
+// was shown and the balance shown after the `spinCount` paid spins is the server's merged one; `out`
+// (when given) receives the client's output for further checks.
+void PlayMachinesFromTheLobby(const std::vector<std::string>& machines, const std::string& commands,
+                              std::size_t spinCount, std::string* out = nullptr) {
     testsupport::TempDir dir;
     ServerProcess server(dir.path() / "players.json");
     ASSERT_GT(server.port(), 0) << "the game server did not say where it listens";
     const auto script = (dir.path() / "machines.txt").string();
-    std::ofstream(script) << "tap " << machine << "\ntap Spin\ntap Spin\ntap Spin\ntap Spin\n";
+    std::ofstream(script) << commands;
     auto run = RunClient("http://127.0.0.1:" + std::to_string(server.port()), dir.path() / "prefs.json", script,
                          "--log '" + (dir.path() / "client.log").string() + "'");
     ASSERT_EQ(run.status, 0) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
-    EXPECT_NE(run.out.find("(" + machine + ")"), std::string::npos) << machine << " was never shown";
+    for (const auto& machine : machines)
+        EXPECT_NE(run.out.find("(" + machine + ")"), std::string::npos) << machine << " was never shown";
     auto spins = Spins(run.out);
-    ASSERT_EQ(spins.size(), 4u) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+    ASSERT_EQ(spins.size(), spinCount) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
     std::int64_t expected = kStartingCoins;
     for (const auto& spin : spins) expected += spin.won - spin.bet;
     EXPECT_EQ(spins.back().balance, expected);
     ASSERT_EQ(server.Stop(), 0);
+    if (out) *out = std::move(run.out);
+}
+
+// Opens the machine from the lobby, plays four paid spins and checks the balance shown after them.
+void PlayFourSpinsFromTheLobby(const std::string& machine) {
+    PlayMachinesFromTheLobby({machine}, "tap " + machine + "\ntap Spin\ntap Spin\ntap Spin\ntap Spin\n", 4);
 }
 
 }  // namespace
@@ -250,49 +259,24 @@ TEST(PlayEndToEnd, DadedeDureviduOpensFromTheLobbyAndBooksItsSpins) { PlayFourSp
 // Would catch the jackpot, chain-multiplier, run, wild-multiplier or cleared-reel machine missing from the lobby or
 // the client, or its spins booked to another balance than the server's.
 TEST(PlayEndToEnd, TheJackpotAndMultiplierMachinesOpenFromTheLobbyAndBookTheirSpins) {
-    testsupport::TempDir dir;
-    ServerProcess server(dir.path() / "players.json");
-    ASSERT_GT(server.port(), 0) << "the game server did not say where it listens";
-    const auto script = (dir.path() / "machines.txt").string();
-    std::ofstream(script) << "tap RezudUzurOzivo\ntap Spin\ntap Spin\nwait 15\ntap BackButton\n"
+    PlayMachinesFromTheLobby({"RezudUzurOzivo", "Dizad", "RovovAvivarud", "Rozoz27", "Quillon"},
+                             "tap RezudUzurOzivo\ntap Spin\ntap Spin\nwait 15\ntap BackButton\n"
                              "tap Dizad\ntap Spin\ntap Spin\nwait 15\ntap BackButton\n"
                              "tap RovovAvivarud\ntap Spin\ntap Spin\nwait 15\ntap BackButton\n"
                              "tap Rozoz27\ntap Spin\ntap Spin\nwait 15\ntap BackButton\n"
-                             "tap Quillon\ntap Spin\ntap Spin\n";
-    auto run = RunClient("http://127.0.0.1:" + std::to_string(server.port()), dir.path() / "prefs.json", script,
-                         "--log '" + (dir.path() / "client.log").string() + "'");
-    ASSERT_EQ(run.status, 0) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
-    for (const char* machine : {"(RezudUzurOzivo)", "(Dizad)", "(RovovAvivarud)", "(Rozoz27)", "(Quillon)"})
-        EXPECT_NE(run.out.find(machine), std::string::npos) << machine << " was never shown";
-    auto spins = Spins(run.out);
-    ASSERT_EQ(spins.size(), 10u) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
-    std::int64_t expected = kStartingCoins;
-    for (const auto& spin : spins) expected += spin.won - spin.bet;
-    EXPECT_EQ(spins.back().balance, expected);
-    ASSERT_EQ(server.Stop(), 0);
+                             "tap Quillon\ntap Spin\ntap Spin\n",
+                             10);
 }
 
 // Would catch a cascade machine missing from the lobby or the client, or its falls, passes and free
 // spins booked to another balance than the server's.
 TEST(PlayEndToEnd, TheCascadeMachinesOpenFromTheLobbyAndBookTheirSpins) {
-    testsupport::TempDir dir;
-    ServerProcess server(dir.path() / "players.json");
-    ASSERT_GT(server.port(), 0) << "the game server did not say where it listens";
-    const auto script = (dir.path() / "machines.txt").string();
-    std::ofstream(script) << "tap RaduvOzud\ntap Spin\ntap Spin\ntap Spin\nwait 15\ntap BackButton\n"
-                             "tap ZazidoDuRuvav\nlook\ntap Spin\ntap Spin\ntap Spin\n";
-    auto run = RunClient("http://127.0.0.1:" + std::to_string(server.port()), dir.path() / "prefs.json", script,
-                         "--log '" + (dir.path() / "client.log").string() + "'");
-    ASSERT_EQ(run.status, 0) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
-    for (const char* machine : {"(RaduvOzud)", "(ZazidoDuRuvav)"})
-        EXPECT_NE(run.out.find(machine), std::string::npos) << machine << " was never shown";
-    EXPECT_NE(run.out.find("WILD JACKPOT"), std::string::npos) << "the jackpot label was never shown";
-    auto spins = Spins(run.out);
-    ASSERT_EQ(spins.size(), 6u) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
-    std::int64_t expected = kStartingCoins;
-    for (const auto& spin : spins) expected += spin.won - spin.bet;
-    EXPECT_EQ(spins.back().balance, expected);
-    ASSERT_EQ(server.Stop(), 0);
+    std::string out;
+    PlayMachinesFromTheLobby({"RaduvOzud", "ZazidoDuRuvav"},
+                             "tap RaduvOzud\ntap Spin\ntap Spin\ntap Spin\nwait 15\ntap BackButton\n"
+                             "tap ZazidoDuRuvav\nlook\ntap Spin\ntap Spin\ntap Spin\n",
+                             6, &out);
+    EXPECT_NE(out.find("WILD JACKPOT"), std::string::npos) << "the jackpot label was never shown";
 }
 
 // Would catch the multi-wild machine missing from the lobby or the client, or its free spins with

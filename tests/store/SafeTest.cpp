@@ -20,6 +20,7 @@
 #include "store/safe/SafeTemplates.h"
 #include "store/state/StoreDataSource.h"
 #include "ui/rewards/RewardsWindow.h"
+#include "ui/windows/WindowsSpawner.h"
 
 using namespace game;
 using platform::Ref;
@@ -85,6 +86,7 @@ protected:
         auto window = Find<SafeDialogWindow>();
         EXPECT_TRUE(window);
         if (window) TickUntil([&] { return window->window->activeSelf(); }, "the safe window's content");
+        frames.Tick();  // the content's buttons start listening
         return window;
     }
     static std::string LastDoorTrigger(const SafeView& view) {
@@ -132,7 +134,9 @@ TEST_F(SafeTest, TheFillChoosesPictureParticlesBadgeAndDoor) {
         EXPECT_EQ(view->IsOpened(), c.full);
         EXPECT_EQ(LastDoorTrigger(*view), c.full ? "Open" : "");
         EXPECT_EQ(view->IsFull(), c.full);
-        if (c.capacity <= 0) EXPECT_EQ(view->CurrentFillPercentage(), 0.0f);
+        if (c.capacity <= 0) {
+            EXPECT_EQ(view->CurrentFillPercentage(), 0.0f);
+        }
     }
 }
 

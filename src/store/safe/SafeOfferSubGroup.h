@@ -11,6 +11,7 @@
 #include "platform/toolkit/Image.h"
 #include "platform/toolkit/Text.h"
 #include "server/rest/StoreRecords.h"
+#include "store/groups/StoreOfferGroup.h"
 #include "store/safe/SafeView.h"
 #include "store/views/StorePriceButton.h"
 #include "store/views/StorePurchaseButton.h"
@@ -44,5 +45,7 @@ private:
 };
 
 platform::Template<SafeOfferSubGroup> SafeOfferSubGroupTemplate();
+// What a store group builds for the safe's offer: the safe group, bound with it.
+StoreSafeOfferSubGroupBuilder SafeOfferSubGroupBuilder();
 
 }  // namespace game

@@ -179,4 +179,10 @@ Template<SafeOfferSubGroup> SafeOfferSubGroupTemplate() {
     });
 }
 
+StoreSafeOfferSubGroupBuilder SafeOfferSubGroupBuilder() {
+    return [](const Ref<GameObject>& parent, const StoreStateSafeOffer& offer) {
+        if (auto group = SafeOfferSubGroupTemplate().Instantiate(parent)) group->Bind(offer);
+    };
+}
+
 }  // namespace game

@@ -40,6 +40,20 @@ bool SafeProductPurchasable(const StoreStateProduct& product) {
     return package && !package->LocalizedPrice.empty();
 }
 
+bool ShowSafeFillAndProduct(const SafeProductResponse& safe, Text* fillPercentageText, Image* fillProgressBar,
+                            StorePriceButton* priceButton, Button* buyButton, StorePurchaseButton* purchaseButton) {
+    const float fill = SafeView::FillOf(safe);
+    if (fillPercentageText) fillPercentageText->SetText(SafeFillText(fill));
+    if (fillProgressBar) fillProgressBar->SetFillAmount(fill);
+    if (safe.product && priceButton) priceButton->UpdatePrice(*safe.product);
+    if (!safe.product || !SafeProductPurchasable(*safe.product)) {
+        if (buyButton) buyButton->SetInteractable(false);
+        return false;
+    }
+    if (purchaseButton) purchaseButton->Bind(*safe.product, true);
+    return true;
+}
+
 Ref<SafeDialogWindow> SafeDialogWindow::Open() {
     if (!WindowsSpawner::instanceExists()) return {};
     return WindowsSpawner::instance()->OpenWindow(SafeDialogWindowTemplate());
@@ -77,20 +91,9 @@ void SafeDialogWindow::Show(const SafeProductResponse& safe) {
         storedCoinsTextSecondary->SetText(texts.secondary);
         storedCoinsTextSecondary->gameObject().SetActive(texts.secondaryShown);
     }
-    const float fill = SafeView::FillOf(safe);
-    if (fillPercentageText) fillPercentageText->SetText(SafeFillText(fill));
-    if (fillProgressBar) fillProgressBar->SetFillAmount(fill);
-    if (!safe.product) {
-        // Nothing to sell: the safe is shown and cannot be bought.
-        if (buyButton) buyButton->SetInteractable(false);
+    if (!ShowSafeFillAndProduct(safe, fillPercentageText.get(), fillProgressBar.get(), priceButton.get(), buyButton.get(),
+                                purchaseButton.get()))
         return;
-    }
-    if (priceButton) priceButton->UpdatePrice(*safe.product);
-    if (!SafeProductPurchasable(*safe.product)) {
-        if (buyButton) buyButton->SetInteractable(false);
-        return;
-    }
-    if (purchaseButton) purchaseButton->Bind(*safe.product, true);
     auto self = RefAs<SafeDialogWindow>();
     StorePurchasesController::OnPurchaseFinished()
         .Subscribe([self](const CompletedOrder& order) {

@@ -40,6 +40,13 @@ struct SafeCoinTexts {
 // localized price.
 bool SafeProductPurchasable(const StoreStateProduct& product);
 
+// Shows a safe record's fill and product on the views both the safe window and the store's safe group
+// have: the percentage, the bar, the price, and a purchase bound as available, or an inert buy button
+// when there is nothing the player can pay for. True when the purchase is bound.
+bool ShowSafeFillAndProduct(const SafeProductResponse& safe, platform::Text* fillPercentageText,
+                            platform::Image* fillProgressBar, StorePriceButton* priceButton, platform::Button* buyButton,
+                            StorePurchaseButton* purchaseButton);
+
 class SafeDialogWindow : public BaseWindowScript {
 public:
     // Editor values.

@@ -26,19 +26,8 @@ void SafeOfferSubGroup::Bind(const StoreStateSafeOffer& safeOffer) {
     const auto texts = SafeCoinTexts::Of(record, 0);
     if (storedCoinsText) storedCoinsText->SetText(texts.stored);
     if (maxStoredCoinsText) maxStoredCoinsText->SetText(texts.maximum);
-    const float fill = SafeView::FillOf(record);
-    if (fillPercentageText) fillPercentageText->SetText(SafeFillText(fill));
-    if (fillProgressBar) fillProgressBar->SetFillAmount(fill);
-    if (!record.product) {
-        if (buyButton) buyButton->SetInteractable(false);
-        return;
-    }
-    if (priceButton) priceButton->UpdatePrice(*record.product);
-    if (!SafeProductPurchasable(*record.product)) {
-        if (buyButton) buyButton->SetInteractable(false);
-        return;
-    }
-    if (purchaseButton) purchaseButton->Bind(*record.product, true);
+    ShowSafeFillAndProduct(record, fillPercentageText.get(), fillProgressBar.get(), priceButton.get(), buyButton.get(),
+                           purchaseButton.get());
 }
 
 }  // namespace game

@@ -71,12 +71,10 @@ Template<StoreSpecialOfferSubGroup> StoreSpecialOfferSubGroupTemplate() {
 
 Template<StoreDailyOfferSubGroup> StoreDailyOfferSubGroupTemplate() {
     return Template<StoreDailyOfferSubGroup>::Of<StoreDailyOfferSubGroup>([](const Ref<GameObject>& parent) {
-        auto o = GameObject::Create("DailyDeals", parent);
-        ui::Centred(o, {900, 760});
-        auto group = o->AddComponent<StoreDailyOfferSubGroup>();
-        BuildStoreOfferSubGroupFrame(*group, o);
+        auto group = BuildStoreOfferSubGroup<StoreDailyOfferSubGroup>("DailyDeals", parent);
+        const auto o = Ref<GameObject>(group->gameObject().shared_from_this());
         group->itemTemplate = StoreProductViewTemplate();
-        group->adResetButton = ui::MakeButton("DailyDealsResetButton", o, {300, 80}, {0, -330}, I18n::Get("WATCH_AD"));
+        group->adResetButton = ui::MakeButton("DailyDealsResetButton", o, {300, 80}, {0, -330}, I18n::Get("STORE_RESET_DAILY_DEALS"));
         group->adResetButton->gameObject().SetActive(false);
         return group;
     });
@@ -116,10 +114,8 @@ Template<StoreLootBoxProductView> StoreLootBoxProductViewTemplate() {
 
 Template<LootBoxesOfferSubGroup> LootBoxesOfferSubGroupTemplate() {
     return Template<LootBoxesOfferSubGroup>::Of<LootBoxesOfferSubGroup>([](const Ref<GameObject>& parent) {
-        auto o = GameObject::Create("LootBoxes", parent);
-        ui::Centred(o, {900, 760});
-        auto group = o->AddComponent<LootBoxesOfferSubGroup>();
-        BuildStoreOfferSubGroupFrame(*group, o);
+        auto group = BuildStoreOfferSubGroup<LootBoxesOfferSubGroup>("LootBoxes", parent);
+        const auto o = Ref<GameObject>(group->gameObject().shared_from_this());
         group->itemTemplate = StoreLootBoxProductViewTemplate();
         auto updater = o->AddComponent<StoreLootboxesUserResourcesUpdater>();
         updater->resController = group->userResourcesController;

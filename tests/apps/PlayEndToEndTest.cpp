@@ -318,7 +318,7 @@ TEST(PlayEndToEnd, VarnholdOpensFromTheLobbyAndBooksItsPaidAndBoughtSpins) {
     EXPECT_EQ(book["players"][0]["spins"].get<std::int64_t>(), 4);
 }
 
-// The coin safe in the terminal: the header's safe fills with a tenth of every paid bet while the
+// The coin safe in the terminal: the header's safe fills with a fifth of every paid bet while the
 // player spins (`look` shows it), opens on a tap and is bought out in the sandbox store, which pays
 // the coins it held into the balance and empties it.
 TEST(PlayEndToEnd, TheHeaderSafeFillsWhileSpinningAndIsBoughtOut) {
@@ -337,17 +337,17 @@ TEST(PlayEndToEnd, TheHeaderSafeFillsWhileSpinningAndIsBoughtOut) {
     std::int64_t balance = kStartingCoins, held = 0;
     for (const auto& spin : spins) {
         balance += spin.won - spin.bet;
-        held += std::max<std::int64_t>(1, spin.bet / 10);
+        held += std::max<std::int64_t>(1, spin.bet / 5);
     }
-    // The stand-in's safe holds 100,000 coins.
-    held = std::min<std::int64_t>(held, 100000);
+    // The stand-in's safe holds 5,000 coins.
+    held = std::min<std::int64_t>(held, 5000);
     std::string heldText = std::to_string(held);
     for (int at = static_cast<int>(heldText.size()) - 3; at > 0; at -= 3) heldText.insert(static_cast<std::size_t>(at), ",");
-    const std::string shown = "(" + heldText + " of 100,000)";
+    const std::string shown = "(" + heldText + " of 5,000)";
     const auto filledAt = run.out.find(shown);
     EXPECT_NE(filledAt, std::string::npos) << "the header's safe never showed " << shown << "\n" << tail;
     EXPECT_NE(run.out.find("SafeDialogWindow", filledAt), std::string::npos) << "the safe window never opened\n" << tail;
-    EXPECT_NE(run.out.find("safe 0% (0 of 100,000)", filledAt), std::string::npos) << "the safe was not emptied\n" << tail;
+    EXPECT_NE(run.out.find("safe 0% (0 of 5,000)", filledAt), std::string::npos) << "the safe was not emptied\n" << tail;
     ASSERT_EQ(server.Stop(), 0);
     std::ifstream players(dir.path() / "players.json");
     auto book = nlohmann::json::parse(players, nullptr, false);

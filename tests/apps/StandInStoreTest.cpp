@@ -203,32 +203,31 @@ TEST_F(StandInStoreTest, PaidSpinsFillTheSafeAndItsBuyOutPaysItOut) {
     EXPECT_EQ(safeCall().balance, 0);
     EXPECT_EQ(Post("/rest/store/orders", R"({"quantity":1,"variantId":501})")->status, 400);  // nothing to pay out
 
-    EXPECT_EQ(spin(1000).balance, 100);
-    EXPECT_EQ(spin(5).balance, 101);  // at least a coin
+    EXPECT_EQ(spin(1000).balance, 200);  // a fifth of the price
+    EXPECT_EQ(spin(4).balance, 201);     // at least a coin
     const auto answered = spin(2000);
-    EXPECT_EQ(answered.balance, 301);
-    EXPECT_EQ(answered.limits.coinsMaximum, 100000);
+    EXPECT_EQ(answered.balance, 601);
+    EXPECT_EQ(answered.limits.coinsMaximum, 5000);
     ASSERT_TRUE(answered.product);
     EXPECT_EQ(answered.product->iapPackage, "safe_coins");
-    EXPECT_EQ(answered.product->reward->components.at(0).value, 301);
-    EXPECT_EQ(safeCall().balance, 301);
+    EXPECT_EQ(answered.product->reward->components.at(0).value, 601);
+    EXPECT_EQ(safeCall().balance, 601);
     ASSERT_TRUE(State().safeOffer && State().safeOffer->safeResponse);
-    EXPECT_EQ(State().safeOffer->safeResponse->balance, 301);
+    EXPECT_EQ(State().safeOffer->safeResponse->balance, 601);
 
     StartServer();
-    EXPECT_EQ(safeCall().balance, 301);
+    EXPECT_EQ(safeCall().balance, 601);
     const auto coins = JsonSettings::Deserialize<game::User>(Post("/rest/user/add10tokens")->body).profile->coins.Value();
     const auto order = Order(501);
     ASSERT_TRUE(order.isIapPurchase);
-    EXPECT_EQ(order.Reward().components.at(0).value, 301);
+    EXPECT_EQ(order.Reward().components.at(0).value, 601);
     auto paid = Post("/rest/store/orders/" + order.id + "/complete-iap", Completion("safe_coins", Pay("safe_coins")));
     ASSERT_EQ(paid->status, 200) << paid->body;
-    EXPECT_EQ(UserOf(paid).profile->coins.Value(), coins + 301);
+    EXPECT_EQ(UserOf(paid).profile->coins.Value(), coins + 601);
     EXPECT_EQ(safeCall().balance, 0);
 
     // The safe fills up to its capacity and takes no more.
-    Post("/rest/user/add100m");
-    EXPECT_EQ(spin(300000).balance, 30000);
-    EXPECT_EQ(spin(1000000).balance, 100000);
-    EXPECT_EQ(spin(1000).balance, 100000);
+    EXPECT_EQ(spin(15000).balance, 3000);
+    EXPECT_EQ(spin(15000).balance, 5000);
+    EXPECT_EQ(spin(1000).balance, 5000);
 }

@@ -13,7 +13,7 @@ void SafeOfferSubGroup::Start() {
 
 Routine SafeOfferSubGroup::OpenWhenLoaded() {
     auto self = RefAs<SafeOfferSubGroup>();
-    WaitUntil loaded([self] { return !self || self->safeDataLoaded; });
+    WaitUntil loaded{[self] { return !self || self->safeDataLoaded; }};
     co_await loaded;
     if (self && self->safe && !self->safe->IsFull()) self->safe->OpenSafe();
 }

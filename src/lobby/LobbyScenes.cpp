@@ -33,6 +33,9 @@
 #include "platform/toolkit/Canvas.h"
 #include "platform/toolkit/LayoutGroup.h"
 #include "platform/toolkit/ScrollRect.h"
+#include "platform/toolkit/ShineEffect.h"
+#include "questpass/window/QuestPassControls.h"
+#include "questpass/window/QuestPassTemplates.h"
 #include "server/RuntimeDataRefreshController.h"
 #include "server/socket/UniversalWebSocketManager.h"
 #include "slots/engine/SlotConfigLoader.h"
@@ -45,6 +48,7 @@
 #include "ui/notifications/InGameNotifications.h"
 #include "ui/windows/UiBuilders.h"
 #include "ui/windows/UiRoot.h"
+#include "ui/windows/WindowsSpawner.h"
 
 namespace game {
 
@@ -105,6 +109,24 @@ Ref<GameObject> FreeDot(const Ref<GameObject>& on, Vector2 offset) {
     return dot;
 }
 
+// The quest pass's menu button: it opens the window, lights up while something waits to be collected
+// and shows the number of waiting items on its badge.
+void BuildQuestPassMenuButton(const Ref<Button>& button) {
+    auto& object = button->gameObject();
+    object.AddComponent<QuestPassButton>()->button = button;
+    auto menu = object.AddComponent<QuestPassMenuButton>();
+    menu->image = object.GetComponent<Image>();
+    menu->buttonDefaultSprite = "Lobby/quests_button";
+    menu->buttonAvailableSprite = "Lobby/quests_button_available";
+    menu->shine = object.AddComponent<ShineEffect>();
+    auto badge = GameObject::Create("Badge", object.ref());
+    Centred(badge, {56, 56}, {100, 40});
+    badge->AddComponent<Image>()->SetSprite("Lobby/badge");
+    auto indicator = object.AddComponent<QuestPassActivityIndicator>();
+    indicator->indicator = badge;
+    indicator->indicatorText = Label("Count", badge, {56, 56}, {});
+}
+
 void BuildSecondaryGames(const Ref<GameObject>& page, const Ref<GameObject>& manager) {
     auto row = GameObject::Create("SecondaryGames", page);
     Centred(row, {1800, 300}, {0, 0});
@@ -134,6 +156,7 @@ void BuildLobby() {
     EnsureLobbyManagers();
     EnsureAddressableAssetsManager();
     BuildUiRoot();
+    if (WindowsSpawner::instanceExists()) InstallQuestPassWindows(*WindowsSpawner::instance());
 
     auto canvasObject = GameObject::Create("MainMenu");
     Stretch(canvasObject);
@@ -213,6 +236,7 @@ void BuildLobby() {
     buttons->treasureMapButton = BottomBarButton("TreasureHuntButton", bar, {400, 0}, "TREASURE_HUNT", "Lobby/treasure_map");
     auto stickersBadge = manager->AddComponent<StickersFreeBadge>();
     stickersBadge->badgeGraphics = FreeDot(buttons->stickersButton->gameObject().ref(), {90, 45});
+    BuildQuestPassMenuButton(buttons->questsButton);
 }
 
 }  // namespace

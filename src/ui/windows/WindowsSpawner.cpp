@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "ui/standins/FeatureStandIns.h"
+
 namespace game {
 
 void WindowsSpawner::Languages() { OpenWindow(languageWindow); }
@@ -14,6 +16,22 @@ platform::Ref<::game::NotificationsSettingsWindow> WindowsSpawner::Notifications
 platform::Ref<::game::DeleteAccountWindow> WindowsSpawner::DeleteAccountWindow() { return OpenWindow(deleteAccountWindow); }
 
 platform::Ref<AppRateDialogWindow> WindowsSpawner::GameReviewDialogWindow() { return OpenWindow(gameReviewDialogWindow); }
+
+platform::Ref<BaseWindowScript> WindowsSpawner::QuestPassWindow() {
+    if (!questPassWindow) {
+        FeatureStandIns::NotAvailableYet("The quest pass window");
+        return {};
+    }
+    return OpenWindow(questPassWindow);
+}
+
+platform::Ref<BaseWindowScript> WindowsSpawner::QuestPassPurchaseWindow() {
+    if (!questPassPurchaseWindow) {
+        FeatureStandIns::NotAvailableYet("The quest pass purchase window");
+        return {};
+    }
+    return OpenWindow(questPassPurchaseWindow);
+}
 
 platform::Ref<::game::RewardsWindow> WindowsSpawner::RewardsWindow() {
     auto window = OpenWindow(rewardsWindow);

@@ -47,6 +47,8 @@
 #include "ui/navigation/UiScenes.h"
 #include "ui/overlay/DevelopmentBuildOverlay.h"
 #include "tutorials/GameTutorialScenes.h"
+#include "questpass/window/QuestPassTemplates.h"
+#include "ui/windows/WindowsSpawner.h"
 
 namespace client {
 
@@ -110,9 +112,15 @@ void MachineHeader() {
     }
 }
 
+// The quest pass's windows on the machine's spawner, for the board's quest button and the header.
+void MachineQuestPassWindows() {
+    if (game::WindowsSpawner::instanceExists()) game::InstallQuestPassWindows(*game::WindowsSpawner::instance());
+}
+
 SceneContents Machine(const std::string& scene, platform::SceneManager::Builder build,
                       std::vector<std::function<void()>> more = {}) {
-    SceneContents contents{scene, std::move(build), {MachineHeader, Music(MachineMusic(scene)), PlayerManagers}};
+    SceneContents contents{scene, std::move(build),
+                           {MachineHeader, Music(MachineMusic(scene)), PlayerManagers, MachineQuestPassWindows}};
     contents.carries.insert(contents.carries.end(), more.begin(), more.end());
     return contents;
 }

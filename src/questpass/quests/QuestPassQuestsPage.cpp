@@ -83,9 +83,9 @@ void GoToQuestPlace(const QuestPassQuest& quest) {
                 Log::Error("MiniBoxId can't be null!");
                 return;
             }
-            FeatureStandIns::NotAvailableYet("The loot box window");
+            FeatureStandIns::LootBoxWindow(*GameData::MiniBoxId());
             return;
-        case QuestType::OPEN_LOOT_BOX: FeatureStandIns::NotAvailableYet("The loot box window"); return;
+        case QuestType::OPEN_LOOT_BOX: FeatureStandIns::LootBoxWindow(quest.conditionValue); return;
         case QuestType::PLAY_ON_TREASURE_MAP: FeatureStandIns::NotAvailableYet("The treasure hunt window"); return;
     }
     Log::Warning("Quest type not implemented! " + std::to_string(static_cast<int>(quest.questName)));

@@ -1,5 +1,7 @@
 #include "questpass/support/QuestPassFixture.h"
 
+#include "foundation/GameData.h"
+#include "foundation/json/JsonSettings.h"
 #include "platform/engine/GameObject.h"
 #include "questpass/purchase/QuestPassPurchaseWindow.h"
 #include "questpass/window/QuestPassControls.h"
@@ -13,6 +15,9 @@ namespace questpasstest {
 using namespace game;
 
 QuestPassFixture::QuestPassFixture() {
+    // With every record a whole merge reads.
+    GameData::User() = std::make_shared<User>(JsonSettings::Deserialize<User>(
+        R"({"id":17,"profile":{"coins":5000,"tokens":100},"misc":{},"gameSettings":{}})"));
     server.On("GET", "/rest/store/state", testsupport::Reply::Ok("{}"));
     server.On("GET", kState, testsupport::Reply::Ok(State("[]")));
     auto managers = platform::GameObject::Create("QuestPassManagers");

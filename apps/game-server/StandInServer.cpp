@@ -548,7 +548,7 @@ StandInServer::Reply StandInServer::Spin(const std::string& authorization, const
 
     if (player->spins == 10 && notifications_) {
         // A daily quest of ten spins, completed: the banner's envelope, each level a JSON text inside the next.
-        const nlohmann::ordered_json completion = {{"timePeriod", "DAILY"}, {"type", "SPIN"},   {"requiredPoints", 10},
+        const nlohmann::ordered_json completion = {{"timePeriod", "DAILY"}, {"type", "ANY_SLOT_SPIN"},   {"requiredPoints", 10},
                                                    {"conditionValue", 0},   {"rpReward", 50},  {"coinsReward", 1000}};
         const nlohmann::ordered_json notification = {{"type", "QUEST"}, {"payload", completion.dump()}};
         const nlohmann::ordered_json envelope = {{"event", "IN_APP_NOTIFICATION"}, {"data", notification.dump()}};

@@ -7,13 +7,6 @@
 
 namespace game {
 
-JSON_RECORD(QuestPassState)
-JSON_RECORD(QuestPassCollectRewardResponse)
-JSON_RECORD(QuestPassCollectAllLevelRewardsResponse)
-JSON_RECORD(QuestPassStateWithProfileResponse)
-JSON_RECORD(QuestPassCollectQuestResponse)
-JSON_RECORD(QuestPassCollectSlotQuestRewardResponse)
-
 using rest::PathValue;
 
 namespace {

@@ -10,30 +10,12 @@
 
 #include "foundation/json/JsonEnum.h"
 #include "foundation/json/JsonFwd.h"
-#include "foundation/model/TrackedSlotQuestPassQuest.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Unit.h"
 #include "server/rest/BaseWS.h"
+#include "server/rest/QuestPassRecords.h"
 
 namespace game {
-
-enum class QuestTimePeriod { DAILY = 0, WEEKLY = 1, MONTHLY = 2 };
-JSON_ENUM(QuestTimePeriod, DAILY, WEEKLY, MONTHLY)
-
-// The quest-pass records. Their members are the quest-pass feature's; until it adds them an answer
-// is only checked to be a JSON object.
-struct QuestPassState {};
-JSON_DECLARE(QuestPassState);
-struct QuestPassCollectRewardResponse {};
-JSON_DECLARE(QuestPassCollectRewardResponse);
-struct QuestPassCollectAllLevelRewardsResponse {};
-JSON_DECLARE(QuestPassCollectAllLevelRewardsResponse);
-struct QuestPassStateWithProfileResponse {};
-JSON_DECLARE(QuestPassStateWithProfileResponse);
-struct QuestPassCollectQuestResponse {};
-JSON_DECLARE(QuestPassCollectQuestResponse);
-struct QuestPassCollectSlotQuestRewardResponse {};
-JSON_DECLARE(QuestPassCollectSlotQuestRewardResponse);
 
 class QuestPassWS : public BaseWS {
 public:

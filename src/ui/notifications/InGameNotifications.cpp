@@ -12,6 +12,7 @@
 #include "platform/toolkit/Canvas.h"
 #include "platform/tween/UiTweens.h"
 #include "server/socket/UniversalWebSocketManager.h"
+#include "ui/questpass/QuestPassUtils.h"
 #include "ui/windows/UiBuilders.h"
 
 namespace game {
@@ -121,7 +122,10 @@ platform::Ref<InGameNotificationsController> BuildInGameNotifications(const plat
     rect->SetPivot({0.5f, 1});
     rect->SetSizeDelta({600, 120});
     auto view = banner->AddComponent<InGameNotificationView>();
-    view->iconView = platform::GameObject::Create("Icon", banner)->AddComponent<QuestPassQuestIconView>();
+    auto icon = platform::GameObject::Create("Icon", banner);
+    ui::Centred(icon, {80, 80}, {-250, 0});
+    view->iconView = icon->AddComponent<QuestPassQuestIconView>();
+    view->iconView->icon = icon->AddComponent<platform::Image>();
     view->titleText = ui::Label("Title", banner, {560, 40}, {0, 35});
     view->descriptionText = ui::Label("Description", banner, {560, 30}, {0, 0});
     view->rpText = ui::Label("Rp", banner, {200, 30}, {-150, -35});

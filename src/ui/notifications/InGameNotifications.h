@@ -24,7 +24,8 @@
 #include "platform/toolkit/RectTransform.h"
 #include "platform/toolkit/Text.h"
 #include "platform/tween/Tween.h"
-#include "ui/standins/QuestPassStandIns.h"
+#include "server/rest/QuestPassRecords.h"
+#include "ui/questpass/QuestPassQuestIconView.h"
 
 namespace game {
 

@@ -25,7 +25,7 @@ namespace {
 // more level of escaping.
 std::string QuestEnvelope(const std::string& period, std::int64_t rp, const std::string& kind = "QUEST") {
     const std::string payload = R"({\\\"timePeriod\\\":\\\")" + period +
-                                R"(\\\",\\\"type\\\":\\\"SPIN\\\",\\\"requiredPoints\\\":10,\\\"conditionValue\\\":0,)" +
+                                R"(\\\",\\\"type\\\":\\\"ANY_SLOT_SPIN\\\",\\\"requiredPoints\\\":10,\\\"conditionValue\\\":0,)" +
                                 R"(\\\"rpReward\\\":)" + std::to_string(rp) + R"(,\\\"coinsReward\\\":25000})";
     return R"({"event":"IN_APP_NOTIFICATION","data":"{\"type\":\")" + kind + R"(\",\"payload\":\")" + payload +
            R"(\"}"})";
@@ -91,7 +91,8 @@ TEST_F(Banners, ThreeCompletionsInOneFrameShowOneAfterAnotherOldestFirst) {
     // The clock stands still until all three are in, so they arrive at the same game time.
     ASSERT_TRUE(frames.TickUntil([&] { return controller->QueuedCount() == 2 && controller->IsShowing(); }, 5000ms, 0));
     EXPECT_EQ(title->text(), "Daily quest completed!");
-    EXPECT_EQ(description->text(), "Make 10 spins");
+    EXPECT_EQ(description->text(), "Make 10 spins on any slot");
+    EXPECT_EQ(view->iconView->shownSprite(), view->iconView->iconSlotSprite);
     EXPECT_EQ(coins->text(), "25K");
     Watch(7);
     ASSERT_EQ(shownRp, (std::vector<std::string>{"1", "2", "3"}));

@@ -164,7 +164,8 @@ TEST_F(SlotUiTest, SpinEventsFireInOrderWithTheirCountsOverTenFreeSpins) {
     ASSERT_TRUE(quest);
     EXPECT_TRUE(quest->canClaimDailyAdReward);
     EXPECT_EQ(quest->nextClaimAdRewardCounterResetTime, 123);
-    EXPECT_EQ(quest->quest.Value().at("id"), 77);
+    ASSERT_TRUE(quest->quest);
+    EXPECT_EQ(quest->quest->id, 77);
 }
 
 // The overlay's stage counts the thresholds (10, 20, 30 × the bet) the win reaches, compared exactly at

@@ -22,6 +22,7 @@
 #include "lobby/apprate/AppRateDialogController.h"
 #include "lobby/promotions/AdsAssetsDataSource.h"
 #include "lobby/promotions/PromotionsBuilder.h"
+#include "questpass/data/QuestPassDataSource.h"
 #include "startup/init/PromotionAssets.h"
 #include "store/StoreServices.h"
 #include "lobby/slots/MainMenuSlotsController.h"
@@ -258,6 +259,7 @@ void CreateLobbyManagers(GlobalSlotsData global) {
     GameObject::Create("InGameNotificationsDataSource", root)->AddComponent<InGameNotificationsDataSource>();
     BuildInGameNotifications(root);
     AddStoreManagers(root);
+    AddQuestPassManagers(root);
     root->SetActive(true);
 }
 

@@ -160,6 +160,8 @@ StandInServer::StandInServer(ServerOptions options) : options_(std::move(options
         throw ServerSetupError("the spin-report key must be exactly 16 characters");
     if (!options_.storeDataDir.empty()) store_ = StandInStore::FromDataDir(options_.storeDataDir);
     store_.userJson = [this](const Player& player) { return UserJson(player); };
+    if (!options_.storeDataDir.empty()) questPass_ = StandInQuestPass::FromDataDir(options_.storeDataDir);
+    questPass_.userJson = [this](const Player& player) { return UserJson(player); };
     if (options_.playersFile.empty()) return;
     LockPlayersFile();
     try {
@@ -400,6 +402,7 @@ void StandInServer::Route() {
                   return ClaimTutorialReward(req.get_header_value("Authorization"));
               }));
     RouteStore();
+    RouteQuestPass();
     // Refused calls are worth seeing when playing locally; answered ones would drown them.
     if (options_.logRefusals)
         http.set_logger([](const httplib::Request& req, const httplib::Response& res) {
@@ -535,6 +538,7 @@ StandInServer::Reply StandInServer::Spin(const std::string& authorization, const
     player->coins += levelPrize;
     ++player->spins;
     ++player->spinBoxSpins;
+    const auto completions = questPass_.OnSpin(*player, report.sid, NowMillis());
     player->coinsWon += report.wc;
     player->biggestPayout = std::max(player->biggestPayout, report.wc);
     player->biggestMultiplier =
@@ -546,11 +550,10 @@ StandInServer::Reply StandInServer::Spin(const std::string& authorization, const
         throw;
     }
 
-    if (player->spins == 10 && notifications_) {
-        // A daily quest of ten spins, completed: the banner's envelope, each level a JSON text inside the next.
-        const nlohmann::ordered_json completion = {{"timePeriod", "DAILY"}, {"type", "ANY_SLOT_SPIN"},   {"requiredPoints", 10},
-                                                   {"conditionValue", 0},   {"rpReward", 50},  {"coinsReward", 1000}};
-        const nlohmann::ordered_json notification = {{"type", "QUEST"}, {"payload", completion.dump()}};
+    // Each quest the spin completed: the banner's envelope, each level a JSON text inside the next.
+    for (const auto& completion : completions) {
+        if (!notifications_) break;
+        const nlohmann::ordered_json notification = {{"type", "QUEST"}, {"payload", completion}};
         const nlohmann::ordered_json envelope = {{"event", "IN_APP_NOTIFICATION"}, {"data", notification.dump()}};
         notifications_->Push(std::to_string(player->id), envelope.dump());
     }
@@ -562,6 +565,7 @@ StandInServer::Reply StandInServer::Spin(const std::string& authorization, const
     game::SlotSpinResponse response;
     response.userResponse = game::JsonSettings::Deserialize<game::User>(UserJson(*player));
     if (levelPrize > 0) response.levelReward = game::PrizeResources{levelPrize, 0};
+    response.quest = game::OpaqueJson(game::JsonSettings::Parse(questPass_.TrackedQuest(*player, report.sid, NowMillis()).dump()));
     return {200, game::JsonSettings::Serialize(response)};
 }
 
@@ -826,6 +830,79 @@ void StandInServer::RouteStore() {
               }));
 }
 
+void StandInServer::RouteQuestPass() {
+    auto guarded = [](auto handler) {
+        return [handler](const httplib::Request& req, httplib::Response& res) {
+            Reply reply;
+            try {
+                reply = handler(req);
+            } catch (const std::exception& e) {
+                reply = {500, ErrorBody(std::string("internal error: ") + e.what())};
+            }
+            res.status = reply.status;
+            res.set_content(reply.body, "application/json");
+        };
+    };
+    // The call with the signed-in player; a path number that does not read is a 404.
+    auto call = [this](const httplib::Request& req, auto change) {
+        return WithPlayer(req.get_header_value("Authorization"), [&](Player& p) {
+            const QuestPassReply reply = change(p, NowMillis());
+            return Reply{reply.status, reply.body};
+        });
+    };
+    auto number = [](const httplib::Request& req, std::size_t at) { return PathNumber(req.matches[at]); };
+    auto flag = [](const httplib::Request& req, const char* name) { return req.get_param_value(name) == "True"; };
+    const auto notFound = Reply{404, ErrorBody("there is no such quest-pass item")};
+    auto& http = *http_;
+    const std::string root = "/rest/quest-pass";
+    http.Get(root + "/state", guarded([this, call](const httplib::Request& req) {
+                 return call(req, [&](Player& p, std::int64_t now) { return questPass_.State(p, now); });
+             }));
+    http.Post(root + R"(/levels/(-?\d+)/rewards/collect)", guarded([=, this](const httplib::Request& req) {
+                  const auto level = number(req, 1);
+                  if (!level) return notFound;
+                  return call(req, [&](Player& p, std::int64_t now) {
+                      return questPass_.CollectLevelReward(p, *level, flag(req, "isPremiumReward"), now);
+                  });
+              }));
+    http.Post(root + "/levels/rewards/collect", guarded([this, call](const httplib::Request& req) {
+                  return call(req, [&](Player& p, std::int64_t now) { return questPass_.CollectAllLevelRewards(p, now); });
+              }));
+    http.Post(root + "/levels/buy", guarded([this, call](const httplib::Request& req) {
+                  return call(req, [&](Player& p, std::int64_t now) { return questPass_.BuyNextLevel(p, now); });
+              }));
+    http.Post(root + "/tutorial/finish", guarded([this, call](const httplib::Request& req) {
+                  return call(req, [&](Player& p, std::int64_t) { return questPass_.FinishTutorial(p); });
+              }));
+    http.Post(root + R"(/quests/(-?\d+)/collect)", guarded([=, this](const httplib::Request& req) {
+                  const auto quest = number(req, 1);
+                  if (!quest) return notFound;
+                  return call(req, [&](Player& p, std::int64_t now) {
+                      return questPass_.CollectQuest(p, *quest, flag(req, "isAdReward"), flag(req, "useAdCoupon"), now);
+                  });
+              }));
+    http.Post(root + R"(/quests/([A-Z]+)/reset)", guarded([=, this](const httplib::Request& req) {
+                  const std::string period = req.matches[1];
+                  return call(req, [&](Player& p, std::int64_t now) {
+                      return questPass_.ResetQuests(p, period, flag(req, "isAdReward"), flag(req, "useAdCoupon"), now);
+                  });
+              }));
+    http.Get(root + R"(/quests/slots/(-?\d+)/tracked)", guarded([=, this](const httplib::Request& req) {
+                 const auto slot = number(req, 1);
+                 if (!slot) return notFound;
+                 return call(req, [&](Player& p, std::int64_t now) { return questPass_.Tracked(p, *slot, now); });
+             }));
+    http.Post(root + R"(/quests/(-?\d+)/slots/(-?\d+)/tracked/collect)", guarded([=, this](const httplib::Request& req) {
+                  const auto quest = number(req, 1);
+                  const auto slot = number(req, 2);
+                  if (!quest || !slot) return notFound;
+                  return call(req, [&](Player& p, std::int64_t now) {
+                      return questPass_.CollectTracked(p, *quest, *slot, flag(req, "isAdReward"), flag(req, "useAdCoupon"),
+                                                       now);
+                  });
+              }));
+}
+
 Player* StandInServer::Authorised(const std::string& authorization) const {
     auto token = accessTokens_.find(BearerToken(authorization));
     if (token == accessTokens_.end()) return nullptr;
@@ -997,7 +1074,8 @@ void StandInServer::Save() const {
                         {"purchasesStreak", p->purchasesStreak},
                         {"productNextPurchase", next},
                         {"orders", orders},
-                        {"ordersPlaced", p->ordersPlaced}});
+                        {"ordersPlaced", p->ordersPlaced},
+                        {"questPass", PassToJson(p->questPass)}});
     }
     // A durable replace, so a reader never sees half a file and a power cut loses no booked spin.
     std::string error;
@@ -1048,6 +1126,7 @@ void StandInServer::Load() {
                                           o.value("result", std::string())});
             player->ordersPlaced = std::max<std::int64_t>(p.value("ordersPlaced", std::int64_t{0}),
                                                           static_cast<std::int64_t>(player->orders.size()));
+            player->questPass = PassFromJson(p.value("questPass", nlohmann::json()));
             if (player->coins < 0) throw ServerSetupError("a player has a negative balance");
             players_.push_back(std::move(player));
         }

@@ -23,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "apps/game-server/StandInQuestPass.h"
 #include "apps/game-server/StandInSlotRooms.h"
 #include "apps/game-server/StandInStore.h"
 #include "platform/net/WebSocketServer.h"
@@ -64,7 +65,8 @@ struct ServerOptions {
     // The spin box of the start-up information: the paid spins it needs and its loot box.
     std::int32_t spinBoxRequiredSpins = 50;
     std::int64_t spinBoxId = 1;
-    // The folder of the store's catalogue and sandbox key (data/); empty: a store with nothing to sell.
+    // The folder of the store's catalogue and sandbox key and of the quest pass's levels (data/); empty:
+    // a store with nothing to sell and a quest pass without levels.
     std::filesystem::path storeDataDir;
 };
 
@@ -117,6 +119,8 @@ struct Player {
     std::map<std::int32_t, std::int64_t> productNextPurchase;
     std::vector<StandInOrder> orders;
     std::int64_t ordersPlaced = 0;
+    // The quest pass (StandInQuestPass).
+    StandInPass questPass;
 };
 
 // Experience needed to leave a level.
@@ -147,8 +151,8 @@ public:
     // bound port. Throws ServerSetupError when the port cannot be bound.
     int Start(int port = 0);
     // Serves the notifications socket "/notifications/subscribe" on a second port (0: a free one):
-    // a handshake without a live session's bearer token is refused with 401; when a player's tenth
-    // spin is booked, that player's connections get one quest completion (QUEST, DAILY). Returns the
+    // a handshake without a live session's bearer token is refused with 401; when a booked spin
+    // completes one of the player's quests, that player's connections get its completion (QUEST). Returns the
     // bound port. Throws ServerSetupError when the port cannot be bound.
     int StartNotifications(int port = 0);
     // Stops serving; waits for the serving threads. Called by the destructor.
@@ -208,6 +212,8 @@ private:
     Reply ClaimTutorialReward(const std::string& authorization);
     // The store's calls (StandInStore), each with the signed-in player.
     void RouteStore();
+    // The quest pass's calls under "/rest/quest-pass" (StandInQuestPass), each with the signed-in player.
+    void RouteQuestPass();
     void Save() const;  // caller holds the lock
     void Load();
     void LockPlayersFile();
@@ -227,6 +233,7 @@ private:
     std::map<std::string, std::int64_t> accessTokens_;  // token -> player id
     StandInSlotRooms rooms_;
     StandInStore store_;
+    StandInQuestPass questPass_;
 };
 
 }  // namespace gameserver

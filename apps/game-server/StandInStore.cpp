@@ -17,7 +17,7 @@ namespace gameserver {
 
 namespace {
 
-constexpr const char* kGroups[] = {"coins", "tokens", "daily", "adCoupons"};
+constexpr const char* kGroups[] = {"coins", "tokens", "daily", "adCoupons", "questPass"};
 
 StoreReply Refuse(int status, const std::string& message) {
     return {status, nlohmann::json{{"message", message}, {"hash", "stand-in"}}.dump(
@@ -137,6 +137,10 @@ std::string StandInStore::State(const Player& player, std::int64_t now) const {
         {"adCouponsOffer", {{"couponsCount", player.adCoupons}, {"timeCouponsEndTime", 0}, {"products", list("adCoupons")}}},
         {"tokens", {{"products", list("tokens")}}},
         {"coins", {{"products", list("coins")}}}};
+    // The premium pass is offered until the player has it: the first product of the group is the
+    // premium pass, the second the ultimate one.
+    if (const auto offer = list("questPass"); !player.questPass.premium && offer.size() >= 2)
+        state["questPassOffer"] = {{"questPassPremiumProduct", offer[0]}, {"questPassUltimateProduct", offer[1]}};
     // Read back through the client's record, so the answer has the client's shape.
     return game::JsonSettings::Serialize(game::JsonSettings::Deserialize<game::StoreStateResponse>(state.dump()));
 }
@@ -207,6 +211,10 @@ StoreReply StandInStore::Grant(Player& player, const nlohmann::json& product, st
             fits = CheckedAdd(granted.coins, component.value);
         } else if (component.type == game::RewardType::TOKENS) {
             fits = CheckedAdd(granted.tokens, component.value);
+        } else if (component.type == game::RewardType::QUEST_PASS_PREMIUM) {
+            granted.questPass.premium = true;
+        } else if (component.type == game::RewardType::QUEST_PASS_RP) {
+            fits = CheckedAdd(granted.questPass.rp, component.value);
         } else if (component.type == game::RewardType::AD_COUPON) {
             std::int64_t coupons = granted.adCoupons;
             fits = CheckedAdd(coupons, component.value) && coupons <= std::numeric_limits<std::int32_t>::max();

@@ -1,5 +1,5 @@
 // The stand-in server's store: a sample catalogue (data/store/catalogue.json: coin packages for
-// tokens, token packages and an ad coupon for money, daily deals with an advert product and a free
+// tokens, token packages, an ad coupon and the premium quest pass for money, daily deals with an advert product and a free
 // one) and the sandbox phone store that the desktop client pays through. Coin and token orders are
 // paid from the balance; an in-app order is granted only for a receipt the sandbox issued (signed
 // with its development key, data/store/sandbox_store_key.json), for the order's package, with a

@@ -581,6 +581,7 @@ TEST_F(StandInServerTest, NotificationsNeedALiveTokenAndTheTenthSpinPushesAQuest
     EXPECT_EQ(notification.at("type"), "QUEST");
     const auto completion = nlohmann::json::parse(notification.at("payload").get<std::string>());
     EXPECT_EQ(completion.at("timePeriod"), "DAILY");
+    EXPECT_EQ(completion.at("type"), "ANY_SLOT_SPIN");
 }
 
 // Catches a spin box missing from the start-up information or a counter that paid spins leave alone.

@@ -18,8 +18,14 @@ using namespace platform;
 
 namespace {
 
-void BindButton(const Ref<StorePurchaseButton>& button, const std::optional<StoreStateProduct>& product) {
+void BindButton(const Ref<StorePurchaseButton>& button, const Ref<StorePriceButton>& price,
+                const std::optional<StoreStateProduct>& product) {
     if (button) button->Bind(product.value_or(StoreStateProduct{}), product.has_value());
+    if (!price) return;
+    if (product)
+        price->UpdatePrice(*product);
+    else
+        price->Unbind();
 }
 
 }  // namespace
@@ -49,8 +55,8 @@ void QuestPassPurchaseWindow::OnStoreState(const StoreStateResponse* state) {
     const auto* offer = state && state->questPassOffer ? &*state->questPassOffer : nullptr;
     const auto premium = offer ? offer->questPassPremiumProduct : std::nullopt;
     const auto ultimate = offer ? offer->questPassUltimateProduct : std::nullopt;
-    BindButton(purchasePremiumButton, premium);
-    BindButton(purchaseUltimateButton, ultimate);
+    BindButton(purchasePremiumButton, premiumPriceButton, premium);
+    BindButton(purchaseUltimateButton, ultimatePriceButton, ultimate);
     if (!offer) return;
     if (premiumOfferContainer) premiumOfferContainer->Bind(premium);
     if (ultimateOfferContainer) ultimateOfferContainer->Bind(ultimate);
@@ -92,7 +98,8 @@ Template<QuestPassPurchaseWindow> QuestPassPurchaseWindowTemplate() {
         window->closeButton = ui::MakeButton("CloseButton", panel, {90, 90}, {700, 360}, "X");
         auto prices = panel->AddComponent<QuestPassPurchasePrice>();
         const auto offer = [&](const char* name, float x, const std::string& title, Ref<Text>& priceText,
-                               Ref<StorePurchaseButton>& button, Ref<StoreSpecialOfferRewardContainer>& container) {
+                               Ref<StorePurchaseButton>& button, Ref<StorePriceButton>& price,
+                               Ref<StoreSpecialOfferRewardContainer>& container) {
             auto column = GameObject::Create(name, panel);
             ui::Centred(column, {680, 640}, {x, -30});
             ui::Label("Title", column, {600, 70}, {0, 260}, title);
@@ -100,15 +107,16 @@ Template<QuestPassPurchaseWindow> QuestPassPurchaseWindowTemplate() {
             priceText = ui::Label("Price", column, {400, 60}, {0, -130});
             auto bought = BuildStorePriceButton(column, {400, 110}, {0, -240}, std::string(name) + "PurchaseButton");
             button = bought.purchase;
+            price = bought.price;
             if (button) {
                 button->overrideInvoker = true;
                 button->invokerOverride = PurchaseInvoker::QUEST_PASS;
             }
         };
         offer("Premium", -370, I18n::Get("QUEST_PASS_PREMIUM"), prices->premiumPriceText, window->purchasePremiumButton,
-              window->premiumOfferContainer);
+              window->premiumPriceButton, window->premiumOfferContainer);
         offer("Ultimate", 370, I18n::Get("QUEST_PASS_ULTIMATE"), prices->ultimatePriceText,
-              window->purchaseUltimateButton, window->ultimateOfferContainer);
+              window->purchaseUltimateButton, window->ultimatePriceButton, window->ultimateOfferContainer);
         root->SetActive(true);
         return window;
     });

@@ -8,6 +8,7 @@
 
 #include "platform/engine/Template.h"
 #include "platform/toolkit/Text.h"
+#include "store/views/StorePriceButton.h"
 #include "store/views/StoreProductView.h"
 #include "store/views/StorePurchaseButton.h"
 #include "ui/windows/BaseWindowScript.h"
@@ -20,6 +21,9 @@ public:
 
     platform::Ref<StorePurchaseButton> purchasePremiumButton;
     platform::Ref<StorePurchaseButton> purchaseUltimateButton;
+    // The price shown on each purchase button.
+    platform::Ref<StorePriceButton> premiumPriceButton;
+    platform::Ref<StorePriceButton> ultimatePriceButton;
     platform::Ref<StoreSpecialOfferRewardContainer> premiumOfferContainer;
     platform::Ref<StoreSpecialOfferRewardContainer> ultimateOfferContainer;
     platform::Ref<platform::Button> closeButton;

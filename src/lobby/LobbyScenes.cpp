@@ -120,12 +120,8 @@ void BuildQuestPassMenuButton(const Ref<Button>& button) {
     menu->buttonDefaultSprite = "Lobby/quests_button";
     menu->buttonAvailableSprite = "Lobby/quests_button_available";
     menu->shine = object.AddComponent<ShineEffect>();
-    auto badge = GameObject::Create("Badge", object.ref());
-    Centred(badge, {56, 56}, {100, 40});
-    badge->AddComponent<Image>()->SetSprite("Lobby/badge");
     auto indicator = object.AddComponent<QuestPassActivityIndicator>();
-    indicator->indicator = badge;
-    indicator->indicatorText = Label("Count", badge, {56, 56}, {});
+    indicator->indicator = BuildQuestPassBadge(object.ref(), {100, 40}, indicator->indicatorText);
 }
 
 void BuildSecondaryGames(const Ref<GameObject>& page, const Ref<GameObject>& manager) {

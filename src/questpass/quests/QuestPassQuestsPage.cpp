@@ -434,13 +434,9 @@ Ref<QuestPassQuestsController> BuildQuestPassQuestsPage(const Ref<GameObject>& p
     for (const auto& tab : tabs) {
         auto button = ui::MakeButton(tab.name, selectorObject, {260, 80}, {tab.x, 0}, I18n::Get(tab.key));
         selector->buttons.push_back({tab.period, button});
-        auto badge = GameObject::Create("Badge", button->gameObject().ref());
-        ui::Centred(badge, {50, 50}, {120, 35});
-        badge->AddComponent<Image>()->SetSprite("Lobby/badge");
         auto indicator = button->gameObject().AddComponent<QuestPassQuestsActivityIndicator>();
         indicator->type = tab.badge;
-        indicator->indicator = badge;
-        indicator->indicatorText = ui::Label("Count", badge, {50, 50}, {});
+        indicator->indicator = BuildQuestPassBadge(button->gameObject().ref(), {120, 35}, indicator->indicatorText);
     }
     selector->clubButton = ui::MakeButton("ClubTab", selectorObject, {260, 80}, {300, 0}, I18n::Get("CLUB_QUESTS"));
 

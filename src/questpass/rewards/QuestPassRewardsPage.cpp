@@ -379,6 +379,18 @@ Ref<QuestPassRewardView> BuildRewardTile(const Ref<GameObject>& parent, const st
     return tile;
 }
 
+// The level's piece of the progress line and its node, centred on the track.
+void BuildTrackPiece(const Ref<GameObject>& root, float width, Ref<Image>& progressBar, Ref<Image>& nodeImage) {
+    auto line = GameObject::Create("Progress", root);
+    ui::Centred(line, {width, 16}, {0, 10});
+    progressBar = line->AddComponent<Image>();
+    progressBar->SetType(ImageType::Filled);
+    auto node = GameObject::Create("Node", root);
+    ui::Centred(node, {70, 70}, {0, 10});
+    nodeImage = node->AddComponent<Image>();
+    nodeImage->SetSprite("QuestPass/node");
+}
+
 Template<QuestPassLevelViewRegular> RegularLevelTemplate() {
     return Template<QuestPassLevelViewRegular>::Of<QuestPassLevelViewRegular>([](const Ref<GameObject>& parent) {
         auto root = GameObject::Create("QuestPassLevel", parent);
@@ -388,15 +400,9 @@ Template<QuestPassLevelViewRegular> RegularLevelTemplate() {
         view->rectTransform = rect;
         view->premiumReward = BuildRewardTile(root, "PremiumReward", {0, 170});
         view->freeReward = BuildRewardTile(root, "FreeReward", {0, -150});
-        auto line = GameObject::Create("Progress", root);
-        ui::Centred(line, {240, 16}, {0, 10});
-        view->progressBar = line->AddComponent<Image>();
-        view->progressBar->SetType(ImageType::Filled);
-        auto node = GameObject::Create("Node", root);
-        ui::Centred(node, {70, 70}, {0, 10});
-        view->nodeImage = node->AddComponent<Image>();
-        view->nodeImage->SetSprite("QuestPass/node");
+        BuildTrackPiece(root, kRegularSize.x, view->progressBar, view->nodeImage);
         view->nodeActiveSprite = "QuestPass/node_active";
+        auto node = view->nodeImage->gameObject().ref();
         view->levelText = ui::Label("Level", node, {70, 70}, {});
         auto check = GameObject::Create("CheckBox", node);
         ui::Centred(check, {50, 50});
@@ -417,14 +423,7 @@ Template<QuestPassLevelViewLast> LastLevelTemplate() {
         auto view = root->AddComponent<QuestPassLevelViewLast>();
         view->rectTransform = rect;
         view->rewardView = BuildRewardTile(root, "FinalReward", {0, 170});
-        auto line = GameObject::Create("Progress", root);
-        ui::Centred(line, {380, 16}, {0, 10});
-        view->progressBar = line->AddComponent<Image>();
-        view->progressBar->SetType(ImageType::Filled);
-        auto node = GameObject::Create("Node", root);
-        ui::Centred(node, {70, 70}, {0, 10});
-        view->nodeImage = node->AddComponent<Image>();
-        view->nodeImage->SetSprite("QuestPass/node");
+        BuildTrackPiece(root, kLastSize.x, view->progressBar, view->nodeImage);
         view->nodeReachedSprite = "QuestPass/node_active";
         auto gauge = GameObject::Create("Gauge", root);
         ui::Centred(gauge, {220, 220}, {0, -170});

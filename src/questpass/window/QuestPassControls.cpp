@@ -2,9 +2,11 @@
 
 #include "foundation/GameData.h"
 #include "foundation/remote/RemoteConfig.h"
+#include "platform/engine/GameObject.h"
 #include "questpass/window/QuestPassStateFeed.h"
 #include "questpass/window/QuestPassWindow.h"
 #include "ui/tutorial/TutorialsManager.h"
+#include "ui/windows/UiBuilders.h"
 #include "ui/windows/WindowsSpawner.h"
 
 namespace game {
@@ -20,6 +22,15 @@ Ref<QuestPassWindow> QuestPassWindows::OpenQuestPassWindow() {
 Ref<BaseWindowScript> QuestPassWindows::OpenPurchaseWindow() {
     if (!WindowsSpawner::instanceExists()) return {};
     return WindowsSpawner::instance()->QuestPassPurchaseWindow();
+}
+
+Ref<GameObject> BuildQuestPassBadge(const Ref<GameObject>& parent, Vector2 offset, Ref<Text>& text) {
+    auto badge = GameObject::Create("Badge", parent);
+    ui::Centred(badge, {56, 56}, offset);
+    badge->AddComponent<Image>()->SetSprite("Lobby/badge");
+    text = ui::Label("Count", badge, {56, 56}, {});
+    badge->SetActive(false);
+    return badge;
 }
 
 void QuestPassButton::Start() {

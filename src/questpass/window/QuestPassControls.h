@@ -6,6 +6,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/toolkit/Button.h"
+#include "platform/toolkit/Geometry.h"
 #include "platform/toolkit/Image.h"
 #include "platform/toolkit/ShineEffect.h"
 #include "platform/toolkit/Text.h"
@@ -21,6 +22,10 @@ struct QuestPassWindows {
     // The premium purchase window.
     static platform::Ref<BaseWindowScript> OpenPurchaseWindow();
 };
+
+// A count badge at offset on parent, hidden until its indicator shows it; text is set to its label.
+platform::Ref<platform::GameObject> BuildQuestPassBadge(const platform::Ref<platform::GameObject>& parent,
+                                                        platform::Vector2 offset, platform::Ref<platform::Text>& text);
 
 class QuestPassButton : public platform::Component {
 public:

@@ -17,14 +17,6 @@ using namespace platform;
 
 namespace {
 
-Ref<GameObject> Badge(const Ref<GameObject>& parent, Vector2 offset, Ref<Text>& text) {
-    auto badge = GameObject::Create("Badge", parent);
-    ui::Centred(badge, {50, 50}, offset);
-    badge->AddComponent<Image>()->SetSprite("Lobby/badge");
-    text = ui::Label("Count", badge, {50, 50}, {});
-    return badge;
-}
-
 void BuildHeader(const Ref<GameObject>& panel) {
     auto header = GameObject::Create("Header", panel);
     ui::Centred(header, {1800, 140}, {0, 420});
@@ -76,12 +68,14 @@ Template<QuestPassWindow> QuestPassWindowTemplate() {
         auto rewardsTab = ui::MakeButton("RewardsTab", panel, {300, 80}, {-700, 320}, I18n::Get("QUEST_PASS_REWARDS"));
         rewardsTab->gameObject().GetComponent<Image>()->SetSprite("QuestPass/tab");
         auto rewardsBadge = rewardsTab->gameObject().AddComponent<QuestPassRewardsActivityIndicator>();
-        rewardsBadge->indicator = Badge(rewardsTab->gameObject().ref(), {135, 30}, rewardsBadge->indicatorText);
+        rewardsBadge->indicator =
+            BuildQuestPassBadge(rewardsTab->gameObject().ref(), {135, 30}, rewardsBadge->indicatorText);
         auto questsTab = ui::MakeButton("QuestsTab", panel, {300, 80}, {-380, 320}, I18n::Get("QUEST_PASS_QUESTS"));
         questsTab->gameObject().GetComponent<Image>()->SetSprite("QuestPass/tab");
         auto questsBadge = questsTab->gameObject().AddComponent<QuestPassQuestsActivityIndicator>();
         questsBadge->type = QuestPassQuestsActivityIndicator::Type::ALL;
-        questsBadge->indicator = Badge(questsTab->gameObject().ref(), {135, 30}, questsBadge->indicatorText);
+        questsBadge->indicator =
+            BuildQuestPassBadge(questsTab->gameObject().ref(), {135, 30}, questsBadge->indicatorText);
         navigation->navigationItems.push_back({rewardsTab, rewards->gameObject().ref()});
         navigation->navigationItems.push_back({questsTab, quests->gameObject().ref()});
         window->navigationController = navigation;

@@ -11,6 +11,7 @@
 #include "foundation/sound/SoundController.h"
 #include "lobby/LobbyScenes.h"
 #include "lobby/header/TopHeaderBuilder.h"
+#include "questpass/board/QuestPassQuestFollowController.h"
 #include "platform/engine/Engine.h"
 #include "slots/machines/Classic/ui/ClassicScene.h"
 #include "slots/machines/DeveverEdezur/ui/DeveverEdezurScene.h"
@@ -117,10 +118,20 @@ void MachineQuestPassWindows() {
     if (game::WindowsSpawner::instanceExists()) game::InstallQuestPassWindows(*game::WindowsSpawner::instance());
 }
 
+// The quest button on a machine's board, following the quest the server tracks there.
+void MachineQuestPassButton() {
+    for (auto& machine : platform::Engine::Current().FindObjectsOfType<game::SlotMachineScene>()) {
+        if (!machine->Board.root) continue;
+        game::AddQuestPassBoardButton(machine->Board.root, machine->SlotUI);
+        return;
+    }
+}
+
 SceneContents Machine(const std::string& scene, platform::SceneManager::Builder build,
                       std::vector<std::function<void()>> more = {}) {
     SceneContents contents{scene, std::move(build),
-                           {MachineHeader, Music(MachineMusic(scene)), PlayerManagers, MachineQuestPassWindows}};
+                           {MachineHeader, MachineQuestPassButton, Music(MachineMusic(scene)), PlayerManagers,
+                            MachineQuestPassWindows}};
     contents.carries.insert(contents.carries.end(), more.begin(), more.end());
     return contents;
 }

@@ -57,6 +57,21 @@ std::string ErrorBody(const std::string& message) {
                                                                             nlohmann::json::error_handler_t::replace);
 }
 
+// A route's handler whose JSON reply is sent as it stands; an exception is a 500 naming it.
+template <class Reply, class Handler>
+auto GuardedJson(Handler handler) {
+    return [handler](const httplib::Request& req, httplib::Response& res) {
+        Reply reply;
+        try {
+            reply = handler(req);
+        } catch (const std::exception& e) {
+            reply = {500, ErrorBody(std::string("internal error: ") + e.what())};
+        }
+        res.status = reply.status;
+        res.set_content(reply.body, "application/json");
+    };
+}
+
 // The JSON record of a sign-in or refresh body, or the 400 reply that says why it cannot be read.
 template <class Record>
 std::optional<StandInServer::Reply> ReadBody(const std::string& body, const char* what, Record& record) {
@@ -761,18 +776,7 @@ StandInServer::Reply StandInServer::ClaimTutorialReward(const std::string& autho
 }
 
 void StandInServer::RouteStore() {
-    auto guarded = [](auto handler) {
-        return [handler](const httplib::Request& req, httplib::Response& res) {
-            Reply reply;
-            try {
-                reply = handler(req);
-            } catch (const std::exception& e) {
-                reply = {500, ErrorBody(std::string("internal error: ") + e.what())};
-            }
-            res.status = reply.status;
-            res.set_content(reply.body, "application/json");
-        };
-    };
+    auto guarded = [](auto handler) { return GuardedJson<Reply>(handler); };
     auto withPlayer = [this](const httplib::Request& req, auto call) {
         return WithPlayer(req.get_header_value("Authorization"), [&](Player& p) {
             const StoreReply reply = call(p);
@@ -831,18 +835,7 @@ void StandInServer::RouteStore() {
 }
 
 void StandInServer::RouteQuestPass() {
-    auto guarded = [](auto handler) {
-        return [handler](const httplib::Request& req, httplib::Response& res) {
-            Reply reply;
-            try {
-                reply = handler(req);
-            } catch (const std::exception& e) {
-                reply = {500, ErrorBody(std::string("internal error: ") + e.what())};
-            }
-            res.status = reply.status;
-            res.set_content(reply.body, "application/json");
-        };
-    };
+    auto guarded = [](auto handler) { return GuardedJson<Reply>(handler); };
     // The call with the signed-in player; a path number that does not read is a 404.
     auto call = [this](const httplib::Request& req, auto change) {
         return WithPlayer(req.get_header_value("Authorization"), [&](Player& p) {

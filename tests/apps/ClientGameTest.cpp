@@ -22,6 +22,7 @@
 #include "platform/services/Audio.h"
 #include "platform/services/NumberFormat.h"
 #include "platform/services/PushMessaging.h"
+#include "questpass/board/QuestPassQuestFollowController.h"
 #include "store/payment/Purchaser.h"
 #include "store/payment/StorePurchasesCacheManager.h"
 #include "support/LogCapture.h"
@@ -151,6 +152,33 @@ protected:
     std::ostringstream out;
     client::Terminal terminal{frames.engine(), out, false, 30};
 };
+
+// Would catch a board without the quest button, a button that misses the stand-in server's tracked
+// quest, or one that does not follow the quest spin by spin.
+TEST_F(ClientGame, TheBoardsQuestButtonFollowsTheTrackedQuestSpinBySpin) {
+    RunUntil([&] { return static_cast<bool>(terminal.FindTappable("Accept")); }, "the consent window");
+    Type("tap accept");
+    Type("tap classic");
+    RunUntil([&] { return Scene() == "Classic" && Idle() && static_cast<bool>(terminal.FindTappable("Spin")); }, "Classic");
+    auto find = [&] {
+        auto found = frames.engine().FindObjectsOfType<game::QuestPassQuestFollowController>();
+        return found.empty() ? platform::Ref<game::QuestPassQuestFollowController>{} : found.front();
+    };
+    RunUntil([&] { return find() && find()->ButtonInitialized() && !find()->Loading(); }, "the tracked quest");
+    auto board = find();
+    // Classic's own daily quest comes before the quests of any machine.
+    ASSERT_TRUE(board->TrackedQuest() && board->TrackedQuest()->quest);
+    EXPECT_EQ(board->TrackedQuest()->quest->questName, game::QuestType::SLOT_SPIN);
+    const auto text = [&] { return board->button->progress->progressText->text(); };
+    EXPECT_EQ(text(), "0/20");
+    for (int spin = 1; spin <= 3; ++spin) {
+        const int before = SpinLines();
+        Type("tap spin");
+        RunUntil([&] { return SpinLines() > before; }, "a spin's line");
+        RunUntil([&] { return Idle() && !board->button->progress->IsAnimating(); }, "the bar");
+        EXPECT_EQ(text(), std::to_string(spin) + "/20");
+    }
+}
 
 // A new player one point short of level 2.
 class ClientLevelUp : public ClientGame {

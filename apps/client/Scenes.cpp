@@ -48,6 +48,8 @@
 #include "ui/navigation/UiScenes.h"
 #include "ui/overlay/DevelopmentBuildOverlay.h"
 #include "tutorials/GameTutorialScenes.h"
+#include "questpass/window/QuestPassTemplates.h"
+#include "ui/windows/WindowsSpawner.h"
 
 namespace client {
 
@@ -111,6 +113,11 @@ void MachineHeader() {
     }
 }
 
+// The quest pass's windows on the machine's spawner, for the board's quest button and the header.
+void MachineQuestPassWindows() {
+    if (game::WindowsSpawner::instanceExists()) game::InstallQuestPassWindows(*game::WindowsSpawner::instance());
+}
+
 // The quest button on a machine's board, following the quest the server tracks there.
 void MachineQuestPassButton() {
     for (auto& machine : platform::Engine::Current().FindObjectsOfType<game::SlotMachineScene>()) {
@@ -123,7 +130,8 @@ void MachineQuestPassButton() {
 SceneContents Machine(const std::string& scene, platform::SceneManager::Builder build,
                       std::vector<std::function<void()>> more = {}) {
     SceneContents contents{scene, std::move(build),
-                           {MachineHeader, MachineQuestPassButton, Music(MachineMusic(scene)), PlayerManagers}};
+                           {MachineHeader, MachineQuestPassButton, Music(MachineMusic(scene)), PlayerManagers,
+                            MachineQuestPassWindows}};
     contents.carries.insert(contents.carries.end(), more.begin(), more.end());
     return contents;
 }

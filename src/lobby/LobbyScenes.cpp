@@ -34,6 +34,9 @@
 #include "platform/toolkit/Canvas.h"
 #include "platform/toolkit/LayoutGroup.h"
 #include "platform/toolkit/ScrollRect.h"
+#include "platform/toolkit/ShineEffect.h"
+#include "questpass/window/QuestPassControls.h"
+#include "questpass/window/QuestPassTemplates.h"
 #include "server/RuntimeDataRefreshController.h"
 #include "server/socket/UniversalWebSocketManager.h"
 #include "slots/engine/SlotConfigLoader.h"
@@ -46,6 +49,7 @@
 #include "ui/notifications/InGameNotifications.h"
 #include "ui/windows/UiBuilders.h"
 #include "ui/windows/UiRoot.h"
+#include "ui/windows/WindowsSpawner.h"
 
 namespace game {
 
@@ -106,6 +110,20 @@ Ref<GameObject> FreeDot(const Ref<GameObject>& on, Vector2 offset) {
     return dot;
 }
 
+// The quest pass's menu button: it opens the window, lights up while something waits to be collected
+// and shows the number of waiting items on its badge.
+void BuildQuestPassMenuButton(const Ref<Button>& button) {
+    auto& object = button->gameObject();
+    object.AddComponent<QuestPassButton>()->button = button;
+    auto menu = object.AddComponent<QuestPassMenuButton>();
+    menu->image = object.GetComponent<Image>();
+    menu->buttonDefaultSprite = "Lobby/quests_button";
+    menu->buttonAvailableSprite = "Lobby/quests_button_available";
+    menu->shine = object.AddComponent<ShineEffect>();
+    auto indicator = object.AddComponent<QuestPassActivityIndicator>();
+    indicator->indicator = BuildQuestPassBadge(object.ref(), {100, 40}, indicator->indicatorText);
+}
+
 void BuildSecondaryGames(const Ref<GameObject>& page, const Ref<GameObject>& manager) {
     auto row = GameObject::Create("SecondaryGames", page);
     Centred(row, {1800, 300}, {0, 0});
@@ -135,6 +153,7 @@ void BuildLobby() {
     EnsureLobbyManagers();
     EnsureAddressableAssetsManager();
     BuildUiRoot();
+    if (WindowsSpawner::instanceExists()) InstallQuestPassWindows(*WindowsSpawner::instance());
 
     auto canvasObject = GameObject::Create("MainMenu");
     Stretch(canvasObject);
@@ -214,6 +233,7 @@ void BuildLobby() {
     buttons->treasureMapButton = BottomBarButton("TreasureHuntButton", bar, {400, 0}, "TREASURE_HUNT", "Lobby/treasure_map");
     auto stickersBadge = manager->AddComponent<StickersFreeBadge>();
     stickersBadge->badgeGraphics = FreeDot(buttons->stickersButton->gameObject().ref(), {90, 45});
+    BuildQuestPassMenuButton(buttons->questsButton);
 }
 
 }  // namespace

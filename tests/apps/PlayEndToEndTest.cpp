@@ -355,3 +355,31 @@ TEST(PlayEndToEnd, TheHeaderSafeFillsWhileSpinningAndIsBoughtOut) {
     EXPECT_EQ(book["players"][0]["safeBalance"].get<std::int64_t>(), 0);
     EXPECT_EQ(book["players"][0]["coins"].get<std::int64_t>(), balance + held);
 }
+
+// Catches a quests button that does not open the pass, a premium purchase that does not reach the
+// server, or a window that still offers the premium after it was bought.
+TEST(PlayEndToEnd, TheQuestPassOpensFromTheLobbyAndItsPremiumIsBoughtInTheSandboxStore) {
+    testsupport::TempDir dir;
+    ServerProcess server(dir.path() / "players.json");
+    ASSERT_GT(server.port(), 0) << "the game server did not say where it listens";
+    const auto script = (dir.path() / "quests.txt").string();
+    std::ofstream(script) << "wait 4\ntap QuestsButton\nwait 2\ntap QuestsTab\nwait 1\nlook\n"
+                             "tap ActivatePremiumButton\nwait 6\nlook\ntap PremiumPurchaseButton\nwait 15\nlook\n";
+    auto run = RunClient("http://127.0.0.1:" + std::to_string(server.port()), dir.path() / "prefs.json", script);
+    ASSERT_EQ(run.status, 0) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+    const auto tail = run.out.substr(run.out.size() > 6000 ? run.out.size() - 6000 : 0);
+    EXPECT_NE(run.out.find("Make 10 spins on any slot"), std::string::npos) << "the quests page was never shown\n" << tail;
+    const auto offer = run.out.find("Unlock the premium pass");
+    ASSERT_NE(offer, std::string::npos) << "the purchase window was never shown\n" << tail;
+    // The last screen: the pass is premium, so nothing offers it any more.
+    const auto last = run.out.rfind("---- look ");
+    ASSERT_NE(last, std::string::npos);
+    EXPECT_EQ(run.out.find("Activate premium", last), std::string::npos) << tail;
+
+    ASSERT_EQ(server.Stop(), 0);
+    std::ifstream players(dir.path() / "players.json");
+    auto book = nlohmann::json::parse(players, nullptr, false);
+    ASSERT_TRUE(book.is_object());
+    ASSERT_EQ(book["players"].size(), 1u);
+    EXPECT_NE(book["players"][0].dump().find(R"("premium":true)"), std::string::npos) << book.dump();
+}

@@ -13,6 +13,7 @@
 #include "lobby/menu/MainMenuSecondaryGamesController.h"
 #include "lobby/menu/WheelOfFortuneFreeBadge.h"
 #include "platform/toolkit/RectTransform.h"
+#include "questpass/window/QuestPassWindow.h"
 #include "ui/loading/LoadingScreenManager.h"
 
 using namespace game;
@@ -52,7 +53,7 @@ TEST_F(LobbyScreen, TheScreenReadsAsTheLobby) {
 // Features that are not in this build are there to tap and only say so in the log.
 TEST_F(LobbyScreen, FeatureButtonsOfLaterFeaturesOnlyLog) {
     EnterWithTwoMachines();
-    for (const char* label : {"Stickers", "Quests", "Clubs", "Ranking", "Treasure hunt", "Store", "Profile"}) {
+    for (const char* label : {"Stickers", "Clubs", "Ranking", "Treasure hunt", "Store", "Profile"}) {
         SCOPED_TRACE(label);
         logs.Clear();
         auto button = ButtonLabelled(label);
@@ -64,6 +65,17 @@ TEST_F(LobbyScreen, FeatureButtonsOfLaterFeaturesOnlyLog) {
         EXPECT_FALSE(CriticalErrorShown());
         EXPECT_TRUE(logs.Contains(platform::LogLevel::Warning, "not available in this build yet"));
     }
+}
+
+// Catches a quests button that still only logs, or opens anything but the quest pass window.
+TEST_F(LobbyScreen, TheQuestsButtonOpensTheQuestPassWindow) {
+    EnterWithTwoMachines();
+    auto button = ButtonLabelled("Quests");
+    ASSERT_TRUE(button);
+    Tap(button->gameObject());
+    frames.Advance(0.6);
+    EXPECT_EQ(frames.engine().FindObjectsOfType<game::QuestPassWindow>().size(), 1u);
+    EXPECT_FALSE(logs.Contains(platform::LogLevel::Warning, "not available in this build yet"));
 }
 
 // A page shows in place of the main content, with the back button instead of the logo; while the

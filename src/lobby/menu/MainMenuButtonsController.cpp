@@ -20,7 +20,6 @@ void MainMenuButtonsController::Start() {
     };
     if (stickersButton) bind(stickersButton->onClick(), [] { StartSceneLoading(StickersSceneName); });
     if (clubsButton) bind(clubsButton->onClick(), [] { StartSceneLoading(ClubsSceneName); });
-    if (questsButton) bind(questsButton->onClick(), [] { FeatureStandIns::NotAvailableYet("The quest pass window"); });
     if (rankingButton)
         bind(rankingButton->OnClickObservable(), [] { FeatureStandIns::NotAvailableYet("The global ranking window"); });
     if (treasureMapButton)

@@ -1,6 +1,6 @@
 // The lobby's feature buttons: the sticker album and the clubs open as scenes behind the loading
-// screen, the quest pass, the global ranking and the treasure hunt as windows. A feature that is not
-// in this build only says so in the log.
+// screen, the global ranking and the treasure hunt as windows. A feature that is not in this build
+// only says so in the log. The quests button is the quest pass's own (QuestPassButton and its badge).
 #pragma once
 
 #include <string>

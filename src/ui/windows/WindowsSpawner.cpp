@@ -25,6 +25,14 @@ platform::Ref<BaseWindowScript> WindowsSpawner::QuestPassWindow() {
     return OpenWindow(questPassWindow);
 }
 
+platform::Ref<BaseWindowScript> WindowsSpawner::QuestPassPurchaseWindow() {
+    if (!questPassPurchaseWindow) {
+        FeatureStandIns::NotAvailableYet("The quest pass purchase window");
+        return {};
+    }
+    return OpenWindow(questPassPurchaseWindow);
+}
+
 platform::Ref<::game::RewardsWindow> WindowsSpawner::RewardsWindow() {
     auto window = OpenWindow(rewardsWindow);
     return window ? window->DestroyOnClose() : window;

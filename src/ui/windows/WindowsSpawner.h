@@ -30,6 +30,8 @@ public:
     platform::Template<AppRateDialogWindow> gameReviewDialogWindow;
     // The quest pass window: a class of the quest pass above this layer, which sets the template.
     platform::Template<BaseWindowScript> questPassWindow;
+    // The quest pass's premium purchase window, set like the quest pass window.
+    platform::Template<BaseWindowScript> questPassPurchaseWindow;
 
     // The languages window (one row per language).
     void Languages();
@@ -42,6 +44,8 @@ public:
     platform::Ref<AppRateDialogWindow> GameReviewDialogWindow();
     // The quest pass window; until its template is set, the log says it is not available yet.
     platform::Ref<BaseWindowScript> QuestPassWindow();
+    // The premium purchase window; the same until its template is set.
+    platform::Ref<BaseWindowScript> QuestPassPurchaseWindow();
     // A new rewards window, destroyed when collected; the caller shows the reward in it.
     platform::Ref<::game::RewardsWindow> RewardsWindow();
     // The dialog listing every component of the reward, shown.

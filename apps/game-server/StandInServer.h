@@ -18,11 +18,13 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "apps/game-server/StandInSkins.h"
 #include "apps/game-server/StandInSlotRooms.h"
 #include "apps/game-server/StandInStore.h"
 #include "platform/net/WebSocketServer.h"
@@ -66,6 +68,8 @@ struct ServerOptions {
     std::int64_t spinBoxId = 1;
     // The folder of the store's catalogue and sandbox key (data/); empty: a store with nothing to sell.
     std::filesystem::path storeDataDir;
+    // The skin catalogue (data/skins/catalogue.json); empty: only the defaults can be worn.
+    std::filesystem::path skinCatalogue;
 };
 
 // A store order of a player: NEW until completed (COMPLETED, with the answer given, repeated to a
@@ -117,6 +121,16 @@ struct Player {
     std::map<std::int32_t, std::int64_t> productNextPurchase;
     std::vector<StandInOrder> orders;
     std::int64_t ordersPlaced = 0;
+    // The edit-profile window's choices: a two-letter country (empty: hidden), the gender (none:
+    // hidden, false female, true male) and the skins worn (0 each kind's default, the avatar -1 the
+    // account picture at avatarUrl, which guests do not have).
+    std::string countryCode;
+    std::optional<bool> gender;
+    std::int32_t avatarId = 0;
+    std::int32_t frameId = 0;
+    std::int32_t backgroundId = 0;
+    std::int32_t playerTitleId = 0;
+    std::string avatarUrl;
 };
 
 // Experience needed to leave a level.
@@ -208,6 +222,8 @@ private:
     Reply ClaimTutorialReward(const std::string& authorization);
     // The store's calls (StandInStore), each with the signed-in player.
     void RouteStore();
+    // The skin state and the profile update (StandInSkins).
+    void RouteProfile();
     void Save() const;  // caller holds the lock
     void Load();
     void LockPlayersFile();
@@ -227,6 +243,7 @@ private:
     std::map<std::string, std::int64_t> accessTokens_;  // token -> player id
     StandInSlotRooms rooms_;
     StandInStore store_;
+    StandInSkins skins_;
 };
 
 }  // namespace gameserver

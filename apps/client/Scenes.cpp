@@ -41,6 +41,7 @@
 #include "slots/machines/common/SlotMachineScene.h"
 #include "slots/machines/VerureviVizoriz/ui/VerureviVizorizScene.h"
 #include "slots/machines/DaDadaDaraduvur/ui/DaDadaDaraduvurScene.h"
+#include "profile/edit/EditProfileTemplates.h"
 #include "startup/profile/DefaultAvatarsManager.h"
 #include "startup/profile/SkinsManager.h"
 #include "slots/machines/Varnhold/ui/VarnholdScene.h"
@@ -131,7 +132,7 @@ SceneContents Machine(const std::string& scene, platform::SceneManager::Builder 
                       std::vector<std::function<void()>> more = {}) {
     SceneContents contents{scene, std::move(build),
                            {MachineHeader, MachineQuestPassButton, Music(MachineMusic(scene)), PlayerManagers,
-                            MachineQuestPassWindows}};
+                            MachineQuestPassWindows, game::AddProfileWindowTemplates}};
     contents.carries.insert(contents.carries.end(), more.begin(), more.end());
     return contents;
 }
@@ -148,8 +149,10 @@ std::vector<SceneContents> ClientScenes() {
     return {
         {game::kFirstSceneName, game::BuildStartupScene, {ClientManagers}},
         {game::kLoginSceneName, game::BuildStartupScene, {ClientManagers}},
-        {game::kLobbySceneName, game::BuildLobbyScene, {Music(kLobbyMusic), PlayerManagers, game::AddGameTutorialMenu}},
-        {game::kLobbySceneAlias, game::BuildLobbyScene, {Music(kLobbyMusic), PlayerManagers, game::AddGameTutorialMenu}},
+        {game::kLobbySceneName, game::BuildLobbyScene,
+         {Music(kLobbyMusic), PlayerManagers, game::AddGameTutorialMenu, game::AddProfileWindowTemplates}},
+        {game::kLobbySceneAlias, game::BuildLobbyScene,
+         {Music(kLobbyMusic), PlayerManagers, game::AddGameTutorialMenu, game::AddProfileWindowTemplates}},
         // The game tutorial's machine: its steps follow the header they point into.
         Machine(game::kClassicSceneName, game::BuildClassicScene, {game::AddGameTutorialSlot}),
         Machine(game::kDeveverEdezurSceneName, game::BuildDeveverEdezurScene),

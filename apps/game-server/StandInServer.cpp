@@ -177,6 +177,7 @@ StandInServer::StandInServer(ServerOptions options) : options_(std::move(options
     store_.userJson = [this](const Player& player) { return UserJson(player); };
     if (!options_.storeDataDir.empty()) questPass_ = StandInQuestPass::FromDataDir(options_.storeDataDir);
     questPass_.userJson = [this](const Player& player) { return UserJson(player); };
+    if (!options_.skinCatalogue.empty()) skins_ = StandInSkins::FromFile(options_.skinCatalogue);
     if (options_.playersFile.empty()) return;
     LockPlayersFile();
     try {
@@ -419,6 +420,7 @@ void StandInServer::Route() {
               }));
     RouteStore();
     RouteQuestPass();
+    RouteProfile();
     // Refused calls are worth seeing when playing locally; answered ones would drown them.
     if (options_.logRefusals)
         http.set_logger([](const httplib::Request& req, const httplib::Response& res) {
@@ -778,6 +780,32 @@ StandInServer::Reply StandInServer::ClaimTutorialReward(const std::string& autho
     });
 }
 
+void StandInServer::RouteProfile() {
+    auto& http = *http_;
+    auto send = [](httplib::Response& res, const Reply& reply) {
+        res.status = reply.status;
+        res.set_content(reply.body, "application/json");
+    };
+    http.Get("/rest/skins", [this, send](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard lock(mutex_);
+        const Player* player = Authorised(req.get_header_value("Authorization"));
+        send(res, player ? Reply{200, skins_.State(*player, NowMillis())}
+                         : Reply{401, ErrorBody("the access token is not known")});
+    });
+    http.Post("/rest/user/profile", [this, send](const httplib::Request& req, httplib::Response& res) {
+        Reply reply;
+        try {
+            reply = WithPlayer(req.get_header_value("Authorization"), [&](Player& p) {
+                const auto update = skins_.UpdateProfile(p, req.body, NowMillis());
+                return update.status == 200 ? Reply{200, UserJson(p)} : Reply{update.status, ErrorBody(update.message)};
+            });
+        } catch (const std::exception& e) {
+            reply = {500, ErrorBody(e.what())};
+        }
+        send(res, reply);
+    });
+}
+
 void StandInServer::RouteStore() {
     auto guarded = [](auto handler) { return GuardedJson<Reply>(handler); };
     auto withPlayer = [this](const httplib::Request& req, auto call) {
@@ -1018,6 +1046,13 @@ std::string StandInServer::UserJson(const Player& player) const {
     profile.pointsNorm.SetValue(player.points / RequiredPoints(player.level));
     profile.registrationDate = player.registrationDate;
     profile.uid = std::to_string(player.id);
+    profile.countryCode = player.countryCode;
+    profile.gender = player.gender;
+    profile.defaultProfilePictureId.SetValue(player.avatarId);
+    profile.frameId.SetValue(player.frameId);
+    profile.backgroundId.SetValue(player.backgroundId);
+    profile.playerTitleId.SetValue(player.playerTitleId);
+    profile.avatar = player.avatarUrl;
     user.misc.emplace();
     user.misc->spinBoxSpinsCounter = player.spinBoxSpins;
     user.misc->appRated = player.appRated;
@@ -1075,7 +1110,14 @@ void StandInServer::Save() const {
                         {"orders", orders},
                         {"ordersPlaced", p->ordersPlaced},
                         {"safeBalance", p->safeBalance},
-                        {"questPass", PassToJson(p->questPass)}});
+                        {"questPass", PassToJson(p->questPass)},
+                        {"countryCode", p->countryCode},
+                        {"gender", p->gender ? nlohmann::json(*p->gender) : nlohmann::json(nullptr)},
+                        {"avatarId", p->avatarId},
+                        {"frameId", p->frameId},
+                        {"backgroundId", p->backgroundId},
+                        {"playerTitleId", p->playerTitleId},
+                        {"avatarUrl", p->avatarUrl}});
     }
     // A durable replace, so a reader never sees half a file and a power cut loses no booked spin.
     std::string error;
@@ -1128,6 +1170,13 @@ void StandInServer::Load() {
                                                           static_cast<std::int64_t>(player->orders.size()));
             player->safeBalance = std::max<std::int64_t>(0, p.value("safeBalance", std::int64_t{0}));
             player->questPass = PassFromJson(p.value("questPass", nlohmann::json()));
+            player->countryCode = p.value("countryCode", std::string());
+            if (const auto g = p.find("gender"); g != p.end() && g->is_boolean()) player->gender = g->get<bool>();
+            player->avatarId = p.value("avatarId", 0);
+            player->frameId = p.value("frameId", 0);
+            player->backgroundId = p.value("backgroundId", 0);
+            player->playerTitleId = p.value("playerTitleId", 0);
+            player->avatarUrl = p.value("avatarUrl", std::string());
             if (player->coins < 0) throw ServerSetupError("a player has a negative balance");
             players_.push_back(std::move(player));
         }

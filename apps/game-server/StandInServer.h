@@ -18,12 +18,14 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "apps/game-server/StandInQuestPass.h"
+#include "apps/game-server/StandInSkins.h"
 #include "apps/game-server/StandInSlotRooms.h"
 #include "apps/game-server/StandInStore.h"
 #include "platform/net/WebSocketServer.h"
@@ -68,6 +70,8 @@ struct ServerOptions {
     // The folder of the store's catalogue and sandbox key and of the quest pass's levels (data/); empty:
     // a store with nothing to sell and a quest pass without levels.
     std::filesystem::path storeDataDir;
+    // The skin catalogue (data/skins/catalogue.json); empty: only the defaults can be worn.
+    std::filesystem::path skinCatalogue;
 };
 
 // A store order of a player: NEW until completed (COMPLETED, with the answer given, repeated to a
@@ -123,6 +127,16 @@ struct Player {
     std::int64_t safeBalance = 0;
     // The quest pass (StandInQuestPass).
     StandInPass questPass;
+    // The edit-profile window's choices: a two-letter country (empty: hidden), the gender (none:
+    // hidden, false female, true male) and the skins worn (0 each kind's default, the avatar -1 the
+    // account picture at avatarUrl, which guests do not have).
+    std::string countryCode;
+    std::optional<bool> gender;
+    std::int32_t avatarId = 0;
+    std::int32_t frameId = 0;
+    std::int32_t backgroundId = 0;
+    std::int32_t playerTitleId = 0;
+    std::string avatarUrl;
 };
 
 // Experience needed to leave a level.
@@ -216,6 +230,8 @@ private:
     void RouteStore();
     // The quest pass's calls under "/rest/quest-pass" (StandInQuestPass), each with the signed-in player.
     void RouteQuestPass();
+    // The skin state and the profile update (StandInSkins).
+    void RouteProfile();
     void Save() const;  // caller holds the lock
     void Load();
     void LockPlayersFile();
@@ -236,6 +252,7 @@ private:
     StandInSlotRooms rooms_;
     StandInStore store_;
     StandInQuestPass questPass_;
+    StandInSkins skins_;
 };
 
 }  // namespace gameserver

@@ -11,7 +11,8 @@
 namespace game {
 
 JSON_RECORD(UserExternalApiAccessTokenResponse, token)
-JSON_RECORD(UserProfileUpdateRequest, nickname, countryCode, gender)
+JSON_RECORD(UserProfileUpdateRequest, nickname, countryCode, gender, avatarSkin, frameSkin, playerTitleSkin,
+            backgroundSkin)
 JSON_RECORD(SkinsShowcaseResponse)
 
 platform::Observable<UserExternalApiAccessTokenResponse> UserWs::GetExternalApiToken() {

@@ -32,6 +32,9 @@ public:
     platform::Template<BaseWindowScript> questPassWindow;
     // The quest pass's premium purchase window, set like the quest pass window.
     platform::Template<BaseWindowScript> questPassPurchaseWindow;
+    // The profile's windows: the profile library sets these and reads the windows as its own kinds.
+    platform::Template<BaseWindowScript> editProfileWindow;
+    platform::Template<BaseWindowScript> editCountryWindow;
 
     // The languages window (one row per language).
     void Languages();
@@ -40,6 +43,10 @@ public:
     platform::Ref<::game::GameSettingsWindow> GameSettingsWindow();
     platform::Ref<::game::NotificationsSettingsWindow> NotificationsSettingsWindow();
     platform::Ref<::game::DeleteAccountWindow> DeleteAccountWindow();
+    // The edit-profile window of the signed-in player, and the country choice it opens; none while
+    // the profile library has not set their templates.
+    platform::Ref<BaseWindowScript> EditProfile();
+    platform::Ref<BaseWindowScript> EditCountry();
     // The rate-us window.
     platform::Ref<AppRateDialogWindow> GameReviewDialogWindow();
     // The quest pass window; until its template is set, the log says it is not available yet.

@@ -12,6 +12,7 @@
 #include "lobby/LobbyScenes.h"
 #include "lobby/header/TopHeaderBuilder.h"
 #include "platform/engine/Engine.h"
+#include "profile/window/ProfileWindowTemplates.h"
 #include "slots/machines/Classic/ui/ClassicScene.h"
 #include "slots/machines/DeveverEdezur/ui/DeveverEdezurScene.h"
 #include "slots/machines/ReravuDorezi/ui/ReravuDoreziScene.h"
@@ -112,7 +113,8 @@ void MachineHeader() {
 
 SceneContents Machine(const std::string& scene, platform::SceneManager::Builder build,
                       std::vector<std::function<void()>> more = {}) {
-    SceneContents contents{scene, std::move(build), {MachineHeader, Music(MachineMusic(scene)), PlayerManagers}};
+    SceneContents contents{scene, std::move(build),
+                           {MachineHeader, Music(MachineMusic(scene)), PlayerManagers, game::AddProfileWindows}};
     contents.carries.insert(contents.carries.end(), more.begin(), more.end());
     return contents;
 }
@@ -129,8 +131,10 @@ std::vector<SceneContents> ClientScenes() {
     return {
         {game::kFirstSceneName, game::BuildStartupScene, {ClientManagers}},
         {game::kLoginSceneName, game::BuildStartupScene, {ClientManagers}},
-        {game::kLobbySceneName, game::BuildLobbyScene, {Music(kLobbyMusic), PlayerManagers, game::AddGameTutorialMenu}},
-        {game::kLobbySceneAlias, game::BuildLobbyScene, {Music(kLobbyMusic), PlayerManagers, game::AddGameTutorialMenu}},
+        {game::kLobbySceneName, game::BuildLobbyScene,
+         {Music(kLobbyMusic), PlayerManagers, game::AddGameTutorialMenu, game::AddProfileWindows}},
+        {game::kLobbySceneAlias, game::BuildLobbyScene,
+         {Music(kLobbyMusic), PlayerManagers, game::AddGameTutorialMenu, game::AddProfileWindows}},
         // The game tutorial's machine: its steps follow the header they point into.
         Machine(game::kClassicSceneName, game::BuildClassicScene, {game::AddGameTutorialSlot}),
         Machine(game::kDeveverEdezurSceneName, game::BuildDeveverEdezurScene),

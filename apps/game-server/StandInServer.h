@@ -23,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "apps/game-server/StandInShowcase.h"
 #include "apps/game-server/StandInSlotRooms.h"
 #include "apps/game-server/StandInStore.h"
 #include "platform/net/WebSocketServer.h"
@@ -208,6 +209,10 @@ private:
     Reply ClaimTutorialReward(const std::string& authorization);
     // The store's calls (StandInStore), each with the signed-in player.
     void RouteStore();
+    // A player's skins showcase against the signed-in player's (StandInShowcase), and the signed-in
+    // player's token for the account-management page.
+    Reply Showcase(const std::string& authorization, const std::string& userId) const;
+    Reply ExternalApiToken(const std::string& authorization) const;
     void Save() const;  // caller holds the lock
     void Load();
     void LockPlayersFile();
@@ -227,6 +232,7 @@ private:
     std::map<std::string, std::int64_t> accessTokens_;  // token -> player id
     StandInSlotRooms rooms_;
     StandInStore store_;
+    StandInShowcase showcase_;
 };
 
 }  // namespace gameserver

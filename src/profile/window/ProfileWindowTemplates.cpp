@@ -227,7 +227,7 @@ Template<IPlayerProfileWindow> PlayerProfileWindowTemplate() {
         window->backgroundView = main->AddComponent<PlayerProfileBackgroundView>();
         window->backgroundView->backgroundImage = Picture("Background", main, {1560, 760}, {});
         window->backgroundView->backgroundGradient = window->backgroundView->backgroundImage->gameObject().AddComponent<UiGradient>();
-        window->editProfileAvatarButton = Button("AvatarButton", main, {160, 160}, {-620, 230});
+        window->editProfileAvatarButton = Button("ProfileAvatar", main, {160, 160}, {-620, 230});
         window->playerIdentityView = main->AddComponent<PlayerProfilePlayerIdentityView>();
         auto& identity = *window->playerIdentityView;
         identity.playerAvatarView = window->editProfileAvatarButton->gameObject().AddComponent<PlayerAvatarView>();

@@ -41,6 +41,7 @@
 #include "slots/machines/common/SlotMachineScene.h"
 #include "slots/machines/VerureviVizoriz/ui/VerureviVizorizScene.h"
 #include "slots/machines/DaDadaDaraduvur/ui/DaDadaDaraduvurScene.h"
+#include "profile/edit/EditProfileTemplates.h"
 #include "startup/profile/DefaultAvatarsManager.h"
 #include "startup/profile/SkinsManager.h"
 #include "slots/machines/Varnhold/ui/VarnholdScene.h"
@@ -114,7 +115,7 @@ void MachineHeader() {
 SceneContents Machine(const std::string& scene, platform::SceneManager::Builder build,
                       std::vector<std::function<void()>> more = {}) {
     SceneContents contents{scene, std::move(build),
-                           {MachineHeader, Music(MachineMusic(scene)), PlayerManagers, game::AddProfileWindows}};
+                           {MachineHeader, Music(MachineMusic(scene)), PlayerManagers, game::AddProfileWindowTemplates}};
     contents.carries.insert(contents.carries.end(), more.begin(), more.end());
     return contents;
 }
@@ -132,9 +133,9 @@ std::vector<SceneContents> ClientScenes() {
         {game::kFirstSceneName, game::BuildStartupScene, {ClientManagers}},
         {game::kLoginSceneName, game::BuildStartupScene, {ClientManagers}},
         {game::kLobbySceneName, game::BuildLobbyScene,
-         {Music(kLobbyMusic), PlayerManagers, game::AddGameTutorialMenu, game::AddProfileWindows}},
+         {Music(kLobbyMusic), PlayerManagers, game::AddGameTutorialMenu, game::AddProfileWindowTemplates}},
         {game::kLobbySceneAlias, game::BuildLobbyScene,
-         {Music(kLobbyMusic), PlayerManagers, game::AddGameTutorialMenu, game::AddProfileWindows}},
+         {Music(kLobbyMusic), PlayerManagers, game::AddGameTutorialMenu, game::AddProfileWindowTemplates}},
         // The game tutorial's machine: its steps follow the header they point into.
         Machine(game::kClassicSceneName, game::BuildClassicScene, {game::AddGameTutorialSlot}),
         Machine(game::kDeveverEdezurSceneName, game::BuildDeveverEdezurScene),

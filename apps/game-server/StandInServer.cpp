@@ -161,6 +161,7 @@ StandInServer::StandInServer(ServerOptions options) : options_(std::move(options
     if (!options_.storeDataDir.empty()) store_ = StandInStore::FromDataDir(options_.storeDataDir);
     if (!options_.storeDataDir.empty()) showcase_ = StandInShowcase::FromDataDir(options_.storeDataDir);
     store_.userJson = [this](const Player& player) { return UserJson(player); };
+    if (!options_.skinCatalogue.empty()) skins_ = StandInSkins::FromFile(options_.skinCatalogue);
     if (options_.playersFile.empty()) return;
     LockPlayersFile();
     try {
@@ -408,6 +409,7 @@ void StandInServer::Route() {
         return ExternalApiToken(req.get_header_value("Authorization"));
     }));
     RouteStore();
+    RouteProfile();
     // Refused calls are worth seeing when playing locally; answered ones would drown them.
     if (options_.logRefusals)
         http.set_logger([](const httplib::Request& req, const httplib::Response& res) {
@@ -764,6 +766,32 @@ StandInServer::Reply StandInServer::ClaimTutorialReward(const std::string& autho
     });
 }
 
+void StandInServer::RouteProfile() {
+    auto& http = *http_;
+    auto send = [](httplib::Response& res, const Reply& reply) {
+        res.status = reply.status;
+        res.set_content(reply.body, "application/json");
+    };
+    http.Get("/rest/skins", [this, send](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard lock(mutex_);
+        const Player* player = Authorised(req.get_header_value("Authorization"));
+        send(res, player ? Reply{200, skins_.State(*player, NowMillis())}
+                         : Reply{401, ErrorBody("the access token is not known")});
+    });
+    http.Post("/rest/user/profile", [this, send](const httplib::Request& req, httplib::Response& res) {
+        Reply reply;
+        try {
+            reply = WithPlayer(req.get_header_value("Authorization"), [&](Player& p) {
+                const auto update = skins_.UpdateProfile(p, req.body, NowMillis());
+                return update.status == 200 ? Reply{200, UserJson(p)} : Reply{update.status, ErrorBody(update.message)};
+            });
+        } catch (const std::exception& e) {
+            reply = {500, ErrorBody(e.what())};
+        }
+        send(res, reply);
+    });
+}
+
 void StandInServer::RouteStore() {
     auto guarded = [](auto handler) {
         return [handler](const httplib::Request& req, httplib::Response& res) {
@@ -971,6 +999,13 @@ std::string StandInServer::UserJson(const Player& player) const {
     profile.pointsNorm.SetValue(player.points / RequiredPoints(player.level));
     profile.registrationDate = player.registrationDate;
     profile.uid = std::to_string(player.id);
+    profile.countryCode = player.countryCode;
+    profile.gender = player.gender;
+    profile.defaultProfilePictureId.SetValue(player.avatarId);
+    profile.frameId.SetValue(player.frameId);
+    profile.backgroundId.SetValue(player.backgroundId);
+    profile.playerTitleId.SetValue(player.playerTitleId);
+    profile.avatar = player.avatarUrl;
     user.misc.emplace();
     user.misc->spinBoxSpinsCounter = player.spinBoxSpins;
     user.misc->appRated = player.appRated;
@@ -1026,7 +1061,14 @@ void StandInServer::Save() const {
                         {"purchasesStreak", p->purchasesStreak},
                         {"productNextPurchase", next},
                         {"orders", orders},
-                        {"ordersPlaced", p->ordersPlaced}});
+                        {"ordersPlaced", p->ordersPlaced},
+                        {"countryCode", p->countryCode},
+                        {"gender", p->gender ? nlohmann::json(*p->gender) : nlohmann::json(nullptr)},
+                        {"avatarId", p->avatarId},
+                        {"frameId", p->frameId},
+                        {"backgroundId", p->backgroundId},
+                        {"playerTitleId", p->playerTitleId},
+                        {"avatarUrl", p->avatarUrl}});
     }
     // A durable replace, so a reader never sees half a file and a power cut loses no booked spin.
     std::string error;
@@ -1077,6 +1119,13 @@ void StandInServer::Load() {
                                           o.value("result", std::string())});
             player->ordersPlaced = std::max<std::int64_t>(p.value("ordersPlaced", std::int64_t{0}),
                                                           static_cast<std::int64_t>(player->orders.size()));
+            player->countryCode = p.value("countryCode", std::string());
+            if (const auto g = p.find("gender"); g != p.end() && g->is_boolean()) player->gender = g->get<bool>();
+            player->avatarId = p.value("avatarId", 0);
+            player->frameId = p.value("frameId", 0);
+            player->backgroundId = p.value("backgroundId", 0);
+            player->playerTitleId = p.value("playerTitleId", 0);
+            player->avatarUrl = p.value("avatarUrl", std::string());
             if (player->coins < 0) throw ServerSetupError("a player has a negative balance");
             players_.push_back(std::move(player));
         }

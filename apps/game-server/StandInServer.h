@@ -18,12 +18,14 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "apps/game-server/StandInShowcase.h"
+#include "apps/game-server/StandInSkins.h"
 #include "apps/game-server/StandInSlotRooms.h"
 #include "apps/game-server/StandInStore.h"
 #include "platform/net/WebSocketServer.h"
@@ -67,6 +69,8 @@ struct ServerOptions {
     std::int64_t spinBoxId = 1;
     // The folder of the store's catalogue and sandbox key (data/); empty: a store with nothing to sell.
     std::filesystem::path storeDataDir;
+    // The skin catalogue (data/skins/catalogue.json); empty: only the defaults can be worn.
+    std::filesystem::path skinCatalogue;
 };
 
 // A store order of a player: NEW until completed (COMPLETED, with the answer given, repeated to a
@@ -118,6 +122,16 @@ struct Player {
     std::map<std::int32_t, std::int64_t> productNextPurchase;
     std::vector<StandInOrder> orders;
     std::int64_t ordersPlaced = 0;
+    // The edit-profile window's choices: a two-letter country (empty: hidden), the gender (none:
+    // hidden, false female, true male) and the skins worn (0 each kind's default, the avatar -1 the
+    // account picture at avatarUrl, which guests do not have).
+    std::string countryCode;
+    std::optional<bool> gender;
+    std::int32_t avatarId = 0;
+    std::int32_t frameId = 0;
+    std::int32_t backgroundId = 0;
+    std::int32_t playerTitleId = 0;
+    std::string avatarUrl;
 };
 
 // Experience needed to leave a level.
@@ -213,6 +227,8 @@ private:
     // player's token for the account-management page.
     Reply Showcase(const std::string& authorization, const std::string& userId) const;
     Reply ExternalApiToken(const std::string& authorization) const;
+    // The skin state and the profile update (StandInSkins).
+    void RouteProfile();
     void Save() const;  // caller holds the lock
     void Load();
     void LockPlayersFile();
@@ -233,6 +249,7 @@ private:
     StandInSlotRooms rooms_;
     StandInStore store_;
     StandInShowcase showcase_;
+    StandInSkins skins_;
 };
 
 }  // namespace gameserver

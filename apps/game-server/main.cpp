@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
         options.storeEvent = storeEvent;
         options.tutorialForNewPlayers = !pastTutorial;
         options.storeDataDir = dataDir;
+        options.skinCatalogue = std::filesystem::path(dataDir) / "skins" / "catalogue.json";
         gameserver::StandInServer server(std::move(options));
         if (playersFile.empty())
             std::cerr << kProgram << ": players are kept in memory only (no --players file)" << std::endl;

@@ -414,10 +414,11 @@ game::PlayerProfileManager* OpenProfile() {
     return nullptr;
 }
 
-// Would catch the header's avatar leading nowhere, a tab that shows an empty page, the account page
+// Would catch the header's avatar leading nowhere, a tab that shows an empty page, a saved nickname
+// that needs the profile reopened, the account page
 // opened without its encoded token (or the token in the log), and a seat's avatar that opens no
 // stranger's profile.
-TEST_F(ClientGame, APersonOpensTheirProfileItsTabsTheAccountPageAndAStrangersProfile) {
+TEST_F(ClientGame, APersonOpensTheirProfileItsTabsEditsTheNicknameOpensTheAccountPageAndAStrangersProfile) {
     testsupport::LogCapture log;
     Type("tap Accept");
     RunUntil([&] { return terminal.FindTappable("Accept") || terminal.FindTappable("Classic"); }, "the lobby");
@@ -439,7 +440,17 @@ TEST_F(ClientGame, APersonOpensTheirProfileItsTabsTheAccountPageAndAStrangersPro
     EXPECT_EQ(common->GetSkinsCount(), 1);
     EXPECT_EQ(profile->skinGalleryPage->avatarsPage->skinStatsRow->statValueText->text(), "1");
 
+    // The edit window over it: a typed nickname, saved, shows at once on the profile beneath.
     Type("tap ProfileTab");
+    Type("tap EditProfileButton");
+    RunUntil([&] { return Idle() && static_cast<bool>(terminal.FindTappable("SaveButton")); }, "the edit window");
+    Type("type NicknameInput Neo Player");
+    Type("tap SaveButton");
+    RunUntil([&] { return Idle() && profile->playerIdentityView->playerNicknameText->text() == "Neo Player"; },
+             "the saved nickname on the profile");
+    RunUntil([&] { return Idle() && !terminal.FindTappable("SaveButton"); }, "the edit window gone");
+    EXPECT_EQ(game::GameData::User()->profile->nick.Value(), "Neo Player");
+
     Type("tap ManageAccountButton");
     auto& browser = frames.engine().Service<platform::Browser>();
     RunUntil([&] { return Idle() && !browser.openedUrls().empty(); }, "the account page");

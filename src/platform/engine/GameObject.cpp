@@ -123,6 +123,15 @@ void GameObject::SetAsLastSibling() {
     list.push_back(self);
 }
 
+void GameObject::SetAsFirstSibling() {
+    auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
+    if (it == list.end()) return;
+    auto self = *it;
+    list.erase(it);
+    list.insert(list.begin(), self);
+}
+
 void GameObject::Attach(const std::shared_ptr<Component>& component) {
     component->owner_ = this;
     components_.push_back(component);

@@ -48,6 +48,7 @@ public:
     Ref<GameObject> FindChild(std::string_view name) const;
     std::size_t GetSiblingIndex() const;
     void SetAsLastSibling();
+    void SetAsFirstSibling();
 
     template <class T, class... Args>
     Ref<T> AddComponent(Args&&... args) {

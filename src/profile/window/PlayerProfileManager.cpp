@@ -4,7 +4,7 @@
 #include "platform/services/Log.h"
 #include "platform/tween/UiTweens.h"
 #include "server/rest/RestClient.h"
-#include "ui/standins/FeatureStandIns.h"
+#include "profile/edit/PlayerProfileEditProfileWindow.h"
 
 namespace game {
 
@@ -156,8 +156,24 @@ void PlayerProfileManager::FollowProfileEdits() {
 
 void PlayerProfileManager::OpenEditProfile(bool avatarPage) {
     FollowProfileEdits();
-    (void)avatarPage;
-    FeatureStandIns::NotAvailableYet("The edit-profile window");
+    auto edit = PlayerProfileEditProfileWindow::Open();
+    if (!edit) return;
+    edit->OnDataLoaded()
+        .Subscribe([edit, avatarPage](platform::Unit) {
+            if (!edit) return;
+            if (avatarPage)
+                edit->ShowAvatarPage();
+            else
+                edit->ShowMainPage();
+        })
+        .AddTo(*this);
+    edit->OnSaved()
+        .Subscribe([this](platform::Unit) {
+            const auto& user = GameData::User();
+            if (activityIndicatorView && user && user->profile)
+                activityIndicatorView->UpdateView(user->misc ? user->misc->lastLogin : std::nullopt, user->profile->gender);
+        })
+        .AddTo(*this);
 }
 
 }  // namespace game

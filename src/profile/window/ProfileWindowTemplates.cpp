@@ -338,8 +338,4 @@ Template<IPlayerProfileWindow> PlayerProfileWindowTemplate() {
 
 void SetProfileWindowTemplates(WindowsSpawner& spawner) { spawner.playerProfileWindow = PlayerProfileWindowTemplate(); }
 
-void AddProfileWindows() {
-    if (WindowsSpawner::instanceExists()) SetProfileWindowTemplates(*WindowsSpawner::instance());
-}
-
 }  // namespace game

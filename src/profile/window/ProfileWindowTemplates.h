@@ -1,6 +1,6 @@
 // The profile library's windows as the window spawner opens them: the profile window's layout (its
 // main, statistics and skins-gallery pages behind three tabs), and the step that hands the templates
-// to a scene's spawner.
+// to a spawner.
 #pragma once
 
 #include "platform/engine/Template.h"
@@ -11,9 +11,8 @@ namespace game {
 
 platform::Template<IPlayerProfileWindow> PlayerProfileWindowTemplate();
 
-// Sets the profile windows' templates on the spawner.
+// Sets the profile window's template on the spawner (AddProfileWindowTemplates sets it with the
+// edit-profile windows' for a scene).
 void SetProfileWindowTemplates(WindowsSpawner& spawner);
-// The same for the active scene's spawner, when it has one.
-void AddProfileWindows();
 
 }  // namespace game

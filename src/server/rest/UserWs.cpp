@@ -11,7 +11,8 @@
 namespace game {
 
 JSON_RECORD(UserExternalApiAccessTokenResponse, token)
-JSON_RECORD(UserProfileUpdateRequest, nickname, countryCode, gender)
+JSON_RECORD(UserProfileUpdateRequest, nickname, countryCode, gender, avatarSkin, frameSkin, playerTitleSkin,
+            backgroundSkin)
 JSON_RECORD(SkinsShowcaseUserSkinResponse, skin, ownedByCurrentUser)
 JSON_RECORD(SkinsGalleryResponse, currentUserSkinCount, showcaseUserSkinCount, showcaseUserSkins)
 JSON_RECORD(SkinsShowcaseResponse, avatars, frames, backgrounds, playerTitles)

@@ -24,12 +24,16 @@ struct UserExternalApiAccessTokenResponse {
 };
 JSON_DECLARE(UserExternalApiAccessTokenResponse);
 
-// The edit-profile window's changes; a null country or gender means hidden. The skins the player
-// wears join it with the skin records.
+// The edit-profile window's changes; a null country or gender means hidden. A skin part is null when
+// the page of its kind chose nothing, and the server then leaves that kind as it is.
 struct UserProfileUpdateRequest {
     std::string nickname;
     std::optional<std::string> countryCode;
     std::optional<bool> gender;
+    std::optional<SkinsSetUserAvatarRequest> avatarSkin;
+    std::optional<SkinsSetUserSkinRequest> frameSkin;
+    std::optional<SkinsSetUserSkinRequest> playerTitleSkin;
+    std::optional<SkinsSetUserSkinRequest> backgroundSkin;
 };
 JSON_DECLARE(UserProfileUpdateRequest);
 

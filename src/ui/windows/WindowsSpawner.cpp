@@ -13,6 +13,8 @@ platform::Ref<::game::NotificationsSettingsWindow> WindowsSpawner::Notifications
 }
 platform::Ref<::game::DeleteAccountWindow> WindowsSpawner::DeleteAccountWindow() { return OpenWindow(deleteAccountWindow); }
 
+platform::Ref<BaseWindowScript> WindowsSpawner::EditProfile() { return editProfileWindow ? OpenWindow(editProfileWindow) : nullptr; }
+platform::Ref<BaseWindowScript> WindowsSpawner::EditCountry() { return editCountryWindow ? OpenWindow(editCountryWindow) : nullptr; }
 platform::Ref<AppRateDialogWindow> WindowsSpawner::GameReviewDialogWindow() { return OpenWindow(gameReviewDialogWindow); }
 
 platform::Ref<::game::RewardsWindow> WindowsSpawner::RewardsWindow() {

@@ -33,6 +33,9 @@ public:
     platform::Template<AppRateDialogWindow> gameReviewDialogWindow;
     // Set by the profile library (SetProfileWindowTemplates).
     platform::Template<IPlayerProfileWindow> playerProfileWindow;
+    // The profile's windows: the profile library sets these and reads the windows as its own kinds.
+    platform::Template<BaseWindowScript> editProfileWindow;
+    platform::Template<BaseWindowScript> editCountryWindow;
 
     // The languages window (one row per language).
     void Languages();
@@ -41,6 +44,10 @@ public:
     platform::Ref<::game::GameSettingsWindow> GameSettingsWindow();
     platform::Ref<::game::NotificationsSettingsWindow> NotificationsSettingsWindow();
     platform::Ref<::game::DeleteAccountWindow> DeleteAccountWindow();
+    // The edit-profile window of the signed-in player, and the country choice it opens; none while
+    // the profile library has not set their templates.
+    platform::Ref<BaseWindowScript> EditProfile();
+    platform::Ref<BaseWindowScript> EditCountry();
     // The rate-us window.
     platform::Ref<AppRateDialogWindow> GameReviewDialogWindow();
     // A new rewards window, destroyed when collected; the caller shows the reward in it.

@@ -15,6 +15,7 @@
 #include "platform/toolkit/Button.h"
 #include "platform/toolkit/PointerEvents.h"
 #include "profile/window/PlayerProfileManager.h"
+#include "profile/edit/EditProfileTemplates.h"
 #include "profile/window/ProfileWindowTemplates.h"
 #include "server/rest/UserStatsWS.h"
 #include "server/rest/UserWs.h"
@@ -35,7 +36,7 @@ protected:
         game::GameData::Reset();
         StartLocalisation();
         ui = game::BuildUiRoot();
-        game::AddProfileWindows();
+        game::AddProfileWindowTemplates();
         game::GameData::User() =
             std::make_shared<game::User>(game::JsonSettings::Deserialize<game::User>(PlayerJson(kSelfId, "Ann")));
         game::AccessToken::Set("tok");

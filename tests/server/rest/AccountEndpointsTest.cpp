@@ -51,7 +51,11 @@ TEST_F(AccountEndpoints, EachOperationSendsItsRowAndRetriesAsItsPolicySays) {
         std::size_t logged;
     };
     const AuthLoginRequest login{AuthProviderType::GOOGLE_PLAY_GAMES, "pid", "Linux 6", "ptok", 142, std::nullopt};
-    const UserProfileUpdateRequest profile{"Neo", "PL", std::nullopt};
+    UserProfileUpdateRequest profile;
+    profile.nickname = "Neo";
+    profile.countryCode = "PL";
+    profile.avatarSkin = SkinsSetUserAvatarRequest(-1, AuthProviderType::GUEST);
+    profile.frameSkin = SkinsSetUserSkinRequest(7);
     const GameSettingsUpdate settings{true, std::nullopt};
     const UserNotificationsSettingsUpdate notifications{true, false, true};
     const Case cases[] = {
@@ -66,8 +70,9 @@ TEST_F(AccountEndpoints, EachOperationSendsItsRowAndRetriesAsItsPolicySays) {
         {"GetExternalApiToken", Op([] { return RestClient::User().GetExternalApiToken(); }), "GET",
          "/rest/user/external-api/token", "/rest/user/external-api/token", true, nullptr, 2, 2},
         {"UpdateUserProfile", Op([&] { return RestClient::User().UpdateUserProfile(profile); }), "POST",
-         "/rest/user/profile", "/rest/user/profile", true, R"({"nickname":"Neo","countryCode":"PL","gender":null})", 1,
-         1},
+         "/rest/user/profile", "/rest/user/profile", true, R"({"nickname":"Neo","countryCode":"PL","gender":null,"avatarSkin":{"id":-1,"authProviderAvatar":"GUEST"},)"
+         R"("frameSkin":{"skinId":7},"playerTitleSkin":null,"backgroundSkin":null})",
+         1, 1},
         {"GetUserWithRankingPlace", Op([] { return RestClient::User().GetUserWithRankingPlace(42); }), "GET",
          "/rest/user/42", "/rest/user/42", true, nullptr, 1, 1},
         {"LoadUserSkins", Op([] { return RestClient::User().LoadUserSkins(); }), "GET", "/rest/skins", "/rest/skins",

@@ -1,0 +1,139 @@
+// The entries of the edit-profile skin pages: one skin of the player's state, drawn grey when the
+// player may not wear it. A tap on an available entry that is not selected selects it and sends its
+// record on the entry's selection stream; any other tap, and a long press on an available entry,
+// opens the "REQUIREMENTS" dialog that says how the skin is obtained. The four kinds draw an avatar,
+// a frame, a background thumbnail or a title. Scene components; main thread only.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/rx/Observable.h"
+#include "platform/rx/Subject.h"
+#include "platform/toolkit/CanvasGroup.h"
+#include "platform/toolkit/Effects.h"
+#include "platform/toolkit/Image.h"
+#include "profile/views/PlayerProfilePlayerIdentityView.h"
+#include "server/skins/SkinModel.h"
+#include "startup/profile/SkinRequirementsApplier.h"
+#include "ui/buttons/ButtonLongPressListener.h"
+#include "ui/buttons/KvButton.h"
+
+namespace game {
+
+class EditProfileSelectable : public platform::Component {
+public:
+    platform::Ref<platform::CanvasGroup> canvasGroup;
+    platform::Ref<platform::GameObject> checkIcon;
+    platform::Ref<KvButton> button;
+    std::vector<platform::Ref<platform::UiEffect>> greyscaleEffectSkinElements;
+    platform::Ref<ButtonLongPressListener> longPressListener;
+
+    const std::optional<SkinsUserSkinResponse>& BoundSkin() const { return Skin; }
+    bool IsSelected = false;
+
+    virtual std::string GetRequirementsDescription() const;
+    // Select, then the record on the selection stream.
+    virtual void SelectSkin();
+    virtual void Select();
+    virtual void Unselect();
+
+    // Unbound entries count as available.
+    bool IsAvailable() const { return !Skin || Skin->available; }
+    void OnSkinClick();
+    void OnSkinLongPress();
+
+protected:
+    void Awake() override;
+    // Long press on and grey effects off exactly when available.
+    void ApplyAvailability();
+    virtual void PublishSelection() = 0;
+    std::string DescriptionOr(const std::string& key) const;
+
+    std::optional<SkinsUserSkinResponse> Skin;
+    SkinRequirementsApplier _skinRequirementsApplier;
+
+private:
+    void ShowRequirementsDialog() const;
+};
+
+class SelectablePlayerAvatar : public EditProfileSelectable {
+public:
+    platform::Ref<platform::Image> avatarImage;
+
+    void Init(const SkinsUserAvatarSkinResponse& avatar, const platform::Sprite& picture, std::string descriptionKey);
+    void LoadUserSkin(const platform::Sprite& picture);
+    const std::optional<SkinsUserAvatarSkinResponse>& BoundAvatar() const { return _avatar; }
+    platform::Observable<SkinsUserAvatarSkinResponse> OnAvatarSelected() const { return _onAvatarSelected.AsObservable(); }
+    std::string GetRequirementsDescription() const override;
+
+protected:
+    void PublishSelection() override;
+
+private:
+    std::optional<SkinsUserAvatarSkinResponse> _avatar;
+    platform::Subject<SkinsUserAvatarSkinResponse> _onAvatarSelected;
+    std::string _descriptionKey;
+};
+
+class SelectablePlayerFrame : public EditProfileSelectable {
+public:
+    platform::Ref<platform::Image> avatarFrame;
+
+    void Init(const SkinsUserSkinResponse& skin, const platform::Sprite& picture, std::string descriptionKey);
+    void LoadUserSkin(const platform::Sprite& picture);
+    platform::Observable<SkinsUserSkinResponse> OnSkinSelected() const { return _onSkinSelected.AsObservable(); }
+    std::string GetRequirementsDescription() const override { return DescriptionOr(_descriptionKey); }
+
+protected:
+    void PublishSelection() override;
+
+private:
+    platform::Subject<SkinsUserSkinResponse> _onSkinSelected;
+    std::string _descriptionKey;
+};
+
+class SelectablePlayerBackground : public EditProfileSelectable {
+public:
+    platform::Ref<platform::Image> skinImage;
+    platform::Ref<platform::GameObject> selectedFrameImage;
+
+    void Init(const SkinsUserSkinResponse& skin, const platform::Sprite& picture, std::string descriptionKey);
+    void LoadUserSkin(const platform::Sprite& picture);
+    platform::Observable<SkinsUserSkinResponse> OnSkinSelected() const { return _onSkinSelected.AsObservable(); }
+    std::string GetRequirementsDescription() const override { return DescriptionOr(_descriptionKey); }
+    void Select() override;
+    void Unselect() override;
+
+protected:
+    void PublishSelection() override;
+
+private:
+    platform::Subject<SkinsUserSkinResponse> _onSkinSelected;
+    std::string _descriptionKey;
+};
+
+class SelectablePlayerTitle : public EditProfileSelectable {
+public:
+    platform::Ref<PlayerTitleView> playerTitleView;
+    platform::Ref<platform::GameObject> padlockImage;
+
+    void Init(const SkinsUserSkinResponse& skin, const TitleSkinAssetData& asset, std::optional<bool> gender,
+              std::string descriptionKey);
+    // Draws the title's text for the gender.
+    void UpdateTitle(std::optional<bool> gender);
+    platform::Observable<SkinsUserSkinResponse> OnSkinSelected() const { return _onSkinSelected.AsObservable(); }
+    std::string GetRequirementsDescription() const override { return DescriptionOr(_descriptionKey); }
+
+protected:
+    void PublishSelection() override;
+
+private:
+    platform::Subject<SkinsUserSkinResponse> _onSkinSelected;
+    std::string _descriptionKey;
+    std::optional<TitleSkinAssetData> _titleSkinAssetData;
+};
+
+}  // namespace game

@@ -77,6 +77,12 @@ protected:
         TickUntil([this] { return loaded; }, "the skin state loaded");
     }
 
+    // Chooses a tab as a tap on its button does.
+    void ShowTab(const std::string& name) {
+        for (const auto& tab : frames.engine().FindObjectsOfType<TabMenuButton>())
+            if (tab->gameObject().name() == name) Click(tab->button);
+        frames.Tick(2);
+    }
     static bool Click(const Ref<platform::Button>& button) {
         if (!button) return false;
         platform::PointerEventData data;
@@ -239,9 +245,7 @@ TEST_F(EditProfile, TheCountryListMarksTheChoiceAndUpdatesTheMainPage) {
         EXPECT_FALSE(CultureTextLess(choices[i].DisplayName, choices[i - 1].DisplayName)) << choices[i].DisplayName;
 
     auto& list = *countries->listView;
-    const auto [first, last] = list.VisibleRange();
-    EXPECT_EQ(first, 0);
-    EXPECT_LT(last, static_cast<int>(choices.size())) << "only the visible rows are made";
+    EXPECT_EQ(list.VisibleRange().first, 0);
     auto hiddenRow = list.RowAt(0)->GetComponent<SelectableCountryRow>();
     EXPECT_EQ(hiddenRow->gameObject().name(), "Country_" + I18n::Get("COUNTRY_HIDDEN"));
     EXPECT_FALSE(hiddenRow->IsSelected());
@@ -280,7 +284,8 @@ TEST_F(EditProfile, TheFramePageMarksTheDefaultAndDrivesThePreview) {
          Skin(104, "LEGENDARY", false, R"("minLevel":50)") + R"(],"backgrounds":[],"playerTitles":[]})");
     auto& page = *window->framePage;
     EXPECT_FALSE(window->backgroundPage->Save()) << "a page never built gives none";
-    window->InitializeFramePage();
+    ShowTab("FrameTab");
+    EXPECT_TRUE(window->avatarPreviewContainer->activeSelf());
     ASSERT_TRUE(page.LastSelectedSkin());
     EXPECT_EQ(page.LastSelectedSkin()->BoundSkin()->id, 0);
     EXPECT_TRUE(page.LastSelectedSkin()->checkIcon->activeSelf());
@@ -313,7 +318,7 @@ TEST_F(EditProfile, TheFramePageMarksTheDefaultAndDrivesThePreview) {
 TEST_F(EditProfile, WithNoEntryMarkedAPageSavesNone) {
     SignIn(R"({"id":17,"nick":"Old Nick","frameId":103})");
     Open(R"({"avatars":[],"frames":[)" + Skin(101, "COMMON", true) + R"(],"backgrounds":[],"playerTitles":[]})");
-    window->InitializeFramePage();
+    ShowTab("FrameTab");
     EXPECT_FALSE(window->framePage->LastSelectedSkin());
     EXPECT_FALSE(window->framePage->Save());
     EXPECT_EQ(window->framePage->avatarPreview->framePreview->sprite(), "frame_default");
@@ -329,7 +334,7 @@ TEST_F(EditProfile, TheAccountPictureComesFirstAndLate) {
          Avatar(R"({"name":"me","requirements":{},"available":true})", url, "GOOGLE_PLAY_GAMES") +
          R"(],"frames":[],"backgrounds":[],"playerTitles":[]})");
     auto& page = *window->avatarPage;
-    window->InitializeAvatarPage();
+    ShowTab("AvatarTab");
     EXPECT_EQ(page.EntryCount(), 2u) << "the account picture waits for its download";
     ASSERT_TRUE(page.LastSelectedSkin());
     EXPECT_EQ(page.LastSelectedSkin()->BoundAvatar()->userSkin.id, 3);
@@ -345,7 +350,7 @@ TEST_F(EditProfile, TheAccountPictureComesFirstAndLate) {
     EXPECT_EQ(page.LastSelectedSkin(), page.Entry("3")) << "the late picture takes no mark";
 
     const auto downloads = server.RequestCount();
-    Click(account->button);
+    account->OnSkinClick();  // its section is hidden: no tap reaches it
     EXPECT_EQ(page.avatarPreview->avatarPreview->sprite(), account->avatarImage->sprite());
     EXPECT_EQ(page.Save()->id, -1);
     EXPECT_EQ(page.Save()->authProviderAvatar, AuthProviderType::GOOGLE_PLAY_GAMES);
@@ -353,7 +358,7 @@ TEST_F(EditProfile, TheAccountPictureComesFirstAndLate) {
     EXPECT_EQ(page.avatarPreview->avatarPreview->sprite(), "avatar_1");
     EXPECT_EQ(page.Save()->id, 1);
     EXPECT_EQ(page.Save()->authProviderAvatar, std::nullopt);
-    Click(account->button);
+    account->OnSkinClick();
     frames.Tick(3);
     EXPECT_EQ(page.avatarPreview->avatarPreview->sprite(), account->avatarImage->sprite());
     EXPECT_EQ(server.RequestCount(), downloads) << "the preview reloads from the cache";
@@ -364,7 +369,8 @@ TEST_F(EditProfile, TheAccountPictureComesFirstAndLate) {
 TEST_F(EditProfile, SwitchingTheGenderRedrawsEveryTitle) {
     Open(R"({"avatars":[],"frames":[],"backgrounds":[],"playerTitles":[)" + Skin(201, "COMMON", true) + "," +
          Skin(202, "RARE", false, R"("minLevel":15)") + "]}");
-    window->InitializePlayerTitlePage();
+    ShowTab("TitleTab");
+    EXPECT_FALSE(window->avatarPreviewContainer->activeSelf());
     auto& page = *window->titlePage;
     auto lucky = page.Entry("201"), roller = page.Entry("202");
     ASSERT_TRUE(lucky && roller);
@@ -372,8 +378,37 @@ TEST_F(EditProfile, SwitchingTheGenderRedrawsEveryTitle) {
     EXPECT_EQ(lucky->playerTitleView->titleSkinText->text(), I18n::Get("TITLE_LUCKY_FEMALE"));
     EXPECT_TRUE(roller->padlockImage->activeSelf());
     EXPECT_FALSE(lucky->padlockImage->activeSelf());
+    ShowTab("MainTab");
     Click(window->mainPage->maleGenderButton);
     EXPECT_EQ(lucky->playerTitleView->titleSkinText->text(), I18n::Get("TITLE_LUCKY_MALE"));
     EXPECT_EQ(roller->playerTitleView->titleSkinText->text(), I18n::Get("TITLE_HIGH_ROLLER_MALE"));
     EXPECT_LT(roller->playerTitleView->titleSkinText->color().r, lucky->playerTitleView->titleSkinText->color().r);
+}
+
+// Catches a country window that makes a row per country, or rows that keep another country's mark
+// once reused.
+TEST_F(EditProfile, AListOfManyCountriesMakesOnlyTheVisibleRows) {
+    Open();
+    Click(window->mainPage->editCountryButton);
+    auto countries = Find<EditCountryWindow>();
+    ASSERT_TRUE(countries);
+    std::vector<CountriesManager::Country> many;
+    for (int i = 0; i < 250; ++i) many.push_back({"C" + std::to_string(i), "Land " + std::to_string(1000 + i), ""});
+    countries->Initialize(many, std::string("C0"));
+    frames.Tick(2);
+    auto& list = *countries->listView;
+    const auto visible = static_cast<std::size_t>(list.VisibleRange().second - list.VisibleRange().first);
+    EXPECT_LT(visible, 10u);
+    EXPECT_TRUE(list.RowAt(0)->GetComponent<SelectableCountryRow>()->IsSelected());
+    for (float offset = 0; offset < 24'000; offset += 35) {
+        list.SetScrollOffset(offset);
+        frames.Tick();
+    }
+    EXPECT_LE(list.RowsCreated(), visible + 1);
+    const auto [first, last] = list.VisibleRange();
+    for (int i = first; i < last; ++i) {
+        auto row = list.RowAt(i)->GetComponent<SelectableCountryRow>();
+        EXPECT_EQ(row->gameObject().name(), "Country_Land " + std::to_string(1000 + i));
+        EXPECT_FALSE(row->IsSelected()) << i;
+    }
 }

@@ -1,6 +1,5 @@
 #include "foundation/model/NicknameRule.h"
 
-#include <regex>
 
 namespace game {
 
@@ -13,10 +12,23 @@ std::size_t NicknameRule::Utf16Length(std::string_view value) {
     return units;
 }
 
+// The pattern "^[a-zA-Z0-9-]+([ ][a-zA-Z0-9-]+)*$" (case-insensitive) as one pass over the text: word
+// characters, and single spaces between them.
 bool NicknameRule::IsValid(std::string_view value, std::size_t signsLimit) {
     if (value.empty() || Utf16Length(value) > signsLimit) return false;
-    static const std::regex pattern("^[a-zA-Z0-9-]+([ ][a-zA-Z0-9-]+)*$", std::regex::ECMAScript | std::regex::icase);
-    return std::regex_match(value.begin(), value.end(), pattern);
+    bool afterSpace = true;  // at the start, a space is as wrong as after a space
+    for (const char c : value) {
+        const bool word = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+        if (c == ' ') {
+            if (afterSpace) return false;
+            afterSpace = true;
+        } else if (word) {
+            afterSpace = false;
+        } else {
+            return false;
+        }
+    }
+    return !afterSpace;
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 // The one nickname rule, which the edit-profile window and the game server both apply: not empty, at
 // most a limit of UTF-16 code units, and words of A-Z (either case), digits and hyphens joined by
-// single spaces. The length is checked first, so a pasted text of any size never reaches the pattern
-// (whose matcher recurses per character).
+// single spaces. The length is checked first, so a pasted text of any size is refused before its
+// characters are read.
 #pragma once
 
 #include <cstddef>

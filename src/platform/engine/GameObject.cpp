@@ -7,6 +7,18 @@
 
 namespace platform {
 
+namespace {
+
+void MoveAmongSiblings(std::vector<std::shared_ptr<GameObject>>& list, const GameObject* object, bool toFront) {
+    auto it = std::find_if(list.begin(), list.end(), [object](const auto& p) { return p.get() == object; });
+    if (it == list.end()) return;
+    auto self = *it;
+    list.erase(it);
+    list.insert(toFront ? list.begin() : list.end(), self);
+}
+
+}  // namespace
+
 Ref<GameObject> GameObject::Create(std::string name, const Ref<GameObject>& parent) {
     auto& scenes = Engine::Current().scenes();
     if (auto* p = parent.get()) {
@@ -114,23 +126,9 @@ std::size_t GameObject::GetSiblingIndex() const {
     return 0;
 }
 
-void GameObject::SetAsLastSibling() {
-    auto& list = parent_ ? parent_->children_ : scene_->roots_;
-    auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
-    if (it == list.end()) return;
-    auto self = *it;
-    list.erase(it);
-    list.push_back(self);
-}
+void GameObject::SetAsLastSibling() { MoveAmongSiblings(parent_ ? parent_->children_ : scene_->roots_, this, false); }
 
-void GameObject::SetAsFirstSibling() {
-    auto& list = parent_ ? parent_->children_ : scene_->roots_;
-    auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
-    if (it == list.end()) return;
-    auto self = *it;
-    list.erase(it);
-    list.insert(list.begin(), self);
-}
+void GameObject::SetAsFirstSibling() { MoveAmongSiblings(parent_ ? parent_->children_ : scene_->roots_, this, true); }
 
 void GameObject::Attach(const std::shared_ptr<Component>& component) {
     component->owner_ = this;

@@ -69,7 +69,8 @@ std::vector<Ref<SkinRaritySection>> Sections(const Ref<GameObject>& page) {
         auto container = GameObject::Create("Skins", object);
         auto section = object->AddComponent<SkinRaritySection>();
         section->sectionRarity = rarity;
-        section->skinsContainer = ui::Centred(container, {1200, 110}, {0, -10});
+        ui::Centred(container, {1200, 110}, {0, -10});
+        section->skinsContainer = container;
         sections.push_back(section);
         y -= 160;
     }
@@ -96,6 +97,34 @@ Ref<T> Entry(const std::string& name, const Ref<GameObject>& parent) {
     check->SetActive(false);
     entry->checkIcon = check;
     return entry;
+}
+
+// A flag with its overlay.
+Ref<CountryFlagView> Flag(const Ref<GameObject>& parent, Vector2 offset) {
+    auto object = Picture("Flag", parent, {80, 60}, offset);
+    auto flag = object->AddComponent<CountryFlagView>();
+    flag->flagIconImage = object->GetComponent<Image>();
+    flag->overlay = Picture("FlagOverlay", object, {80, 60});
+    return flag;
+}
+
+// A window's panel over a shade, and its close button.
+template <class T>
+Ref<T> WindowPanel(const std::string& name, const Ref<GameObject>& parent, Vector2 size, Ref<GameObject>& panel) {
+    auto root = ui::WindowObject(name, parent);
+    ui::Shade(root, {0, 0, 0, 0.6f});
+    panel = GameObject::Create("Panel", root);
+    auto panelRect = ui::Centred(panel, size);
+    panel->AddComponent<Image>();
+    auto window = root->template AddComponent<T>();
+    window->contentWindow = panelRect;
+    auto close = ui::MakeButton("CloseButton", panel, {80, 80}, {size.x / 2 - 40, size.y / 2 - 50}, "X");
+    close->onClick()
+        .Subscribe([w = window](platform::Unit) {
+            if (w) w->CloseWindow();
+        })
+        .AddTo(*window);
+    return window;
 }
 
 Ref<KvButton> Tab(const std::string& name, const Ref<GameObject>& row, float x, const std::string& key,
@@ -171,12 +200,7 @@ Template<SelectableCountryRow> SelectableCountryRowTemplate() {
         auto row = object->AddComponent<SelectableCountryRow>();
         row->backgroundImage = background;
         row->button = button;
-        auto flagObject = Picture("Flag", object, {80, 60}, {-380, 0});
-        auto flag = flagObject->AddComponent<CountryFlagView>();
-        flag->flagIconImage = flagObject->GetComponent<Image>();
-        auto overlay = Picture("FlagOverlay", flagObject, {80, 60});
-        flag->overlay = overlay;
-        row->countryFlag = flag;
+        row->countryFlag = Flag(object, {-380, 0});
         row->countryNameText = ui::Label("Name", object, {600, 80}, {0, 0});
         auto check = Picture("CheckMark", object, {60, 60}, {390, 0});
         check->SetActive(false);
@@ -188,13 +212,8 @@ Template<SelectableCountryRow> SelectableCountryRowTemplate() {
 
 Template<EditCountryWindow> EditCountryWindowTemplate() {
     return Template<EditCountryWindow>::Of<EditCountryWindow>([](const Ref<GameObject>& parent) {
-        auto root = ui::WindowObject("EditCountryWindow", parent);
-        ui::Shade(root, {0, 0, 0, 0.6f});
-        auto panel = GameObject::Create("Panel", root);
-        auto panelRect = ui::Centred(panel, {1000, 900});
-        panel->AddComponent<Image>();
-        auto window = root->AddComponent<EditCountryWindow>();
-        window->contentWindow = panelRect;
+        Ref<GameObject> panel;
+        auto window = WindowPanel<EditCountryWindow>("EditCountryWindow", parent, {1000, 900}, panel);
         ui::Label("Title", panel, {800, 80}, {0, 400}, I18n::Get("COUNTRY"));
         auto listObject = GameObject::Create("CountryList", panel);
         ui::Centred(listObject, {920, 700}, {0, -20});
@@ -212,26 +231,15 @@ Template<EditCountryWindow> EditCountryWindowTemplate() {
         window->listView = list;
         window->selectableCountryRowView = SelectableCountryRowTemplate();
         window->rowHeight = 100;
-        auto close = ui::MakeButton("CloseButton", panel, {80, 80}, {450, 400}, "X");
-        close->onClick()
-            .Subscribe([w = window](platform::Unit) {
-                if (w) w->CloseWindow();
-            })
-            .AddTo(*window);
-        root->SetActive(true);
+        window->gameObject().SetActive(true);
         return window;
     });
 }
 
 Template<PlayerProfileEditProfileWindow> EditProfileWindowTemplate() {
     return Template<PlayerProfileEditProfileWindow>::Of<PlayerProfileEditProfileWindow>([](const Ref<GameObject>& parent) {
-        auto root = ui::WindowObject("EditProfileWindow", parent);
-        ui::Shade(root, {0, 0, 0, 0.6f});
-        auto panel = GameObject::Create("Panel", root);
-        auto panelRect = ui::Centred(panel, {1500, 950});
-        panel->AddComponent<Image>();
-        auto window = root->AddComponent<PlayerProfileEditProfileWindow>();
-        window->contentWindow = panelRect;
+        Ref<GameObject> panel;
+        auto window = WindowPanel<PlayerProfileEditProfileWindow>("EditProfileWindow", parent, {1500, 950}, panel);
         ui::Label("Title", panel, {800, 80}, {0, 430}, I18n::Get("EDIT_PROFILE"));
 
         auto progress = Picture("ProgressBar", panel, {120, 120});
@@ -260,11 +268,7 @@ Template<PlayerProfileEditProfileWindow> EditProfileWindowTemplate() {
         wrong->SetActive(false);
         main->wrongInputMessageContainer = wrong;
         ui::Label("CountryCaption", mainObject, {300, 60}, {-450, 60}, I18n::Get("COUNTRY"));
-        auto flagObject = Picture("CountryFlag", mainObject, {80, 60}, {-220, 60});
-        auto flag = flagObject->AddComponent<CountryFlagView>();
-        flag->flagIconImage = flagObject->GetComponent<Image>();
-        flag->overlay = Picture("FlagOverlay", flagObject, {80, 60});
-        main->countryFlag = flag;
+        main->countryFlag = Flag(mainObject, {-220, 60});
         main->currentCountryNameText = ui::Label("CountryName", mainObject, {400, 60}, {60, 60});
         main->editCountryButton = GameButton("EditCountryButton", mainObject, {200, 70}, {420, 60}, I18n::Get("CHANGE"));
         ui::Label("GenderCaption", mainObject, {300, 60}, {-450, -80}, I18n::Get("GENDER"));
@@ -361,14 +365,7 @@ Template<PlayerProfileEditProfileWindow> EditProfileWindowTemplate() {
         controller->menuItemsProvider = provider;
         controller->pageTransitionType = TabMenuPageTransitionAnimator::Type::INSTANT;
         window->tabMenuController = controller;
-
-        auto close = ui::MakeButton("CloseButton", panel, {80, 80}, {710, 430}, "X");
-        close->onClick()
-            .Subscribe([w = window](platform::Unit) {
-                if (w) w->CloseWindow();
-            })
-            .AddTo(*window);
-        root->SetActive(true);
+        window->gameObject().SetActive(true);
         return window;
     });
 }

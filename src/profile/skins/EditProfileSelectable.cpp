@@ -102,36 +102,17 @@ void SelectablePlayerAvatar::PublishSelection() {
     if (_avatar) _onAvatarSelected.OnNext(*_avatar);
 }
 
-// ---- Frame ----
+// ---- Frame and background ----
 
-void SelectablePlayerFrame::Init(const SkinsUserSkinResponse& skin, const platform::Sprite& picture,
-                                 std::string descriptionKey) {
-    Skin = skin;
-    _descriptionKey = std::move(descriptionKey);
+void SelectablePictureEntry::Init(const SkinsUserSkinResponse& skin, const platform::Sprite& picture,
+                                  std::string descriptionKey) {
+    Bind(skin, std::move(descriptionKey));
     LoadUserSkin(picture);
     ApplyAvailability();
 }
 
-void SelectablePlayerFrame::LoadUserSkin(const platform::Sprite& picture) {
-    if (avatarFrame) avatarFrame->SetSprite(picture);
-}
-
-void SelectablePlayerFrame::PublishSelection() {
-    if (Skin) _onSkinSelected.OnNext(*Skin);
-}
-
-// ---- Background ----
-
-void SelectablePlayerBackground::Init(const SkinsUserSkinResponse& skin, const platform::Sprite& picture,
-                                      std::string descriptionKey) {
-    Skin = skin;
-    _descriptionKey = std::move(descriptionKey);
-    LoadUserSkin(picture);
-    ApplyAvailability();
-}
-
-void SelectablePlayerBackground::LoadUserSkin(const platform::Sprite& picture) {
-    if (skinImage) skinImage->SetSprite(picture);
+void SelectablePictureEntry::LoadUserSkin(const platform::Sprite& picture) {
+    if (auto image = Picture()) image->SetSprite(picture);
 }
 
 void SelectablePlayerBackground::Select() {
@@ -144,17 +125,12 @@ void SelectablePlayerBackground::Unselect() {
     if (selectedFrameImage) selectedFrameImage->SetActive(false);
 }
 
-void SelectablePlayerBackground::PublishSelection() {
-    if (Skin) _onSkinSelected.OnNext(*Skin);
-}
-
 // ---- Title ----
 
 void SelectablePlayerTitle::Init(const SkinsUserSkinResponse& skin, const TitleSkinAssetData& asset,
                                  std::optional<bool> gender, std::string descriptionKey) {
-    Skin = skin;
+    Bind(skin, std::move(descriptionKey));
     _titleSkinAssetData = asset;
-    _descriptionKey = std::move(descriptionKey);
     const bool available = IsAvailable();
     if (longPressListener) longPressListener->SetEnabled(available);
     if (padlockImage) padlockImage->SetActive(!available);
@@ -167,10 +143,6 @@ void SelectablePlayerTitle::UpdateTitle(std::optional<bool> gender) {
     playerTitleView->Init(*_titleSkinAssetData, gender);
     // Drawn first, then darkened: drawing sets the title's own colours.
     if (!IsAvailable()) playerTitleView->DarkenTitleSkin();
-}
-
-void SelectablePlayerTitle::PublishSelection() {
-    if (Skin) _onSkinSelected.OnNext(*Skin);
 }
 
 }  // namespace game

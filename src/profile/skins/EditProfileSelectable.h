@@ -78,44 +78,57 @@ private:
     std::string _descriptionKey;
 };
 
-class SelectablePlayerFrame : public EditProfileSelectable {
+// An entry of one skin record (frames, backgrounds, titles), described by its asset's key when set.
+class SelectableSkinEntry : public EditProfileSelectable {
 public:
-    platform::Ref<platform::Image> avatarFrame;
-
-    void Init(const SkinsUserSkinResponse& skin, const platform::Sprite& picture, std::string descriptionKey);
-    void LoadUserSkin(const platform::Sprite& picture);
     platform::Observable<SkinsUserSkinResponse> OnSkinSelected() const { return _onSkinSelected.AsObservable(); }
     std::string GetRequirementsDescription() const override { return DescriptionOr(_descriptionKey); }
 
 protected:
-    void PublishSelection() override;
+    void Bind(const SkinsUserSkinResponse& skin, std::string descriptionKey) {
+        Skin = skin;
+        _descriptionKey = std::move(descriptionKey);
+    }
+    void PublishSelection() override {
+        if (Skin) _onSkinSelected.OnNext(*Skin);
+    }
 
 private:
     platform::Subject<SkinsUserSkinResponse> _onSkinSelected;
     std::string _descriptionKey;
 };
 
-class SelectablePlayerBackground : public EditProfileSelectable {
+// A frame or background entry: one picture of the skin.
+class SelectablePictureEntry : public SelectableSkinEntry {
+public:
+    void Init(const SkinsUserSkinResponse& skin, const platform::Sprite& picture, std::string descriptionKey);
+    void LoadUserSkin(const platform::Sprite& picture);
+
+protected:
+    virtual platform::Ref<platform::Image> Picture() const = 0;
+};
+
+class SelectablePlayerFrame : public SelectablePictureEntry {
+public:
+    platform::Ref<platform::Image> avatarFrame;
+
+protected:
+    platform::Ref<platform::Image> Picture() const override { return avatarFrame; }
+};
+
+class SelectablePlayerBackground : public SelectablePictureEntry {
 public:
     platform::Ref<platform::Image> skinImage;
     platform::Ref<platform::GameObject> selectedFrameImage;
 
-    void Init(const SkinsUserSkinResponse& skin, const platform::Sprite& picture, std::string descriptionKey);
-    void LoadUserSkin(const platform::Sprite& picture);
-    platform::Observable<SkinsUserSkinResponse> OnSkinSelected() const { return _onSkinSelected.AsObservable(); }
-    std::string GetRequirementsDescription() const override { return DescriptionOr(_descriptionKey); }
     void Select() override;
     void Unselect() override;
 
 protected:
-    void PublishSelection() override;
-
-private:
-    platform::Subject<SkinsUserSkinResponse> _onSkinSelected;
-    std::string _descriptionKey;
+    platform::Ref<platform::Image> Picture() const override { return skinImage; }
 };
 
-class SelectablePlayerTitle : public EditProfileSelectable {
+class SelectablePlayerTitle : public SelectableSkinEntry {
 public:
     platform::Ref<PlayerTitleView> playerTitleView;
     platform::Ref<platform::GameObject> padlockImage;
@@ -124,15 +137,8 @@ public:
               std::string descriptionKey);
     // Draws the title's text for the gender.
     void UpdateTitle(std::optional<bool> gender);
-    platform::Observable<SkinsUserSkinResponse> OnSkinSelected() const { return _onSkinSelected.AsObservable(); }
-    std::string GetRequirementsDescription() const override { return DescriptionOr(_descriptionKey); }
-
-protected:
-    void PublishSelection() override;
 
 private:
-    platform::Subject<SkinsUserSkinResponse> _onSkinSelected;
-    std::string _descriptionKey;
     std::optional<TitleSkinAssetData> _titleSkinAssetData;
 };
 

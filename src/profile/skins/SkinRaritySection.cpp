@@ -1,9 +1,14 @@
 #include "profile/skins/SkinRaritySection.h"
 
+#include "platform/engine/GameObject.h"
+
 namespace game {
 
-std::size_t SkinRaritySection::GetSkinsCount() const {
-    return skinsContainer ? skinsContainer->gameObject().children().size() : 0;
+int SkinRaritySection::GetSkinsCount() const {
+    if (!skinsContainer) return 0;
+    int count = 0;
+    for (const auto& child : skinsContainer->children()) count += child->IsDestroyRequested() ? 0 : 1;
+    return count;
 }
 
 void SkinRaritySection::DisableIfEmpty() {

@@ -1,12 +1,9 @@
-// One rarity's section of an edit-profile skin page: the container its entries are made in. A section
-// left empty once the page is built hides for good. A scene component; main thread only.
+// One rarity's section of a skin list (edit-profile pages, skins gallery): the rarity and the
+// container its entries are laid out in. A scene component; main thread.
 #pragma once
 
-#include <cstddef>
-
-#include "platform/engine/GameObject.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Template.h"
-#include "platform/toolkit/RectTransform.h"
 #include "server/skins/SkinModel.h"
 
 namespace game {
@@ -14,18 +11,19 @@ namespace game {
 class SkinRaritySection : public platform::Component {
 public:
     SkinRarity sectionRarity = SkinRarity::COMMON;
-    platform::Ref<platform::RectTransform> skinsContainer;
+    platform::Ref<platform::GameObject> skinsContainer;
 
     SkinRarity SectionRarity() const { return sectionRarity; }
-    const platform::Ref<platform::RectTransform>& SkinsContainer() const { return skinsContainer; }
+    const platform::Ref<platform::GameObject>& SkinsContainer() const { return skinsContainer; }
 
-    std::size_t GetSkinsCount() const;
-    // Hides the section when it holds no entry; nothing shows it again.
+    // The entries in the container.
+    int GetSkinsCount() const;
+    // Hides the section when it holds no entry; it never shows it again.
     void DisableIfEmpty();
-    // A new copy of the template as the last child of the container.
+    // A new entry from the template, the container's last child.
     template <class T>
-    platform::Ref<T> InstantiateSkin(const platform::Template<T>& entry) {
-        return entry.Instantiate(skinsContainer ? skinsContainer->gameObject().ref() : gameObject().ref());
+    platform::Ref<T> InstantiateSkin(const platform::Template<T>& entry) const {
+        return entry.Instantiate(skinsContainer);
     }
 };
 

@@ -3,6 +3,7 @@
 // account button's page with the token.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -125,9 +126,14 @@ TEST_F(ProfileWindow, AnswersAfterClosingAreDropped) {
     WindowsSpawner::instance()->CloseAllWindows();
     frames.Tick(2);
     EXPECT_FALSE(window);
+    std::size_t order = 0;
+    for (const auto& request : server.Requests())
+        if (request.path == UserPath(9)) order = request.order;
     server.Release("GET", UserPath(9));
-    // The closed window gave up its request, or the answer came to nobody.
-    ASSERT_TRUE(server.ConnectionClosed(0) || server.WaitForRepliesSent(3));
+    // The closed window gave up its request, or the answer goes to nobody.
+    if (!server.WaitForConnectionClosed(order, std::chrono::milliseconds(2000))) {
+        ASSERT_TRUE(server.WaitForRepliesSent(server.RequestCount()));
+    }
     frames.Tick(10, 0);
     EXPECT_EQ(RequestsTo(ShowcasePath(9)), 0u);
     EXPECT_EQ(log.Count(platform::LogLevel::Exception), 0u);

@@ -5,8 +5,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/services/Browser.h"
 #include "platform/services/Log.h"
+#include "profile/edit/PlayerProfileDataSource.h"
 #include "server/rest/PathValue.h"
-#include "server/rest/RestClient.h"
 
 namespace game {
 
@@ -16,8 +16,7 @@ void ManageAccountButton::Start() {
 
 void ManageAccountButton::OnButtonClicked() {
     // The endpoint logs its own failure; nothing opens then.
-    RestClient::User()
-        .GetExternalApiToken()
+    PlayerProfileDataSource::GetExternalApiToken()
         .Subscribe([this](const UserExternalApiAccessTokenResponse& response) { OnExternalApiTokenLoaded(response); },
                    [](std::exception_ptr) {})
         .AddTo(*this);

@@ -13,6 +13,7 @@
 #include "lobby/header/TopHeaderBuilder.h"
 #include "questpass/board/QuestPassQuestFollowController.h"
 #include "platform/engine/Engine.h"
+#include "profile/window/ProfileWindowTemplates.h"
 #include "slots/machines/Classic/ui/ClassicScene.h"
 #include "slots/machines/DeveverEdezur/ui/DeveverEdezurScene.h"
 #include "slots/machines/ReravuDorezi/ui/ReravuDoreziScene.h"

@@ -174,6 +174,7 @@ StandInServer::StandInServer(ServerOptions options) : options_(std::move(options
     if (options_.spinReportKey.size() != platform::Aes128Cbc::kKeySize)
         throw ServerSetupError("the spin-report key must be exactly 16 characters");
     if (!options_.storeDataDir.empty()) store_ = StandInStore::FromDataDir(options_.storeDataDir);
+    if (!options_.storeDataDir.empty()) showcase_ = StandInShowcase::FromDataDir(options_.storeDataDir);
     store_.userJson = [this](const Player& player) { return UserJson(player); };
     if (!options_.storeDataDir.empty()) questPass_ = StandInQuestPass::FromDataDir(options_.storeDataDir);
     questPass_.userJson = [this](const Player& player) { return UserJson(player); };
@@ -418,6 +419,13 @@ void StandInServer::Route() {
     http.Post("/rest/game-tutorial", guarded([this](const httplib::Request& req) {
                   return ClaimTutorialReward(req.get_header_value("Authorization"));
               }));
+    // The profile window's skins gallery and account button.
+    http.Get(R"(/rest/skins/users/(-?\d+)/showcase)", guarded([this](const httplib::Request& req) {
+        return Showcase(req.get_header_value("Authorization"), req.matches[1].str());
+    }));
+    http.Get("/rest/user/external-api/token", guarded([this](const httplib::Request& req) {
+        return ExternalApiToken(req.get_header_value("Authorization"));
+    }));
     RouteStore();
     RouteQuestPass();
     RouteProfile();
@@ -1020,6 +1028,27 @@ StandInServer::Reply StandInServer::UserStats(const std::string& authorization, 
     if (!known) return {404, ErrorBody("no player " + std::to_string(id))};
     stats.ranking.position = PlaceByCoins(stats.profile.coins);
     return {200, game::JsonSettings::Serialize(stats)};
+}
+
+StandInServer::Reply StandInServer::Showcase(const std::string& authorization, const std::string& userId) const {
+    std::lock_guard lock(mutex_);
+    const Player* self = Authorised(authorization);
+    if (!self) return {401, ErrorBody("the access token is not known")};
+    const std::int64_t id = std::stoll(userId);
+    std::optional<std::int32_t> level;
+    for (const auto& p : players_)
+        if (p->id == id) level = p->level;
+    for (const auto& p : rooms_.InventedPlayers())
+        if (p.id == id) level = InventedUser(p, NowMillis()).profile->level.Value();
+    if (!level) return {404, ErrorBody("no player " + userId)};
+    return {200, showcase_.Showcase(self->level, *level)};
+}
+
+StandInServer::Reply StandInServer::ExternalApiToken(const std::string& authorization) const {
+    std::lock_guard lock(mutex_);
+    if (!Authorised(authorization)) return {401, ErrorBody("the access token is not known")};
+    // Like a real one, the token holds characters that a query must encode.
+    return {200, nlohmann::json{{"token", "ext." + NewToken() + "+/="}}.dump()};
 }
 
 std::int32_t StandInServer::PlaceByCoins(std::int64_t coins) const {

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "apps/game-server/StandInQuestPass.h"
+#include "apps/game-server/StandInShowcase.h"
 #include "apps/game-server/StandInSkins.h"
 #include "apps/game-server/StandInSlotRooms.h"
 #include "apps/game-server/StandInStore.h"
@@ -230,6 +231,10 @@ private:
     void RouteStore();
     // The quest pass's calls under "/rest/quest-pass" (StandInQuestPass), each with the signed-in player.
     void RouteQuestPass();
+    // A player's skins showcase against the signed-in player's (StandInShowcase), and the signed-in
+    // player's token for the account-management page.
+    Reply Showcase(const std::string& authorization, const std::string& userId) const;
+    Reply ExternalApiToken(const std::string& authorization) const;
     // The skin state and the profile update (StandInSkins).
     void RouteProfile();
     void Save() const;  // caller holds the lock
@@ -252,6 +257,7 @@ private:
     StandInSlotRooms rooms_;
     StandInStore store_;
     StandInQuestPass questPass_;
+    StandInShowcase showcase_;
     StandInSkins skins_;
 };
 

@@ -20,6 +20,8 @@
 #include "foundation/model/User.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Audio.h"
+#include "platform/services/Browser.h"
+#include "profile/window/PlayerProfileManager.h"
 #include "platform/services/NumberFormat.h"
 #include "platform/services/PushMessaging.h"
 #include "questpass/board/QuestPassQuestFollowController.h"
@@ -431,4 +433,68 @@ TEST_F(ClientGame, TheStoreStartsWithItsCatalogueAndTheQueueDeliversAPaidPurchas
     game::StorePurchasesCacheManager::Instance()->CacheRequestFailure(completion);
     RunUntil([&] { return game::GameData::User()->profile->tokens.Value() == 100; }, "the tokens");
     RunUntil([&] { return static_cast<bool>(terminal.FindTappable("Collect")); }, "the rewards window");
+}
+
+// The profile window the running client opens, found in the scene.
+game::PlayerProfileManager* OpenProfile() {
+    for (auto& window : platform::Engine::Current().FindObjectsOfType<game::PlayerProfileManager>())
+        if (window && !window->gameObject().IsDestroyRequested()) return window.get();
+    return nullptr;
+}
+
+// Would catch the header's avatar leading nowhere, a tab that shows an empty page, a saved nickname
+// that needs the profile reopened, the account page
+// opened without its encoded token (or the token in the log), and a seat's avatar that opens no
+// stranger's profile.
+TEST_F(ClientGame, APersonOpensTheirProfileItsTabsEditsTheNicknameOpensTheAccountPageAndAStrangersProfile) {
+    testsupport::LogCapture log;
+    Type("tap Accept");
+    RunUntil([&] { return terminal.FindTappable("Accept") || terminal.FindTappable("Classic"); }, "the lobby");
+    if (terminal.FindTappable("Accept")) Type("tap accept");
+    RunUntil([&] { return Idle() && static_cast<bool>(terminal.FindTappable("AvatarButton")); }, "the header");
+    Type("tap AvatarButton");
+    RunUntil([&] { return OpenProfile() && !OpenProfile()->progressBar->activeSelf() && Idle(); }, "the own profile");
+    auto* profile = OpenProfile();
+    EXPECT_EQ(profile->VisibilityMode(), game::PlayerProfileVisibilityMode::SELF);
+    EXPECT_EQ(profile->playerIdentityView->playerNicknameText->text(), game::GameData::User()->profile->nick.Value());
+
+    Type("tap StatisticsTab");
+    RunUntil([&] { return Idle() && profile->statsPage->groupsList->children().size() == 8; }, "the statistics");
+    Type("tap SkinsGalleryTab");
+    RunUntil([&] { return Idle(); }, "the gallery tab");
+    // A new player owns the first skin of each kind.
+    const auto& common = profile->skinGalleryPage->avatarsPage->raritySectionsList.front();
+    EXPECT_TRUE(common->gameObject().activeSelf());
+    EXPECT_EQ(common->GetSkinsCount(), 1);
+    EXPECT_EQ(profile->skinGalleryPage->avatarsPage->skinStatsRow->statValueText->text(), "1");
+
+    // The edit window over it: a typed nickname, saved, shows at once on the profile beneath.
+    Type("tap ProfileTab");
+    Type("tap EditProfileButton");
+    RunUntil([&] { return Idle() && static_cast<bool>(terminal.FindTappable("SaveButton")); }, "the edit window");
+    Type("type NicknameInput Neo Player");
+    Type("tap SaveButton");
+    RunUntil([&] { return Idle() && profile->playerIdentityView->playerNicknameText->text() == "Neo Player"; },
+             "the saved nickname on the profile");
+    RunUntil([&] { return Idle() && !terminal.FindTappable("SaveButton"); }, "the edit window gone");
+    EXPECT_EQ(game::GameData::User()->profile->nick.Value(), "Neo Player");
+
+    Type("tap ManageAccountButton");
+    auto& browser = frames.engine().Service<platform::Browser>();
+    RunUntil([&] { return Idle() && !browser.openedUrls().empty(); }, "the account page");
+    const auto page = browser.openedUrls().back();
+    EXPECT_EQ(page.rfind("https://accounts.example.com/kvslots/?token=ext.", 0), 0u) << page;
+    EXPECT_NE(page.find("%2B%2F%3D"), std::string::npos) << page;
+    for (const auto& entry : log.Entries()) EXPECT_EQ(entry.message.find("token=ext."), std::string::npos) << entry.message;
+    EXPECT_EQ(out.str().find("token=ext."), std::string::npos);
+
+    Type("tap CloseButton");
+    RunUntil([&] { return Idle() && !OpenProfile(); }, "the profile closed");
+    Type("tap Classic");
+    RunUntil([&] { return Scene() == "Classic" && Idle() && static_cast<bool>(terminal.FindTappable("Avatar1")); },
+             "a seated player at Classic");
+    Type("tap Avatar1");
+    RunUntil([&] { return OpenProfile() && !OpenProfile()->progressBar->activeSelf() && Idle(); }, "the stranger's profile");
+    EXPECT_EQ(OpenProfile()->VisibilityMode(), game::PlayerProfileVisibilityMode::STRANGER);
+    EXPECT_FALSE(OpenProfile()->editProfileButton->gameObject().activeSelf());
 }

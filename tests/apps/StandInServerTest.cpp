@@ -29,6 +29,7 @@
 #include "server/rest/JackpotWS.h"
 #include "server/rest/SlotRoomsWS.h"
 #include "apps/SpinReports.h"
+#include "server/rest/UserWs.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -41,7 +42,9 @@ class StandInServerTest : public ::testing::Test {
 protected:
     StandInServerTest() { StartServer(); }
 
-    void StartServer(std::int64_t startingCoins = 1000, std::int32_t startingLevel = 1, bool tutorial = true) {
+    // With data, the server reads the game's resources (skins, store) from data/.
+    void StartServer(std::int64_t startingCoins = 1000, std::int32_t startingLevel = 1, bool tutorial = true,
+                     bool withData = false) {
         client.reset();
         server.reset();
         gameserver::ServerOptions options;
@@ -51,6 +54,7 @@ protected:
         options.startingCoins = startingCoins;
         options.startingLevel = startingLevel;
         options.tutorialForNewPlayers = tutorial;
+        if (withData) options.storeDataDir = KV_DATA_DIR;
         server = std::make_unique<gameserver::StandInServer>(options);
         client = std::make_unique<httplib::Client>("127.0.0.1", server->Start(0));
     }
@@ -701,4 +705,39 @@ TEST_F(StandInServerTest, InventedPlayersHavePicturesAndProfilesAndSpinsReachThe
     EXPECT_FLOAT_EQ(stats.slot.biggestMultiplier, 3.5f);
     EXPECT_EQ(client->Get("/rest/user-stats/users/" + std::to_string(pictured->userId), auth)->status, 200);
     EXPECT_EQ(client->Get("/rest/user-stats")->status, 401);
+}
+
+// Would catch a showcase that swaps the viewer's and the shown player's counts, marks ownership by the
+// wrong player, or is served without a known token; and a token call open to anyone.
+TEST_F(StandInServerTest, TheShowcaseComparesBothPlayersAndTheTokenNeedsASession) {
+    StartServer(1000, 1, true, true);
+    const auto low = SignIn("device-1");
+    const auto high = SignIn("device-2");
+    const httplib::Headers lowAuth{{"Authorization", "Bearer " + low.accessToken}};
+    const httplib::Headers highAuth{{"Authorization", "Bearer " + high.accessToken}};
+    ASSERT_EQ(client->Post("/rest/user/add100lvls", highAuth, "", "application/json")->status, 200);
+
+    auto seen = client->Get("/rest/skins/users/" + std::to_string(high.user.id) + "/showcase", lowAuth);
+    ASSERT_EQ(seen->status, 200) << seen->body;
+    const auto showcase = game::JsonSettings::Deserialize<game::SkinsShowcaseResponse>(seen->body);
+    EXPECT_EQ(showcase.avatars.currentUserSkinCount, 1);
+    EXPECT_EQ(showcase.avatars.showcaseUserSkinCount, 5);
+    ASSERT_EQ(showcase.avatars.showcaseUserSkins.size(), 5u);
+    for (const auto& entry : showcase.avatars.showcaseUserSkins)
+        EXPECT_EQ(entry.ownedByCurrentUser, entry.skin.id == 1) << *entry.skin.id;
+    EXPECT_EQ(showcase.playerTitles.showcaseUserSkinCount, 4);
+
+    auto back = client->Get("/rest/skins/users/" + std::to_string(low.user.id) + "/showcase", highAuth);
+    const auto reverse = game::JsonSettings::Deserialize<game::SkinsShowcaseResponse>(back->body);
+    EXPECT_EQ(reverse.frames.currentUserSkinCount, 4);
+    EXPECT_EQ(reverse.frames.showcaseUserSkinCount, 1);
+    ASSERT_EQ(reverse.frames.showcaseUserSkins.size(), 1u);
+    EXPECT_TRUE(reverse.frames.showcaseUserSkins[0].ownedByCurrentUser);
+    EXPECT_EQ(client->Get("/rest/skins/users/424242/showcase", lowAuth)->status, 404);
+    EXPECT_EQ(client->Get("/rest/skins/users/1/showcase")->status, 401);
+
+    auto token = client->Get("/rest/user/external-api/token", lowAuth);
+    ASSERT_EQ(token->status, 200);
+    EXPECT_FALSE(game::JsonSettings::Deserialize<game::UserExternalApiAccessTokenResponse>(token->body).token.empty());
+    EXPECT_EQ(client->Get("/rest/user/external-api/token")->status, 401);
 }

@@ -14,6 +14,8 @@
 #include "lobby/menu/WheelOfFortuneFreeBadge.h"
 #include "platform/toolkit/RectTransform.h"
 #include "questpass/window/QuestPassWindow.h"
+#include "profile/edit/EditProfileTemplates.h"
+#include "profile/window/PlayerProfileManager.h"
 #include "ui/loading/LoadingScreenManager.h"
 
 using namespace game;
@@ -53,7 +55,7 @@ TEST_F(LobbyScreen, TheScreenReadsAsTheLobby) {
 // Features that are not in this build are there to tap and only say so in the log.
 TEST_F(LobbyScreen, FeatureButtonsOfLaterFeaturesOnlyLog) {
     EnterWithTwoMachines();
-    for (const char* label : {"Stickers", "Clubs", "Ranking", "Treasure hunt", "Store", "Profile"}) {
+    for (const char* label : {"Stickers", "Clubs", "Ranking", "Treasure hunt", "Store"}) {
         SCOPED_TRACE(label);
         logs.Clear();
         auto button = ButtonLabelled(label);
@@ -76,6 +78,19 @@ TEST_F(LobbyScreen, TheQuestsButtonOpensTheQuestPassWindow) {
     frames.Advance(0.6);
     EXPECT_EQ(frames.engine().FindObjectsOfType<game::QuestPassWindow>().size(), 1u);
     EXPECT_FALSE(logs.Contains(platform::LogLevel::Warning, "not available in this build yet"));
+}
+
+// Would catch the header's profile button leading nowhere once the profile windows are there.
+TEST_F(LobbyScreen, TheHeadersProfileButtonOpensTheOwnProfile) {
+    EnterWithTwoMachines();
+    AddProfileWindowTemplates();
+    auto button = ButtonLabelled("Profile");
+    ASSERT_TRUE(button);
+    Tap(button->gameObject());
+    frames.Tick(2);
+    const auto windows = frames.engine().FindObjectsOfType<PlayerProfileManager>();
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(windows[0]->VisibilityMode(), PlayerProfileVisibilityMode::SELF);
 }
 
 // A page shows in place of the main content, with the back button instead of the logo; while the

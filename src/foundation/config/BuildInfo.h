@@ -31,6 +31,8 @@ public:
     std::string discordUrl;
     // The store's review page of the game (the rate-us dialog on iOS).
     std::string storeReviewUrl;
+    // The account-management web page of the build's environment (Urls::KvAccountManagementURL).
+    std::string accountManagementUrl;
 
     BuildInfo() = default;
     BuildInfo(std::int32_t versionCode, std::string versionName, std::string restUrl, std::string betsUrl,

@@ -44,7 +44,9 @@ void TopHeaderController::Start() {
     bind(settingsButton, [] {
         if (WindowsSpawner::instanceExists()) WindowsSpawner::instance()->SettingsWindow();
     });
-    bind(avatarButton, [] { FeatureStandIns::NotAvailableYet("The player profile window"); });
+    bind(avatarButton, [] {
+        if (WindowsSpawner::instanceExists()) WindowsSpawner::instance()->PlayerProfile();
+    });
     bind(storeButton, [this] {
         if (stopAutoSpins) stopAutoSpins();
         FeatureStandIns::NotAvailableYet("The store window");

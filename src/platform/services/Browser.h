@@ -1,6 +1,6 @@
 // Opening a web address outside the game: the phone hands it to the browser, or to the store app for a
 // store page. An engine service. The desktop opens nothing: it records each address (tests read them
-// back) and logs it. Main thread only.
+// back) and logs it without its query. Main thread only.
 #pragma once
 
 #include <string>

@@ -1,4 +1,5 @@
 #include "profile/edit/EditProfileTemplates.h"
+#include "profile/window/ProfileWindowTemplates.h"
 
 #include <string>
 
@@ -377,7 +378,9 @@ void SetEditProfileWindowTemplates(WindowsSpawner& spawner) {
 }
 
 void AddProfileWindowTemplates() {
-    if (WindowsSpawner::instanceExists()) SetEditProfileWindowTemplates(*WindowsSpawner::instance());
+    if (!WindowsSpawner::instanceExists()) return;
+    SetEditProfileWindowTemplates(*WindowsSpawner::instance());
+    SetProfileWindowTemplates(*WindowsSpawner::instance());
 }
 
 }  // namespace game

@@ -20,7 +20,8 @@ platform::Template<SelectablePlayerTitle> SelectablePlayerTitleTemplate();
 
 // Sets the spawner's edit-profile and country window templates.
 void SetEditProfileWindowTemplates(WindowsSpawner& spawner);
-// The same for the active scene's spawner, when it has one.
+// The edit-profile, country and profile windows' templates for the active scene's spawner, when it
+// has one.
 void AddProfileWindowTemplates();
 
 }  // namespace game

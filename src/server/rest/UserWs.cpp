@@ -13,7 +13,9 @@ namespace game {
 JSON_RECORD(UserExternalApiAccessTokenResponse, token)
 JSON_RECORD(UserProfileUpdateRequest, nickname, countryCode, gender, avatarSkin, frameSkin, playerTitleSkin,
             backgroundSkin)
-JSON_RECORD(SkinsShowcaseResponse)
+JSON_RECORD(SkinsShowcaseUserSkinResponse, skin, ownedByCurrentUser)
+JSON_RECORD(SkinsGalleryResponse, currentUserSkinCount, showcaseUserSkinCount, showcaseUserSkins)
+JSON_RECORD(SkinsShowcaseResponse, avatars, frames, backgrounds, playerTitles)
 
 platform::Observable<UserExternalApiAccessTokenResponse> UserWs::GetExternalApiToken() {
     return rest::Get<UserExternalApiAccessTokenResponse>(RestUrl() + "/user/external-api/token", rest::Token::Yes,

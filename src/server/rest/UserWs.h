@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "foundation/json/JsonFwd.h"
 #include "foundation/model/User.h"
@@ -36,9 +37,29 @@ struct UserProfileUpdateRequest {
 };
 JSON_DECLARE(UserProfileUpdateRequest);
 
-// Another player's skins showcase. Its members are the skins gallery's; until it adds them an answer
-// is only checked to be a JSON object.
-struct SkinsShowcaseResponse {};
+// One skin of a player's showcase, and whether the viewer (the signed-in player) owns it too.
+struct SkinsShowcaseUserSkinResponse {
+    SkinsUserSkinResponse skin;
+    bool ownedByCurrentUser = false;
+};
+JSON_DECLARE(SkinsShowcaseUserSkinResponse);
+
+// One kind of a player's showcase: how many skins of it the viewer and the shown player own, and the
+// shown player's skins.
+struct SkinsGalleryResponse {
+    std::int32_t currentUserSkinCount = 0;
+    std::int32_t showcaseUserSkinCount = 0;
+    std::vector<SkinsShowcaseUserSkinResponse> showcaseUserSkins;
+};
+JSON_DECLARE(SkinsGalleryResponse);
+
+// A player's skins showcase, kind by kind.
+struct SkinsShowcaseResponse {
+    SkinsGalleryResponse avatars;
+    SkinsGalleryResponse frames;
+    SkinsGalleryResponse backgrounds;
+    SkinsGalleryResponse playerTitles;
+};
 JSON_DECLARE(SkinsShowcaseResponse);
 
 class UserWs : public BaseWS {

@@ -10,7 +10,7 @@
 #include "platform/services/Log.h"
 #include "server/rest/RestClient.h"
 #include "server/socket/UniversalWebSocketManager.h"
-#include "ui/standins/FeatureStandIns.h"
+#include "ui/windows/WindowsSpawner.h"
 
 namespace game {
 
@@ -188,7 +188,7 @@ void SlotPlayersTableController::OnApplauseButtonClick(std::int64_t playerId) {
 }
 
 void SlotPlayersTableController::OnPlayerAvatarClick(std::int64_t playerId) {
-    FeatureStandIns::NotAvailableYet("The profile window of player " + std::to_string(playerId));
+    if (WindowsSpawner::instanceExists()) WindowsSpawner::instance()->PlayerProfile(playerId);
 }
 
 void SlotPlayersTableController::OnDestroy() {

@@ -45,6 +45,12 @@ platform::Ref<::game::AllRewardsDialog> WindowsSpawner::AllRewardsDialog(const R
     return dialog ? dialog->ShowRewards(reward) : dialog;
 }
 
+platform::Ref<IPlayerProfileWindow> WindowsSpawner::PlayerProfile(std::optional<std::int64_t> userId) {
+    auto window = OpenWindow(playerProfileWindow);
+    if (window) window->Initialize(userId);
+    return window;
+}
+
 void WindowsSpawner::CloseAllWindows() {
     for (auto& child : std::vector(gameObject().children()))
         if (!child->IsDestroyRequested()) platform::GameObject::Destroy(child->ref());

@@ -4,7 +4,9 @@
 // Kinds whose subsystem has not landed yet get their template slot and opener with that subsystem.
 #pragma once
 
+#include <cstdint>
 #include <exception>
+#include <optional>
 
 #include "foundation/ExceptionExtensions.h"
 #include "foundation/Singleton.h"
@@ -14,6 +16,7 @@
 #include "ui/rewards/RewardsWindow.h"
 #include "ui/settings/SettingsWindows.h"
 #include "ui/windows/BaseWindowScript.h"
+#include "ui/windows/PlayerProfileWindow.h"
 
 namespace game {
 
@@ -32,6 +35,8 @@ public:
     platform::Template<BaseWindowScript> questPassWindow;
     // The quest pass's premium purchase window, set like the quest pass window.
     platform::Template<BaseWindowScript> questPassPurchaseWindow;
+    // Set by the profile library (SetProfileWindowTemplates).
+    platform::Template<IPlayerProfileWindow> playerProfileWindow;
     // The profile's windows: the profile library sets these and reads the windows as its own kinds.
     platform::Template<BaseWindowScript> editProfileWindow;
     platform::Template<BaseWindowScript> editCountryWindow;
@@ -57,6 +62,9 @@ public:
     platform::Ref<::game::RewardsWindow> RewardsWindow();
     // The dialog listing every component of the reward, shown.
     platform::Ref<::game::AllRewardsDialog> AllRewardsDialog(const Reward& reward);
+
+    // The profile window of the player, of the signed-in player without an id, already initialised.
+    platform::Ref<IPlayerProfileWindow> PlayerProfile(std::optional<std::int64_t> userId = std::nullopt);
 
     // A copy of any window template as the newest window. A template that cannot be built is logged
     // and gives none.

@@ -37,7 +37,8 @@ void GameServerTest::UseBaseUrl(const std::string& baseUrl, bool development, co
     std::ofstream(dir.path() / "build_info.json")
         << R"({"versionCode":142,"versionName":"1.4.2","restUrl":")" << baseUrl << R"(","betsUrl":"ws://127.0.0.1:1",)"
         << R"("chatUrl":")" << chatUrl << R"(","isDevelopmentEnvironment":)" << (development ? "true" : "false")
-        << R"(,"buildTime":"2026-12-27 12:00:00","displayName":"KV Slots"})";
+        << R"(,"buildTime":"2026-12-27 12:00:00","displayName":"KV Slots",)"
+        << R"("accountManagementUrl":"https://accounts.example.com/kvslots"})";
 }
 
 LoopbackHttpServer& GameServerTest::KeptAliveServer() {

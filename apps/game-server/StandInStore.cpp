@@ -332,6 +332,7 @@ StoreReply StandInStore::PurchaseAdProduct(Player& player, std::int32_t productI
         if (claimed.adCoupons <= 0) return Refuse(400, "the player has no ad coupon");
         --claimed.adCoupons;
     }
+    claimed.adStreak = std::min(claimed.adStreak + 1, 5);
     const auto reply = Grant(claimed, *product, 1, now);
     if (reply.status != 200) return reply;
     player = claimed;
@@ -339,6 +340,91 @@ StoreReply StandInStore::PurchaseAdProduct(Player& player, std::int32_t productI
     if (const auto due = player.productNextPurchase.find(productId); due != player.productNextPurchase.end())
         answer["nextPurchaseAvailableAt"] = due->second;
     return {200, answer.dump()};
+}
+
+StoreReply StandInStore::BankruptcyOffer(Player& player, std::int64_t) const {
+    if (player.wasBankrupt) return Refuse(400, "the first-bankruptcy offer was made already");
+    const nlohmann::json* offered = nullptr;
+    std::int64_t most = 0;
+    for (const auto& product : catalogue_.value("tokens", nlohmann::json::array())) {
+        if (product.value("priceType", "") != "IAP") continue;
+        const auto components = product.value("reward", nlohmann::json::object()).value("components", nlohmann::json::array());
+        if (components.empty() || components.front().value("type", "") != "TOKENS") continue;
+        if (const auto value = components.front().value("value", std::int64_t{0}); !offered || value > most) {
+            offered = &product;
+            most = value;
+        }
+    }
+    player.wasBankrupt = true;
+    return {200, nlohmann::json{{"freeCoinsReward", kBankruptcyFreeCoins},
+                                {"premiumOfferStoreProductId", offered ? offered->value("id", 0) : 0}}
+                     .dump()};
+}
+
+StoreReply StandInStore::ClaimBankruptcyReward(Player& player) const {
+    if (!player.wasBankrupt) return Refuse(400, "no first-bankruptcy offer was made");
+    if (player.claimedBankruptcyBonus) return Refuse(400, "the free gift was taken already");
+    Player claimed = player;
+    claimed.previousCoins = claimed.coins;
+    if (!CheckedAdd(claimed.coins, kBankruptcyFreeCoins)) return Refuse(400, "the reward would overflow the balance");
+    claimed.claimedBankruptcyBonus = true;
+    player = claimed;
+    return {200, nlohmann::json::parse(userJson(player)).at("profile").dump()};
+}
+
+StoreReply StandInStore::ClaimStreakReward(Player& player, bool purchaseStreak) const {
+    auto& streak = purchaseStreak ? player.purchasesStreak : player.adStreak;
+    if (streak < 5) return Refuse(400, "the streak is not complete");
+    Player claimed = player;
+    game::Reward reward;
+    if (purchaseStreak) {
+        reward.components.emplace_back(game::RewardType::TOKENS, kPurchaseStreakTokens);
+        if (!CheckedAdd(claimed.tokens, kPurchaseStreakTokens)) return Refuse(400, "the reward would overflow the balance");
+        claimed.purchasesStreak = 0;
+    } else {
+        reward.components.emplace_back(game::RewardType::COINS, kAdStreakCoins);
+        claimed.previousCoins = claimed.coins;
+        if (!CheckedAdd(claimed.coins, kAdStreakCoins)) return Refuse(400, "the reward would overflow the balance");
+        claimed.adStreak = 0;
+    }
+    player = claimed;
+    game::CollectRewardResponse response;
+    response.claimedReward = reward;
+    response.updatedUser = game::JsonSettings::Deserialize<game::User>(userJson(player));
+    return {200, game::JsonSettings::Serialize(response)};
+}
+
+StoreReply StandInStore::FreeUserReward(Player& player, const std::string& type, bool useAdCoupon,
+                                        std::int64_t now) const {
+    Player claimed = player;
+    const bool advert = type == "STORE_COINS_PRIZE_AD" || type == "USER_EXP_BOOST";
+    if (advert && useAdCoupon) {
+        if (claimed.adCoupons <= 0) return Refuse(400, "the player has no ad coupon");
+        --claimed.adCoupons;
+    }
+    if (type == "STORE_COINS_PRIZE" || type == "STORE_COINS_PRIZE_AD") {
+        if (type == "STORE_COINS_PRIZE") {
+            if (now < claimed.lastTimeShopFreeCoins + kShopFreeCoinsIntervalMillis)
+                return Refuse(400, "the free coins are not due yet");
+            claimed.lastTimeShopFreeCoins = now;
+        } else {
+            if (claimed.freeCoinsSkipsLeft <= 0) return Refuse(400, "no advert skips are left");
+            --claimed.freeCoinsSkipsLeft;
+        }
+        claimed.previousCoins = claimed.coins;
+        if (!CheckedAdd(claimed.coins, kShopFreeCoins)) return Refuse(400, "the reward would overflow the balance");
+    } else if (type == "USER_EXP_BOOST") {
+        if (now < claimed.lastExperienceBonusTime + kExpBoostIntervalMillis)
+            return Refuse(400, "the experience boost is not due yet");
+        claimed.lastExperienceBonusTime = now;
+        claimed.expMultiplier = kExpBoostMultiplier;
+        claimed.expMultiplierExpirationTime = now + kExpBoostDurationMillis;
+    } else {
+        return Refuse(404, "there is no free reward " + type);
+    }
+    if (advert) claimed.adStreak = std::min(claimed.adStreak + 1, 5);
+    player = claimed;
+    return {200, userJson(player)};
 }
 
 }  // namespace gameserver

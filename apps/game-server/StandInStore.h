@@ -54,6 +54,28 @@ public:
     // (refused without one); a product taken waits its cooldown.
     StoreReply PurchaseAdProduct(Player& player, std::int32_t productId, bool useAdCoupon, std::int64_t now);
 
+    // The first-bankruptcy offer, made once: free coins and the largest token package for money;
+    // 400 once made. Its free gift, credited once (400 before the offer and after the gift), answers
+    // the player's profile.
+    StoreReply BankruptcyOffer(Player& player, std::int64_t now) const;
+    StoreReply ClaimBankruptcyReward(Player& player) const;
+    // A streak's reward (the purchase streak's or the advert streak's) at 5, which resets the streak;
+    // 400 below 5.
+    StoreReply ClaimStreakReward(Player& player, bool purchaseStreak) const;
+    // The free rewards by kind: STORE_COINS_PRIZE hourly, STORE_COINS_PRIZE_AD while advert skips
+    // remain, USER_EXP_BOOST (the experience multiplier for a while) every 3 hours; the answer is the
+    // whole player. 400 when not due, 404 for another kind.
+    StoreReply FreeUserReward(Player& player, const std::string& type, bool useAdCoupon, std::int64_t now) const;
+
+    static constexpr std::int64_t kBankruptcyFreeCoins = 50'000;
+    static constexpr std::int64_t kShopFreeCoins = 10'000;
+    static constexpr std::int64_t kAdStreakCoins = 250'000;
+    static constexpr std::int64_t kPurchaseStreakTokens = 50;
+    static constexpr std::int64_t kShopFreeCoinsIntervalMillis = 60 * 60 * 1000;
+    static constexpr std::int64_t kExpBoostIntervalMillis = 3 * 60 * 60 * 1000;
+    static constexpr std::int64_t kExpBoostDurationMillis = 60 * 60 * 1000;
+    static constexpr double kExpBoostMultiplier = 2;
+
     // The player's JSON for answers; set by the server.
     std::function<std::string(const Player&)> userJson;
 

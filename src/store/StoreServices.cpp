@@ -2,6 +2,7 @@
 
 #include "foundation/SingletonScope.h"
 #include "startup/init/PurchasingStart.h"
+#include "store/bankruptcy/StoreSlotOffers.h"
 #include "store/payment/Purchaser.h"
 #include "store/payment/StorePurchasesCacheManager.h"
 #include "store/state/LootBoxesInventoryDataSource.h"
@@ -17,6 +18,7 @@ void AddOnce(const platform::Ref<platform::GameObject>& root, const char* name) 
 }  // namespace
 
 void RegisterStorePayments() {
+    InstallStoreSlotOffers();
     PurchasingStart::SetStarter([] {
         if (!Purchaser::instanceExists()) {
             auto root = platform::GameObject::Create("StoreServices");

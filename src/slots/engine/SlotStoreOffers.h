@@ -1,0 +1,24 @@
+// Where a machine's scene gets its store and offers from: the store installs its factory when it is
+// linked in; without one (the machines' own tests) the coins-short path only logs a warning. Main
+// thread only.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "slots/engine/KVSlotController.h"
+
+namespace game {
+
+class SlotStoreOffers {
+public:
+    using Factory = std::function<std::unique_ptr<ISlotStoreOffers>()>;
+
+    SlotStoreOffers() = delete;
+
+    // An empty factory brings back the warning.
+    static void SetFactory(Factory factory);
+    static std::unique_ptr<ISlotStoreOffers> Make();
+};
+
+}  // namespace game

@@ -344,21 +344,21 @@ StoreReply StandInStore::PurchaseAdProduct(Player& player, std::int32_t productI
 
 StoreReply StandInStore::BankruptcyOffer(Player& player, std::int64_t) const {
     if (player.wasBankrupt) return Refuse(400, "the first-bankruptcy offer was made already");
-    const nlohmann::json* offered = nullptr;
-    std::int64_t most = 0;
-    for (const auto& product : catalogue_.value("tokens", nlohmann::json::array())) {
+    // The token package worth most.
+    std::int64_t offered = 0;
+    std::int64_t most = -1;
+    const auto tokens = catalogue_.value("tokens", nlohmann::json::array());
+    for (const auto& product : tokens) {
         if (product.value("priceType", "") != "IAP") continue;
         const auto components = product.value("reward", nlohmann::json::object()).value("components", nlohmann::json::array());
         if (components.empty() || components.front().value("type", "") != "TOKENS") continue;
-        if (const auto value = components.front().value("value", std::int64_t{0}); !offered || value > most) {
-            offered = &product;
+        if (const auto value = components.front().value("value", std::int64_t{0}); value > most) {
+            offered = product.value("id", std::int64_t{0});
             most = value;
         }
     }
     player.wasBankrupt = true;
-    return {200, nlohmann::json{{"freeCoinsReward", kBankruptcyFreeCoins},
-                                {"premiumOfferStoreProductId", offered ? offered->value("id", 0) : 0}}
-                     .dump()};
+    return {200, nlohmann::json{{"freeCoinsReward", kBankruptcyFreeCoins}, {"premiumOfferStoreProductId", offered}}.dump()};
 }
 
 StoreReply StandInStore::ClaimBankruptcyReward(Player& player) const {

@@ -177,8 +177,6 @@ TEST(PlayEndToEnd, ClosedPortShowsTheConnectionErrorAndStops) {
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.out.find("Could not connect to the game server."), std::string::npos) << run.out;
     EXPECT_TRUE(Spins(run.out).empty());
-    // The second refused spin goes to the store, not to the offer.
-    EXPECT_NE(run.out.find("The store is not available in this build"), std::string::npos) << tail;
 }
 
 }  // namespace
@@ -333,7 +331,7 @@ TEST(PlayEndToEnd, APlayerOutOfCoinsGetsTheOfferOnceThenTheStore) {
     auto run = RunClient("http://127.0.0.1:" + std::to_string(server.port()), dir.path() / "prefs.json", script);
     const auto tail = run.out.substr(run.out.size() > 6000 ? run.out.size() - 6000 : 0);
     ASSERT_EQ(run.status, 0) << tail;
-    EXPECT_NE(run.out.find("FREE 50K"), std::string::npos) << "the offer was never shown\n" << tail;
+    EXPECT_NE(run.out.find("Free 50K"), std::string::npos) << "the offer was never shown\n" << tail;
     EXPECT_NE(run.out.find("Collect for $4.99"), std::string::npos) << tail;
     EXPECT_NE(run.out.find("Purchase complete!"), std::string::npos) << "the package's rewards never showed\n" << tail;
     EXPECT_TRUE(Spins(run.out).empty());

@@ -28,6 +28,7 @@
 #include "ui/windows/UiBuilders.h"
 #include "ui/windows/UiRoot.h"
 #include "ui/tutorial/TutorialScene.h"
+#include "ui/windows/WindowsSpawner.h"
 #include "platform/toolkit/Animator.h"
 #include "platform/toolkit/Button.h"
 #include "platform/toolkit/LayoutGroup.h"
@@ -52,10 +53,14 @@ namespace {
 
 constexpr float kReelSpacing = 10;
 
-// The store and its offers come with their own subsystem; until then the coins-short path ends here.
+// The store window is the one the store gives the window spawner (it logs that the store is not
+// available when none was given); the first-bankruptcy offer comes with its own feature, until then
+// the coins-short path opens the store.
 class StoreStandIn final : public ISlotStoreOffers {
 public:
-    void OpenStoreWindow() override { platform::Log::Warning("The store is not available in this build"); }
+    void OpenStoreWindow() override {
+        if (WindowsSpawner::instanceExists()) WindowsSpawner::instance()->Store();
+    }
     void OpenFirstBankruptcyWindow(std::shared_ptr<const BankruptcyOfferResponse>) override {
         platform::Log::Warning("The first-bankruptcy offer is not available in this build");
     }

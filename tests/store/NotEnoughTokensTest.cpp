@@ -173,3 +173,28 @@ TEST_F(NotEnoughTokens, VariantALeadsIntoTheStoresTokenGroup) {
     frames.Advance(0.5);
     EXPECT_FALSE(WindowOpen());
 }
+
+// Catches variant B's button not buying the package it shows, or a finished purchase that leaves
+// the player's balance or the window as they were.
+TEST_F(NotEnoughTokens, VariantBBuysItsPackageThenMergesAndCloses) {
+    GameData::User()->gameSettings.emplace();
+    server.On("GET", kStatePath,
+              Reply::Ok(StateWithTokens({R"({"id":7,"priceType":"COINS","priceValue":0,"reward":{"components":[)" +
+                                         Tokens(250) + "]}}"})));
+    server.On("POST", "/rest/store/orders",
+              Reply::Ok(R"({"id":"o7","quantity":1,"unitPrice":0,"unitPriceType":"COINS","isIapPurchase":false,"items":[]})"));
+    server.On("POST", "/rest/store/orders/o7/complete",
+              Reply::Ok(R"({"claimedReward":{"components":[{"type":"TOKENS","value":250}]},)"
+                        R"("updatedUser":{"id":17,"profile":{"coins":5000,"tokens":350},"misc":{},"gameSettings":{}}})"));
+    LoadState();
+    Variant("B");
+    NotEnoughTokensWindow::ShowNotEnoughTokensDialogWindow(300);
+    frames.Advance(0.5);
+    auto window = Find<NotEnoughTokensWindow>();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(Click(window->positiveButton));
+    TickUntil([&] { return !finished.empty(); }, "the finished purchase");
+    frames.Advance(0.6);
+    EXPECT_EQ(Profile().tokens.Value(), 350);
+    EXPECT_FALSE(WindowOpen());
+}

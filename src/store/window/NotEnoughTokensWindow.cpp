@@ -88,6 +88,12 @@ std::optional<StoreStateProduct> NotEnoughTokensWindow::PackageFor(const std::ve
 void NotEnoughTokensWindow::SetUpVariantA() {
     if (positiveButtonText) positiveButtonText->SetText("OK");
     if (tokensValueContainer) tokensValueContainer->SetActive(false);
+    if (priceButton) priceButton->SetEnabled(false);
+    if (purchaseButton) {
+        // Unwired before it starts, so the tap is the positive button's alone.
+        purchaseButton->button = {};
+        purchaseButton->SetEnabled(false);
+    }
     auto self = RefAs<NotEnoughTokensWindow>();
     if (positiveButton)
         positiveButton->onClick()
@@ -121,7 +127,8 @@ void NotEnoughTokensWindow::SetUpVariantB(const StoreStateProduct& package) {
     _package = package;
     if (tokensValueContainer) tokensValueContainer->SetActive(true);
     if (tokensValue) tokensValue->SetText(std::to_string(TokenAmount(package)));
-    if (positiveButton) positiveButton->gameObject().SetActive(false);
+    if (priceButton) priceButton->UpdatePrice(package);
+    if (purchaseButton) purchaseButton->Bind(package, true);
     StorePurchasesController::OnPurchaseFinished()
         .Subscribe([self = RefAs<NotEnoughTokensWindow>()](const CompletedOrder& order) {
             if (const auto& user = GameData::User()) user->UpdateAll(order.CollectionResponse.updatedUser);

@@ -13,6 +13,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/toolkit/Text.h"
 #include "server/rest/StoreRecords.h"
+#include "store/views/StorePriceButton.h"
+#include "store/views/StorePurchaseButton.h"
 #include "ui/buttons/KvButton.h"
 #include "ui/windows/BaseWindowScript.h"
 
@@ -26,6 +28,9 @@ public:
     platform::Ref<platform::Text> tokensValue;
     platform::Ref<platform::Text> positiveButtonText;
     platform::Ref<KvButton> positiveButton;
+    // On the positive button's object: variant B's price and purchase, switched off in variant A.
+    platform::Ref<StorePriceButton> priceButton;
+    platform::Ref<StorePurchaseButton> purchaseButton;
 
     static void ShowNotEnoughTokensDialogWindow(std::int64_t priceInTokens);
 
@@ -36,6 +41,7 @@ public:
     static std::optional<StoreStateProduct> PackageFor(const std::vector<StoreStateProduct>& packages,
                                                        std::int64_t missing);
 
+    // Set up right after opening, before the window's first frame.
     void SetUpVariantA();
     void SetUpVariantB(const StoreStateProduct& package);
     const std::optional<StoreStateProduct>& OfferedPackage() const { return _package; }

@@ -3,6 +3,7 @@
 #include "foundation/i18n/I18n.h"
 #include "platform/toolkit/Image.h"
 #include "platform/toolkit/RectMask2D.h"
+#include "store/views/StoreViewTemplates.h"
 #include "store/window/NotEnoughTokensWindow.h"
 #include "store/window/StoreWindowWidgets.h"
 #include "ui/standins/NeighbourServices.h"
@@ -151,11 +152,11 @@ Template<NotEnoughTokensWindow> NotEnoughTokensWindowTemplate() {
         auto icon = GameObject::Create("TokensIcon", value);
         ui::Centred(icon, {80, 80}, {-200, 0});
         icon->AddComponent<platform::Image>()->SetSprite("Store/tokens");
-        auto positive = GameObject::Create("PositiveButton", panel);
-        ui::Centred(positive, {360, 110}, {0, -200});
-        positive->AddComponent<platform::Image>();
-        window->positiveButton = positive->AddComponent<KvButton>();
-        window->positiveButtonText = ui::Label("Label", positive, {360, 110}, {});
+        auto positive = BuildStorePriceButton(panel, {360, 110}, {0, -200}, "PositiveButton");
+        window->priceButton = positive.price;
+        window->purchaseButton = positive.purchase;
+        window->positiveButton = positive.purchase->gameObject().GetComponent<KvButton>();
+        window->positiveButtonText = positive.price->priceText;
         root->SetActive(true);
         return window;
     });

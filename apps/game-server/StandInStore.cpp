@@ -17,7 +17,14 @@ namespace gameserver {
 
 namespace {
 
-constexpr const char* kGroups[] = {"coins", "tokens", "daily", "adCoupons"};
+constexpr const char* kGroups[] = {"special", "oneTime", "coins", "tokens", "daily", "adCoupons"};
+constexpr std::int64_t kDayMillis = 24LL * 60 * 60 * 1000;
+
+bool InGroup(const nlohmann::json& catalogue, const char* group, std::int32_t id) {
+    for (const auto& product : catalogue.value(group, nlohmann::json::array()))
+        if (product.value("id", -1) == id) return true;
+    return false;
+}
 
 StoreReply Refuse(int status, const std::string& message) {
     return {status, nlohmann::json{{"message", message}, {"hash", "stand-in"}}.dump(
@@ -137,6 +144,13 @@ std::string StandInStore::State(const Player& player, std::int64_t now) const {
         {"adCouponsOffer", {{"couponsCount", player.adCoupons}, {"timeCouponsEndTime", 0}, {"products", list("adCoupons")}}},
         {"tokens", {{"products", list("tokens")}}},
         {"coins", {{"products", list("coins")}}}};
+    // The special offer runs to the next midnight UTC; the one-time pack goes once it was taken.
+    if (const auto special = list("special"); !special.empty())
+        state["specialOffers"] = {{"expirationTime", (now / kDayMillis + 1) * kDayMillis},
+                                  {"isPremiumOffer", catalogue_.value("specialPremium", false)},
+                                  {"product", special.front()}};
+    if (const auto oneTime = list("oneTime"); !oneTime.empty() && oneTime.front()["nextPurchaseAvailableAt"].is_null())
+        state["oneTimeOffer"] = {{"product", oneTime.front()}};
     // Read back through the client's record, so the answer has the client's shape.
     return game::JsonSettings::Serialize(game::JsonSettings::Deserialize<game::StoreStateResponse>(state.dump()));
 }
@@ -216,6 +230,8 @@ StoreReply StandInStore::Grant(Player& player, const nlohmann::json& product, st
     }
     if (const auto cooldown = product.value("cooldownSeconds", std::int64_t{0}); cooldown > 0)
         granted.productNextPurchase[product.value("id", 0)] = now + cooldown * 1000;
+    if (InGroup(catalogue_, "oneTime", product.value("id", 0)))
+        granted.productNextPurchase[product.value("id", 0)] = std::numeric_limits<std::int64_t>::max();
     if (product.value("priceType", "") == "IAP") granted.purchasesStreak = std::min(granted.purchasesStreak + 1, 5);
     player = granted;
     game::CollectRewardResponse response;

@@ -1,4 +1,5 @@
-// The stand-in server's store: a sample catalogue (data/store/catalogue.json: coin packages for
+// The stand-in server's store: a sample catalogue (data/store/catalogue.json: a special offer for
+// tokens until midnight UTC, a one-time pack for coins that goes once taken, coin packages for
 // tokens, token packages and an ad coupon for money, daily deals with an advert product and a free
 // one) and the sandbox phone store that the desktop client pays through. Coin and token orders are
 // paid from the balance; an in-app order is granted only for a receipt the sandbox issued (signed

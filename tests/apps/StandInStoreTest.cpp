@@ -181,3 +181,23 @@ TEST_F(StandInStoreTest, AnAdvertProductIsClaimedOnceItsCouponIsSpentAndWaitsIts
     EXPECT_EQ(Post("/rest/store/ad-products/302/purchase?useAdCoupon=False")->status, 404);
     EXPECT_EQ(Post("/rest/store/ad-products/99999999999/purchase?useAdCoupon=False")->status, 404);
 }
+
+// Catches a special offer without its end time, a one-time pack that can be bought again, or one paid
+// from the wrong balance.
+TEST_F(StandInStoreTest, TheSpecialOfferRunsToMidnightAndTheOneTimePackGoesOnceBoughtForCoins) {
+    auto state = State();
+    ASSERT_TRUE(state.specialOffers && state.specialOffers->product);
+    EXPECT_EQ(state.specialOffers->product->priceType, game::StorePriceType::TOKENS);
+    EXPECT_EQ(state.specialOffers->expirationTime % (24LL * 60 * 60 * 1000), 0);
+    ASSERT_TRUE(state.oneTimeOffer && state.oneTimeOffer->product);
+    const auto& pack = *state.oneTimeOffer->product;
+    EXPECT_EQ(pack.priceType, game::StorePriceType::COINS);
+
+    const auto before = JsonSettings::Deserialize<game::User>(Post("/rest/user/add10tokens")->body).profile;
+    auto done = Post("/rest/store/orders/" + Order(pack.id).id + "/complete");
+    ASSERT_EQ(done->status, 200) << done->body;
+    EXPECT_EQ(UserOf(done).profile->coins.Value(), before->coins.Value() - pack.priceValue);
+    EXPECT_EQ(UserOf(done).profile->tokens.Value(), before->tokens.Value() + 40);
+    EXPECT_FALSE(State().oneTimeOffer);
+    EXPECT_EQ(Post("/rest/store/orders", R"({"quantity":1,"variantId":)" + std::to_string(pack.id) + "}")->status, 400);
+}

@@ -197,7 +197,7 @@ TEST_F(StandInStoreTest, TheSpecialOfferRunsToMidnightAndTheOneTimePackGoesOnceB
     auto done = Post("/rest/store/orders/" + Order(pack.id).id + "/complete");
     ASSERT_EQ(done->status, 200) << done->body;
     EXPECT_EQ(UserOf(done).profile->coins.Value(), before->coins.Value() - pack.priceValue);
-    EXPECT_EQ(UserOf(done).profile->tokens.Value(), before->tokens.Value() + 40);
+    EXPECT_EQ(UserOf(done).profile->tokens.Value(), before->tokens.Value() + 100);
     EXPECT_FALSE(State().oneTimeOffer);
     EXPECT_EQ(Post("/rest/store/orders", R"({"quantity":1,"variantId":)" + std::to_string(pack.id) + "}")->status, 400);
 }

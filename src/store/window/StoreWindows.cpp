@@ -1,5 +1,7 @@
 #include "store/window/StoreWindows.h"
 
+#include <algorithm>
+
 #include "foundation/i18n/I18n.h"
 #include "platform/toolkit/Image.h"
 #include "platform/toolkit/RectMask2D.h"
@@ -21,6 +23,7 @@ using platform::Vector2;
 namespace {
 
 constexpr float kGroupWidth = 560;
+constexpr float kTileSpacing = 20;
 
 Ref<GameObject> Badge(const Ref<GameObject>& on, Vector2 offset) {
     auto dot = GameObject::Create("FreeBadge", on);
@@ -34,11 +37,66 @@ Ref<GameObject> Badge(const Ref<GameObject>& on, Vector2 offset) {
 
 }  // namespace
 
+namespace {
+
+// The products an offer sells as one list of tiles.
+std::vector<StoreStateProduct> ProductsOf(const StoreStateOffer& offer) {
+    std::vector<StoreStateProduct> products;
+    auto add = [&](const std::optional<StoreStateProduct>& product) {
+        if (product) products.push_back(*product);
+    };
+    if (const auto* generic = dynamic_cast<const StoreStateGenericOffer*>(&offer)) return generic->products;
+    if (const auto* special = dynamic_cast<const SpecialOffersWrapper*>(&offer)) {
+        if (special->oneTimeOffer) add(special->oneTimeOffer->product);
+        if (special->specialOffers) add(special->specialOffers->product);
+    } else if (const auto* daily = dynamic_cast<const StoreStateDailyOffer*>(&offer)) {
+        for (const auto& entry : daily->offers) add(entry.product);
+    } else if (const auto* coupons = dynamic_cast<const StoreStateAdCouponsOffer*>(&offer)) {
+        return coupons->products;
+    } else if (const auto* packs = dynamic_cast<const StoreStateStickersPackOffer*>(&offer)) {
+        return packs->products;
+    } else if (const auto* boxes = dynamic_cast<const StoreStateLootBoxesOffer*>(&offer)) {
+        return boxes->products;
+    } else if (const auto* pass = dynamic_cast<const StoreStateQuestPassOffer*>(&offer)) {
+        add(pass->questPassPremiumProduct);
+        add(pass->questPassUltimateProduct);
+    } else if (const auto* safe = dynamic_cast<const StoreStateSafeOffer*>(&offer)) {
+        if (safe->safeResponse) add(safe->safeResponse->product);
+    }
+    return products;
+}
+
+// Tiles side by side from the list's left edge.
+void LayOutTiles(const DefaultStoreOfferSubGroup& list) {
+    float x = 0;
+    const auto& views = list.ItemViews();
+    for (const auto& view : views) {
+        auto rect = view ? view->gameObject().GetComponent<RectTransform>() : Ref<RectTransform>{};
+        if (!rect) continue;
+        x += rect->rect().width;
+    }
+    float left = -x / 2 - kTileSpacing * (views.empty() ? 0 : views.size() - 1) / 2.0f;
+    for (const auto& view : views) {
+        auto rect = view ? view->gameObject().GetComponent<RectTransform>() : Ref<RectTransform>{};
+        if (!rect) continue;
+        rect->SetAnchoredPosition({left + rect->rect().width / 2, 0});
+        left += rect->rect().width + kTileSpacing;
+    }
+}
+
+}  // namespace
+
 StoreController::GroupBuilder StoreOfferGroupBuilder() {
-    return [](const Ref<GameObject>& container, const StoreStateOffer&, const std::string& title) {
+    return [](const Ref<GameObject>& container, const StoreStateOffer& offer, const std::string& title) {
+        const auto products = ProductsOf(offer);
+        const float width = std::max(kGroupWidth, static_cast<float>(products.size()) * (300 + kTileSpacing) + 60);
         auto group = GameObject::Create("StoreOfferGroup", container);
-        auto rect = ui::Centred(group, {kGroupWidth, StoreWindowLayout::kRowHeight});
-        ui::Label("Title", group, {kGroupWidth, 60}, {0, StoreWindowLayout::kRowHeight / 2 - 40}, title);
+        auto rect = ui::Centred(group, {width, StoreWindowLayout::kRowHeight});
+        auto list = DefaultStoreOfferSubGroupTemplate().Instantiate(group);
+        if (auto listRect = list->gameObject().GetComponent<RectTransform>())
+            listRect->SetSizeDelta({width, StoreWindowLayout::kRowHeight});
+        list->Bind(products, title, StoreOfferStyle{});
+        LayOutTiles(*list);
         return rect;
     };
 }

@@ -17,7 +17,7 @@ struct StoreWindowLayout {
     static constexpr float kRowHeight = 760;
 };
 
-// The window's group maker: one offer group per offer from its template.
+// The window's group maker: a titled list of tiles of each offer's products.
 StoreController::GroupBuilder StoreOfferGroupBuilder();
 platform::Template<StoreWindow> StoreWindowTemplate();
 platform::Template<StoreOfferNavigationButton> StoreOfferNavigationButtonTemplate();

@@ -136,10 +136,7 @@ void BuildStoreOfferSubGroupFrame(StoreOfferSubGroupBase& group, const Ref<GameO
 
 Template<DefaultStoreOfferSubGroup> DefaultStoreOfferSubGroupTemplate() {
     return Template<DefaultStoreOfferSubGroup>::Of<DefaultStoreOfferSubGroup>([](const Ref<GameObject>& parent) {
-        auto o = GameObject::Create("StoreOfferSubGroup", parent);
-        ui::Centred(o, {900, 760});
-        auto group = o->AddComponent<DefaultStoreOfferSubGroup>();
-        BuildStoreOfferSubGroupFrame(*group, o);
+        auto group = BuildStoreOfferSubGroup<DefaultStoreOfferSubGroup>("StoreOfferSubGroup", parent);
         group->itemTemplate = StoreProductViewTemplate();
         return group;
     });

@@ -3,6 +3,8 @@
 // sells store products places these; its own template may change the editor values afterwards.
 #pragma once
 
+#include <string>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Template.h"
 #include "platform/toolkit/Geometry.h"
@@ -10,6 +12,7 @@
 #include "store/views/StorePriceButton.h"
 #include "store/views/StoreProductView.h"
 #include "store/views/StorePurchaseButton.h"
+#include "ui/windows/UiBuilders.h"
 
 namespace game {
 
@@ -33,6 +36,15 @@ platform::Ref<UserResourcesController> BuildUserResourcesRow(const platform::Ref
                                                             platform::Vector2 size, platform::Vector2 offset);
 // The title, background, counter row and products container every product list has.
 void BuildStoreOfferSubGroupFrame(StoreOfferSubGroupBase& group, const platform::Ref<platform::GameObject>& root);
+// A 900 x 760 product list of the given kind, with its frame.
+template <class TGroup>
+platform::Ref<TGroup> BuildStoreOfferSubGroup(const std::string& name, const platform::Ref<platform::GameObject>& parent) {
+    auto o = platform::GameObject::Create(name, parent);
+    ui::Centred(o, {900, 760});
+    auto group = o->AddComponent<TGroup>();
+    BuildStoreOfferSubGroupFrame(*group, o);
+    return group;
+}
 platform::Template<DefaultStoreOfferSubGroup> DefaultStoreOfferSubGroupTemplate();
 
 }  // namespace game

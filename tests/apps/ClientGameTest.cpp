@@ -25,7 +25,7 @@
 #include "platform/services/PushMessaging.h"
 #include "store/payment/Purchaser.h"
 #include "store/payment/StorePurchasesCacheManager.h"
-#include "store/views/StoreProductView.h"
+#include "store/views/StorePriceButton.h"
 #include "store/window/StoreWindow.h"
 #include "ui/rewards/RewardsWindow.h"
 #include "support/LogCapture.h"
@@ -421,9 +421,8 @@ TEST_F(ClientGame, APersonOpensTheStoreAndBuysCoinsForTokens) {
 
     // A tile's price button as the person reads it on the screen.
     auto priceOf = [&](std::int32_t productId) -> std::string {
-        for (const auto& tile : frames.engine().FindObjectsOfType<game::StoreProductView>())
-            if (tile->priceButton && tile->priceButton->boundProduct() && tile->priceButton->boundProduct()->id == productId)
-                return tile->priceButton->priceText->text();
+        for (const auto& price : frames.engine().FindObjectsOfType<game::StorePriceButton>())
+            if (price->boundProduct() && price->boundProduct()->id == productId) return price->priceText->text();
         return {};
     };
     auto collect = [&](const char* what) {
@@ -434,6 +433,7 @@ TEST_F(ClientGame, APersonOpensTheStoreAndBuysCoinsForTokens) {
 
     Type("tap StoreButton");
     RunUntil([&] { return !priceOf(601).empty() && Idle(); }, "the store with its one-time pack");
+    if (HasFatalFailure()) return;
     // The one-time pack, for coins: 100 tokens.
     Type("tap " + priceOf(601));
     RunUntil([&] { return static_cast<bool>(terminal.FindTappable("Confirm")) && Idle(); }, "the order confirmation");

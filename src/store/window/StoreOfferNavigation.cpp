@@ -45,6 +45,13 @@ void StoreOfferNavigation::AddOffer(const std::string& title, const Ref<RectTran
     auto button = buttonTemplate.Instantiate(buttonsContainer);
     button->Bind(title);
     button->UpdateActivityBadge(hasFreeItemsAvailable);
+    // The buttons line up from the bar's left edge in the order they are added.
+    if (auto rect = button->gameObject().GetComponent<RectTransform>()) {
+        auto bar = buttonsContainer->GetComponent<RectTransform>();
+        const float left = bar ? -bar->rect().width / 2 : 0;
+        const float width = rect->rect().width;
+        rect->SetAnchoredPosition({left + width / 2 + static_cast<float>(_views.size()) * (width + kButtonSpacing), 0});
+    }
     _views.emplace_back(view, button);
     auto self = RefAs<StoreOfferNavigation>();
     button->OnClickObservable()

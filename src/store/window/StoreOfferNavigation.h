@@ -49,6 +49,7 @@ class StoreOfferNavigation : public platform::Component {
 public:
     static constexpr double kButtonScrollSeconds = 0.16;
     static constexpr double kTokensScrollSeconds = 0.25;
+    static constexpr float kButtonSpacing = 8;
 
     using View = std::pair<platform::Ref<platform::RectTransform>, platform::Ref<StoreOfferNavigationButton>>;
 

@@ -5,6 +5,7 @@
 #include "foundation/i18n/I18n.h"
 #include "platform/toolkit/Image.h"
 #include "platform/toolkit/RectMask2D.h"
+#include "store/groups/StoreGroupTemplates.h"
 #include "store/views/StoreViewTemplates.h"
 #include "store/window/NotEnoughTokensWindow.h"
 #include "store/window/StoreWindowWidgets.h"
@@ -22,7 +23,6 @@ using platform::Vector2;
 
 namespace {
 
-constexpr float kGroupWidth = 560;
 constexpr float kTileSpacing = 20;
 
 Ref<GameObject> Badge(const Ref<GameObject>& on, Vector2 offset) {
@@ -39,64 +39,60 @@ Ref<GameObject> Badge(const Ref<GameObject>& on, Vector2 offset) {
 
 namespace {
 
-// The products an offer sells as one list of tiles.
-std::vector<StoreStateProduct> ProductsOf(const StoreStateOffer& offer) {
-    std::vector<StoreStateProduct> products;
-    auto add = [&](const std::optional<StoreStateProduct>& product) {
-        if (product) products.push_back(*product);
-    };
-    if (const auto* generic = dynamic_cast<const StoreStateGenericOffer*>(&offer)) return generic->products;
-    if (const auto* special = dynamic_cast<const SpecialOffersWrapper*>(&offer)) {
-        if (special->oneTimeOffer) add(special->oneTimeOffer->product);
-        if (special->specialOffers) add(special->specialOffers->product);
-    } else if (const auto* daily = dynamic_cast<const StoreStateDailyOffer*>(&offer)) {
-        for (const auto& entry : daily->offers) add(entry.product);
-    } else if (const auto* coupons = dynamic_cast<const StoreStateAdCouponsOffer*>(&offer)) {
-        return coupons->products;
-    } else if (const auto* packs = dynamic_cast<const StoreStateStickersPackOffer*>(&offer)) {
-        return packs->products;
-    } else if (const auto* boxes = dynamic_cast<const StoreStateLootBoxesOffer*>(&offer)) {
-        return boxes->products;
-    } else if (const auto* pass = dynamic_cast<const StoreStateQuestPassOffer*>(&offer)) {
-        add(pass->questPassPremiumProduct);
-        add(pass->questPassUltimateProduct);
-    } else if (const auto* safe = dynamic_cast<const StoreStateSafeOffer*>(&offer)) {
-        if (safe->safeResponse) add(safe->safeResponse->product);
+// Lays the active children of a container side by side, centred, and gives their total width.
+float LayOutRow(const Ref<GameObject>& container, float spacing) {
+    std::vector<Ref<RectTransform>> rects;
+    for (const auto& child : container->children())
+        if (child->activeSelf() && !child->IsDestroyRequested())
+            if (auto rect = child->GetComponent<RectTransform>()) rects.push_back(rect);
+    float total = 0;
+    for (const auto& rect : rects) total += rect->rect().width;
+    if (!rects.empty()) total += spacing * static_cast<float>(rects.size() - 1);
+    float left = -total / 2;
+    for (const auto& rect : rects) {
+        rect->SetAnchoredPosition({left + rect->rect().width / 2, rect->anchoredPosition().y});
+        left += rect->rect().width + spacing;
     }
-    return products;
+    return total;
 }
 
-// Tiles side by side from the list's left edge.
-void LayOutTiles(const DefaultStoreOfferSubGroup& list) {
-    float x = 0;
-    const auto& views = list.ItemViews();
-    for (const auto& view : views) {
-        auto rect = view ? view->gameObject().GetComponent<RectTransform>() : Ref<RectTransform>{};
-        if (!rect) continue;
-        x += rect->rect().width;
+// The tiles of each product list side by side, the lists of a group (the two coupon lists) too,
+// and the group as wide as what it holds.
+void LayOutGroup(StoreOfferGroup& group, RectTransform& rect) {
+    float width = rect.rect().width;
+    std::vector<Ref<RectTransform>> lists;
+    for (const auto& list : group.gameObject().GetComponentsInChildren<StoreOfferSubGroupBase>()) {
+        auto listRect = list->gameObject().GetComponent<RectTransform>();
+        if (!listRect || !list->productsContainer) continue;
+        const float tiles = LayOutRow(list->productsContainer, kTileSpacing);
+        if (tiles > listRect->rect().width) listRect->SetSizeDelta({tiles + 40, listRect->sizeDelta().y});
+        if (auto container = list->productsContainer->GetComponent<RectTransform>())
+            container->SetSizeDelta({std::max(tiles, container->sizeDelta().x), container->sizeDelta().y});
+        lists.push_back(listRect);
     }
-    float left = -x / 2 - kTileSpacing * (views.empty() ? 0 : views.size() - 1) / 2.0f;
-    for (const auto& view : views) {
-        auto rect = view ? view->gameObject().GetComponent<RectTransform>() : Ref<RectTransform>{};
-        if (!rect) continue;
-        rect->SetAnchoredPosition({left + rect->rect().width / 2, 0});
-        left += rect->rect().width + kTileSpacing;
+    if (lists.size() > 1) {
+        float total = 0;
+        for (const auto& list : lists) total += list->rect().width;
+        float left = -total / 2;
+        for (const auto& list : lists) {
+            list->SetAnchoredPosition({left + list->rect().width / 2, list->anchoredPosition().y});
+            left += list->rect().width;
+        }
+        width = std::max(width, total);
+    } else if (lists.size() == 1) {
+        width = std::max(width, lists.front()->rect().width);
     }
+    rect.SetSizeDelta({width, rect.sizeDelta().y});
 }
 
 }  // namespace
 
 StoreController::GroupBuilder StoreOfferGroupBuilder() {
     return [](const Ref<GameObject>& container, const StoreStateOffer& offer, const std::string& title) {
-        const auto products = ProductsOf(offer);
-        const float width = std::max(kGroupWidth, static_cast<float>(products.size()) * (300 + kTileSpacing) + 60);
-        auto group = GameObject::Create("StoreOfferGroup", container);
-        auto rect = ui::Centred(group, {width, StoreWindowLayout::kRowHeight});
-        auto list = DefaultStoreOfferSubGroupTemplate().Instantiate(group);
-        if (auto listRect = list->gameObject().GetComponent<RectTransform>())
-            listRect->SetSizeDelta({width, StoreWindowLayout::kRowHeight});
-        list->Bind(products, title, StoreOfferStyle{});
-        LayOutTiles(*list);
+        auto group = StoreOfferGroupTemplate().Instantiate(container);
+        group->Initialize(&offer, title);
+        auto rect = group->gameObject().GetComponent<RectTransform>();
+        if (rect) LayOutGroup(*group, *rect);
         return rect;
     };
 }
@@ -105,11 +101,11 @@ Template<StoreOfferNavigationButton> StoreOfferNavigationButtonTemplate() {
     return Template<StoreOfferNavigationButton>::Of<StoreOfferNavigationButton>([](const Ref<GameObject>& parent) {
         auto object = GameObject::Create("StoreOfferNavigationButton", parent);
         object->SetActive(false);
-        ui::Centred(object, {200, 80});
+        ui::Centred(object, {180, 80});
         auto image = object->AddComponent<platform::Image>();
         image->SetSprite("Store/navigation_button");
         auto button = object->AddComponent<platform::Button>();
-        auto title = ui::Label("Title", object, {200, 80}, {});
+        auto title = ui::Label("Title", object, {180, 80}, {});
         auto view = object->AddComponent<StoreOfferNavigationButton>();
         view->titleText = title;
         view->image = image;
@@ -126,11 +122,11 @@ Template<StoreWindow> StoreWindowTemplate() {
         auto root = ui::WindowObject("StoreWindow", parent);
         ui::Shade(root, {0, 0, 0, 0.7f});
         auto panel = GameObject::Create("Panel", root);
-        auto panelRect = ui::Centred(panel, {1800, 1000});
+        auto panelRect = ui::Centred(panel, {1800, 1120});
         panel->AddComponent<platform::Image>();
         auto window = root->AddComponent<StoreWindow>();
         window->contentWindow = panelRect;
-        auto close = ui::MakeButton("CloseButton", panel, {90, 90}, {850, 450}, "X");
+        auto close = ui::MakeButton("CloseButton", panel, {90, 90}, {850, 500}, "X");
         close->onClick()
             .Subscribe([window](platform::Unit) {
                 if (window) window->CloseWindow();
@@ -139,21 +135,21 @@ Template<StoreWindow> StoreWindowTemplate() {
 
         // The header strip: balances, the store level with its tooltip, the midnight countdown.
         auto controller = root->AddComponent<StoreController>();
-        controller->coinsText = ui::Label("Coins", panel, {300, 60}, {-650, 440});
-        controller->tokensText = ui::Label("Tokens", panel, {300, 60}, {-330, 440});
+        controller->coinsText = ui::Label("Coins", panel, {300, 60}, {-650, 500});
+        controller->tokensText = ui::Label("Tokens", panel, {300, 60}, {-330, 500});
         auto levelObject = GameObject::Create("StoreLevelButton", panel);
-        ui::Centred(levelObject, {220, 70}, {0, 440});
+        ui::Centred(levelObject, {220, 70}, {0, 500});
         levelObject->AddComponent<platform::Image>();
         auto levelButton = levelObject->AddComponent<StoreLevelButton>();
         levelButton->button = levelObject->AddComponent<platform::Button>();
         controller->storeLevelText = ui::Label("StoreLevel", levelObject, {220, 70}, {});
-        levelButton->storeTooltip = BuildTooltip("StoreTooltip", panel, {600, 160}, {0, 330}, {TooltipAnchor::UPPER});
+        levelButton->storeTooltip = BuildTooltip("StoreTooltip", panel, {600, 160}, {0, 380}, {TooltipAnchor::UPPER});
         auto timer = panel->AddComponent<StoreMidnightTimer>();
-        timer->timerText = ui::Label("MidnightTimer", panel, {300, 60}, {500, 440});
+        timer->timerText = ui::Label("MidnightTimer", panel, {300, 60}, {500, 500});
 
         // The navigation bar over the row of groups.
         auto bar = GameObject::Create("Navigation", panel);
-        ui::Centred(bar, {1700, 90}, {0, 350});
+        ui::Centred(bar, {1700, 90}, {0, 420});
         auto viewportObject = GameObject::Create("Offers", panel);
         auto viewport = ui::Centred(viewportObject, {StoreWindowLayout::kViewportWidth, StoreWindowLayout::kRowHeight}, {0, -60});
         viewportObject->AddComponent<platform::RectMask2D>();

@@ -14,10 +14,11 @@ class NotEnoughTokensWindow;
 // Sizes of the row the groups are laid in.
 struct StoreWindowLayout {
     static constexpr float kViewportWidth = 1700;
-    static constexpr float kRowHeight = 760;
+    static constexpr float kRowHeight = 860;
 };
 
-// The window's group maker: a titled list of tiles of each offer's products.
+// The window's group maker: an offer group (StoreOfferGroupTemplate) initialised with the offer and
+// its title, its tiles and lists laid side by side.
 StoreController::GroupBuilder StoreOfferGroupBuilder();
 platform::Template<StoreWindow> StoreWindowTemplate();
 platform::Template<StoreOfferNavigationButton> StoreOfferNavigationButtonTemplate();

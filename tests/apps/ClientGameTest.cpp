@@ -432,10 +432,10 @@ TEST_F(ClientGame, APersonOpensTheStoreAndBuysCoinsForTokens) {
     };
 
     Type("tap StoreButton");
-    RunUntil([&] { return !priceOf(601).empty() && Idle(); }, "the store with its one-time pack");
+    RunUntil([&] { return !priceOf(702).empty() && Idle(); }, "the store with its one-time pack");
     if (HasFatalFailure()) return;
     // The one-time pack, for coins: 100 tokens.
-    Type("tap " + priceOf(601));
+    Type("tap " + priceOf(702));
     RunUntil([&] { return static_cast<bool>(terminal.FindTappable("Confirm")) && Idle(); }, "the order confirmation");
     Type("tap confirm");
     collect("the pack's rewards window");

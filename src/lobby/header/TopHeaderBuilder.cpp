@@ -3,6 +3,7 @@
 #include "foundation/i18n/I18n.h"
 #include "lobby/header/TopHeaderBackButton.h"
 #include "platform/toolkit/RectTransform.h"
+#include "store/safe/SafeTemplates.h"
 #include "ui/windows/UiBuilders.h"
 #include "ui/windows/WindowsSpawner.h"
 
@@ -85,6 +86,7 @@ TopHeader BuildTopHeader(const Ref<GameObject>& canvas, bool withBackButton) {
     boost->tooltip = MakeTooltip("BoostTooltip", root, {350, -150});
     badge->SetActive(false);
     header.boost = boost;
+    header.safe = BuildSafeButton(root, {60, 80}, {448, 0});
 
     auto controller = root->AddComponent<TopHeaderController>();
     controller->headerPlayerProfile = profile;

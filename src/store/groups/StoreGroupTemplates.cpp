@@ -5,6 +5,7 @@
 #include "foundation/i18n/I18n.h"
 #include "platform/engine/GameObject.h"
 #include "platform/toolkit/LayoutGroup.h"
+#include "store/safe/SafeOfferSubGroup.h"
 #include "store/views/StoreViewTemplates.h"
 #include "ui/buttons/KvButton.h"
 #include "ui/rewards/RewardsTemplates.h"
@@ -147,6 +148,7 @@ Template<StoreOfferGroup> StoreOfferGroupTemplate() {
         group->questPassOfferSubGroupTemplate = QuestPassOfferSubGroupTemplate();
         group->specialOffersSubGroupTemplate = StoreSpecialOfferSubGroupTemplate();
         group->lootBoxesOfferSubGroupTemplate = LootBoxesOfferSubGroupTemplate();
+        group->safeOfferSubGroupTemplate = SafeOfferSubGroupBuilder();
         group->defaultOfferStyle = Style("default");
         group->tokensOfferStyle = Style("tokens", true);
         group->coinsOfferStyle = Style("coins", true);

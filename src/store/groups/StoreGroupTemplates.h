@@ -1,6 +1,5 @@
 // The store window's groups as this layer builds them in code: the group with its title strip, every
-// sub-group template and the styles of each kind of offer. The safe's group comes from its own
-// feature, which sets StoreOfferGroup::safeOfferSubGroupTemplate on the group it places.
+// sub-group template and the styles of each kind of offer, the safe's group among them.
 #pragma once
 
 #include "platform/engine/Template.h"

@@ -349,6 +349,7 @@ void StandInServer::Route() {
                   p.points = 0;
                   p.spins = 0;
                   p.spinBoxSpins = 0;
+                  p.safeBalance = 0;
               }}})
         http.Post(tool.path, guarded([this, change = tool.change](const httplib::Request& req) {
                       return AccountTool(req.get_header_value("Authorization"), change);
@@ -535,6 +536,7 @@ StandInServer::Reply StandInServer::Spin(const std::string& authorization, const
     player->coins += levelPrize;
     ++player->spins;
     ++player->spinBoxSpins;
+    store_.FillSafe(*player, price);
     player->coinsWon += report.wc;
     player->biggestPayout = std::max(player->biggestPayout, report.wc);
     player->biggestMultiplier =
@@ -562,6 +564,7 @@ StandInServer::Reply StandInServer::Spin(const std::string& authorization, const
     game::SlotSpinResponse response;
     response.userResponse = game::JsonSettings::Deserialize<game::User>(UserJson(*player));
     if (levelPrize > 0) response.levelReward = game::PrizeResources{levelPrize, 0};
+    response.safe = game::OpaqueJson(game::JsonSettings::Parse(store_.Safe(*player)));
     return {200, game::JsonSettings::Serialize(response)};
 }
 
@@ -787,6 +790,9 @@ void StandInServer::RouteStore() {
                   const auto reply = store_.SandboxPurchase(req.body);
                   return Reply{reply.status, reply.body};
               }));
+    http.Get("/rest/safe", guarded([this, withPlayer](const httplib::Request& req) {
+                 return withPlayer(req, [&](Player& p) { return StoreReply{200, store_.Safe(p)}; });
+             }));
     http.Get("/rest/store/state", guarded([this, withPlayer](const httplib::Request& req) {
                  return withPlayer(req, [&](Player& p) { return StoreReply{200, store_.State(p, NowMillis())}; });
              }));
@@ -1028,7 +1034,8 @@ void StandInServer::Save() const {
                         {"expMultiplierExpirationTime", p->expMultiplierExpirationTime},
                         {"productNextPurchase", next},
                         {"orders", orders},
-                        {"ordersPlaced", p->ordersPlaced}});
+                        {"ordersPlaced", p->ordersPlaced},
+                        {"safeBalance", p->safeBalance}});
     }
     // A durable replace, so a reader never sees half a file and a power cut loses no booked spin.
     std::string error;
@@ -1086,6 +1093,7 @@ void StandInServer::Load() {
                                           o.value("result", std::string())});
             player->ordersPlaced = std::max<std::int64_t>(p.value("ordersPlaced", std::int64_t{0}),
                                                           static_cast<std::int64_t>(player->orders.size()));
+            player->safeBalance = std::max<std::int64_t>(0, p.value("safeBalance", std::int64_t{0}));
             if (player->coins < 0) throw ServerSetupError("a player has a negative balance");
             players_.push_back(std::move(player));
         }

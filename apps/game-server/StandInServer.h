@@ -127,6 +127,8 @@ struct Player {
     std::map<std::int32_t, std::int64_t> productNextPurchase;
     std::vector<StandInOrder> orders;
     std::int64_t ordersPlaced = 0;
+    // The coins in the player's coin safe.
+    std::int64_t safeBalance = 0;
 };
 
 // Experience needed to leave a level.

@@ -17,7 +17,14 @@ namespace gameserver {
 
 namespace {
 
-constexpr const char* kGroups[] = {"coins", "tokens", "daily", "adCoupons"};
+constexpr const char* kGroups[] = {"special", "oneTime", "coins", "tokens", "daily", "adCoupons"};
+constexpr std::int64_t kDayMillis = 24LL * 60 * 60 * 1000;
+
+bool InGroup(const nlohmann::json& catalogue, const char* group, std::int32_t id) {
+    for (const auto& product : catalogue.value(group, nlohmann::json::array()))
+        if (product.value("id", -1) == id) return true;
+    return false;
+}
 
 StoreReply Refuse(int status, const std::string& message) {
     return {status, nlohmann::json{{"message", message}, {"hash", "stand-in"}}.dump(
@@ -59,6 +66,8 @@ StandInStore StandInStore::FromDataDir(const std::filesystem::path& dataDir) {
         for (const char* group : kGroups)
             for (const auto& product : store.catalogue_.value(group, nlohmann::json::array()))
                 (void)game::JsonSettings::Deserialize<game::StoreStateProduct>(product.dump());
+        if (store.catalogue_.contains("safe"))
+            (void)game::JsonSettings::Deserialize<game::SafeProductResponse>(store.catalogue_["safe"].dump());
     } catch (const std::exception& e) {
         throw ServerSetupError(std::string("the store data is not valid: ") + e.what());
     }
@@ -70,7 +79,43 @@ const nlohmann::json* StandInStore::FindProduct(std::int32_t id) const {
         if (catalogue_.contains(group))
             for (const auto& product : catalogue_[group])
                 if (product.value("id", -1) == id) return &product;
+    if (const auto safe = catalogue_.find("safe"); safe != catalogue_.end() && safe->contains("product") &&
+                                                   (*safe)["product"].value("id", -1) == id)
+        return &(*safe)["product"];
     return nullptr;
+}
+
+bool StandInStore::IsSafeProduct(const nlohmann::json& product) const {
+    const auto safe = catalogue_.find("safe");
+    return safe != catalogue_.end() && safe->contains("product") && &(*safe)["product"] == &product;
+}
+
+nlohmann::json StandInStore::SafeRecord(const Player& player, std::int64_t now) const {
+    const auto safe = catalogue_.value("safe", nlohmann::json::object());
+    nlohmann::json record = {{"balance", player.safeBalance},
+                             {"limits",
+                              {{"coinsMaximum", safe.value("coinsMaximum", std::int64_t{0})},
+                               {"coinsMinimum", safe.value("coinsMinimum", std::int64_t{0})}}},
+                             {"product", nullptr}};
+    if (safe.contains("product")) record["product"] = Wire(catalogue_["safe"]["product"], player, now);
+    return record;
+}
+
+std::string StandInStore::Safe(const Player& player) const {
+    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+    return SafeRecord(player, now).dump();
+}
+
+void StandInStore::FillSafe(Player& player, std::int64_t spinPrice) const {
+    const auto safe = catalogue_.value("safe", nlohmann::json::object());
+    const std::int64_t capacity = safe.value("coinsMaximum", std::int64_t{0});
+    const std::int64_t percent = std::clamp<std::int64_t>(safe.value("spinSharePercent", std::int64_t{0}), 0, 100);
+    if (spinPrice <= 0 || capacity <= 0 || percent == 0 || player.safeBalance >= capacity) return;
+    // The share, rounded down and at least one coin, computed without overflow for any price.
+    const std::int64_t share = std::max<std::int64_t>(1, spinPrice / 100 * percent + spinPrice % 100 * percent / 100);
+    player.safeBalance += std::min(share, capacity - player.safeBalance);
 }
 
 std::string StandInStore::PackageList() const {
@@ -78,6 +123,10 @@ std::string StandInStore::PackageList() const {
     for (const char* group : kGroups)
         for (const auto& product : catalogue_.value(group, nlohmann::json::array()))
             if (product.value("priceType", "") == "IAP") ids.push_back(product.value("iapPackage", ""));
+    if (const auto* safe = FindProduct(catalogue_.value("safe", nlohmann::json::object())
+                                           .value("product", nlohmann::json::object())
+                                           .value("id", -1)))
+        ids.push_back(safe->value("iapPackage", ""));
     return ids.dump();
 }
 
@@ -115,6 +164,12 @@ nlohmann::json StandInStore::Wire(const nlohmann::json& product, const Player& p
     const auto next = player.productNextPurchase.find(product.value("id", 0));
     wire["nextPurchaseAvailableAt"] =
         next != player.productNextPurchase.end() && next->second > now ? nlohmann::json(next->second) : nlohmann::json();
+    if (IsSafeProduct(product)) {
+        // The safe's product pays out what the safe holds now.
+        const nlohmann::json coins = {{"components", {{{"type", "COINS"}, {"value", player.safeBalance}}}}};
+        wire["reward"] = coins;
+        wire["baseReward"] = coins;
+    }
     return wire;
 }
 
@@ -137,6 +192,14 @@ std::string StandInStore::State(const Player& player, std::int64_t now) const {
         {"adCouponsOffer", {{"couponsCount", player.adCoupons}, {"timeCouponsEndTime", 0}, {"products", list("adCoupons")}}},
         {"tokens", {{"products", list("tokens")}}},
         {"coins", {{"products", list("coins")}}}};
+    // The special offer runs to the next midnight UTC; the one-time pack goes once it was taken.
+    if (const auto special = list("special"); !special.empty())
+        state["specialOffers"] = {{"expirationTime", (now / kDayMillis + 1) * kDayMillis},
+                                  {"isPremiumOffer", catalogue_.value("specialPremium", false)},
+                                  {"product", special.front()}};
+    if (const auto oneTime = list("oneTime"); !oneTime.empty() && oneTime.front()["nextPurchaseAvailableAt"].is_null())
+        state["oneTimeOffer"] = {{"product", oneTime.front()}};
+    if (catalogue_.contains("safe")) state["safeOffer"] = {{"safeResponse", SafeRecord(player, now)}};
     // Read back through the client's record, so the answer has the client's shape.
     return game::JsonSettings::Serialize(game::JsonSettings::Deserialize<game::StoreStateResponse>(state.dump()));
 }
@@ -146,6 +209,8 @@ std::string StandInStore::IapProducts(const Player& player, std::int64_t now) co
     for (const char* group : kGroups)
         for (const auto& product : catalogue_.value(group, nlohmann::json::array()))
             if (product.value("priceType", "") == "IAP") out.push_back(Wire(product, player, now));
+    if (catalogue_.contains("safe") && catalogue_["safe"].contains("product"))
+        out.push_back(Wire(catalogue_["safe"]["product"], player, now));
     return out.dump();
 }
 
@@ -166,6 +231,10 @@ StoreReply StandInStore::CreateOrder(Player& player, const std::string& body, st
         return Refuse(400, "the quantity " + std::to_string(request.quantity) + " cannot be ordered");
     const auto wire = Wire(*product, player, now);
     if (!wire["nextPurchaseAvailableAt"].is_null()) return Refuse(400, "the product cannot be taken again yet");
+    if (IsSafeProduct(*product) &&
+        (player.safeBalance <= 0 ||
+         player.safeBalance < catalogue_["safe"].value("coinsMinimum", std::int64_t{0})))
+        return Refuse(400, "the safe holds too few coins to be bought out");
 
     StandInOrder order;
     order.id = "ord-" + std::to_string(player.id) + "-" + std::to_string(++player.ordersPlaced);
@@ -193,9 +262,10 @@ StoreReply StandInStore::CreateOrder(Player& player, const std::string& body, st
 
 StoreReply StandInStore::Grant(Player& player, const nlohmann::json& product, std::int32_t quantity,
                                std::int64_t now) const {
+    const bool safe = IsSafeProduct(product);
     game::Reward reward;
     try {
-        reward = game::JsonSettings::Deserialize<game::Reward>(product["reward"].dump()).Multiply(quantity);
+        reward = game::JsonSettings::Deserialize<game::Reward>(Wire(product, player, now)["reward"].dump()).Multiply(quantity);
     } catch (const std::exception& e) {
         return Refuse(400, std::string("the reward cannot be granted: ") + e.what());
     }
@@ -216,7 +286,10 @@ StoreReply StandInStore::Grant(Player& player, const nlohmann::json& product, st
     }
     if (const auto cooldown = product.value("cooldownSeconds", std::int64_t{0}); cooldown > 0)
         granted.productNextPurchase[product.value("id", 0)] = now + cooldown * 1000;
+    if (InGroup(catalogue_, "oneTime", product.value("id", 0)))
+        granted.productNextPurchase[product.value("id", 0)] = std::numeric_limits<std::int64_t>::max();
     if (product.value("priceType", "") == "IAP") granted.purchasesStreak = std::min(granted.purchasesStreak + 1, 5);
+    if (safe) granted.safeBalance = 0;
     player = granted;
     game::CollectRewardResponse response;
     response.claimedReward = reward;

@@ -1,11 +1,14 @@
-// The stand-in server's store: a sample catalogue (data/store/catalogue.json: coin packages for
+// The stand-in server's store: a sample catalogue (data/store/catalogue.json: a special offer for
+// tokens until midnight UTC, a one-time pack for coins that goes once taken, coin packages for
 // tokens, token packages and an ad coupon for money, daily deals with an advert product and a free
 // one) and the sandbox phone store that the desktop client pays through. Coin and token orders are
 // paid from the balance; an in-app order is granted only for a receipt the sandbox issued (signed
 // with its development key, data/store/sandbox_store_key.json), for the order's package, with a
 // transaction no other order used; a repeated completion of a completed order answers the same
 // result and grants nothing more. Deals taken wait their product's cooldown; the daily reset (for an
-// advert, or an ad coupon spent) makes them available again and raises the advert streak. Not
+// advert, or an ad coupon spent) makes them available again and raises the advert streak. Each
+// player has a coin safe (data/store/catalogue.json "safe"): every paid spin puts a share of its price
+// into it, up to its capacity, and its in-app product pays out what it holds and empties it. Not
 // thread-safe: the server calls it under its lock.
 #pragma once
 
@@ -75,12 +78,17 @@ public:
     static constexpr std::int64_t kExpBoostIntervalMillis = 3 * 60 * 60 * 1000;
     static constexpr std::int64_t kExpBoostDurationMillis = 60 * 60 * 1000;
     static constexpr double kExpBoostMultiplier = 2;
+    // The player's coin safe as SafeProductResponse JSON, and a paid spin's share put into it.
+    std::string Safe(const Player& player) const;
+    void FillSafe(Player& player, std::int64_t spinPrice) const;
 
     // The player's JSON for answers; set by the server.
     std::function<std::string(const Player&)> userJson;
 
 private:
     const nlohmann::json* FindProduct(std::int32_t id) const;
+    bool IsSafeProduct(const nlohmann::json& product) const;
+    nlohmann::json SafeRecord(const Player& player, std::int64_t now) const;
     nlohmann::json Wire(const nlohmann::json& product, const Player& player, std::int64_t now) const;
     StoreReply Grant(Player& player, const nlohmann::json& product, std::int32_t quantity, std::int64_t now) const;
 

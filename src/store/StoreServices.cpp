@@ -7,6 +7,7 @@
 #include "store/payment/StorePurchasesCacheManager.h"
 #include "store/state/LootBoxesInventoryDataSource.h"
 #include "store/state/StoreDataSource.h"
+#include "store/window/StoreWindows.h"
 
 namespace game {
 
@@ -30,6 +31,7 @@ void RegisterStorePayments() {
 }
 
 void AddStoreManagers(const platform::Ref<platform::GameObject>& root) {
+    InstallStoreWindows();
     AddOnce<StoreDataSource>(root, "StoreDataSource");
     AddOnce<LootBoxesInventoryDataSource>(root, "LootBoxesInventoryDataSource");
     AddOnce<StorePurchasesCacheManager>(root, "StorePurchasesCacheManager");

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -318,6 +319,44 @@ TEST(PlayEndToEnd, VarnholdOpensFromTheLobbyAndBooksItsPaidAndBoughtSpins) {
     EXPECT_EQ(book["players"][0]["spins"].get<std::int64_t>(), 4);
 }
 
+// The coin safe in the terminal: the header's safe fills with a fifth of every paid bet while the
+// player spins (`look` shows it), opens on a tap and is bought out in the sandbox store, which pays
+// the coins it held into the balance and empties it.
+TEST(PlayEndToEnd, TheHeaderSafeFillsWhileSpinningAndIsBoughtOut) {
+    testsupport::TempDir dir;
+    ServerProcess server(dir.path() / "players.json");
+    ASSERT_GT(server.port(), 0) << "the game server did not say where it listens";
+    const auto script = (dir.path() / "safe.txt").string();
+    std::ofstream(script) << "tap Zer81\ntap Spin\ntap Spin\ntap Spin\nwait 15\nlook\n"
+                             "tap SafeButton\nwait 3\nlook\ntap BuyButton\nwait 5\nlook\n";
+    auto run = RunClient("http://127.0.0.1:" + std::to_string(server.port()), dir.path() / "prefs.json", script,
+                         "--log '" + (dir.path() / "client.log").string() + "'");
+    const auto tail = run.out.substr(run.out.size() > 6000 ? run.out.size() - 6000 : 0);
+    ASSERT_EQ(run.status, 0) << tail;
+    auto spins = Spins(run.out);
+    ASSERT_EQ(spins.size(), 3u) << tail;
+    std::int64_t balance = kStartingCoins, held = 0;
+    for (const auto& spin : spins) {
+        balance += spin.won - spin.bet;
+        held += std::max<std::int64_t>(1, spin.bet / 5);
+    }
+    // The stand-in's safe holds 5,000 coins.
+    held = std::min<std::int64_t>(held, 5000);
+    std::string heldText = std::to_string(held);
+    for (int at = static_cast<int>(heldText.size()) - 3; at > 0; at -= 3) heldText.insert(static_cast<std::size_t>(at), ",");
+    const std::string shown = "(" + heldText + " of 5,000)";
+    const auto filledAt = run.out.find(shown);
+    EXPECT_NE(filledAt, std::string::npos) << "the header's safe never showed " << shown << "\n" << tail;
+    EXPECT_NE(run.out.find("SafeDialogWindow", filledAt), std::string::npos) << "the safe window never opened\n" << tail;
+    EXPECT_NE(run.out.find("safe 0% (0 of 5,000)", filledAt), std::string::npos) << "the safe was not emptied\n" << tail;
+    ASSERT_EQ(server.Stop(), 0);
+    std::ifstream players(dir.path() / "players.json");
+    auto book = nlohmann::json::parse(players, nullptr, false);
+    ASSERT_TRUE(book.is_object());
+    EXPECT_EQ(book["players"][0]["safeBalance"].get<std::int64_t>(), 0);
+    EXPECT_EQ(book["players"][0]["coins"].get<std::int64_t>(), balance + held);
+}
+
 // Would catch a coins-short spin that does not bring the first-bankruptcy offer, a package bought in
 // it that does not arrive, or a second shortage that brings the offer again instead of the store.
 TEST(PlayEndToEnd, APlayerOutOfCoinsGetsTheOfferOnceThenTheStore) {
@@ -336,7 +375,10 @@ TEST(PlayEndToEnd, APlayerOutOfCoinsGetsTheOfferOnceThenTheStore) {
     EXPECT_NE(run.out.find("Purchase complete!"), std::string::npos) << "the package's rewards never showed\n" << tail;
     EXPECT_TRUE(Spins(run.out).empty());
     // The second refused spin goes to the store, not to the offer.
-    EXPECT_NE(run.out.find("The store is not available in this build"), std::string::npos) << tail;
+    const auto stored = run.out.rfind("> tap Spin");
+    ASSERT_NE(stored, std::string::npos);
+    EXPECT_NE(run.out.find("StoreWindow", stored), std::string::npos) << tail;
+    EXPECT_EQ(run.out.find("FirstBankruptcyAdWindow", stored), std::string::npos) << tail;
 
     ASSERT_EQ(server.Stop(), 0);
     std::ifstream players(dir.path() / "players.json");

@@ -28,27 +28,14 @@
 #include "server/rest/InitialInfoWS.h"
 #include "server/rest/JackpotWS.h"
 #include "server/rest/SlotRoomsWS.h"
+#include "apps/SpinReports.h"
 #include "support/TempDir.h"
 
 namespace {
 
-constexpr const char* kKey = "test-spin-key-16";
-
-std::string Encrypt(const std::string& plain, const std::string& key = kKey) {
-    const std::string iv = "0123456789abcdef";
-    return iv + platform::Aes128Cbc::Encrypt(key, iv, plain);
-}
-
-std::string Report(std::int64_t bet, std::int64_t won, std::int64_t purchase = 0, std::int64_t slot = 3) {
-    game::SlotSpinPayload payload;
-    payload.sid = slot;
-    payload.b = bet;
-    payload.bpc = purchase;
-    payload.wc = won;
-    payload.st = 1;
-    payload.mb = 1000;
-    return game::JsonSettings::Serialize(payload);
-}
+using standin::Encrypt;
+using standin::kKey;
+using standin::Report;
 
 class StandInServerTest : public ::testing::Test {
 protected:

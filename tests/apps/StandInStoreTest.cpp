@@ -11,6 +11,8 @@
 #include "server/rest/AuthWS.h"
 #include "server/rest/FirstBankruptcyWS.h"
 #include "server/rest/StoreWS.h"
+#include "apps/SpinReports.h"
+#include "server/rest/JackpotWS.h"
 #include "support/FrameDriver.h"
 #include "support/TempDir.h"
 
@@ -81,7 +83,7 @@ TEST_F(StandInStoreTest, TheCatalogueListsItsPackagesAndTheSandboxSellsThem) {
     auto list = client->Get("/dict/store/iap-package/consumables");
     ASSERT_EQ(list->status, 200);
     const auto ids = JsonSettings::Deserialize<std::vector<std::string>>(list->body);
-    EXPECT_EQ(ids, (std::vector<std::string>{"tokens_100", "tokens_550", "ad_coupon_1"}));
+    EXPECT_EQ(ids, (std::vector<std::string>{"tokens_100", "tokens_550", "ad_coupon_1", "safe_coins"}));
     const auto sold = JsonSettings::Parse(client->Get("/sandbox-store/products")->body);
     EXPECT_EQ(sold.size(), ids.size());
     const auto state = State();
@@ -183,6 +185,74 @@ TEST_F(StandInStoreTest, AnAdvertProductIsClaimedOnceItsCouponIsSpentAndWaitsIts
     EXPECT_EQ(Post("/rest/store/ad-products/301/purchase?useAdCoupon=False")->status, 400);
     EXPECT_EQ(Post("/rest/store/ad-products/302/purchase?useAdCoupon=False")->status, 404);
     EXPECT_EQ(Post("/rest/store/ad-products/99999999999/purchase?useAdCoupon=False")->status, 404);
+}
+
+// Catches a special offer without its end time, a one-time pack that can be bought again, or one paid
+// from the wrong balance.
+TEST_F(StandInStoreTest, TheSpecialOfferRunsToMidnightAndTheOneTimePackGoesOnceBoughtForCoins) {
+    auto state = State();
+    ASSERT_TRUE(state.specialOffers && state.specialOffers->product);
+    EXPECT_EQ(state.specialOffers->product->priceType, game::StorePriceType::TOKENS);
+    EXPECT_EQ(state.specialOffers->expirationTime % (24LL * 60 * 60 * 1000), 0);
+    ASSERT_TRUE(state.oneTimeOffer && state.oneTimeOffer->product);
+    const auto& pack = *state.oneTimeOffer->product;
+    EXPECT_EQ(pack.priceType, game::StorePriceType::COINS);
+
+    const auto before = JsonSettings::Deserialize<game::User>(Post("/rest/user/add10tokens")->body).profile;
+    auto done = Post("/rest/store/orders/" + Order(pack.id).id + "/complete");
+    ASSERT_EQ(done->status, 200) << done->body;
+    EXPECT_EQ(UserOf(done).profile->coins.Value(), before->coins.Value() - pack.priceValue);
+    EXPECT_EQ(UserOf(done).profile->tokens.Value(), before->tokens.Value() + 100);
+    EXPECT_FALSE(State().oneTimeOffer);
+    EXPECT_EQ(Post("/rest/store/orders", R"({"quantity":1,"variantId":)" + std::to_string(pack.id) + "}")->status, 400);
+}
+
+// Catches a safe that paid spins do not fill, that overflows its capacity, that the spin answer, the
+// store state and the safe call disagree on, that is lost with the players file, or whose buy-out
+// pays another amount, leaves the coins in it, or is sold while the safe is empty.
+TEST_F(StandInStoreTest, PaidSpinsFillTheSafeAndItsBuyOutPaysItOut) {
+    auto spin = [&](std::int64_t bet) {
+        auto res = client->Post("/rest/slot/spin", {{"Authorization", "Bearer " + token}},
+                                standin::Encrypt(standin::Report(bet, 0)), "application/octet-stream");
+        EXPECT_EQ(res->status, 200) << res->body;
+        return JsonSettings::Deserialize<game::SafeProductResponse>(
+            JsonSettings::Dump(JsonSettings::Deserialize<game::SlotSpinResponse>(res->body).safe.Value()));
+    };
+    auto safeCall = [&] {
+        auto res = client->Get("/rest/safe", {{"Authorization", "Bearer " + token}});
+        EXPECT_EQ(res->status, 200) << res->body;
+        return JsonSettings::Deserialize<game::SafeProductResponse>(res->body);
+    };
+    EXPECT_EQ(safeCall().balance, 0);
+    EXPECT_EQ(Post("/rest/store/orders", R"({"quantity":1,"variantId":501})")->status, 400);  // nothing to pay out
+
+    EXPECT_EQ(spin(1000).balance, 200);  // a fifth of the price
+    EXPECT_EQ(spin(4).balance, 201);     // at least a coin
+    const auto answered = spin(2000);
+    EXPECT_EQ(answered.balance, 601);
+    EXPECT_EQ(answered.limits.coinsMaximum, 5000);
+    ASSERT_TRUE(answered.product);
+    EXPECT_EQ(answered.product->iapPackage, "safe_coins");
+    EXPECT_EQ(answered.product->reward->components.at(0).value, 601);
+    EXPECT_EQ(safeCall().balance, 601);
+    ASSERT_TRUE(State().safeOffer && State().safeOffer->safeResponse);
+    EXPECT_EQ(State().safeOffer->safeResponse->balance, 601);
+
+    StartServer();
+    EXPECT_EQ(safeCall().balance, 601);
+    const auto coins = JsonSettings::Deserialize<game::User>(Post("/rest/user/add10tokens")->body).profile->coins.Value();
+    const auto order = Order(501);
+    ASSERT_TRUE(order.isIapPurchase);
+    EXPECT_EQ(order.Reward().components.at(0).value, 601);
+    auto paid = Post("/rest/store/orders/" + order.id + "/complete-iap", Completion("safe_coins", Pay("safe_coins")));
+    ASSERT_EQ(paid->status, 200) << paid->body;
+    EXPECT_EQ(UserOf(paid).profile->coins.Value(), coins + 601);
+    EXPECT_EQ(safeCall().balance, 0);
+
+    // The safe fills up to its capacity and takes no more.
+    EXPECT_EQ(spin(15000).balance, 3000);
+    EXPECT_EQ(spin(15000).balance, 5000);
+    EXPECT_EQ(spin(1000).balance, 5000);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "foundation/time/AbsoluteTime.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/TutorialHooks.h"
+#include "store/window/StoreWindow.h"
 #include "ui/support/TestTutorial.h"
 #include "lobby/menu/MainMenuContentNavigationController.h"
 #include "lobby/menu/MainMenuSecondaryGamesController.h"
@@ -52,7 +53,7 @@ TEST_F(LobbyScreen, TheScreenReadsAsTheLobby) {
 // Features that are not in this build are there to tap and only say so in the log.
 TEST_F(LobbyScreen, FeatureButtonsOfLaterFeaturesOnlyLog) {
     EnterWithTwoMachines();
-    for (const char* label : {"Stickers", "Quests", "Clubs", "Ranking", "Treasure hunt", "Store", "Profile"}) {
+    for (const char* label : {"Stickers", "Quests", "Clubs", "Ranking", "Treasure hunt", "Profile"}) {
         SCOPED_TRACE(label);
         logs.Clear();
         auto button = ButtonLabelled(label);
@@ -64,6 +65,16 @@ TEST_F(LobbyScreen, FeatureButtonsOfLaterFeaturesOnlyLog) {
         EXPECT_FALSE(CriticalErrorShown());
         EXPECT_TRUE(logs.Contains(platform::LogLevel::Warning, "not available in this build yet"));
     }
+}
+
+// Would catch a header store button that still only logs, or one that opens nothing.
+TEST_F(LobbyScreen, TheHeadersStoreButtonOpensTheStoreWindow) {
+    EnterWithTwoMachines();
+    auto button = ButtonLabelled("Store");
+    ASSERT_TRUE(button);
+    Tap(button->gameObject());
+    frames.Advance(0.5);
+    EXPECT_EQ(frames.engine().FindObjectsOfType<game::StoreWindow>().size(), 1u);
 }
 
 // A page shows in place of the main content, with the back button instead of the logo; while the

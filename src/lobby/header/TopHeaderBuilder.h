@@ -1,11 +1,12 @@
 // Builds the header strip in code as the scenes that show it use it (the lobby, the machines, the
 // other full screens): the back button, the player block (level, level bar, coins, tokens), the
-// experience-boost badge, the store, settings and profile buttons, and the hamburger menu.
+// experience-boost badge, the coin safe, the store, settings and profile buttons, and the hamburger menu.
 #pragma once
 
 #include "lobby/header/TopHeaderController.h"
 #include "lobby/header/TopHeaderMenu.h"
 #include "lobby/header/TopHeaderNavigationManager.h"
+#include "store/safe/SafeController.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ struct TopHeader {
     platform::Ref<TopHeaderPlayerProfile> profile;
     platform::Ref<ExpBoostView> boost;
     platform::Ref<TopHeaderMenu> menu;
+    platform::Ref<SafeController> safe;
     // None when built without a back button (the lobby has its own page navigation).
     platform::Ref<TopHeaderNavigationManager> navigation;
 };

@@ -47,7 +47,7 @@ void TopHeaderController::Start() {
     bind(avatarButton, [] { FeatureStandIns::NotAvailableYet("The player profile window"); });
     bind(storeButton, [this] {
         if (stopAutoSpins) stopAutoSpins();
-        FeatureStandIns::NotAvailableYet("The store window");
+        if (WindowsSpawner::instanceExists()) WindowsSpawner::instance()->Store();
     });
     if (auto view = expBoostView) {
         bind(view->button, [view] {

@@ -12,6 +12,7 @@
 #include "platform/services/Log.h"
 #include "platform/tween/UiTweens.h"
 #include "slots/engine/navigator/SlotNavigator.h"
+#include "store/safe/SafeDialogWindow.h"
 #include "ui/dialogs/DialogBuilder.h"
 #include "ui/loading/LoadingScreenManager.h"
 
@@ -127,7 +128,7 @@ void AdsSliderController::OnButtonClick() {
         case AdsSliderAdClickActionType::OPEN_VARNHOLD_EVENT_WINDOW:
             PromotionActions::NotAvailableYet("The partner-game event window");
             return;
-        case AdsSliderAdClickActionType::OPEN_SAFE_WINDOW: PromotionActions::NotAvailableYet("The coin-safe window"); return;
+        case AdsSliderAdClickActionType::OPEN_SAFE_WINDOW: SafeDialogWindow::Open(); return;
         case AdsSliderAdClickActionType::OPEN_TREASURE_MAP:
             PromotionActions::NotAvailableYet("The treasure hunt window");
             return;

@@ -16,6 +16,7 @@
 #include "server/rest/RestClient.h"
 #include "slots/engine/navigator/SlotNavigator.h"
 #include "startup/scenes/StartupScenes.h"
+#include "store/safe/SafeDialogWindow.h"
 #include "ui/dialogs/DialogBuilder.h"
 #include "ui/dialogs/DialogsSpawner.h"
 #include "ui/standins/NeighbourServices.h"
@@ -227,7 +228,7 @@ void ShopAdsController::DoMainAdAction(const MainAd& ad) {
         case MainAdAction::OPEN_WINDOW: PromotionActions::OpenWindow(ad.windowToOpen); return;
         case MainAdAction::OPEN_QUEST_PASS_WINDOW: PromotionActions::NotAvailableYet("The quest pass window"); return;
         case MainAdAction::OPEN_STORE_WINDOW: PromotionActions::NotAvailableYet("The store window"); return;
-        case MainAdAction::OPEN_SAFE_WINDOW: PromotionActions::NotAvailableYet("The coin-safe window"); return;
+        case MainAdAction::OPEN_SAFE_WINDOW: SafeDialogWindow::Open(); return;
         case MainAdAction::OPEN_TREASURE_MAP_WINDOW: PromotionActions::NotAvailableYet("The treasure hunt window"); return;
     }
     throw std::out_of_range("ActionType");

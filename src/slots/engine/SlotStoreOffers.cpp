@@ -1,6 +1,7 @@
 #include "slots/engine/SlotStoreOffers.h"
 
 #include "platform/services/Log.h"
+#include "ui/windows/WindowsSpawner.h"
 
 namespace game {
 
@@ -8,7 +9,9 @@ namespace {
 
 class NoStoreOffers final : public ISlotStoreOffers {
 public:
-    void OpenStoreWindow() override { platform::Log::Warning("The store is not available in this build"); }
+    void OpenStoreWindow() override {
+        if (auto* spawner = WindowsSpawner::instance()) spawner->Store();
+    }
     void OpenFirstBankruptcyWindow(std::shared_ptr<const BankruptcyOfferResponse>) override {
         platform::Log::Warning("The first-bankruptcy offer is not available in this build");
     }

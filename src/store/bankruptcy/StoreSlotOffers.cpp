@@ -1,10 +1,10 @@
 #include "store/bankruptcy/StoreSlotOffers.h"
 
 #include "platform/rx/Disposable.h"
-#include "platform/services/Log.h"
 #include "slots/engine/SlotStoreOffers.h"
 #include "store/bankruptcy/FirstBankruptcyAdWindow.h"
 #include "store/bankruptcy/FirstBankruptcyDataSource.h"
+#include "ui/windows/WindowsSpawner.h"
 
 namespace game {
 
@@ -12,7 +12,9 @@ namespace {
 
 class StoreSlotOffers final : public ISlotStoreOffers {
 public:
-    void OpenStoreWindow() override { platform::Log::Warning("The store is not available in this build"); }
+    void OpenStoreWindow() override {
+        if (auto* spawner = WindowsSpawner::instance()) spawner->Store();
+    }
     void OpenFirstBankruptcyWindow(std::shared_ptr<const BankruptcyOfferResponse> offer) override {
         if (offer) OpenFirstBankruptcyAdWindow(*offer);
     }

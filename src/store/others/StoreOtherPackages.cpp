@@ -255,7 +255,7 @@ namespace {
 
 Ref<GameObject> PackageObject(const char* name, const Ref<GameObject>& parent, Vector2 offset) {
     auto object = GameObject::Create(name, parent);
-    ui::Centred(object, {380, 300}, offset);
+    ui::Centred(object, {300, 170}, offset);
     object->AddComponent<Image>();
     return object;
 }
@@ -265,34 +265,34 @@ Ref<GameObject> PackageObject(const char* name, const Ref<GameObject>& parent, V
 Template<OthersStoreGroup> OthersStoreGroupTemplate(std::int64_t freeCoinsReward) {
     return Template<OthersStoreGroup>::Of<OthersStoreGroup>([freeCoinsReward](const Ref<GameObject>& parent) {
         auto row = GameObject::Create("OtherPackages", parent);
-        ui::Centred(row, {820, 320});
+        ui::Centred(row, {640, 170});
         auto group = row->AddComponent<OthersStoreGroup>();
 
-        auto coinsObject = PackageObject("FreeCoins", row, {-200, 0});
+        auto coinsObject = PackageObject("FreeCoins", row, {-160, 0});
         auto coins = coinsObject->AddComponent<StoreOtherPackageFreeCoins>();
         coins->_freeCoinsReward = freeCoinsReward;
         coins->packageImage = coinsObject->GetComponent<Image>();
         coins->packageImage->SetSprite("Store/free_coins");
-        coins->quantityText = ui::Label("Quantity", coinsObject, {340, 60}, {0, 90});
+        coins->quantityText = ui::Label("Quantity", coinsObject, {260, 50}, {0, 50});
         coins->bigActionButton = coinsObject->AddComponent<Button>();
-        coins->actionButton = ui::MakeButton("ActionButton", coinsObject, {300, 80}, {0, -100}, "", &coins->timerText);
+        coins->actionButton = ui::MakeButton("FreeCoinsActionButton", coinsObject, {260, 60}, {0, -45}, "", &coins->timerText);
         coins->grayscaleImageEffect = coinsObject->AddComponent<GreyscaleEffect>();
         coins->grayscaleImageEffect->SetEnabled(false);
         auto indicator = GameObject::Create("ActivityIndicator", coinsObject);
-        ui::Centred(indicator, {60, 60}, {160, 120});
+        ui::Centred(indicator, {40, 40}, {130, 65});
         coins->activityIndicatorImage = indicator->AddComponent<Image>();
         coins->activityIndicatorImage->SetSprite("Store/activity_indicator");
         coins->adIconSprite = "Store/advert";
         coins->moneySound = MakeClip("money");
         group->freeCoinsPackage = coins;
 
-        auto boostObject = PackageObject("ExpBoost", row, {200, 0});
+        auto boostObject = PackageObject("ExpBoost", row, {160, 0});
         auto boost = boostObject->AddComponent<StoreOtherPackageExpBoostForAd>();
         boost->packageImage = boostObject->GetComponent<Image>();
         boost->packageImage->SetSprite("Store/exp_boost");
-        boost->quantityText = ui::Label("Quantity", boostObject, {340, 60}, {0, 90}, I18n::Get("STORE_EXP_BOOST"));
+        boost->quantityText = ui::Label("Quantity", boostObject, {260, 50}, {0, 50}, I18n::Get("STORE_EXP_BOOST"));
         boost->bigActionButton = boostObject->AddComponent<Button>();
-        boost->actionButton = ui::MakeButton("ActionButton", boostObject, {300, 80}, {0, -100}, "", &boost->timerText);
+        boost->actionButton = ui::MakeButton("ExpBoostActionButton", boostObject, {260, 60}, {0, -45}, "", &boost->timerText);
         boost->grayscaleImageEffect = boostObject->AddComponent<GreyscaleEffect>();
         boost->grayscaleImageEffect->SetEnabled(false);
         boost->countdownTimer = boostObject->AddComponent<CountdownTimer>();

@@ -26,7 +26,8 @@ void StoreDataSource::RefreshStoreData(bool forceRefreshData) {
                           [alive](const StoreStateResponse& state) {
                               if (!alive) return;
                               alive->isForcedRefresh_ = false;
-                              auto published = std::make_shared<const StoreStateResponse>(state);
+                              // Made mutable, so that UpdateSafeInPlace may write into it.
+                              State published = std::make_shared<StoreStateResponse>(state);
                               alive->storeState_.SetValueAndForceNotify(published);
                               if (published->lootBoxesOffer && LootBoxesInventoryDataSource::instanceExists())
                                   LootBoxesInventoryDataSource::instance()->UpdateAllBoxesCount(
@@ -53,6 +54,13 @@ void StoreDataSource::ResetDailyOffer(bool adSkipped) {
 
 platform::Observable<bool> StoreDataSource::AreFreeItemsAvailable() const {
     return storeState_.AsObservable().Select([](const State& state) { return state && state->AreFreeItemsAvailable(); });
+}
+
+void StoreDataSource::UpdateSafeInPlace(const SafeProductResponse& safe) {
+    const auto& state = storeState_.Value();
+    if (!state || !state->safeOffer) return;
+    // Every published state was made mutable in RefreshStoreData.
+    const_cast<StoreStateResponse&>(*state).safeOffer->safeResponse = safe;
 }
 
 }  // namespace game

@@ -35,6 +35,9 @@ public:
     // For each state published, the current one at subscription included: whether anything is free
     // now; false while there is no state.
     platform::Observable<bool> AreFreeItemsAvailable() const;
+    // Puts a newer safe record into the current state's safe offer in place, publishing nothing: the
+    // views of the state show it with the next state published. Nothing without a state or safe offer.
+    void UpdateSafeInPlace(const SafeProductResponse& safe);
 
 protected:
     void OnDestroy() override;

@@ -105,27 +105,29 @@ Template<StreakRewardsView> StreakRewardsViewTemplate(StreakType type) {
     return Template<StreakRewardsView>::Of<StreakRewardsView>([type](const Ref<GameObject>& parent) {
         const bool ad = type == StreakType::Ad;
         auto object = GameObject::Create(ad ? "AdStreak" : "PurchaseStreak", parent);
-        ui::Centred(object, {620, 200});
+        ui::Centred(object, {540, 170});
         auto view = object->AddComponent<StreakRewardsView>();
         view->streakType = type;
         view->translationKey = ad ? "STREAK_AD_INFO" : "STREAK_PURCHASE_INFO";
-        ui::Label("Title", object, {420, 50}, {-90, 70}, I18n::Get(ad ? "STREAK_AD_TITLE" : "STREAK_PURCHASE_TITLE"));
+        ui::Label("Title", object, {400, 50}, {-60, 60}, I18n::Get(ad ? "STREAK_AD_TITLE" : "STREAK_PURCHASE_TITLE"));
         for (int i = 0; i < kSteps; ++i) {
             auto step = GameObject::Create("Step" + std::to_string(i + 1), object);
-            ui::Centred(step, {80, 80}, {-240.0f + 100.0f * static_cast<float>(i), 0});
+            ui::Centred(step, {64, 64}, {-200.0f + 80.0f * static_cast<float>(i), 0});
             auto item = step->AddComponent<StreakRewardsProgressItemView>();
             item->iconImage = step->AddComponent<Image>();
             item->iconImage->SetSprite(ad ? "Store/streak_ad" : "Store/streak_purchase");
             auto check = GameObject::Create("CheckMark", step);
-            ui::Centred(check, {50, 50});
+            ui::Centred(check, {40, 40});
             check->AddComponent<Image>()->SetSprite("Store/check_mark");
             check->SetActive(false);
             item->checkMark = check;
             view->progressItems.push_back(item);
         }
-        view->collectButton = ui::MakeButton("CollectButton", object, {200, 70}, {-100, -70}, I18n::Get("COLLECT"));
+        view->collectButton = ui::MakeButton(ad ? "CollectAdStreakButton" : "CollectPurchaseStreakButton", object,
+                                             {180, 56}, {-40, -60}, I18n::Get("COLLECT"));
         view->collectButton->gameObject().SetActive(false);
-        view->infoButton = ui::MakeButton("InfoButton", object, {70, 70}, {250, 70}, "i");
+        view->infoButton = ui::MakeButton(ad ? "AdStreakInfoButton" : "PurchaseStreakInfoButton", object, {56, 56},
+                                          {230, 60}, "i");
         view->streakTooltip = BuildTooltip("StreakTooltip", object, {500, 160}, {0, 160});
         return view;
     });

@@ -11,6 +11,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/tween/UiTweens.h"
 #include "ui/animations/CurrencyAcquisitionAnimation.h"
+#include "ui/standins/FeatureStandIns.h"
 #include "ui/windows/WindowsSpawner.h"
 
 namespace game {
@@ -169,10 +170,7 @@ void LootboxPropabilitiesPreviewRewardViewPlugin::Start() {
 
 void LootboxPropabilitiesPreviewRewardViewPlugin::OpenProbabilities() {
     if (!_boundRewardComponent || _boundRewardComponent->type != RewardType::LOOT_BOX) return;
-    // The loot boxes bring their probabilities window; until then the press is only logged.
-    platform::Log::Warning("The probabilities window of the loot box " +
-                               std::to_string(_boundRewardComponent->modifier.value_or(0)) + " is not available",
-                           name());
+    FeatureStandIns::LootBoxProbabilitiesWindow(_boundRewardComponent->modifier.value_or(0));
 }
 
 void RewardPreviewRewardViewPlugin::OnRewardBound(const Reward& reward) {

@@ -3,6 +3,7 @@
 // a warning of the log (which the client's terminal shows). Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace game {
@@ -12,6 +13,11 @@ struct FeatureStandIns {
     static void NotAvailableYet(const std::string& feature);
     // The scene is registered with the engine; otherwise logs that it is not available yet.
     static bool SceneExists(const std::string& scene);
+
+    // The loot-box windows and the sticker-pack probabilities, until the loot boxes and the album land.
+    static void LootBoxWindow(std::int64_t boxId);
+    static void LootBoxProbabilitiesWindow(std::int64_t boxId);
+    static void StickersProbabilityInfoWindow(std::int64_t packId);
 };
 
 }  // namespace game

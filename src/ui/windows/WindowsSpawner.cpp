@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "ui/standins/FeatureStandIns.h"
+#include "ui/standins/NeighbourServices.h"
+
 namespace game {
 
 void WindowsSpawner::Languages() { OpenWindow(languageWindow); }
@@ -14,6 +17,26 @@ platform::Ref<::game::NotificationsSettingsWindow> WindowsSpawner::Notifications
 platform::Ref<::game::DeleteAccountWindow> WindowsSpawner::DeleteAccountWindow() { return OpenWindow(deleteAccountWindow); }
 
 platform::Ref<AppRateDialogWindow> WindowsSpawner::GameReviewDialogWindow() { return OpenWindow(gameReviewDialogWindow); }
+
+namespace {
+platform::Ref<BaseWindowScript> OpenStoreWindow(WindowsSpawner& spawner, const platform::Template<BaseWindowScript>& own,
+                                                const platform::Template<BaseWindowScript>& installed,
+                                                const char* feature) {
+    if (own) return spawner.OpenWindow(own);
+    if (installed) return spawner.OpenWindow(installed);
+    FeatureStandIns::NotAvailableYet(feature);
+    return {};
+}
+}  // namespace
+
+platform::Ref<BaseWindowScript> WindowsSpawner::Store() {
+    return OpenStoreWindow(*this, storeWindow, NeighbourServices::current().storeWindow, "The store window");
+}
+
+platform::Ref<BaseWindowScript> WindowsSpawner::NotEnoughTokensWindow() {
+    return OpenStoreWindow(*this, notEnoughTokensWindow, NeighbourServices::current().notEnoughTokensWindow,
+                           "The not-enough-tokens window");
+}
 
 platform::Ref<::game::RewardsWindow> WindowsSpawner::RewardsWindow() {
     auto window = OpenWindow(rewardsWindow);

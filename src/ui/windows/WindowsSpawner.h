@@ -28,6 +28,9 @@ public:
     platform::Template<::game::NotificationsSettingsWindow> notificationsSettingsWindow;
     platform::Template<::game::DeleteAccountWindow> deleteAccountWindow;
     platform::Template<AppRateDialogWindow> gameReviewDialogWindow;
+    // The store's windows; when empty, those the store installed (NeighbourServices).
+    platform::Template<BaseWindowScript> storeWindow;
+    platform::Template<BaseWindowScript> notEnoughTokensWindow;
 
     // The languages window (one row per language).
     void Languages();
@@ -36,6 +39,9 @@ public:
     platform::Ref<::game::GameSettingsWindow> GameSettingsWindow();
     platform::Ref<::game::NotificationsSettingsWindow> NotificationsSettingsWindow();
     platform::Ref<::game::DeleteAccountWindow> DeleteAccountWindow();
+    // A new store window, and the not-enough-tokens window; none (logged) without the store.
+    platform::Ref<BaseWindowScript> Store();
+    platform::Ref<BaseWindowScript> NotEnoughTokensWindow();
     // The rate-us window.
     platform::Ref<AppRateDialogWindow> GameReviewDialogWindow();
     // A new rewards window, destroyed when collected; the caller shows the reward in it.

@@ -29,6 +29,7 @@
 #include "ui/windows/UiBuilders.h"
 #include "ui/windows/UiRoot.h"
 #include "ui/tutorial/TutorialScene.h"
+#include "ui/windows/WindowsSpawner.h"
 #include "platform/toolkit/Animator.h"
 #include "platform/toolkit/Button.h"
 #include "platform/toolkit/LayoutGroup.h"

@@ -96,7 +96,7 @@ void SpinboxButtonController::OnButtonClick() {
         ExceptionExtensions::LogException(std::runtime_error("SpinBoxId can't be null!"));
         return;
     }
-    FeatureStandIns::NotAvailableYet("The loot box window (box " + std::to_string(*boxId) + ")");
+    FeatureStandIns::LootBoxWindow(*boxId);
 }
 
 }  // namespace game

@@ -21,7 +21,9 @@
 #include "ui/tutorial/SkipTutorialButton.h"
 #include "ui/tutorial/TutorialsManager.h"
 #include "ui/userrewards/UserRewardsDataSource.h"
+#include "store/window/StoreWindows.h"
 #include "ui/windows/UiBuilders.h"
+#include "ui/windows/WindowsSpawner.h"
 
 using namespace game;
 using testsupport::Reply;
@@ -279,4 +281,18 @@ TEST_F(StoreExtras, TheBoostCountsThreeHoursAndRestartsAfterEachBoost) {
     TickUntil([&] { return !boost->actionButton->IsInteractable(); }, "the restarted countdown");
     EXPECT_EQ(boost->timerText->text().substr(0, 6), "2:59:5");
     EXPECT_EQ(CountOf("GET", "/rest/user-rewards/free/USER_EXP_BOOST"), 1u);
+}
+
+// Catches a store window without either streak or the other packages.
+TEST_F(StoreExtras, TheStoreWindowShowsBothStreaksAndBothPackages) {
+    InstallStoreWindows();
+    ASSERT_TRUE(WindowsSpawner::instance()->Store());
+    frames.Tick(2);
+    std::vector<StreakType> streaks;
+    for (const auto& view : frames.engine().FindObjectsOfType<StreakRewardsView>()) streaks.push_back(view->streakType);
+    EXPECT_EQ(streaks.size(), 2u);
+    EXPECT_NE(std::find(streaks.begin(), streaks.end(), StreakType::Ad), streaks.end());
+    EXPECT_NE(std::find(streaks.begin(), streaks.end(), StreakType::Purchase), streaks.end());
+    EXPECT_TRUE(Find<StoreOtherPackageFreeCoins>());
+    EXPECT_TRUE(Find<StoreOtherPackageExpBoostForAd>());
 }

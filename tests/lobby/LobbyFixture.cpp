@@ -61,6 +61,8 @@ LobbyTest::LobbyTest() {
     server.On("GET", "/rest/app/rate/reward", testsupport::Reply::Ok(R"({"components":[{"type":"COINS","value":25000}]})"));
     // The real-money products the purchase road caches on entry.
     server.On("GET", "/rest/store/iap-products", testsupport::Reply::Ok("[]"));
+    // The header's free badge asks for the store state.
+    server.On("GET", "/rest/store/state", testsupport::Reply::Ok("{}"));
     game::RegisterLobbyScenes(frames.engine().scenes());
     game::RegisterUiScenes(frames.engine().scenes());
     // The run's managers (localisation, remote configuration, the session) come first, as after

@@ -202,6 +202,8 @@ TEST_F(StandInStoreTest, TheSpecialOfferRunsToMidnightAndTheOneTimePackGoesOnceB
     EXPECT_EQ(UserOf(done).profile->tokens.Value(), before->tokens.Value() + 100);
     EXPECT_FALSE(State().oneTimeOffer);
     EXPECT_EQ(Post("/rest/store/orders", R"({"quantity":1,"variantId":)" + std::to_string(pack.id) + "}")->status, 400);
+}
+
 // Catches a safe that paid spins do not fill, that overflows its capacity, that the spin answer, the
 // store state and the safe call disagree on, that is lost with the players file, or whose buy-out
 // pays another amount, leaves the coins in it, or is sold while the safe is empty.

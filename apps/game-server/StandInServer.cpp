@@ -864,6 +864,23 @@ void StandInServer::RouteStore() {
                   const bool coupon = req.get_param_value("useAdCoupon") == "True";
                   return withPlayer(req, [&](Player& p) { return store_.ResetDailyOffer(p, coupon); });
               }));
+    http.Get("/rest/bankruptcy/offer", guarded([this, withPlayer](const httplib::Request& req) {
+                 return withPlayer(req, [&](Player& p) { return store_.BankruptcyOffer(p, NowMillis()); });
+             }));
+    http.Post("/rest/bankruptcy/claim-free-reward", guarded([this, withPlayer](const httplib::Request& req) {
+                  return withPlayer(req, [&](Player& p) { return store_.ClaimBankruptcyReward(p); });
+              }));
+    http.Post("/rest/streak-rewards/ad-reward/claim", guarded([this, withPlayer](const httplib::Request& req) {
+                  return withPlayer(req, [&](Player& p) { return store_.ClaimStreakReward(p, false); });
+              }));
+    http.Post("/rest/streak-rewards/purchase-reward/claim", guarded([this, withPlayer](const httplib::Request& req) {
+                  return withPlayer(req, [&](Player& p) { return store_.ClaimStreakReward(p, true); });
+              }));
+    http.Get(R"(/rest/user-rewards/free/([A-Z_]+))", guarded([this, withPlayer](const httplib::Request& req) {
+                 const std::string type = req.matches[1];
+                 const bool coupon = req.get_param_value("useAdCoupon") == "True";
+                 return withPlayer(req, [&](Player& p) { return store_.FreeUserReward(p, type, coupon, NowMillis()); });
+             }));
     http.Post(R"(/rest/store/ad-products/(-?\d+)/purchase)", guarded([this, withPlayer](const httplib::Request& req) {
                   const bool coupon = req.get_param_value("useAdCoupon") == "True";
                   std::int32_t id = 0;
@@ -1088,6 +1105,13 @@ std::string StandInServer::UserJson(const Player& player) const {
     user.misc->tutorialAvailable = player.tutorialAvailable;
     user.misc->adStreak.SetValue(player.adStreak);
     user.misc->purchasesStreak.SetValue(player.purchasesStreak);
+    user.misc->wasBankrupt = player.wasBankrupt;
+    user.misc->claimedBankruptcyBonus = player.claimedBankruptcyBonus;
+    user.misc->lastTimeShopFreeCoins = player.lastTimeShopFreeCoins;
+    user.misc->freeCoinsSkipsLeft = player.freeCoinsSkipsLeft;
+    user.misc->lastExperienceBonusTime = player.lastExperienceBonusTime;
+    user.misc->expMultiplier = player.expMultiplier;
+    user.misc->expMultiplierExpirationTime = player.expMultiplierExpirationTime;
     profile.adCoupons.SetValue(player.adCoupons);
     user.notificationSettings.emplace();
     user.notificationSettings->clubRewardsNotificationEnabled = player.clubRewardsNotifications;
@@ -1135,6 +1159,13 @@ void StandInServer::Save() const {
                         {"adCoupons", p->adCoupons},
                         {"adStreak", p->adStreak},
                         {"purchasesStreak", p->purchasesStreak},
+                        {"wasBankrupt", p->wasBankrupt},
+                        {"claimedBankruptcyBonus", p->claimedBankruptcyBonus},
+                        {"lastTimeShopFreeCoins", p->lastTimeShopFreeCoins},
+                        {"freeCoinsSkipsLeft", p->freeCoinsSkipsLeft},
+                        {"lastExperienceBonusTime", p->lastExperienceBonusTime},
+                        {"expMultiplier", p->expMultiplier},
+                        {"expMultiplierExpirationTime", p->expMultiplierExpirationTime},
                         {"productNextPurchase", next},
                         {"orders", orders},
                         {"ordersPlaced", p->ordersPlaced},
@@ -1187,6 +1218,13 @@ void StandInServer::Load() {
             player->adCoupons = std::max(0, p.value("adCoupons", 0));
             player->adStreak = std::clamp(p.value("adStreak", 0), 0, 5);
             player->purchasesStreak = std::clamp(p.value("purchasesStreak", 0), 0, 5);
+            player->wasBankrupt = p.value("wasBankrupt", false);
+            player->claimedBankruptcyBonus = p.value("claimedBankruptcyBonus", false);
+            player->lastTimeShopFreeCoins = p.value("lastTimeShopFreeCoins", std::int64_t{0});
+            player->freeCoinsSkipsLeft = std::max(0, p.value("freeCoinsSkipsLeft", 3));
+            player->lastExperienceBonusTime = p.value("lastExperienceBonusTime", std::int64_t{0});
+            player->expMultiplier = p.value("expMultiplier", 0.0);
+            player->expMultiplierExpirationTime = p.value("expMultiplierExpirationTime", std::int64_t{0});
             const auto nextPurchases = p.value("productNextPurchase", nlohmann::json::object());
             for (const auto& [product, at] : nextPurchases.items())
                 if (const auto id = PathNumber(product); id && *id >= 0 && *id <= std::numeric_limits<std::int32_t>::max())

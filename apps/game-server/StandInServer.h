@@ -120,6 +120,16 @@ struct Player {
     std::int32_t adCoupons = 0;
     std::int32_t adStreak = 0;
     std::int32_t purchasesStreak = 0;
+    // The first-bankruptcy offer was made, and its free gift taken.
+    bool wasBankrupt = false;
+    bool claimedBankruptcyBonus = false;
+    // The store's free coins (hourly, or for an advert while skips remain) and the experience boost
+    // for an advert (every 3 hours), in milliseconds since 1970-01-01 UTC.
+    std::int64_t lastTimeShopFreeCoins = 0;
+    std::int32_t freeCoinsSkipsLeft = 3;
+    std::int64_t lastExperienceBonusTime = 0;
+    double expMultiplier = 0;
+    std::int64_t expMultiplierExpirationTime = 0;
     // When each store product taken may be taken again (milliseconds since 1970-01-01 UTC).
     std::map<std::int32_t, std::int64_t> productNextPurchase;
     std::vector<StandInOrder> orders;

@@ -17,7 +17,14 @@ namespace gameserver {
 
 namespace {
 
-constexpr const char* kGroups[] = {"coins", "tokens", "daily", "adCoupons", "questPass"};
+constexpr const char* kGroups[] = {"special", "oneTime", "coins", "tokens", "daily", "adCoupons", "questPass"};
+constexpr std::int64_t kDayMillis = 24LL * 60 * 60 * 1000;
+
+bool InGroup(const nlohmann::json& catalogue, const char* group, std::int32_t id) {
+    for (const auto& product : catalogue.value(group, nlohmann::json::array()))
+        if (product.value("id", -1) == id) return true;
+    return false;
+}
 
 StoreReply Refuse(int status, const std::string& message) {
     return {status, nlohmann::json{{"message", message}, {"hash", "stand-in"}}.dump(
@@ -185,6 +192,13 @@ std::string StandInStore::State(const Player& player, std::int64_t now) const {
         {"adCouponsOffer", {{"couponsCount", player.adCoupons}, {"timeCouponsEndTime", 0}, {"products", list("adCoupons")}}},
         {"tokens", {{"products", list("tokens")}}},
         {"coins", {{"products", list("coins")}}}};
+    // The special offer runs to the next midnight UTC; the one-time pack goes once it was taken.
+    if (const auto special = list("special"); !special.empty())
+        state["specialOffers"] = {{"expirationTime", (now / kDayMillis + 1) * kDayMillis},
+                                  {"isPremiumOffer", catalogue_.value("specialPremium", false)},
+                                  {"product", special.front()}};
+    if (const auto oneTime = list("oneTime"); !oneTime.empty() && oneTime.front()["nextPurchaseAvailableAt"].is_null())
+        state["oneTimeOffer"] = {{"product", oneTime.front()}};
     if (catalogue_.contains("safe")) state["safeOffer"] = {{"safeResponse", SafeRecord(player, now)}};
     // The premium pass is offered until the player has it: the first product of the group is the
     // premium pass, the second the ultimate one.
@@ -280,6 +294,8 @@ StoreReply StandInStore::Grant(Player& player, const nlohmann::json& product, st
     }
     if (const auto cooldown = product.value("cooldownSeconds", std::int64_t{0}); cooldown > 0)
         granted.productNextPurchase[product.value("id", 0)] = now + cooldown * 1000;
+    if (InGroup(catalogue_, "oneTime", product.value("id", 0)))
+        granted.productNextPurchase[product.value("id", 0)] = std::numeric_limits<std::int64_t>::max();
     if (product.value("priceType", "") == "IAP") granted.purchasesStreak = std::min(granted.purchasesStreak + 1, 5);
     if (safe) granted.safeBalance = 0;
     player = granted;
@@ -397,6 +413,7 @@ StoreReply StandInStore::PurchaseAdProduct(Player& player, std::int32_t productI
         if (claimed.adCoupons <= 0) return Refuse(400, "the player has no ad coupon");
         --claimed.adCoupons;
     }
+    claimed.adStreak = std::min(claimed.adStreak + 1, 5);
     const auto reply = Grant(claimed, *product, 1, now);
     if (reply.status != 200) return reply;
     player = claimed;
@@ -404,6 +421,91 @@ StoreReply StandInStore::PurchaseAdProduct(Player& player, std::int32_t productI
     if (const auto due = player.productNextPurchase.find(productId); due != player.productNextPurchase.end())
         answer["nextPurchaseAvailableAt"] = due->second;
     return {200, answer.dump()};
+}
+
+StoreReply StandInStore::BankruptcyOffer(Player& player, std::int64_t) const {
+    if (player.wasBankrupt) return Refuse(400, "the first-bankruptcy offer was made already");
+    // The token package worth most.
+    std::int64_t offered = 0;
+    std::int64_t most = -1;
+    const auto tokens = catalogue_.value("tokens", nlohmann::json::array());
+    for (const auto& product : tokens) {
+        if (product.value("priceType", "") != "IAP") continue;
+        const auto components = product.value("reward", nlohmann::json::object()).value("components", nlohmann::json::array());
+        if (components.empty() || components.front().value("type", "") != "TOKENS") continue;
+        if (const auto value = components.front().value("value", std::int64_t{0}); value > most) {
+            offered = product.value("id", std::int64_t{0});
+            most = value;
+        }
+    }
+    player.wasBankrupt = true;
+    return {200, nlohmann::json{{"freeCoinsReward", kBankruptcyFreeCoins}, {"premiumOfferStoreProductId", offered}}.dump()};
+}
+
+StoreReply StandInStore::ClaimBankruptcyReward(Player& player) const {
+    if (!player.wasBankrupt) return Refuse(400, "no first-bankruptcy offer was made");
+    if (player.claimedBankruptcyBonus) return Refuse(400, "the free gift was taken already");
+    Player claimed = player;
+    claimed.previousCoins = claimed.coins;
+    if (!CheckedAdd(claimed.coins, kBankruptcyFreeCoins)) return Refuse(400, "the reward would overflow the balance");
+    claimed.claimedBankruptcyBonus = true;
+    player = claimed;
+    return {200, nlohmann::json::parse(userJson(player)).at("profile").dump()};
+}
+
+StoreReply StandInStore::ClaimStreakReward(Player& player, bool purchaseStreak) const {
+    auto& streak = purchaseStreak ? player.purchasesStreak : player.adStreak;
+    if (streak < 5) return Refuse(400, "the streak is not complete");
+    Player claimed = player;
+    game::Reward reward;
+    if (purchaseStreak) {
+        reward.components.emplace_back(game::RewardType::TOKENS, kPurchaseStreakTokens);
+        if (!CheckedAdd(claimed.tokens, kPurchaseStreakTokens)) return Refuse(400, "the reward would overflow the balance");
+        claimed.purchasesStreak = 0;
+    } else {
+        reward.components.emplace_back(game::RewardType::COINS, kAdStreakCoins);
+        claimed.previousCoins = claimed.coins;
+        if (!CheckedAdd(claimed.coins, kAdStreakCoins)) return Refuse(400, "the reward would overflow the balance");
+        claimed.adStreak = 0;
+    }
+    player = claimed;
+    game::CollectRewardResponse response;
+    response.claimedReward = reward;
+    response.updatedUser = game::JsonSettings::Deserialize<game::User>(userJson(player));
+    return {200, game::JsonSettings::Serialize(response)};
+}
+
+StoreReply StandInStore::FreeUserReward(Player& player, const std::string& type, bool useAdCoupon,
+                                        std::int64_t now) const {
+    Player claimed = player;
+    const bool advert = type == "STORE_COINS_PRIZE_AD" || type == "USER_EXP_BOOST";
+    if (advert && useAdCoupon) {
+        if (claimed.adCoupons <= 0) return Refuse(400, "the player has no ad coupon");
+        --claimed.adCoupons;
+    }
+    if (type == "STORE_COINS_PRIZE" || type == "STORE_COINS_PRIZE_AD") {
+        if (type == "STORE_COINS_PRIZE") {
+            if (now < claimed.lastTimeShopFreeCoins + kShopFreeCoinsIntervalMillis)
+                return Refuse(400, "the free coins are not due yet");
+            claimed.lastTimeShopFreeCoins = now;
+        } else {
+            if (claimed.freeCoinsSkipsLeft <= 0) return Refuse(400, "no advert skips are left");
+            --claimed.freeCoinsSkipsLeft;
+        }
+        claimed.previousCoins = claimed.coins;
+        if (!CheckedAdd(claimed.coins, kShopFreeCoins)) return Refuse(400, "the reward would overflow the balance");
+    } else if (type == "USER_EXP_BOOST") {
+        if (now < claimed.lastExperienceBonusTime + kExpBoostIntervalMillis)
+            return Refuse(400, "the experience boost is not due yet");
+        claimed.lastExperienceBonusTime = now;
+        claimed.expMultiplier = kExpBoostMultiplier;
+        claimed.expMultiplierExpirationTime = now + kExpBoostDurationMillis;
+    } else {
+        return Refuse(404, "there is no free reward " + type);
+    }
+    if (advert) claimed.adStreak = std::min(claimed.adStreak + 1, 5);
+    player = claimed;
+    return {200, userJson(player)};
 }
 
 }  // namespace gameserver

@@ -1,4 +1,5 @@
-// The stand-in server's store: a sample catalogue (data/store/catalogue.json: coin packages for
+// The stand-in server's store: a sample catalogue (data/store/catalogue.json: a special offer for
+// tokens until midnight UTC, a one-time pack for coins that goes once taken, coin packages for
 // tokens, token packages, an ad coupon and the premium quest pass for money, daily deals with an advert product and a free
 // one) and the sandbox phone store that the desktop client pays through. Coin and token orders are
 // paid from the balance; an in-app order is granted only for a receipt the sandbox issued (signed
@@ -56,6 +57,27 @@ public:
     // (refused without one); a product taken waits its cooldown.
     StoreReply PurchaseAdProduct(Player& player, std::int32_t productId, bool useAdCoupon, std::int64_t now);
 
+    // The first-bankruptcy offer, made once: free coins and the largest token package for money;
+    // 400 once made. Its free gift, credited once (400 before the offer and after the gift), answers
+    // the player's profile.
+    StoreReply BankruptcyOffer(Player& player, std::int64_t now) const;
+    StoreReply ClaimBankruptcyReward(Player& player) const;
+    // A streak's reward (the purchase streak's or the advert streak's) at 5, which resets the streak;
+    // 400 below 5.
+    StoreReply ClaimStreakReward(Player& player, bool purchaseStreak) const;
+    // The free rewards by kind: STORE_COINS_PRIZE hourly, STORE_COINS_PRIZE_AD while advert skips
+    // remain, USER_EXP_BOOST (the experience multiplier for a while) every 3 hours; the answer is the
+    // whole player. 400 when not due, 404 for another kind.
+    StoreReply FreeUserReward(Player& player, const std::string& type, bool useAdCoupon, std::int64_t now) const;
+
+    static constexpr std::int64_t kBankruptcyFreeCoins = 50'000;
+    static constexpr std::int64_t kShopFreeCoins = 10'000;
+    static constexpr std::int64_t kAdStreakCoins = 250'000;
+    static constexpr std::int64_t kPurchaseStreakTokens = 50;
+    static constexpr std::int64_t kShopFreeCoinsIntervalMillis = 60 * 60 * 1000;
+    static constexpr std::int64_t kExpBoostIntervalMillis = 3 * 60 * 60 * 1000;
+    static constexpr std::int64_t kExpBoostDurationMillis = 60 * 60 * 1000;
+    static constexpr double kExpBoostMultiplier = 2;
     // The player's coin safe as SafeProductResponse JSON, and a paid spin's share put into it.
     std::string Safe(const Player& player) const;
     void FillSafe(Player& player, std::int64_t spinPrice) const;

@@ -2,10 +2,12 @@
 
 #include "foundation/SingletonScope.h"
 #include "startup/init/PurchasingStart.h"
+#include "store/bankruptcy/StoreSlotOffers.h"
 #include "store/payment/Purchaser.h"
 #include "store/payment/StorePurchasesCacheManager.h"
 #include "store/state/LootBoxesInventoryDataSource.h"
 #include "store/state/StoreDataSource.h"
+#include "store/window/StoreWindows.h"
 
 namespace game {
 
@@ -17,6 +19,7 @@ void AddOnce(const platform::Ref<platform::GameObject>& root, const char* name) 
 }  // namespace
 
 void RegisterStorePayments() {
+    InstallStoreSlotOffers();
     PurchasingStart::SetStarter([] {
         if (!Purchaser::instanceExists()) {
             auto root = platform::GameObject::Create("StoreServices");
@@ -28,6 +31,7 @@ void RegisterStorePayments() {
 }
 
 void AddStoreManagers(const platform::Ref<platform::GameObject>& root) {
+    InstallStoreWindows();
     AddOnce<StoreDataSource>(root, "StoreDataSource");
     AddOnce<LootBoxesInventoryDataSource>(root, "LootBoxesInventoryDataSource");
     AddOnce<StorePurchasesCacheManager>(root, "StorePurchasesCacheManager");

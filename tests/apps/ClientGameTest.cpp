@@ -16,6 +16,7 @@
 #include "apps/game-server/StandInServer.h"
 #include "foundation/AccessToken.h"
 #include "foundation/GameData.h"
+#include "foundation/i18n/I18n.h"
 #include "foundation/json/JsonSettings.h"
 #include "foundation/model/User.h"
 #include "platform/services/Analytics.h"
@@ -27,6 +28,9 @@
 #include "questpass/board/QuestPassQuestFollowController.h"
 #include "store/payment/Purchaser.h"
 #include "store/payment/StorePurchasesCacheManager.h"
+#include "store/views/StorePriceButton.h"
+#include "store/window/StoreWindow.h"
+#include "ui/rewards/RewardsWindow.h"
 #include "support/LogCapture.h"
 #include "support/game/GameServerFixture.h"
 #include "ui/levelup/LevelUpEffect.h"
@@ -497,4 +501,55 @@ TEST_F(ClientGame, APersonOpensTheirProfileItsTabsEditsTheNicknameOpensTheAccoun
     RunUntil([&] { return OpenProfile() && !OpenProfile()->progressBar->activeSelf() && Idle(); }, "the stranger's profile");
     EXPECT_EQ(OpenProfile()->VisibilityMode(), game::PlayerProfileVisibilityMode::STRANGER);
     EXPECT_FALSE(OpenProfile()->editProfileButton->gameObject().activeSelf());
+}
+
+// Would catch a header store button that opens nothing, a tile whose tap buys nothing, a purchase
+// paid from the wrong balance, or balances and the rewards window that do not follow a purchase.
+TEST_F(ClientGame, APersonOpensTheStoreAndBuysCoinsForTokens) {
+    RunUntil([&] { return terminal.FindTappable("Accept") || terminal.FindTappable("Classic"); }, "the lobby");
+    if (terminal.FindTappable("Accept")) Type("tap accept");
+    RunUntil([&] { return static_cast<bool>(terminal.FindTappable("Classic")) && Idle(); }, "the lobby");
+    auto& profile = *game::GameData::User()->profile;
+    ASSERT_EQ(profile.tokens.Value(), 0);
+    const auto coins = profile.coins.Value();
+
+    // A tile's price button as the person reads it on the screen.
+    auto priceOf = [&](std::int32_t productId) -> std::string {
+        for (const auto& price : frames.engine().FindObjectsOfType<game::StorePriceButton>())
+            if (price->boundProduct() && price->boundProduct()->id == productId) return price->priceText->text();
+        return {};
+    };
+    auto collect = [&](const char* what) {
+        RunUntil([&] { return !frames.engine().FindObjectsOfType<game::RewardsWindow>().empty() && Idle(); }, what);
+        Type("tap collect");
+        RunUntil([&] { return frames.engine().FindObjectsOfType<game::RewardsWindow>().empty() && Idle(); }, "the reward collected");
+    };
+
+    Type("tap StoreButton");
+    RunUntil([&] { return !priceOf(702).empty() && Idle(); }, "the store with its one-time pack");
+    if (HasFatalFailure()) return;
+    // The one-time pack, for coins: 100 tokens.
+    Type("tap " + priceOf(702));
+    RunUntil([&] { return static_cast<bool>(terminal.FindTappable("Confirm")) && Idle(); }, "the order confirmation");
+    Type("tap confirm");
+    collect("the pack's rewards window");
+    EXPECT_EQ(profile.tokens.Value(), 100);
+    EXPECT_EQ(profile.coins.Value(), coins - 50000);
+
+    // A coin package for 90 tokens, in the coins group at the row's end.
+    RunUntil([&] { return !priceOf(102).empty() && Idle(); }, "the reloaded store");
+    Type("tap " + game::I18n::Get("COINS"));
+    frames.Advance(0.5);
+    Type("tap " + priceOf(102));
+    RunUntil([&] { return static_cast<bool>(terminal.FindTappable("Confirm")) && Idle(); }, "the coins' order confirmation");
+    Type("tap confirm");
+    collect("the coins' rewards window");
+    EXPECT_EQ(profile.tokens.Value(), 10);
+    EXPECT_EQ(profile.coins.Value(), coins - 50000 + 1000000);
+    auto store = frames.engine().FindObjectsOfType<game::StoreController>();
+    ASSERT_FALSE(store.empty());
+    std::ostringstream shown;
+    shown << platform::FormatNumber(static_cast<std::int64_t>(coins - 50000 + 1000000), "#,##0");
+    EXPECT_EQ(store.front()->coinsText->text(), shown.str());
+    EXPECT_EQ(store.front()->tokensText->text(), "10");
 }

@@ -30,7 +30,8 @@ constexpr std::int64_t kTutorialReward = 50000;
 // past the game tutorial unless told otherwise.
 class ServerProcess {
 public:
-    explicit ServerProcess(const std::filesystem::path& players, bool pastTutorial = true) {
+    explicit ServerProcess(const std::filesystem::path& players, bool pastTutorial = true,
+                           std::int64_t startingCoins = kStartingCoins) {
         int out[2];
         if (::pipe(out) != 0) return;
         pid_ = ::fork();
@@ -38,7 +39,7 @@ public:
             ::dup2(out[1], STDOUT_FILENO);
             ::close(out[0]);
             ::close(out[1]);
-            const std::string coins = std::to_string(kStartingCoins);
+            const std::string coins = std::to_string(startingCoins);
             ::execl(KV_GAME_SERVER_PROGRAM, KV_GAME_SERVER_PROGRAM, "--port", "0", "--players", players.c_str(), "--coins",
                     coins.c_str(), "--data", KV_DATA_DIR, pastTutorial ? "--past-tutorial" : static_cast<char*>(nullptr),
                     static_cast<char*>(nullptr));
@@ -382,4 +383,36 @@ TEST(PlayEndToEnd, TheQuestPassOpensFromTheLobbyAndItsPremiumIsBoughtInTheSandbo
     ASSERT_TRUE(book.is_object());
     ASSERT_EQ(book["players"].size(), 1u);
     EXPECT_NE(book["players"][0].dump().find(R"("premium":true)"), std::string::npos) << book.dump();
+}
+
+// Would catch a coins-short spin that does not bring the first-bankruptcy offer, a package bought in
+// it that does not arrive, or a second shortage that brings the offer again instead of the store.
+TEST(PlayEndToEnd, APlayerOutOfCoinsGetsTheOfferOnceThenTheStore) {
+    testsupport::TempDir dir;
+    ServerProcess server(dir.path() / "players.json", true, 300);
+    ASSERT_GT(server.port(), 0) << "the game server did not say where it listens";
+    const auto script = (dir.path() / "bankrupt.txt").string();
+    // A bet of 500 is more than the 300 coins: the spin is refused.
+    std::ofstream(script) << "wait 4\ntap Classic\nwait 3\ntap BetUp\ntap BetUp\ntap Spin\nwait 3\nlook\n"
+                             "tap PurchaseTokensButton\nwait 5\nlook\ntap Collect\nwait 2\ntap Spin\nwait 3\nlook\n";
+    auto run = RunClient("http://127.0.0.1:" + std::to_string(server.port()), dir.path() / "prefs.json", script);
+    const auto tail = run.out.substr(run.out.size() > 6000 ? run.out.size() - 6000 : 0);
+    ASSERT_EQ(run.status, 0) << tail;
+    EXPECT_NE(run.out.find("Free 50K"), std::string::npos) << "the offer was never shown\n" << tail;
+    EXPECT_NE(run.out.find("Collect for $4.99"), std::string::npos) << tail;
+    EXPECT_NE(run.out.find("Purchase complete!"), std::string::npos) << "the package's rewards never showed\n" << tail;
+    EXPECT_TRUE(Spins(run.out).empty());
+    // The second refused spin goes to the store, not to the offer.
+    const auto stored = run.out.rfind("> tap Spin");
+    ASSERT_NE(stored, std::string::npos);
+    EXPECT_NE(run.out.find("StoreWindow", stored), std::string::npos) << tail;
+    EXPECT_EQ(run.out.find("FirstBankruptcyAdWindow", stored), std::string::npos) << tail;
+
+    ASSERT_EQ(server.Stop(), 0);
+    std::ifstream players(dir.path() / "players.json");
+    auto book = nlohmann::json::parse(players, nullptr, false);
+    ASSERT_TRUE(book.is_object());
+    EXPECT_TRUE(book["players"][0]["wasBankrupt"].get<bool>());
+    EXPECT_EQ(book["players"][0]["tokens"].get<std::int64_t>(), 550);
+    EXPECT_EQ(book["players"][0]["coins"].get<std::int64_t>(), 300);
 }

@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
+
 #include "apps/game-server/StandInServer.h"
 #include "foundation/json/JsonSettings.h"
 #include "foundation/rewards/CollectRewardResponse.h"
 #include "platform/services/ReceiptValidator.h"
 #include "server/rest/AuthWS.h"
+#include "server/rest/FirstBankruptcyWS.h"
 #include "server/rest/StoreWS.h"
 #include "apps/SpinReports.h"
 #include "server/rest/JackpotWS.h"
@@ -185,6 +188,26 @@ TEST_F(StandInStoreTest, AnAdvertProductIsClaimedOnceItsCouponIsSpentAndWaitsIts
     EXPECT_EQ(Post("/rest/store/ad-products/99999999999/purchase?useAdCoupon=False")->status, 404);
 }
 
+// Catches a special offer without its end time, a one-time pack that can be bought again, or one paid
+// from the wrong balance.
+TEST_F(StandInStoreTest, TheSpecialOfferRunsToMidnightAndTheOneTimePackGoesOnceBoughtForCoins) {
+    auto state = State();
+    ASSERT_TRUE(state.specialOffers && state.specialOffers->product);
+    EXPECT_EQ(state.specialOffers->product->priceType, game::StorePriceType::TOKENS);
+    EXPECT_EQ(state.specialOffers->expirationTime % (24LL * 60 * 60 * 1000), 0);
+    ASSERT_TRUE(state.oneTimeOffer && state.oneTimeOffer->product);
+    const auto& pack = *state.oneTimeOffer->product;
+    EXPECT_EQ(pack.priceType, game::StorePriceType::COINS);
+
+    const auto before = JsonSettings::Deserialize<game::User>(Post("/rest/user/add10tokens")->body).profile;
+    auto done = Post("/rest/store/orders/" + Order(pack.id).id + "/complete");
+    ASSERT_EQ(done->status, 200) << done->body;
+    EXPECT_EQ(UserOf(done).profile->coins.Value(), before->coins.Value() - pack.priceValue);
+    EXPECT_EQ(UserOf(done).profile->tokens.Value(), before->tokens.Value() + 100);
+    EXPECT_FALSE(State().oneTimeOffer);
+    EXPECT_EQ(Post("/rest/store/orders", R"({"quantity":1,"variantId":)" + std::to_string(pack.id) + "}")->status, 400);
+}
+
 // Catches a safe that paid spins do not fill, that overflows its capacity, that the spin answer, the
 // store state and the safe call disagree on, that is lost with the players file, or whose buy-out
 // pays another amount, leaves the coins in it, or is sold while the safe is empty.
@@ -231,4 +254,80 @@ TEST_F(StandInStoreTest, PaidSpinsFillTheSafeAndItsBuyOutPaysItOut) {
     EXPECT_EQ(spin(15000).balance, 3000);
     EXPECT_EQ(spin(15000).balance, 5000);
     EXPECT_EQ(spin(1000).balance, 5000);
+}
+
+namespace {
+
+httplib::Result Get(httplib::Client& client, const std::string& token, const std::string& path) {
+    return client.Get(path, {{"Authorization", "Bearer " + token}});
+}
+
+}  // namespace
+
+// Catches an offer made twice, a product offered that the client's cache of real-money products
+// lacks, a gift credited twice or before the offer, and flags the players file forgets.
+TEST_F(StandInStoreTest, TheFirstBankruptcyOfferIsMadeOnceAndItsGiftCreditedOnce) {
+    EXPECT_EQ(Post("/rest/bankruptcy/claim-free-reward")->status, 400);
+    auto res = Get(*client, token, "/rest/bankruptcy/offer");
+    ASSERT_EQ(res->status, 200) << res->body;
+    const auto offer = JsonSettings::Deserialize<game::BankruptcyOfferResponse>(res->body);
+    EXPECT_EQ(offer.freeCoinsReward, 50'000);
+    const auto products = JsonSettings::Deserialize<std::vector<game::StoreStateProduct>>(
+        Get(*client, token, "/rest/store/iap-products")->body);
+    const auto offered = std::find_if(products.begin(), products.end(),
+                                      [&](const auto& p) { return p.id == offer.premiumOfferStoreProductId; });
+    ASSERT_NE(offered, products.end());
+    EXPECT_EQ(offered->reward->components.front().type, game::RewardType::TOKENS);
+    EXPECT_EQ(Get(*client, token, "/rest/bankruptcy/offer")->status, 400);
+
+    res = Post("/rest/bankruptcy/claim-free-reward");
+    ASSERT_EQ(res->status, 200) << res->body;
+    EXPECT_EQ(JsonSettings::Deserialize<game::UserProfile>(res->body).coins.Value(), 100'000 + 50'000);
+    EXPECT_EQ(Post("/rest/bankruptcy/claim-free-reward")->status, 400);
+
+    StartServer();
+    const auto user = JsonSettings::Deserialize<game::User>(Post("/rest/user/add10tokens")->body);
+    EXPECT_TRUE(user.misc->wasBankrupt);
+    EXPECT_TRUE(user.misc->claimedBankruptcyBonus);
+    EXPECT_EQ(Get(*client, token, "/rest/bankruptcy/offer")->status, 400);
+}
+
+// Catches a streak claimed below 5, a reward not granted, or a streak not reset by its claim.
+TEST_F(StandInStoreTest, AStreakAtFiveGrantsItsRewardAndStartsAgain) {
+    EXPECT_EQ(Post("/rest/streak-rewards/ad-reward/claim")->status, 400);
+    for (int i = 0; i < 4; ++i) Post("/rest/store/daily-offers/reset?useAdCoupon=False");
+    EXPECT_EQ(Post("/rest/streak-rewards/ad-reward/claim")->status, 400);
+    ASSERT_EQ(Post("/rest/store/ad-products/301/purchase?useAdCoupon=False")->status, 200);  // the fifth
+    auto res = Post("/rest/streak-rewards/ad-reward/claim");
+    ASSERT_EQ(res->status, 200) << res->body;
+    const auto claim = JsonSettings::Deserialize<game::CollectRewardResponse>(res->body);
+    ASSERT_TRUE(claim.HasClaimedReward());
+    EXPECT_EQ(claim.updatedUser.misc->adStreak.Value(), 0);
+    EXPECT_EQ(claim.updatedUser.profile->coins.Value(), 100'000 + 25'000 + 250'000);
+    EXPECT_EQ(Post("/rest/streak-rewards/purchase-reward/claim")->status, 400);
+}
+
+// Catches a free reward granted before it is due, an advert reward without skips, an unknown kind
+// granted, and a boost that does not set the multiplier the header shows.
+TEST_F(StandInStoreTest, FreeRewardsAreGrantedOnlyWhenDue) {
+    auto res = Get(*client, token, "/rest/user-rewards/free/STORE_COINS_PRIZE?useAdCoupon=False");
+    ASSERT_EQ(res->status, 200) << res->body;
+    auto user = JsonSettings::Deserialize<game::User>(res->body);
+    EXPECT_EQ(user.profile->coins.Value(), 110'000);
+    EXPECT_GT(user.misc->lastTimeShopFreeCoins, 0);
+    EXPECT_EQ(Get(*client, token, "/rest/user-rewards/free/STORE_COINS_PRIZE?useAdCoupon=False")->status, 400);
+    for (int skipsLeft = 2; skipsLeft >= 0; --skipsLeft) {
+        res = Get(*client, token, "/rest/user-rewards/free/STORE_COINS_PRIZE_AD?useAdCoupon=False");
+        ASSERT_EQ(res->status, 200) << res->body;
+        EXPECT_EQ(JsonSettings::Deserialize<game::User>(res->body).misc->freeCoinsSkipsLeft, skipsLeft);
+    }
+    EXPECT_EQ(Get(*client, token, "/rest/user-rewards/free/STORE_COINS_PRIZE_AD?useAdCoupon=False")->status, 400);
+
+    res = Get(*client, token, "/rest/user-rewards/free/USER_EXP_BOOST?useAdCoupon=False");
+    ASSERT_EQ(res->status, 200) << res->body;
+    user = JsonSettings::Deserialize<game::User>(res->body);
+    EXPECT_EQ(user.misc->expMultiplier, 2);
+    EXPECT_EQ(user.misc->expMultiplierExpirationTime, user.misc->lastExperienceBonusTime + 3'600'000);
+    EXPECT_EQ(Get(*client, token, "/rest/user-rewards/free/USER_EXP_BOOST?useAdCoupon=False")->status, 400);
+    EXPECT_EQ(Get(*client, token, "/rest/user-rewards/free/RATE_APP_COINS_PRIZE?useAdCoupon=False")->status, 404);
 }

@@ -63,6 +63,8 @@ LobbyTest::LobbyTest() {
     server.On("GET", "/rest/store/iap-products", testsupport::Reply::Ok("[]"));
     // The quest pass loads its state on entry.
     server.On("GET", "/rest/quest-pass/state", testsupport::Reply::Ok("{}"));
+    // The header's free badge asks for the store state.
+    server.On("GET", "/rest/store/state", testsupport::Reply::Ok("{}"));
     game::RegisterLobbyScenes(frames.engine().scenes());
     game::RegisterUiScenes(frames.engine().scenes());
     // The run's managers (localisation, remote configuration, the session) come first, as after

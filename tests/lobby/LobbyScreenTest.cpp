@@ -8,6 +8,7 @@
 #include "foundation/time/AbsoluteTime.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/TutorialHooks.h"
+#include "store/window/StoreWindow.h"
 #include "ui/support/TestTutorial.h"
 #include "lobby/menu/MainMenuContentNavigationController.h"
 #include "lobby/menu/MainMenuSecondaryGamesController.h"
@@ -55,7 +56,7 @@ TEST_F(LobbyScreen, TheScreenReadsAsTheLobby) {
 // Features that are not in this build are there to tap and only say so in the log.
 TEST_F(LobbyScreen, FeatureButtonsOfLaterFeaturesOnlyLog) {
     EnterWithTwoMachines();
-    for (const char* label : {"Stickers", "Clubs", "Ranking", "Treasure hunt", "Store"}) {
+    for (const char* label : {"Stickers", "Clubs", "Ranking", "Treasure hunt"}) {
         SCOPED_TRACE(label);
         logs.Clear();
         auto button = ButtonLabelled(label);
@@ -91,6 +92,16 @@ TEST_F(LobbyScreen, TheHeadersProfileButtonOpensTheOwnProfile) {
     const auto windows = frames.engine().FindObjectsOfType<PlayerProfileManager>();
     ASSERT_EQ(windows.size(), 1u);
     EXPECT_EQ(windows[0]->VisibilityMode(), PlayerProfileVisibilityMode::SELF);
+}
+
+// Would catch a header store button that still only logs, or one that opens nothing.
+TEST_F(LobbyScreen, TheHeadersStoreButtonOpensTheStoreWindow) {
+    EnterWithTwoMachines();
+    auto button = ButtonLabelled("Store");
+    ASSERT_TRUE(button);
+    Tap(button->gameObject());
+    frames.Advance(0.5);
+    EXPECT_EQ(frames.engine().FindObjectsOfType<game::StoreWindow>().size(), 1u);
 }
 
 // A page shows in place of the main content, with the back button instead of the logo; while the

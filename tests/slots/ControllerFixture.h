@@ -10,6 +10,7 @@
 #include "foundation/GameData.h"
 #include "slots/engine/KVSlotController.h"
 #include "slots/engine/SlotConfigLoader.h"
+#include "support/FrameDriver.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -177,6 +178,8 @@ protected:
     void Coins(std::int64_t coins) { game::GameData::User()->profile->coins.SetValue(coins); }
     std::int64_t Coins() const { return game::GameData::User()->profile->coins.Value(); }
 
+    // The game clock of the offer's retries.
+    testsupport::FrameDriver frames;
     testsupport::LogCapture logs;
     testsupport::TempDir temp;
     game::SlotMachineData machine;

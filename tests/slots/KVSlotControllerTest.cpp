@@ -95,20 +95,35 @@ TEST_F(ControllerTest, CoinsShortStopAutoPlayAndOpenTheStoreOrTheFirstBankruptcy
     EXPECT_EQ(dialogs.loadingHidden, 1);
     EXPECT_EQ(store.offerWindows, 1);
 
-    // A 400 answer opens the store; other failures ask again.
+    // A 400 answer opens the store; other failures ask again, 2 s of game time apart.
     store.failures = {std::nullopt, 503};
     c.TryToSpin(nullptr);
+    EXPECT_EQ(store.loads, 2);
+    frames.Advance(1.9);
+    EXPECT_EQ(store.loads, 2);
+    frames.Advance(0.2);
+    EXPECT_EQ(store.loads, 3);
+    frames.Advance(2.1);
     EXPECT_EQ(store.loads, 4);
     EXPECT_EQ(store.offerWindows, 2);
-    store.failures = {400};
+    EXPECT_EQ(store.storeOpened, 0);
+    // Three failures in a row end in the store.
+    store.failures = {503, 503, 503};
     c.TryToSpin(nullptr);
+    frames.Advance(4.5);
+    EXPECT_EQ(store.loads, 7);
     EXPECT_EQ(store.storeOpened, 1);
     EXPECT_EQ(dialogs.loadingHidden, 3);
+    store.failures = {400};
+    c.TryToSpin(nullptr);
+    EXPECT_EQ(store.loads, 8);
+    EXPECT_EQ(store.storeOpened, 2);
+    EXPECT_EQ(dialogs.loadingHidden, 4);
 
     GameData::User()->misc->wasBankrupt = true;
     c.TryToSpin(nullptr);
-    EXPECT_EQ(store.storeOpened, 2);
-    EXPECT_EQ(store.loads, 5);
+    EXPECT_EQ(store.storeOpened, 3);
+    EXPECT_EQ(store.loads, 8);
 }
 
 TEST_F(ControllerTest, ADeclinedOrFailedSpinStartLeavesTheControllerUnlocked) {

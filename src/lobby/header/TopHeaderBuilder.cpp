@@ -3,6 +3,7 @@
 #include "foundation/i18n/I18n.h"
 #include "lobby/header/TopHeaderBackButton.h"
 #include "platform/toolkit/RectTransform.h"
+#include "store/others/StoreOtherPackages.h"
 #include "store/safe/SafeTemplates.h"
 #include "ui/windows/UiBuilders.h"
 #include "ui/windows/WindowsSpawner.h"
@@ -94,6 +95,7 @@ TopHeader BuildTopHeader(const Ref<GameObject>& canvas, bool withBackButton) {
     controller->expBoostTimer = boostHolder->AddComponent<CountdownTimer>();
     controller->avatarButton = avatar;
     controller->storeButton = MakeButton("StoreButton", root, {160, 80}, {560, 0}, I18n::Get("STORE"));
+    AddStoreFreeBadge(controller->storeButton->gameObject().ref());
     controller->settingsButton = MakeButton("SettingsButton", root, {160, 80}, {720, 0}, I18n::Get("SETTINGS"));
     header.controller = controller;
 

@@ -49,7 +49,7 @@ void TopHeaderController::Start() {
     });
     bind(storeButton, [this] {
         if (stopAutoSpins) stopAutoSpins();
-        FeatureStandIns::NotAvailableYet("The store window");
+        if (WindowsSpawner::instanceExists()) WindowsSpawner::instance()->Store();
     });
     if (auto view = expBoostView) {
         bind(view->button, [view] {

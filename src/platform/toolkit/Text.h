@@ -40,6 +40,15 @@ struct TextLink {
     friend bool operator==(const TextLink&, const TextLink&) = default;
 };
 
+// The space kept free inside a text's rectangle on each side.
+struct TextMargins {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+    friend bool operator==(const TextMargins&, const TextMargins&) = default;
+};
+
 class Text : public Graphic {
 public:
     static constexpr float kAdvance = 0.5f;
@@ -58,6 +67,8 @@ public:
     const std::optional<VertexGradient>& colorGradientPreset() const { return colorGradientPreset_; }
     void SetColorGradientPreset(std::optional<VertexGradient> preset) { colorGradientPreset_ = preset; }
     void SetAlignment(TextAlignment alignment) { alignment_ = alignment; }
+    const TextMargins& margin() const { return margin_; }
+    void SetMargin(TextMargins margin) { margin_ = margin; }
 
     // The text as shown: markup removed, "<br>" as a line break.
     const std::string& parsedText() const { return parsed_; }
@@ -79,6 +90,7 @@ private:
     bool richText_ = true;
     float fontSize_ = 36;
     TextAlignment alignment_ = TextAlignment::Left;
+    TextMargins margin_;
     std::optional<VertexGradient> colorGradient_;
     std::optional<VertexGradient> colorGradientPreset_;
 };

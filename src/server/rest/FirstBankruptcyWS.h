@@ -2,6 +2,8 @@
 // updated profile. Main thread only.
 #pragma once
 
+#include <cstdint>
+
 #include "foundation/json/JsonFwd.h"
 #include "foundation/model/User.h"
 #include "platform/rx/Observable.h"
@@ -9,16 +11,19 @@
 
 namespace game {
 
-// The offer's members are the store feature's; until it adds them an answer is only checked to be a
-// JSON object.
-struct BankruptcyOfferResponse {};
+// The offer: the coins of the free gift and the store product (by its id) sold beside it.
+struct BankruptcyOfferResponse {
+    std::int64_t freeCoinsReward = 0;
+    std::int64_t premiumOfferStoreProductId = 0;
+};
 JSON_DECLARE(BankruptcyOfferResponse);
 
 class FirstBankruptcyWS : public BaseWS {
 public:
     // GET "/bankruptcy/offer", 1 attempt.
     platform::Observable<BankruptcyOfferResponse> GetFirstBankruptcyOffer();
-    // POST "/bankruptcy/claim-free-reward", no limit, 2 s.
+    // POST "/bankruptcy/claim-free-reward", repeated every 2 s while there is no answer or the server
+    // fails; a refusal for good (an HTTP 4xx other than 401, 408 and 429) is passed on at once.
     platform::Observable<UserProfile> ClaimFreeReward();
 };
 

@@ -28,6 +28,7 @@ KVSlotController::KVSlotController(Services services) : _services(services) {
 
 KVSlotController::~KVSlotController() {
     _levelSubscription.Dispose();
+    _offerRetry.Dispose();
     ResetTimeScale();
 }
 
@@ -360,7 +361,8 @@ void KVSlotController::LoadOffer(int attempt) {
                 _services.store->OpenStoreWindow();
                 return;
             }
-            LoadOffer(attempt + 1);
+            _offerRetry = platform::Engine::Current().timers().Schedule(OfferRetrySeconds,
+                                                                        [this, attempt] { LoadOffer(attempt + 1); });
         });
 }
 

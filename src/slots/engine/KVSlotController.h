@@ -109,8 +109,10 @@ public:
 
     // The chain never runs more rounds than this in one paid spin.
     static constexpr std::int32_t MaxRoundIndex = 5000;
-    // Offer loads retried after a failure other than HTTP 400 before the store opens instead.
+    // Offer loads tried in all after failures other than HTTP 400, each the given game time after the
+    // last, before the store opens instead.
     static constexpr int MaxOfferAttempts = 3;
+    static constexpr double OfferRetrySeconds = 2;
 
     explicit KVSlotController(Services services);
     virtual ~KVSlotController();
@@ -238,6 +240,7 @@ private:
     SpinButtonMode _spinButtonMode = SpinButtonMode::NORMAL;
     std::int64_t _lastWin = 0;
     platform::Disposable _levelSubscription;
+    platform::Disposable _offerRetry;
     std::weak_ptr<IKVSlotBoard> _board;
 };
 

@@ -17,6 +17,7 @@
 #include "store/payment/Purchaser.h"
 #include "store/payment/StorePurchasesCacheManager.h"
 #include "store/purchase/OrderConfirmationWindow.h"
+#include "store/window/NotEnoughTokensWindow.h"
 #include "ui/dialogs/DialogBuilder.h"
 #include "ui/loading/LoadingScreenManager.h"
 #include "ui/windows/WindowsSpawner.h"
@@ -132,8 +133,8 @@ bool StorePurchasesController::ValidateUserResources(const StoreStateProduct& pr
                                 "' is not supported");
 }
 
-void StorePurchasesController::ShowNotEnoughTokensDialogWindow(std::int64_t) {
-    DialogBuilder::ShowSimpleInformationDialog(I18n::Get("NOT_ENOUGH_TOKENS"));
+void StorePurchasesController::ShowNotEnoughTokensDialogWindow(std::int64_t priceInTokens) {
+    NotEnoughTokensWindow::ShowNotEnoughTokensDialogWindow(priceInTokens);
 }
 
 // ---- Life ------------------------------------------------------------------------------------------

@@ -46,8 +46,7 @@ public:
     // never affordable), always for IAP and AD. Throws std::invalid_argument for another price type.
     static bool ValidateUserResources(const StoreStateProduct& product, std::int32_t quantity);
 
-    // The not-enough-tokens presentation for the price; until the store window lands, the plain
-    // information dialog with "NOT_ENOUGH_TOKENS".
+    // The not-enough-tokens presentation for the price (NotEnoughTokensWindow).
     void ShowNotEnoughTokensDialogWindow(std::int64_t priceInTokens);
 
 protected:

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "foundation/model/SlotData.h"
+#include "platform/engine/Template.h"
 #include "platform/rx/Observable.h"
 #include "ui/ads/AdsResult.h"
 
@@ -20,6 +21,8 @@ class Engine;
 }
 
 namespace game {
+
+class BaseWindowScript;
 
 // A bet of the global bet list as the level-up effect reads it.
 struct LevelBet {
@@ -54,6 +57,10 @@ public:
     // request ends at once with ERROR_NOT_READY.
     using AdRequest = platform::Observable<AdsResult>;
     std::function<AdRequest(const std::string& message, const std::string& placement)> showAd;
+    // The store's windows (the store window, the not-enough-tokens window), which WindowsSpawner opens
+    // when its own slots are empty. Stand-in: none, so the spawner says the store is not available.
+    platform::Template<BaseWindowScript> storeWindow;
+    platform::Template<BaseWindowScript> notEnoughTokensWindow;
 
     static NeighbourServices& current();
 

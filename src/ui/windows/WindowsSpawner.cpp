@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ui/standins/FeatureStandIns.h"
+#include "ui/standins/NeighbourServices.h"
 
 namespace game {
 
@@ -33,6 +34,26 @@ platform::Ref<BaseWindowScript> WindowsSpawner::QuestPassPurchaseWindow() {
         return {};
     }
     return OpenWindow(questPassPurchaseWindow);
+}
+
+namespace {
+platform::Ref<BaseWindowScript> OpenStoreWindow(WindowsSpawner& spawner, const platform::Template<BaseWindowScript>& own,
+                                                const platform::Template<BaseWindowScript>& installed,
+                                                const char* feature) {
+    if (own) return spawner.OpenWindow(own);
+    if (installed) return spawner.OpenWindow(installed);
+    FeatureStandIns::NotAvailableYet(feature);
+    return {};
+}
+}  // namespace
+
+platform::Ref<BaseWindowScript> WindowsSpawner::Store() {
+    return OpenStoreWindow(*this, storeWindow, NeighbourServices::current().storeWindow, "The store window");
+}
+
+platform::Ref<BaseWindowScript> WindowsSpawner::NotEnoughTokensWindow() {
+    return OpenStoreWindow(*this, notEnoughTokensWindow, NeighbourServices::current().notEnoughTokensWindow,
+                           "The not-enough-tokens window");
 }
 
 platform::Ref<::game::RewardsWindow> WindowsSpawner::RewardsWindow() {

@@ -40,6 +40,9 @@ public:
     // The profile's windows: the profile library sets these and reads the windows as its own kinds.
     platform::Template<BaseWindowScript> editProfileWindow;
     platform::Template<BaseWindowScript> editCountryWindow;
+    // The store's windows; when empty, those the store installed (NeighbourServices).
+    platform::Template<BaseWindowScript> storeWindow;
+    platform::Template<BaseWindowScript> notEnoughTokensWindow;
 
     // The languages window (one row per language).
     void Languages();
@@ -52,6 +55,9 @@ public:
     // the profile library has not set their templates.
     platform::Ref<BaseWindowScript> EditProfile();
     platform::Ref<BaseWindowScript> EditCountry();
+    // A new store window, and the not-enough-tokens window; none (logged) without the store.
+    platform::Ref<BaseWindowScript> Store();
+    platform::Ref<BaseWindowScript> NotEnoughTokensWindow();
     // The rate-us window.
     platform::Ref<AppRateDialogWindow> GameReviewDialogWindow();
     // The quest pass window; until its template is set, the log says it is not available yet.

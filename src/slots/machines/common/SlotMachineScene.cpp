@@ -12,6 +12,7 @@
 #include "platform/toolkit/ParticleSystem.h"
 #include "platform/toolkit/RectTransform.h"
 #include "platform/toolkit/LineRenderer.h"
+#include "slots/engine/SlotStoreOffers.h"
 #include "slots/engine/navigator/SlotInit.h"
 #include "slots/presentation/lines/KVSlotLineDrawer.h"
 #include "slots/presentation/presenters/KVSlotNormalLineHitAnimator.h"
@@ -28,6 +29,7 @@
 #include "ui/windows/UiBuilders.h"
 #include "ui/windows/UiRoot.h"
 #include "ui/tutorial/TutorialScene.h"
+#include "ui/windows/WindowsSpawner.h"
 #include "platform/toolkit/Animator.h"
 #include "platform/toolkit/Button.h"
 #include "platform/toolkit/LayoutGroup.h"
@@ -51,19 +53,6 @@ using platform::Vector2;
 namespace {
 
 constexpr float kReelSpacing = 10;
-
-// The store and its offers come with their own subsystem; until then the coins-short path ends here.
-class StoreStandIn final : public ISlotStoreOffers {
-public:
-    void OpenStoreWindow() override { platform::Log::Warning("The store is not available in this build"); }
-    void OpenFirstBankruptcyWindow(std::shared_ptr<const BankruptcyOfferResponse>) override {
-        platform::Log::Warning("The first-bankruptcy offer is not available in this build");
-    }
-    void LoadFirstBankruptcyOffer(std::function<void(std::shared_ptr<const BankruptcyOfferResponse>)>,
-                                  std::function<void(std::optional<int>)> onFailed) override {
-        onFailed(400);  // no offer: the controller opens the store instead
-    }
-};
 
 class SceneDialogs final : public ISlotDialogs {
 public:
@@ -244,7 +233,7 @@ std::unique_ptr<SlotMachineAssets> LoadAssets(const SlotMachineSceneSettings& se
     assets->baseProvider = assets->data.MakeProvider("base", random);
     if (!settings.freeSpinsProvider.empty()) assets->freeSpinsProvider = assets->data.MakeProvider(settings.freeSpinsProvider, random);
     assets->hitChecker = assets->data.MakeHitChecker();
-    assets->store = std::make_unique<StoreStandIn>();
+    assets->store = SlotStoreOffers::Make();
     assets->dialogs = std::make_unique<SceneDialogs>();
     return assets;
 }

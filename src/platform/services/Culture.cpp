@@ -16,7 +16,8 @@ NumberFormatInfo Separators(std::string decimal, std::string group) {
     return info;
 }
 
-// Polish groups digits with a no-break space, so a number never splits across lines.
+// Polish (and several other languages) group digits with a no-break space, so a number never splits
+// across lines.
 const char* const kNoBreakSpace = "\u00A0";
 
 const std::vector<CultureInfo>& All() {
@@ -27,6 +28,39 @@ const std::vector<CultureInfo>& All() {
         CultureInfo("en-US", "English (United States)", "en", Separators(".", ",")),
         CultureInfo("pl", "Polish", "pl", Separators(",", kNoBreakSpace)),
         CultureInfo("pl-PL", "Polish (Poland)", "pl", Separators(",", kNoBreakSpace)),
+        // The other regions a player can name as their country.
+        CultureInfo("de-DE", "German (Germany)", "de", Separators(",", ".")),
+        CultureInfo("de-AT", "German (Austria)", "de", Separators(",", kNoBreakSpace)),
+        CultureInfo("de-CH", "German (Switzerland)", "de", Separators(".", "'")),
+        CultureInfo("fr-FR", "French (France)", "fr", Separators(",", kNoBreakSpace)),
+        CultureInfo("fr-BE", "French (Belgium)", "fr", Separators(",", kNoBreakSpace)),
+        CultureInfo("nl-NL", "Dutch (Netherlands)", "nl", Separators(",", ".")),
+        CultureInfo("es-ES", "Spanish (Spain)", "es", Separators(",", ".")),
+        CultureInfo("es-MX", "Spanish (Mexico)", "es", Separators(".", ",")),
+        CultureInfo("pt-PT", "Portuguese (Portugal)", "pt", Separators(",", kNoBreakSpace)),
+        CultureInfo("pt-BR", "Portuguese (Brazil)", "pt", Separators(",", ".")),
+        CultureInfo("it-IT", "Italian (Italy)", "it", Separators(",", ".")),
+        CultureInfo("sv-SE", "Swedish (Sweden)", "sv", Separators(",", kNoBreakSpace)),
+        CultureInfo("nb-NO", "Norwegian Bokmål (Norway)", "nb", Separators(",", kNoBreakSpace)),
+        CultureInfo("da-DK", "Danish (Denmark)", "da", Separators(",", ".")),
+        CultureInfo("fi-FI", "Finnish (Finland)", "fi", Separators(",", kNoBreakSpace)),
+        CultureInfo("cs-CZ", "Czech (Czechia)", "cs", Separators(",", kNoBreakSpace)),
+        CultureInfo("sk-SK", "Slovak (Slovakia)", "sk", Separators(",", kNoBreakSpace)),
+        CultureInfo("hu-HU", "Hungarian (Hungary)", "hu", Separators(",", kNoBreakSpace)),
+        CultureInfo("ro-RO", "Romanian (Romania)", "ro", Separators(",", ".")),
+        CultureInfo("bg-BG", "Bulgarian (Bulgaria)", "bg", Separators(",", kNoBreakSpace)),
+        CultureInfo("el-GR", "Greek (Greece)", "el", Separators(",", ".")),
+        CultureInfo("tr-TR", "Turkish (Türkiye)", "tr", Separators(",", ".")),
+        CultureInfo("uk-UA", "Ukrainian (Ukraine)", "uk", Separators(",", kNoBreakSpace)),
+        CultureInfo("lt-LT", "Lithuanian (Lithuania)", "lt", Separators(",", kNoBreakSpace)),
+        CultureInfo("lv-LV", "Latvian (Latvia)", "lv", Separators(",", kNoBreakSpace)),
+        CultureInfo("et-EE", "Estonian (Estonia)", "et", Separators(",", kNoBreakSpace)),
+        CultureInfo("en-IE", "English (Ireland)", "en", Separators(".", ",")),
+        CultureInfo("en-CA", "English (Canada)", "en", Separators(".", ",")),
+        CultureInfo("en-AU", "English (Australia)", "en", Separators(".", ",")),
+        CultureInfo("en-NZ", "English (New Zealand)", "en", Separators(".", ",")),
+        CultureInfo("ja-JP", "Japanese (Japan)", "ja", Separators(".", ",")),
+        CultureInfo("ko-KR", "Korean (Korea)", "ko", Separators(".", ",")),
     };
     return cultures;
 }

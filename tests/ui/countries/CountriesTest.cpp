@@ -48,7 +48,11 @@ TEST_F(Countries, ACountryWithoutACodeIsUnknownWithAWarning) {
 TEST_F(Countries, TheListHoldsEachRegionOfTheSpecificCulturesOnce) {
     std::multiset<std::string> codes;
     for (const auto& country : CountriesManager::GetCountries()) codes.insert(country.IsoCode);
-    EXPECT_EQ(codes, (std::multiset<std::string>{"GB", "PL", "US"}));
+    std::set<std::string> regions;
+    for (const auto& culture : platform::CultureInfo::GetSpecificCultures()) regions.insert(culture.RegionCode());
+    EXPECT_EQ(codes.size(), regions.size()) << "a region listed twice";
+    EXPECT_EQ(std::set<std::string>(codes.begin(), codes.end()), regions);
+    for (const char* code : {"GB", "PL", "US", "DE"}) EXPECT_EQ(codes.count(code), 1u) << code;
 }
 
 TEST_F(Countries, TheCurrentCountryIsTheDevicesRegion) {

@@ -106,7 +106,7 @@ TEST_F(QuestPassWindowTest, TheHeadersPointsBarIsFullWhenNothingIsRequired) {
 
 // Catches a pulse that starts at exactly 5 days, or one that keeps running once more time is left.
 TEST_F(QuestPassWindowTest, TheSeasonTimerPulsesOnlyWithLessThanFiveDaysLeft) {
-    const auto endingIn = [this](std::int64_t millis) {
+    const auto endingIn = [&](std::int64_t millis) {
         auto state = State("[" + Level(1) + "]");
         const auto at = state.find(std::to_string(kNow + 20 * kDay));
         state.replace(at, std::to_string(kNow + 20 * kDay).size(), std::to_string(kNow + millis));

@@ -7,7 +7,7 @@
 #include "store/groups/QuestPassOfferSubGroup.h"
 #include "store/groups/StoreDailyOfferSubGroup.h"
 #include "store/groups/StoreOfferGroup.h"
-#include "store/groups/StoreSpecialOfferSubGroup.h"
+#include "store/groups/StoreHighlightedOffers.h"
 
 namespace game {
 

@@ -15,7 +15,7 @@
 #include "store/groups/LootBoxesOfferSubGroup.h"
 #include "store/groups/QuestPassOfferSubGroup.h"
 #include "store/groups/StoreDailyOfferSubGroup.h"
-#include "store/groups/StoreSpecialOfferSubGroup.h"
+#include "store/groups/StoreHighlightedOffers.h"
 #include "store/views/StoreOfferSubGroup.h"
 #include "ui/rewards/RewardTypeIconResources.h"
 

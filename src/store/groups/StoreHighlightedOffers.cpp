@@ -1,4 +1,4 @@
-#include "store/groups/StoreSpecialOfferSubGroup.h"
+#include "store/groups/StoreHighlightedOffers.h"
 
 #include "foundation/i18n/I18n.h"
 #include "platform/engine/GameObject.h"

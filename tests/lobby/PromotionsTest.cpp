@@ -13,7 +13,9 @@
 #include "platform/services/Analytics.h"
 #include "platform/services/Browser.h"
 #include "platform/toolkit/RectTransform.h"
+#include "questpass/window/QuestPassWindow.h"
 #include "startup/scenes/StartupScenes.h"
+#include "store/window/StoreWindow.h"
 #include "ui/dialogs/ConnectionErrorWindow.h"
 #include "ui/dialogs/DialogWindow.h"
 
@@ -246,6 +248,24 @@ TEST_F(Promotions, AMachineBelowItsLevelSaysSoAndAnUnknownMachineDoesNothing) {
     MainAd bad;
     bad.actionType = static_cast<MainAdAction>(42);
     EXPECT_THROW(ShopAdsController::DoMainAdAction(bad), std::out_of_range);
+}
+
+// Catches a store or quest-pass promotion that still only says its window is missing.
+TEST_F(Promotions, TheStoreAndQuestPassActionsOpenTheirWindows) {
+    Prepare(MainAdsConfiguration{}, 1);
+    EnterLobby();
+    TickUntil([&] { return EventAnswered(); }, "the game-event request");
+    MainAd store;
+    store.actionType = MainAdAction::OPEN_STORE_WINDOW;
+    ShopAdsController::DoMainAdAction(store);
+    frames.Advance(0.5);
+    EXPECT_EQ(frames.engine().FindObjectsOfType<StoreWindow>().size(), 1u);
+    MainAd pass;
+    pass.actionType = MainAdAction::OPEN_QUEST_PASS_WINDOW;
+    ShopAdsController::DoMainAdAction(pass);
+    frames.Advance(0.6);
+    EXPECT_EQ(frames.engine().FindObjectsOfType<QuestPassWindow>().size(), 1u);
+    EXPECT_FALSE(logs.Contains(platform::LogLevel::Warning, "not available in this build yet"));
 }
 
 // Catches a game-event failure that is retried too often or too seldom, or that ends anywhere but

@@ -115,16 +115,14 @@ void AdsSliderController::OnButtonClick() {
     GameAnalytics::LogEvent(GameAnalytics::Events::AdsSliderClicks, {{"ad_name", AdName(banner)}});
     switch (banner.action) {
         case AdsSliderAdClickActionType::MOVE_TO_SCENE: PromotionActions::MoveToScene(banner.sceneName); return;
-        case AdsSliderAdClickActionType::OPEN_SHOP: PromotionActions::NotAvailableYet("The store window"); return;
+        case AdsSliderAdClickActionType::OPEN_SHOP: PromotionActions::OpenStore(); return;
         case AdsSliderAdClickActionType::OPEN_CLUB_TOURNAMENT_WINDOW:
             PromotionActions::NotAvailableYet("The club tournament window");
             return;
         case AdsSliderAdClickActionType::NONE: return;
         case AdsSliderAdClickActionType::OPEN_WINDOW: PromotionActions::OpenWindow(banner.windowToOpen); return;
         case AdsSliderAdClickActionType::MOVE_TO_SLOT_SCENE: MoveToSlot(banner); return;
-        case AdsSliderAdClickActionType::OPEN_QUEST_PASS_WINDOW:
-            PromotionActions::NotAvailableYet("The quest pass window");
-            return;
+        case AdsSliderAdClickActionType::OPEN_QUEST_PASS_WINDOW: PromotionActions::OpenQuestPass(); return;
         case AdsSliderAdClickActionType::OPEN_VARNHOLD_EVENT_WINDOW:
             PromotionActions::NotAvailableYet("The partner-game event window");
             return;

@@ -38,6 +38,22 @@ void PromotionActions::OpenWindow(const std::string& window) {
         FeatureStandIns::NotAvailableYet("The window \"" + window + "\"");
 }
 
+namespace {
+WindowsSpawner* Spawner(const char* feature) {
+    if (WindowsSpawner::instanceExists()) return WindowsSpawner::instance();
+    FeatureStandIns::NotAvailableYet(feature);
+    return nullptr;
+}
+}  // namespace
+
+void PromotionActions::OpenStore() {
+    if (auto* spawner = Spawner("The store window")) spawner->Store();
+}
+
+void PromotionActions::OpenQuestPass() {
+    if (auto* spawner = Spawner("The quest pass window")) spawner->QuestPassWindow();
+}
+
 void PromotionActions::OpenUrl(const std::string& url) {
     if (!url.empty()) platform::Engine::Current().Service<platform::Browser>().OpenURL(url);
 }

@@ -17,6 +17,10 @@ struct PromotionActions {
     // A window of the window spawner by name ("Settings", "GameSettings", "NotificationsSettings",
     // "DeleteAccount", "Languages"); nothing for an empty name, a warning for one it does not know.
     static void OpenWindow(const std::string& window);
+    // The store window and the quest pass window of the window spawner (each says so when its feature
+    // is missing).
+    static void OpenStore();
+    static void OpenQuestPass();
     // Nothing for an empty address.
     static void OpenUrl(const std::string& url);
     static void NotAvailableYet(const std::string& feature);

@@ -226,8 +226,8 @@ void ShopAdsController::DoMainAdAction(const MainAd& ad) {
         }
         case MainAdAction::OPEN_URL: PromotionActions::OpenUrl(ad.url); return;
         case MainAdAction::OPEN_WINDOW: PromotionActions::OpenWindow(ad.windowToOpen); return;
-        case MainAdAction::OPEN_QUEST_PASS_WINDOW: PromotionActions::NotAvailableYet("The quest pass window"); return;
-        case MainAdAction::OPEN_STORE_WINDOW: PromotionActions::NotAvailableYet("The store window"); return;
+        case MainAdAction::OPEN_QUEST_PASS_WINDOW: PromotionActions::OpenQuestPass(); return;
+        case MainAdAction::OPEN_STORE_WINDOW: PromotionActions::OpenStore(); return;
         case MainAdAction::OPEN_SAFE_WINDOW: SafeDialogWindow::Open(); return;
         case MainAdAction::OPEN_TREASURE_MAP_WINDOW: PromotionActions::NotAvailableYet("The treasure hunt window"); return;
     }

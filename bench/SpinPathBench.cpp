@@ -158,6 +158,46 @@ void BM_EnginePaidSpin_Cascade(benchmark::State& state) {
 }
 BENCHMARK(BM_EnginePaidSpin_Cascade)->MinTime(1.0);
 
+// The two largest parts of Classic's paid spin on their own: the pay-line evaluation of screens drawn
+// beforehand (into a kept hit list, as a pooled round result keeps it), and the draw of a screen into
+// a kept grid.
+void BM_ClassicLineHits(benchmark::State& state) {
+    auto data = SlotConfigLoader::LoadMachine(Data(), "slots/classic.json");
+    data.config->Initialize();
+    platform::Random random{std::make_shared<platform::SeededRandomSource>(99)};
+    auto provider = data.MakeProvider("base", random);
+    auto checker = data.MakeHitChecker();
+    std::vector<SlotGrid> screens(256);
+    for (auto& screen : screens) provider->DrawSymbolsInto(screen);
+    std::vector<KVSlotLinesHitResult> hits, spare;
+    std::size_t next = 0, found = 0;
+    for (auto _ : state) {
+        RecycleHits(hits, spare);
+        HitSink<KVSlotLinesHitResult> sink(hits, &spare);
+        checker->FindLineHits(screens[next], sink);
+        found += hits.size();
+        next = (next + 1) & (screens.size() - 1);
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["hits_per_screen"] = static_cast<double>(found) / static_cast<double>(state.iterations());
+    state.counters["key0"] = screens[0][0][0].Symbol()->MatchKey();
+}
+BENCHMARK(BM_ClassicLineHits)->MinTime(1.0);
+
+void BM_ClassicDraw(benchmark::State& state) {
+    auto data = SlotConfigLoader::LoadMachine(Data(), "slots/classic.json");
+    data.config->Initialize();
+    platform::Random random{std::make_shared<platform::SeededRandomSource>(99)};
+    auto provider = data.MakeProvider("base", random);
+    SlotGrid screen;
+    for (auto _ : state) {
+        provider->DrawSymbolsInto(screen);
+        benchmark::DoNotOptimize(screen.data());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ClassicDraw)->MinTime(1.0);
+
 // Classic's base game on flat arrays: per reel a table from every draw value 1..total straight to the
 // symbol (the engine bisects the cumulative weights: the same symbol for every value), lines and
 // payouts by symbol index, the feature as the machine draws it.

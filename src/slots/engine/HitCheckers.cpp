@@ -43,8 +43,9 @@ void KVSlotLineHitChecker::FindScatterHits(const SlotGrid& screen, HitSink<KVSlo
 namespace {
 
 // A screen read once into flat, reel-major arrays for every line of an evaluation: per cell its
-// symbol and its match type (kEmptyCell for none), reel r's cells starting at offsets[r]. The lines
-// then index cells instead of walking the grid's lists and the symbols again on every line.
+// symbol, its match type (kEmptyCell for none) and its matching number (equal numbers, equal
+// matching names), reel r's cells starting at offsets[r]. The lines then index cells and compare
+// numbers instead of walking the grid's lists and comparing names on every line.
 class FlatScreen {
 public:
     static constexpr std::uint8_t kEmptyCell = 4;
@@ -55,29 +56,40 @@ public:
         if (cells > kInlineCells || screen.size() > kInlineReels) {
             thread_local std::vector<const SlotSymbol*> wideSymbols;
             thread_local std::vector<std::uint8_t> wideTypes;
+            thread_local std::vector<std::uint32_t> wideKeys;
             thread_local std::vector<std::size_t> wideOffsets;
             wideSymbols.resize(cells);
             wideTypes.resize(cells);
+            wideKeys.resize(cells);
             wideOffsets.resize(screen.size() + 1);
             _symbols = wideSymbols.data();
             _types = wideTypes.data();
+            _keys = wideKeys.data();
             _offsets = wideOffsets.data();
         }
         std::size_t cell = 0;
-        bool wildLines = false;
+        bool wildLines = false, unnumbered = false;
         for (std::size_t reel = 0; reel < screen.size(); ++reel) {
             _offsets[reel] = cell;
             for (const auto& instance : screen[reel]) {
                 const SlotSymbol* symbol = instance.Symbol();
-                const auto type = symbol != nullptr ? static_cast<std::uint8_t>(symbol->matchType) : kEmptyCell;
+                std::uint8_t type = kEmptyCell;
+                std::uint32_t key = 0;
+                if (symbol != nullptr) {
+                    type = static_cast<std::uint8_t>(symbol->matchType);
+                    key = symbol->MatchKey();
+                    unnumbered |= key == 0;
+                }
                 _symbols[cell] = symbol;
                 _types[cell] = type;
+                _keys[cell] = key;
                 wildLines |= type == static_cast<std::uint8_t>(MT::WILD_LINE);
                 ++cell;
             }
         }
         _offsets[screen.size()] = cell;
         _wildLines = wildLines;
+        if (unnumbered) NumberTheRest(cell);
     }
 
     // The cell of (reel, row); rows beyond the reel go to at(), which throws std::out_of_range.
@@ -87,6 +99,7 @@ public:
     }
     const SlotSymbol* Symbol(std::size_t cell) const { return _symbols[cell]; }
     std::uint8_t Type(std::size_t cell) const { return _types[cell]; }
+    std::uint32_t Key(std::size_t cell) const { return _keys[cell]; }
     static bool IsWild(std::uint8_t type) {
         return type == static_cast<std::uint8_t>(MT::WILD) || type == static_cast<std::uint8_t>(MT::WILD_LINE);
     }
@@ -94,72 +107,173 @@ public:
     bool WildLines() const { return _wildLines; }
 
 private:
+    // Symbols no configuration numbered (made by hand) take the number of a numbered symbol of the
+    // same matching name on the screen, else one of their own above every configured number, shared
+    // with the equal unnumbered symbols before them.
+    void NumberTheRest(std::size_t cells) {
+        std::uint32_t own = 0x80000000u;
+        for (std::size_t cell = 0; cell < cells; ++cell) {
+            const SlotSymbol* symbol = _symbols[cell];
+            if (symbol == nullptr || symbol->MatchKey() != 0) continue;
+            std::uint32_t key = 0;
+            for (std::size_t other = 0; other < cells && key == 0; ++other)
+                if (_symbols[other] != nullptr && _symbols[other]->MatchKey() != 0 && symbol->Equals(_symbols[other]))
+                    key = _keys[other];
+            for (std::size_t earlier = 0; earlier < cell && key == 0; ++earlier)
+                if (_symbols[earlier] != nullptr && _symbols[earlier]->MatchKey() == 0 && symbol->Equals(_symbols[earlier]))
+                    key = _keys[earlier];
+            _keys[cell] = key != 0 ? key : own++;
+        }
+    }
+
     static constexpr std::size_t kInlineCells = 64, kInlineReels = 16;
     const SlotSymbol* _inlineSymbols[kInlineCells];
     std::uint8_t _inlineTypes[kInlineCells];
+    std::uint32_t _inlineKeys[kInlineCells];
     std::size_t _inlineOffsets[kInlineReels + 1];
     const SlotSymbol** _symbols = _inlineSymbols;
     std::uint8_t* _types = _inlineTypes;
+    std::uint32_t* _keys = _inlineKeys;
     std::size_t* _offsets = _inlineOffsets;
     bool _wildLines = false;
 };
+
+// Records a chain of length cells from the leftmost reel paying payout.
+void AddLineHit(const SlotSymbol* hitSymbol, std::int32_t length, std::int32_t wilds, std::int64_t payout,
+                const std::vector<std::int32_t>& line, std::size_t lineIndex, HitSink<KVSlotLinesHitResult>& hits) {
+    auto& hit = hits.Next();
+    for (std::int32_t r = 0; r < length; ++r) hit.HitPositions.emplace_back(r, line[static_cast<std::size_t>(r)]);
+    hit.Set(static_cast<std::int32_t>(lineIndex), std::span<const std::int32_t>(line), length, wilds, hitSymbol, payout);
+}
+
+// A chain of length cells from the leftmost reel, when its payout is above 0.
+inline void RecordLineHit(const SlotSymbol* hitSymbol, std::int32_t length, std::int32_t wilds,
+                          const std::vector<std::int32_t>& line, std::size_t lineIndex,
+                          HitSink<KVSlotLinesHitResult>& hits) {
+    const auto payout = hitSymbol->GetPayoutForChainHitLength(length);
+    if (payout > 0) [[unlikely]]
+        AddLineHit(hitSymbol, length, wilds, payout, line, lineIndex, hits);
+}
 
 // One walk of a pay line's cells from the leftmost reel for the hit symbols of one match type:
 // leading wilds, then the first symbol of that type, then equal symbols and wilds.
 template <MT Variant>
 void WalkLine(const FlatScreen& flat, const std::size_t* cells, std::size_t count,
               const std::vector<std::int32_t>& line, std::size_t lineIndex, HitSink<KVSlotLinesHitResult>& hits) {
-    const SlotSymbol* hitSymbol = nullptr;
-    std::int32_t wilds = 0;
     std::size_t reel = 0;
-    for (; reel < count; ++reel) {
-        const std::uint8_t type = flat.Type(cells[reel]);
-        if (type == FlatScreen::kEmptyCell) break;
-        if (hitSymbol == nullptr) {
-            if (type == static_cast<std::uint8_t>(Variant))
-                hitSymbol = flat.Symbol(cells[reel]);
-            else if (FlatScreen::IsWild(type))
-                ++wilds;
-            else
-                break;
-        } else if (FlatScreen::IsWild(type)) {
+    // Leading wilds (a wild line starts its own chain).
+    while (reel < count && FlatScreen::IsWild(flat.Type(cells[reel])) &&
+           flat.Type(cells[reel]) != static_cast<std::uint8_t>(Variant))
+        ++reel;
+    if (reel == count || flat.Type(cells[reel]) != static_cast<std::uint8_t>(Variant)) return;
+    const SlotSymbol* hitSymbol = flat.Symbol(cells[reel]);
+    const std::uint32_t hitKey = flat.Key(cells[reel]);
+    auto wilds = static_cast<std::int32_t>(reel);
+    for (++reel; reel < count; ++reel) {
+        const std::size_t cell = cells[reel];
+        const std::uint8_t type = flat.Type(cell);
+        if (FlatScreen::IsWild(type)) {
             ++wilds;  // a wild line after the first counts as a wild even in its own chain
-        } else if (!hitSymbol->Equals(flat.Symbol(cells[reel]))) {
+        } else if (type == FlatScreen::kEmptyCell || flat.Key(cell) != hitKey) {
             break;
         }
     }
-    if (hitSymbol == nullptr) return;
-    const auto length = static_cast<std::int32_t>(reel);
-    const auto payout = hitSymbol->GetPayoutForChainHitLength(length);
-    if (payout <= 0) return;
-    auto& hit = hits.Next();
-    for (std::int32_t r = 0; r < length; ++r) hit.HitPositions.emplace_back(r, line[static_cast<std::size_t>(r)]);
-    hit.Set(static_cast<std::int32_t>(lineIndex), std::span<const std::int32_t>(line), length, wilds, hitSymbol, payout);
+    RecordLineHit(hitSymbol, static_cast<std::int32_t>(reel), wilds, line, lineIndex, hits);
 }
+
+}  // namespace
+
+namespace {
+
+// A screen every cell of which holds a numbered symbol that is not a wild, read into the matching
+// number of each cell (reel-major): on such a screen a pay line's chain is the run of its first
+// cell's number, when that cell holds a LINE symbol, and needs no wild rules.
+class QuickScreen {
+public:
+    // False for a screen the quick walk cannot take (an empty cell, a wild, a symbol no configuration
+    // numbered, a screen too large for the arrays).
+    bool Read(const SlotGrid& screen) {
+        if (screen.size() > kMaxReels) return false;
+        std::size_t cell = 0;
+        bool quick = true;
+        for (std::size_t reel = 0; reel < screen.size(); ++reel) {
+            const auto& column = screen[reel];
+            if (column.size() > kMaxCells - cell) return false;
+            _columns[reel] = column.data();
+            _rows[reel] = column.size();
+            _offsets[reel] = cell;
+            for (const auto& instance : column) {
+                const SlotSymbol* symbol = instance.Symbol();
+                if (symbol == nullptr) return false;
+                const std::uint32_t key = symbol->MatchKey();
+                quick &= (key != 0) & !symbol->IsWild();
+                _keys[cell++] = key;
+            }
+        }
+        return quick;
+    }
+    std::size_t Rows(std::size_t reel) const { return _rows[reel]; }
+    std::uint32_t Key(std::size_t reel, std::size_t row) const { return _keys[_offsets[reel] + row]; }
+    const SlotSymbol* Symbol(std::size_t reel, std::size_t row) const { return _columns[reel][row].Symbol(); }
+
+private:
+    static constexpr std::size_t kMaxReels = 16, kMaxCells = 64;
+    std::uint32_t _keys[kMaxCells];
+    const SlotSymbolInstance* _columns[kMaxReels];
+    std::size_t _rows[kMaxReels];
+    std::size_t _offsets[kMaxReels];
+};
 
 }  // namespace
 
 void NormalLineHitChecker::FindLineHits(const SlotGrid& screen, HitSink<KVSlotLinesHitResult>& hits) const {
     const auto& lines = RequireLines().Lines();
+    QuickScreen quick;
+    if (quick.Read(screen)) {
+        // Read once: recording a hit could, as far as the compiler knows, change the lists.
+        const std::vector<std::int32_t>* const begin = lines.data();
+        const std::size_t lineCount = lines.size(), reels = screen.size();
+        for (std::size_t lineIndex = 0; lineIndex < lineCount; ++lineIndex) {
+            const auto& line = begin[lineIndex];
+            const std::size_t count = line.size();
+            // The whole line must lie on the screen, even past the end of a chain.
+            if (count > reels) (void)screen.at(count - 1);
+            if (count == 0) continue;
+            const auto first = static_cast<std::size_t>(line[0]);
+            if (first >= quick.Rows(0)) (void)screen[0].at(first);
+            const std::uint32_t key = quick.Key(0, first);
+            std::int32_t length = 1;
+            bool chained = true;
+            for (std::size_t reel = 1; reel < count; ++reel) {
+                const auto row = static_cast<std::size_t>(line[reel]);
+                if (row >= quick.Rows(reel)) (void)screen[reel].at(row);
+                chained &= quick.Key(reel, row) == key;
+                length += chained;
+            }
+            const SlotSymbol* symbol = quick.Symbol(0, first);
+            if (symbol->matchType == MT::LINE) RecordLineHit(symbol, length, 0, line, lineIndex, hits);
+        }
+        return;
+    }
     const FlatScreen flat(screen);
+    constexpr std::size_t kShortLine = 16;
     for (std::size_t lineIndex = 0; lineIndex < lines.size(); ++lineIndex) {
         const auto& line = lines[lineIndex];
-        // The whole line must lie on the screen, even past the end of a chain.
-        if (line.size() > screen.size()) (void)screen.at(line.size() - 1);
+        const std::size_t count = line.size();
+        if (count > screen.size()) (void)screen.at(count - 1);
         // The line's cells, found once for both walks.
-        constexpr std::size_t kShortLine = 16;
         std::size_t inlineCells[kShortLine];
         std::size_t* cells = inlineCells;
-        if (line.size() > kShortLine) {
+        if (count > kShortLine) {
             thread_local std::vector<std::size_t> wideCells;
-            wideCells.resize(line.size());
+            wideCells.resize(count);
             cells = wideCells.data();
         }
-        for (std::size_t reel = 0; reel < line.size(); ++reel)
+        for (std::size_t reel = 0; reel < count; ++reel)
             cells[reel] = flat.Cell(screen, reel, static_cast<std::size_t>(line[reel]));
-        WalkLine<MT::LINE>(flat, cells, line.size(), line, lineIndex, hits);
+        WalkLine<MT::LINE>(flat, cells, count, line, lineIndex, hits);
         // Without a WILD_LINE symbol on the screen the second walk finds nothing.
-        if (flat.WildLines()) WalkLine<MT::WILD_LINE>(flat, cells, line.size(), line, lineIndex, hits);
+        if (flat.WildLines()) WalkLine<MT::WILD_LINE>(flat, cells, count, line, lineIndex, hits);
     }
 }
 

@@ -29,7 +29,10 @@ void BaseSlotConfig::Initialize() {
         return;
     }
     SymbolByName.clear();
-    for (const auto& symbol : symbols) SymbolByName[symbol->symbolName] = symbol.get();
+    for (const auto& symbol : symbols) {
+        SymbolByName[symbol->symbolName] = symbol.get();
+        symbol->NumberForMatching();
+    }
 }
 
 const SlotSymbol* BaseSlotConfig::GetSymbolByName(const std::string& name) const {

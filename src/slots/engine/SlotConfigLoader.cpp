@@ -143,6 +143,7 @@ std::shared_ptr<SlotSymbol> ReadSymbol(const Field& f) {
     symbol->overrideSymbolView = f.TextOr("overrideSymbolView", "");
     symbol->additionalImage = f.TextOr("additionalImage", "");
     symbol->payouts = f.TextOr("payouts", "0,0,0");
+    symbol->NumberForMatching();
     try {
         symbol->RegeneratePayoutList();
     } catch (const std::invalid_argument& error) {

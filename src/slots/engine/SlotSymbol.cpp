@@ -4,8 +4,10 @@
 #include <cctype>
 #include <charconv>
 #include <cstdio>
+#include <mutex>
 #include <random>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace game {
 namespace {
@@ -80,6 +82,17 @@ void SlotSymbol::RegeneratePayoutList() const {
         rest.remove_prefix(comma + 1);
     }
     _payoutsList = std::move(parsed);
+}
+
+void SlotSymbol::NumberForMatching() const {
+    // Numbers by matching name for the whole run; configurations are loaded on several threads at
+    // once (the simulator's workers), so the table is guarded.
+    static std::mutex guard;
+    static std::unordered_map<std::string, std::uint32_t> numbers;
+    const std::lock_guard lock(guard);
+    const auto [found, added] = numbers.try_emplace(std::string(MatchingName()), 0);
+    if (added) found->second = static_cast<std::uint32_t>(numbers.size());
+    _matchKey.value = found->second;
 }
 
 std::string_view SlotSymbol::AliasOrName() const {

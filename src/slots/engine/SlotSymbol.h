@@ -53,11 +53,22 @@ struct SlotSymbol {
         return AliasOrName();
     }
     bool IsWild() const { return matchType == KVMatchType::WILD || matchType == KVMatchType::WILD_LINE; }
+
+    // A number every symbol of the same matching name shares, in every configuration of the run, so
+    // the hit checkers compare numbers rather than names; 0 while the symbol is not numbered. The
+    // configuration numbers its symbols when it is loaded and when it is initialized: a symbol whose
+    // name or alias changes afterwards is numbered again by NumberForMatching (or the configuration's
+    // Initialize, which the name dictionary needs then too). A copy starts unnumbered, since it may be
+    // renamed.
+    std::uint32_t MatchKey() const { return _matchKey.value; }
+    void NumberForMatching() const;
+
     // Same matching name; false for none. A symbol always equals itself, which spares the name
-    // comparison on the hit checkers' most frequent case.
+    // comparison on the hit checkers' most frequent case; two numbered symbols compare numbers.
     bool Equals(const SlotSymbol* other) const {
         if (other == nullptr) return false;
         if (other == this) return true;
+        if ((_matchKey.value != 0) & (other->_matchKey.value != 0)) return _matchKey.value == other->_matchKey.value;
         // Different symbols mostly differ in length or first letter: that settles it without a memcmp,
         // in one test rather than one per property (the hit checkers meet every outcome of each).
         const std::string_view mine = MatchingName(), theirs = other->MatchingName();
@@ -67,8 +78,20 @@ struct SlotSymbol {
     }
 
 private:
+    // Not carried over by a copy or an assignment.
+    struct MatchKeySlot {
+        MatchKeySlot() = default;
+        MatchKeySlot(const MatchKeySlot&) {}
+        MatchKeySlot& operator=(const MatchKeySlot&) {
+            value = 0;
+            return *this;
+        }
+        std::uint32_t value = 0;
+    };
+
     std::string_view AliasOrName() const;
     mutable std::vector<std::int64_t> _payoutsList;
+    mutable MatchKeySlot _matchKey;
 };
 
 // One symbol drawn on the screen. Copies are the same instance: they share the serial, hence the id.

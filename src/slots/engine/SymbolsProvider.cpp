@@ -115,9 +115,59 @@ void RandomSymbolsProviderResultCalculator::DrawSymbolsInto(SlotGrid& grid, cons
                                                             bool distinctSymbolsOnReels,
                                                             bool uniformDistributionOfSymbolPositions) {
     grid.resize(reelsSizes.size());
+    if (symbolsToSkip.empty() && !distinctSymbolsOnReels && !uniformDistributionOfSymbolPositions) {
+        const PlainScreen& plain = PlainScreenFor(reelsSizes);
+        if (!plain.tables.empty()) {
+            // The same numbers in the same order as DrawReel's plain path, the serials taken at once.
+            std::uint64_t serial = SlotSymbolInstance::TakeSerials(plain.cells);
+            for (std::size_t reel = 0; reel < reelsSizes.size(); ++reel) {
+                const auto& byTarget = plain.tables[reel]->byTarget;
+                auto& drawn = grid[reel];
+                const auto rows = static_cast<std::size_t>(reelsSizes[reel]);
+                drawn.resize(rows);
+                std::int64_t targets[kPlainBatch];
+                _random->RangeInt64s(1, static_cast<std::int64_t>(byTarget.size()), targets, rows);
+                for (std::size_t row = 0; row < rows; ++row)
+                    drawn[row] = SlotSymbolInstance(*byTarget[static_cast<std::size_t>(targets[row])], serial++);
+            }
+            return;
+        }
+    }
     for (std::size_t reel = 0; reel < reelsSizes.size(); ++reel)
         DrawReel(grid[reel], reel, reelsSizes[reel], symbolsToSkip, distinctSymbolsOnReels,
                  uniformDistributionOfSymbolPositions);
+}
+
+const RandomSymbolsProviderResultCalculator::PlainScreen& RandomSymbolsProviderResultCalculator::PlainScreenFor(
+    const std::vector<std::int32_t>& reelsSizes) {
+    if (_plainScreen.resolved && _plainScreen.reelsSizes == reelsSizes) return _plainScreen;
+    _plainScreen.reelsSizes = reelsSizes;
+    _plainScreen.tables.clear();
+    _plainScreen.cells = 0;
+    _plainScreen.resolved = true;
+    const SymbolList none;
+    for (std::size_t reel = 0; reel < reelsSizes.size(); ++reel) {
+        const std::int32_t rows = reelsSizes[reel];
+        if (rows <= 0 || rows > kPlainBatch) {
+            _plainScreen.tables.clear();
+            break;
+        }
+        // Resolving may throw for a reel without symbols; the plan is then left empty.
+        const DrawTable* table = nullptr;
+        try {
+            table = &TableFor(static_cast<std::int32_t>(reel), rows, none);
+        } catch (const std::out_of_range&) {
+            _plainScreen.tables.clear();
+            break;
+        }
+        if (table->maxEntrySize > 1 || table->anyOneInstancePerReel || table->byTarget.empty()) {
+            _plainScreen.tables.clear();
+            break;
+        }
+        _plainScreen.tables.push_back(table);
+        _plainScreen.cells += static_cast<std::uint64_t>(rows);
+    }
+    return _plainScreen;
 }
 
 void RandomSymbolsProviderResultCalculator::DrawReel(std::vector<SlotSymbolInstance>& drawn, std::size_t reel,
@@ -131,10 +181,9 @@ void RandomSymbolsProviderResultCalculator::DrawReel(std::vector<SlotSymbolInsta
         if (whole.maxEntrySize <= 1 && !whole.anyOneInstancePerReel) {
             std::uint64_t serial = SlotSymbolInstance::TakeSerials(static_cast<std::uint64_t>(rows));
             drawn.resize(static_cast<std::size_t>(rows));
-            constexpr std::int32_t kBatch = 16;
-            if (!whole.byTarget.empty() && rows <= kBatch) {
+            if (!whole.byTarget.empty() && rows <= kPlainBatch) {
                 // The reel's targets in one go, then their symbols.
-                std::int64_t targets[kBatch];
+                std::int64_t targets[kPlainBatch];
                 _random->RangeInt64s(1, static_cast<std::int64_t>(whole.byTarget.size()), targets,
                                      static_cast<std::size_t>(rows));
                 for (std::size_t row = 0; row < drawn.size(); ++row)

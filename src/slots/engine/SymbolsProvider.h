@@ -109,6 +109,8 @@ private:
     // A cached table, and for a total weight up to kDirectLimit the symbol of every target 1..total
     // (index 0 unused): the same symbol the bisection finds, without its unpredictable branches.
     static constexpr std::int64_t kDirectLimit = 4096;
+    // The most rows of a reel whose targets are drawn in one go.
+    static constexpr std::int32_t kPlainBatch = 16;
     struct DrawTable {
         explicit DrawTable(Table weights_);
         Table weights;
@@ -141,6 +143,18 @@ private:
     void DrawReel(std::vector<SlotSymbolInstance>& drawn, std::size_t reel, std::int32_t rows,
                   const SymbolList& symbolsToSkip, bool distinctSymbolsOnReels,
                   bool uniformDistributionOfSymbolPositions);
+
+    // The screen's draw when no reel skips or spreads its symbols and every reel draws all its rows
+    // from its one table by target (the plain reel of DrawReel): those tables, resolved once for the
+    // reel sizes they were found for, so a screen is drawn without a lookup per reel.
+    struct PlainScreen {
+        std::vector<std::int32_t> reelsSizes;
+        std::vector<const DrawTable*> tables;  // by reel; empty when some reel is not plain
+        std::uint64_t cells = 0;
+        bool resolved = false;
+    };
+    const PlainScreen& PlainScreenFor(const std::vector<std::int32_t>& reelsSizes);
+    PlainScreen _plainScreen;
 
     // Owns every table, by (reel, size limit, skipped names joined with ';').
     std::map<PrefixSumDictKey, DrawTable, KeyLess> _weightPrefixSum;

@@ -112,6 +112,43 @@ TEST_F(Hits, PayLinesFollowTheirRowsAndReportLineAndPositions) {
     EXPECT_EQ(NormalLineHitChecker(*config, &lines).GetLinesHitResults(grid).size(), 0u);
 }
 
+// Symbols chain by matching name whether or not a configuration numbered them: a copy made by hand
+// (unnumbered) and an aliased symbol chain with the configured one, and a renamed symbol stops
+// chaining once it is numbered again.
+TEST_F(Hits, PayLinesMatchByMatchingNameWhateverTheSymbolsNumbers) {
+    lines.lines = {{0, 0, 0, 0, 0}};
+    const SlotSymbol& a = *config->GetSymbolByName("A");
+    SlotSymbol copy = a;  // unnumbered
+    ASSERT_NE(a.MatchKey(), 0u);
+    ASSERT_EQ(copy.MatchKey(), 0u);
+    auto aliased = MakeConfig({{"A2", "0,0,50,100,200", MT::LINE, PT::COINS, 1, "A"}});
+    const SlotSymbol& alias = *aliased->GetSymbolByName("A2");
+    EXPECT_EQ(alias.MatchKey(), a.MatchKey());
+    EXPECT_TRUE(copy.Equals(&a));
+
+    SlotSymbol other = a;
+    other.symbolName = "Z";
+    const auto chain = [&](std::vector<const SlotSymbol*> row) {
+        SlotGrid screen;
+        for (const auto* symbol : row) screen.push_back({SlotSymbolInstance(*symbol)});
+        const auto hits = NormalLineHitChecker(*config, &lines).GetLinesHitResults(screen);
+        return hits.empty() ? 0 : hits[0].Length();
+    };
+    EXPECT_EQ(chain({&a, &copy, &alias, &copy, &a}), 5);
+    EXPECT_EQ(chain({&copy, &copy, &a, &alias, &other}), 4);
+    EXPECT_EQ(chain({&alias, &a, &other, &a, &a}), 0);  // a chain of 2 pays nothing
+    // Numbered by its new name, the renamed symbol still differs from A.
+    other.NumberForMatching();
+    EXPECT_NE(other.MatchKey(), 0u);
+    EXPECT_NE(other.MatchKey(), a.MatchKey());
+    EXPECT_EQ(chain({&a, &a, &a, &other, &a}), 3);
+    // Renamed back and numbered again, it chains as an A.
+    other.symbolName = "A";
+    other.NumberForMatching();
+    EXPECT_EQ(other.MatchKey(), a.MatchKey());
+    EXPECT_EQ(chain({&a, &a, &a, &other, &a}), 5);
+}
+
 TEST_F(Hits, ScatterLinesCountEqualSymbolsAnywhereOnTheLineWithoutWilds) {
     lines.lines = {{0, 0, 0, 0, 0}};
     grid = Grid(*config, {"A", "B", "A", "W", "A"});

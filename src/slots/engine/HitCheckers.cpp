@@ -186,42 +186,43 @@ void WalkLine(const FlatScreen& flat, const std::size_t* cells, std::size_t coun
 namespace {
 
 // A screen every cell of which holds a numbered symbol that is not a wild, read into the matching
-// number of each cell (reel-major): on such a screen a pay line's chain is the run of its first
-// cell's number, when that cell holds a LINE symbol, and needs no wild rules.
+// number of each cell: on such a screen a pay line's chain is the run of its first cell's number,
+// when that cell holds a LINE symbol, and needs no wild rules.
 class QuickScreen {
 public:
+    static constexpr std::size_t kMaxReels = 16, kMaxRows = 8;
+
     // False for a screen the quick walk cannot take (an empty cell, a wild, a symbol no configuration
-    // numbered, a screen too large for the arrays).
+    // numbered, more reels or rows than the arrays hold).
     bool Read(const SlotGrid& screen) {
-        if (screen.size() > kMaxReels) return false;
-        std::size_t cell = 0;
-        bool quick = true;
-        for (std::size_t reel = 0; reel < screen.size(); ++reel) {
-            const auto& column = screen[reel];
-            if (column.size() > kMaxCells - cell) return false;
-            _columns[reel] = column.data();
-            _rows[reel] = column.size();
-            _offsets[reel] = cell;
-            for (const auto& instance : column) {
-                const SlotSymbol* symbol = instance.Symbol();
+        const std::size_t reels = screen.size();
+        if (reels > kMaxReels) return false;
+        std::uint32_t unfit = 0;
+        for (std::size_t reel = 0; reel < reels; ++reel) {
+            const SlotSymbolInstance* cells = screen[reel].data();
+            const std::size_t rows = screen[reel].size();
+            if (rows > kMaxRows) return false;
+            _columns[reel] = cells;
+            _rows[reel] = rows;
+            std::uint32_t* keys = _keys[reel];
+            for (std::size_t row = 0; row < rows; ++row) {
+                const SlotSymbol* symbol = cells[row].Symbol();
                 if (symbol == nullptr) return false;
-                const std::uint32_t key = symbol->MatchKey();
-                quick &= (key != 0) & !symbol->IsWild();
-                _keys[cell++] = key;
+                const std::uint32_t key = symbol->PlainLineKey();
+                keys[row] = key;
+                unfit |= key == 0;
             }
         }
-        return quick;
+        return unfit == 0;
     }
     std::size_t Rows(std::size_t reel) const { return _rows[reel]; }
-    std::uint32_t Key(std::size_t reel, std::size_t row) const { return _keys[_offsets[reel] + row]; }
+    std::uint32_t Key(std::size_t reel, std::size_t row) const { return _keys[reel][row]; }
     const SlotSymbol* Symbol(std::size_t reel, std::size_t row) const { return _columns[reel][row].Symbol(); }
 
 private:
-    static constexpr std::size_t kMaxReels = 16, kMaxCells = 64;
-    std::uint32_t _keys[kMaxCells];
+    std::uint32_t _keys[kMaxReels][kMaxRows];
     const SlotSymbolInstance* _columns[kMaxReels];
     std::size_t _rows[kMaxReels];
-    std::size_t _offsets[kMaxReels];
 };
 
 }  // namespace

@@ -93,6 +93,7 @@ void SlotSymbol::NumberForMatching() const {
     const auto [found, added] = numbers.try_emplace(std::string(MatchingName()), 0);
     if (added) found->second = static_cast<std::uint32_t>(numbers.size());
     _matchKey.value = found->second;
+    _matchKey.plainLine = IsWild() ? 0 : found->second;
 }
 
 std::string_view SlotSymbol::AliasOrName() const {

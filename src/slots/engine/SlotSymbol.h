@@ -57,10 +57,13 @@ struct SlotSymbol {
     // A number every symbol of the same matching name shares, in every configuration of the run, so
     // the hit checkers compare numbers rather than names; 0 while the symbol is not numbered. The
     // configuration numbers its symbols when it is loaded and when it is initialized: a symbol whose
-    // name or alias changes afterwards is numbered again by NumberForMatching (or the configuration's
+    // name, alias or match type changes afterwards is numbered again by NumberForMatching (or the configuration's
     // Initialize, which the name dictionary needs then too). A copy starts unnumbered, since it may be
     // renamed.
     std::uint32_t MatchKey() const { return _matchKey.value; }
+    // The number for a pay-line walk without wild rules: MatchKey, or 0 for a wild (and for an
+    // unnumbered symbol). Numbered with MatchKey, so a changed match type is numbered again as well.
+    std::uint32_t PlainLineKey() const { return _matchKey.plainLine; }
     void NumberForMatching() const;
 
     // Same matching name; false for none. A symbol always equals itself, which spares the name
@@ -83,10 +86,11 @@ private:
         MatchKeySlot() = default;
         MatchKeySlot(const MatchKeySlot&) {}
         MatchKeySlot& operator=(const MatchKeySlot&) {
-            value = 0;
+            value = plainLine = 0;
             return *this;
         }
         std::uint32_t value = 0;
+        std::uint32_t plainLine = 0;
     };
 
     std::string_view AliasOrName() const;

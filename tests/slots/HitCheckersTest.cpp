@@ -149,6 +149,23 @@ TEST_F(Hits, PayLinesMatchByMatchingNameWhateverTheSymbolsNumbers) {
     EXPECT_EQ(chain({&a, &a, &a, &other, &a}), 5);
 }
 
+// On a screen without wilds a scatter starts no chain, and a chain shorter than the first paying
+// length pays nothing, also after the payouts are parsed anew with a shorter one.
+TEST_F(Hits, PayLinesWithoutWildsFollowTheParsedPayouts) {
+    EXPECT_TRUE(Normal({"S", "A", "A", "A", "A"}, {0, 0, 0, 0, 0}).empty());
+    EXPECT_TRUE(Normal({"C", "C", "A", "A", "A"}, {0, 0, 0, 0, 0}).empty());
+    SlotSymbol& c = *config->symbols[2];  // C
+    c.payouts = "0,7,10";
+    c.RegeneratePayoutList();
+    const auto hits = Normal({"C", "C", "A", "A", "A"}, {0, 0, 0, 0, 0});
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].Length(), 2);
+    EXPECT_EQ(hits[0].PayoutValue, 7);
+    c.payouts = "0,x";
+    EXPECT_THROW(c.RegeneratePayoutList(), std::invalid_argument);
+    EXPECT_THROW(Normal({"C", "C", "A", "A", "A"}, {0, 0, 0, 0, 0}), std::invalid_argument);
+}
+
 TEST_F(Hits, ScatterLinesCountEqualSymbolsAnywhereOnTheLineWithoutWilds) {
     lines.lines = {{0, 0, 0, 0, 0}};
     grid = Grid(*config, {"A", "B", "A", "W", "A"});

@@ -251,8 +251,9 @@ void NormalLineHitChecker::FindLineHits(const SlotGrid& screen, HitSink<KVSlotLi
                 chained &= quick.Key(reel, row) == key;
                 length += chained;
             }
+            // Shorter chains pay nothing, and a symbol other than a LINE symbol starts none.
             const SlotSymbol* symbol = quick.Symbol(0, first);
-            if (symbol->matchType == MT::LINE) RecordLineHit(symbol, length, 0, line, lineIndex, hits);
+            if (length >= symbol->PlainLineStart()) RecordLineHit(symbol, length, 0, line, lineIndex, hits);
         }
         return;
     }

@@ -65,6 +65,7 @@ const std::vector<std::int64_t>& SlotSymbol::Payouts() const {
 
 void SlotSymbol::RegeneratePayoutList() const {
     _payoutsList.clear();
+    UpdatePlainLineStart();  // while the parse has not succeeded, every chain looks its payout up
     if (IsBlank(payouts)) return;
     std::vector<std::int64_t> parsed;
     std::string_view rest = payouts;
@@ -82,6 +83,7 @@ void SlotSymbol::RegeneratePayoutList() const {
         rest.remove_prefix(comma + 1);
     }
     _payoutsList = std::move(parsed);
+    UpdatePlainLineStart();
 }
 
 void SlotSymbol::NumberForMatching() const {
@@ -94,6 +96,20 @@ void SlotSymbol::NumberForMatching() const {
     if (added) found->second = static_cast<std::uint32_t>(numbers.size());
     _matchKey.value = found->second;
     _matchKey.plainLine = IsWild() ? 0 : found->second;
+    UpdatePlainLineStart();
+}
+
+void SlotSymbol::UpdatePlainLineStart() const {
+    std::int32_t start = kNoChain;
+    if (matchType == KVMatchType::LINE) {
+        if (_payoutsList.empty()) {
+            start = 1;  // not parsed yet (or nothing to parse): every chain looks its payout up
+        } else {
+            for (std::size_t i = 0; i < _payoutsList.size() && start == kNoChain; ++i)
+                if (_payoutsList[i] > 0) start = static_cast<std::int32_t>(i) + 1;
+        }
+    }
+    _matchKey.plainStart = start;
 }
 
 std::string_view SlotSymbol::AliasOrName() const {

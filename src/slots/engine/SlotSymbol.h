@@ -64,6 +64,11 @@ struct SlotSymbol {
     // The number for a pay-line walk without wild rules: MatchKey, or 0 for a wild (and for an
     // unnumbered symbol). Numbered with MatchKey, so a changed match type is numbered again as well.
     std::uint32_t PlainLineKey() const { return _matchKey.plainLine; }
+    // The shortest chain of this symbol that can pay on such a walk: the first length with a payout
+    // above 0 once the payouts are parsed (1 before), kNoChain when none pays or the symbol starts no
+    // chain (it is not a LINE symbol). Kept with the number and with the parsed payouts.
+    static constexpr std::int32_t kNoChain = 1 << 30;
+    std::int32_t PlainLineStart() const { return _matchKey.plainStart; }
     void NumberForMatching() const;
 
     // Same matching name; false for none. A symbol always equals itself, which spares the name
@@ -87,13 +92,16 @@ private:
         MatchKeySlot(const MatchKeySlot&) {}
         MatchKeySlot& operator=(const MatchKeySlot&) {
             value = plainLine = 0;
+            plainStart = 1;
             return *this;
         }
         std::uint32_t value = 0;
         std::uint32_t plainLine = 0;
+        std::int32_t plainStart = 1;
     };
 
     std::string_view AliasOrName() const;
+    void UpdatePlainLineStart() const;
     mutable std::vector<std::int64_t> _payoutsList;
     mutable MatchKeySlot _matchKey;
 };

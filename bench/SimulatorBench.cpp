@@ -45,7 +45,8 @@ void RunSimulator(benchmark::State& state, const std::string& machine, std::int6
 void BM_SimulatorRun(benchmark::State& state) { RunSimulator(state, "test_machine", 200'000); }
 // slot-sim on Classic, for its speed against the reference kernel of SpinPathBench and its parallel
 // efficiency (spins per second at 8 workers ÷ 8 × at 1).
-void BM_SlotSimClassic(benchmark::State& state) { RunSimulator(state, "classic", 2'000'000); }
+// Each worker plays 2 M spins, so that the start of the workers weighs the same at every count.
+void BM_SlotSimClassic(benchmark::State& state) { RunSimulator(state, "classic", 2'000'000 * state.range(0)); }
 BENCHMARK(BM_SlotSimClassic)->ArgName("workers")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SimulatorRun)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SimulatorRun)

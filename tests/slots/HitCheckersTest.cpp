@@ -267,4 +267,13 @@ TEST_F(Hits, ScattersCountAnywhereAndAliasedScattersEachHit) {
 
     grid = Grid(*twin, {"SAA", "AAA", "AAA", "AAA", "AAS"});
     EXPECT_TRUE(NormalLineHitChecker(*twin, &lines).GetScatterHitResults(grid).empty());
+
+    // A scatter added to the list after the configuration was initialized is still searched.
+    auto late = std::make_shared<SlotSymbol>("U", "0,1", "");
+    late->matchType = MT::SCATTER;
+    twin->symbols.push_back(late);
+    grid[2][1] = SlotSymbolInstance(*late);
+    const auto withLate = NormalLineHitChecker(*twin, &lines).GetScatterHitResults(grid);
+    ASSERT_EQ(withLate.size(), 1u);
+    EXPECT_EQ(withLate[0].Symbol, late.get());
 }

@@ -28,16 +28,25 @@ std::vector<KVSlotScatterHitResult> KVSlotLineHitChecker::GetScatterHitResults(c
     return hits;
 }
 
+namespace {
+void FindScatterHitsOf(const SlotSymbol* scatter, const SlotGrid& screen, HitSink<KVSlotScatterHitResult>& hits) {
+    auto& hit = hits.Next();
+    hit.Symbol = scatter;
+    for (const auto& reel : screen)
+        for (const auto& instance : reel)
+            if (scatter->Equals(instance.Symbol())) hit.HitSymbols.push_back(instance);
+    if (scatter->GetPayoutForChainHitLength(static_cast<std::int32_t>(hit.HitSymbols.size())) <= 0) hits.DropLast();
+}
+}  // namespace
+
 void KVSlotLineHitChecker::FindScatterHits(const SlotGrid& screen, HitSink<KVSlotScatterHitResult>& hits) const {
-    for (const auto& scatter : config->Symbols()) {
-        if (scatter->matchType != MT::SCATTER) continue;
-        auto& hit = hits.Next();
-        hit.Symbol = scatter.get();
-        for (const auto& reel : screen)
-            for (const auto& instance : reel)
-                if (scatter->Equals(instance.Symbol())) hit.HitSymbols.push_back(instance);
-        if (scatter->GetPayoutForChainHitLength(static_cast<std::int32_t>(hit.HitSymbols.size())) <= 0) hits.DropLast();
+    // The configuration's own list when it has one, so a machine without scatters looks at no symbol.
+    if (const auto* scatters = config->ScatterSymbols()) {
+        for (const SlotSymbol* scatter : *scatters) FindScatterHitsOf(scatter, screen, hits);
+        return;
     }
+    for (const auto& scatter : config->Symbols())
+        if (scatter->matchType == MT::SCATTER) FindScatterHitsOf(scatter.get(), screen, hits);
 }
 
 namespace {

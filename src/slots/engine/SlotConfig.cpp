@@ -29,10 +29,15 @@ void BaseSlotConfig::Initialize() {
         return;
     }
     SymbolByName.clear();
+    _scatters.clear();
     for (const auto& symbol : symbols) {
         SymbolByName[symbol->symbolName] = symbol.get();
         symbol->NumberForMatching();
+        if (symbol->matchType == SlotSymbol::KVMatchType::SCATTER) _scatters.push_back(symbol.get());
     }
+    _scattersOf = symbols.data();
+    _scattersCount = symbols.size();
+    _scattersKnown = true;
 }
 
 const SlotSymbol* BaseSlotConfig::GetSymbolByName(const std::string& name) const {

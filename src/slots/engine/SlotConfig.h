@@ -83,8 +83,16 @@ public:
     }
     const std::unordered_map<std::string, const SlotSymbol*>& SymbolsByName() const { return SymbolByName; }
 
-    // Builds the name dictionary; without symbols it logs the error and leaves it empty.
+    // Builds the name dictionary and the scatter list and numbers the symbols for matching; without
+    // symbols it logs the error and leaves them empty. Symbols renamed or given another match type
+    // afterwards need Initialize again.
     virtual void Initialize();
+    // The SCATTER symbols in list order as Initialize found them; null before Initialize and once
+    // the symbol list has been changed since (the hit checkers then look through the list).
+    const std::vector<const SlotSymbol*>* ScatterSymbols() const {
+        if (!_scattersKnown || _scattersOf != symbols.data() || _scattersCount != symbols.size()) return nullptr;
+        return &_scatters;
+    }
     const SlotSymbol* GetSymbolByName(const std::string& name) const;
     std::int32_t GetMaxSymbolSize() const;
     std::int32_t GetMaxSumOfSymbolsOnScreen() const;
@@ -98,6 +106,10 @@ public:
 
 private:
     std::unordered_map<std::string, const SlotSymbol*> SymbolByName;
+    std::vector<const SlotSymbol*> _scatters;
+    const std::shared_ptr<SlotSymbol>* _scattersOf = nullptr;
+    std::size_t _scattersCount = 0;
+    bool _scattersKnown = false;
 };
 
 struct BonusGamePurchase {

@@ -269,7 +269,7 @@ TEST_F(Hits, ScattersCountAnywhereAndAliasedScattersEachHit) {
     EXPECT_TRUE(NormalLineHitChecker(*twin, &lines).GetScatterHitResults(grid).empty());
 
     // A scatter added to the list after the configuration was initialized is still searched.
-    auto late = std::make_shared<SlotSymbol>("U", "0,1", "");
+    auto late = std::make_shared<SlotSymbol>("U", "5", "");
     late->matchType = MT::SCATTER;
     twin->symbols.push_back(late);
     grid[2][1] = SlotSymbolInstance(*late);

@@ -28,6 +28,14 @@ protected:
         }
         return provider;
     }
+    static std::string Names(const SlotGrid& grid) {
+        std::string text;
+        for (const auto& reel : grid) {
+            if (!text.empty()) text += '|';
+            for (const auto& instance : reel) text += instance.Symbol()->symbolName;
+        }
+        return text;
+    }
     static std::string Names(const std::vector<KVSlotDrawnReel>& reels) {
         std::string text;
         for (const auto& reel : reels) {
@@ -179,4 +187,52 @@ TEST_F(Draw, ValidateConfigurationFitsTheEntriesToTheMachine) {
     provider.symbolDrawWeights.push_back(SymbolDrawWeights("Gone", 3, true));
     provider.symbolDrawWeights.back().WeightPerReel = {9, 9, 9};
     EXPECT_THROW(provider.GetRandomSymbolForReel(0, 1), std::out_of_range);
+}
+
+// The screen drawn in one go (no skip list, single-row symbols) is resolved for the reel sizes it met:
+// it must follow the machine's sizes when they are edited in place, and fit a grid of any shape.
+TEST_F(Draw, PlainScreenFollowsEditedReelSizesAndFitsTheGrid) {
+    auto config = MakeConfig({{"A"}, {"B"}}, {2, 2});
+    auto provider = Provider(*config, {{"A", {1, 1}}, {"B", {1, 1}}});
+    SlotGrid grid(4, std::vector<SlotSymbolInstance>(5));
+    script->QueueInts({1, 2, 2, 1});
+    provider.DrawSymbolsInto(grid);
+    EXPECT_EQ(Names(grid), "AB|BA");
+
+    struct Case {
+        std::vector<std::int32_t> sizes;
+        std::vector<std::int64_t> targets;
+        const char* drawn;
+    };
+    const Case cases[] = {
+        {{3, 1}, {2, 2, 2, 1}, "BBB|A"},
+        {{3, 2}, {1, 1, 2, 2, 1}, "AAB|BA"},
+        {{1}, {2}, "B"},
+        {{2, 2}, {2, 1, 1, 1}, "BA|AA"},
+    };
+    for (const auto& c : cases) {
+        config->reelsSizes = c.sizes;  // the vector the provider reads, edited in place
+        for (const std::int64_t target : c.targets) script->QueueInt(target);
+        provider.DrawSymbolsInto(grid);
+        EXPECT_EQ(Names(grid), c.drawn);
+        EXPECT_EQ(script->Remaining(), 0u);
+    }
+}
+
+// With the seeded generator the screen drawn in one go takes the very numbers and symbols of the
+// reel-by-reel draw, reels of three rows and of other heights alike, and leaves the generator where
+// that draw would.
+TEST_F(Draw, SeededPlainScreenMatchesTheReelByReelDraw) {
+    auto config = MakeConfig({{"A"}, {"B"}, {"C"}}, {3, 1, 5, 3});
+    auto plain = Provider(*config, {{"A", {1, 7, 1, 3000}}, {"B", {2, 1, 1, 1000}}, {"C", {3, 0, 1, 96}}});
+    platform::Random other(std::make_shared<platform::SeededRandomSource>(3));
+    RandomSymbolsProvider byReel(config.get(), other);
+    byReel.symbolDrawWeights = plain.symbolDrawWeights;
+    random.SetSource(std::make_shared<platform::SeededRandomSource>(3));
+    SlotGrid grid;
+    for (int spin = 0; spin < 200; ++spin) {
+        plain.DrawSymbolsInto(grid);
+        ASSERT_EQ(Names(grid), Names(byReel.DrawSymbols())) << spin;
+    }
+    EXPECT_EQ(random.RangeInt64(0, 1LL << 40), other.RangeInt64(0, 1LL << 40));
 }

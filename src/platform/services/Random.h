@@ -53,16 +53,22 @@ public:
     float NextFloat(float min, float max) override { return Float(min, max); }
     double NextDouble() override { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
 
+    // The (2^64 mod bound) low words that Lemire's method rejects for a bound >= 1: a caller that
+    // draws from one bound many times works it out once (a division) and passes it to Run::Below.
+    static constexpr std::uint64_t RejectionThreshold(std::uint64_t bound) { return (0 - bound) % bound; }
+
     // The same draws, callable without the virtual call.
     std::int64_t Int(std::int64_t min, std::int64_t maxExclusive) {
         const auto span = static_cast<std::uint64_t>(maxExclusive) - static_cast<std::uint64_t>(min);
         return static_cast<std::int64_t>(static_cast<std::uint64_t>(min) + Below(span));
     }
-    float Float(float min, float max) {
+    float Float(float min, float max) { return std::lerp(min, max, Unit()); }
+    // Float(0, 1) without the lerp: lerp(0, 1, t) is t exactly for every t in [0, 1].
+    float Unit() {
         // 2^24 + 1 equally likely steps, so both 0 and 1 are reachable exactly.
         constexpr std::uint64_t kSteps = std::uint64_t{1} << 24;
-        const float t = static_cast<float>(Below(kSteps + 1)) / static_cast<float>(kSteps);
-        return std::lerp(min, max, t);
+        constexpr std::uint64_t kThreshold = RejectionThreshold(kSteps + 1);
+        return static_cast<float>(Below(state_, kSteps + 1, kThreshold)) * (1.0f / static_cast<float>(kSteps));
     }
 
     // count integers of Int(min, maxExclusive) into out: the numbers count calls of Int would give,
@@ -77,6 +83,32 @@ public:
 
     // The generator's next 64 bits.
     std::uint64_t Next() { return Step(state_); }
+
+    // Draws with the state copied into locals, so that a loop of draws (a slot screen's cells) keeps
+    // it in registers rather than storing it after every number; the state goes back to the source
+    // when the run ends. The same numbers in the same order as the source's own draws; the source
+    // must not be drawn from directly while a run of it is open.
+    class Run {
+    public:
+        explicit Run(SeededRandomSource& source)
+            : source_(source), state_{source.state_[0], source.state_[1], source.state_[2], source.state_[3]} {}
+        ~Run() {
+            for (int i = 0; i < 4; ++i) source_.state_[i] = state_[i];
+        }
+        Run(const Run&) = delete;
+        Run& operator=(const Run&) = delete;
+
+        // Uniform in [0, bound), bound >= 1: Int(0, bound).
+        std::uint64_t Below(std::uint64_t bound) { return SeededRandomSource::Below(state_, bound); }
+        // The same with the bound's RejectionThreshold worked out beforehand.
+        std::uint64_t Below(std::uint64_t bound, std::uint64_t threshold) {
+            return SeededRandomSource::Below(state_, bound, threshold);
+        }
+
+    private:
+        SeededRandomSource& source_;
+        std::uint64_t state_[4];
+    };
 
 private:
     __extension__ typedef unsigned __int128 Wide;
@@ -103,6 +135,16 @@ private:
                 product = static_cast<Wide>(Step(state)) * bound;
                 low = static_cast<std::uint64_t>(product);
             }
+        }
+        return static_cast<std::uint64_t>(product >> 64);
+    }
+    // The same given RejectionThreshold(bound): a low word below it is below the bound too, so this
+    // rejects exactly the draws the test above rejects.
+    static std::uint64_t Below(std::uint64_t (&state)[4], std::uint64_t bound, std::uint64_t threshold) {
+        Wide product = static_cast<Wide>(Step(state)) * bound;
+        if (static_cast<std::uint64_t>(product) < threshold) [[unlikely]] {
+            do product = static_cast<Wide>(Step(state)) * bound;
+            while (static_cast<std::uint64_t>(product) < threshold);
         }
         return static_cast<std::uint64_t>(product >> 64);
     }
@@ -168,7 +210,11 @@ public:
         return seeded_ ? seeded_->Float(min, max) : source_->NextFloat(min, max);
     }
     // Uniform in [0, 1], both included.
-    float value() { return seeded_ ? seeded_->Float(0.0f, 1.0f) : source_->NextFloat(0.0f, 1.0f); }
+    float value() { return seeded_ ? seeded_->Unit() : source_->NextFloat(0.0f, 1.0f); }
+
+    // The source when it is the seeded one (its draws can then run inline, see SeededRandomSource::Run),
+    // else null.
+    SeededRandomSource* Seeded() const { return seeded_; }
 
     void SetSource(std::shared_ptr<IRandomSource> source);
 

@@ -35,20 +35,8 @@ std::uint64_t RunPrefix() {
 
 std::atomic<std::uint64_t> nextSerial{1};
 
-// Each thread takes serials from the shared counter in blocks, so that threads drawing at the same
-// time (the simulator's workers) do not all contend for one counter; serials stay unique.
+// The serials a thread takes from the shared counter at a time.
 constexpr std::uint64_t kSerialBlock = 4096;
-
-thread_local std::uint64_t nextInBlock = 0;
-thread_local std::uint64_t blockEnd = 0;
-
-std::uint64_t TakeSerial() {
-    if (nextInBlock == blockEnd) {
-        nextInBlock = nextSerial.fetch_add(kSerialBlock, std::memory_order_relaxed);
-        blockEnd = nextInBlock + kSerialBlock;
-    }
-    return nextInBlock++;
-}
 
 }  // namespace
 
@@ -118,18 +106,17 @@ std::string_view SlotSymbol::AliasOrName() const {
 }
 
 SlotSymbolInstance::SlotSymbolInstance(const SlotSymbol& symbol)
-    : _symbol(&symbol), _serial(TakeSerial()) {}
+    : _symbol(&symbol), _serial(TakeSerials(1)) {}
 
-std::uint64_t SlotSymbolInstance::TakeSerials(std::uint64_t count) {
+std::uint64_t SlotSymbolInstance::TakeSerialsFromNewBlock(std::uint64_t count) {
     if (count == 0) return 0;
-    if (blockEnd - nextInBlock < count) {
-        // A new block, large enough for the run (what was left of the old one is never handed out).
-        const std::uint64_t size = count > kSerialBlock ? count : kSerialBlock;
-        nextInBlock = nextSerial.fetch_add(size, std::memory_order_relaxed);
-        blockEnd = nextInBlock + size;
-    }
-    const std::uint64_t first = nextInBlock;
-    nextInBlock += count;
+    // A new block, large enough for the run (what was left of the old one is never handed out).
+    SerialBlock& block = serialBlock;
+    const std::uint64_t size = count > kSerialBlock ? count : kSerialBlock;
+    block.next = nextSerial.fetch_add(size, std::memory_order_relaxed);
+    block.end = block.next + size;
+    const std::uint64_t first = block.next;
+    block.next += count;
     return first;
 }
 

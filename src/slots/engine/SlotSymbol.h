@@ -114,8 +114,17 @@ public:
     explicit SlotSymbolInstance(const SlotSymbol& symbol);
     // An instance with a serial from TakeSerials: a draw of many symbols takes their serials at once.
     SlotSymbolInstance(const SlotSymbol& symbol, std::uint64_t serial) : _symbol(&symbol), _serial(serial) {}
-    // The first of count consecutive serials no other instance has or will get.
-    static std::uint64_t TakeSerials(std::uint64_t count);
+    // The first of count consecutive serials no other instance has or will get (0 for none). Inline
+    // while the thread's block of serials holds count more, as it does for all but one draw in 4096.
+    static std::uint64_t TakeSerials(std::uint64_t count) {
+        // count - 1 wraps for 0, which the slow path answers.
+        const std::uint64_t first = serialBlock.next;
+        if (count - 1 < serialBlock.end - first) [[likely]] {
+            serialBlock.next = first + count;
+            return first;
+        }
+        return TakeSerialsFromNewBlock(count);
+    }
 
     const SlotSymbol* Symbol() const { return _symbol; }
     // Turns this instance into another symbol; it keeps its id (a feature that changes drawn symbols).
@@ -126,6 +135,15 @@ public:
     std::uint64_t Serial() const { return _serial; }
 
 private:
+    // Each thread takes serials from the shared counter in blocks, so that threads drawing at the
+    // same time (the simulator's workers) do not all contend for one counter; serials stay unique.
+    struct SerialBlock {
+        std::uint64_t next;
+        std::uint64_t end;
+    };
+    static inline thread_local SerialBlock serialBlock{0, 0};
+    static std::uint64_t TakeSerialsFromNewBlock(std::uint64_t count);
+
     const SlotSymbol* _symbol = nullptr;
     std::uint64_t _serial = 0;
 };

@@ -1,6 +1,7 @@
 #include "slots/engine/SymbolsProvider.h"
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 namespace game {
@@ -110,46 +111,86 @@ void RandomSymbolsProviderResultCalculator::DrawSymbolsInto(std::vector<KVSlotDr
                  uniformDistributionOfSymbolPositions);
 }
 
-void RandomSymbolsProviderResultCalculator::DrawSymbolsInto(SlotGrid& grid, const std::vector<std::int32_t>& reelsSizes,
-                                                            const SymbolList& symbolsToSkip,
-                                                            bool distinctSymbolsOnReels,
-                                                            bool uniformDistributionOfSymbolPositions) {
-    grid.resize(reelsSizes.size());
+void RandomSymbolsProviderResultCalculator::DrawScreen(SlotGrid& grid, const std::vector<std::int32_t>& reelsSizes,
+                                                       const SymbolList& symbolsToSkip, bool distinctSymbolsOnReels,
+                                                       bool uniformDistributionOfSymbolPositions) {
     if (symbolsToSkip.empty() && !distinctSymbolsOnReels && !uniformDistributionOfSymbolPositions) {
-        const PlainScreen& plain = PlainScreenFor(reelsSizes);
-        if (!plain.tables.empty()) {
-            // The same numbers in the same order as DrawReel's plain path, the serials taken at once.
-            std::uint64_t serial = SlotSymbolInstance::TakeSerials(plain.cells);
-            for (std::size_t reel = 0; reel < reelsSizes.size(); ++reel) {
-                const auto& byTarget = plain.tables[reel]->byTarget;
-                auto& drawn = grid[reel];
-                const auto rows = static_cast<std::size_t>(reelsSizes[reel]);
-                drawn.resize(rows);
-                std::int64_t targets[kPlainBatch];
-                _random->RangeInt64s(1, static_cast<std::int64_t>(byTarget.size()), targets, rows);
-                for (std::size_t row = 0; row < rows; ++row)
-                    drawn[row] = SlotSymbolInstance(*byTarget[static_cast<std::size_t>(targets[row])], serial++);
-            }
-            return;
-        }
+        if (!_plainScreen.resolved || !_plainScreen.SameSizes(reelsSizes)) ResolvePlainScreen(reelsSizes);
+        if (!_plainScreen.reels.empty()) return DrawPlainScreen(grid, reelsSizes);
     }
+    grid.resize(reelsSizes.size());
     for (std::size_t reel = 0; reel < reelsSizes.size(); ++reel)
         DrawReel(grid[reel], reel, reelsSizes[reel], symbolsToSkip, distinctSymbolsOnReels,
                  uniformDistributionOfSymbolPositions);
 }
 
-const RandomSymbolsProviderResultCalculator::PlainScreen& RandomSymbolsProviderResultCalculator::PlainScreenFor(
-    const std::vector<std::int32_t>& reelsSizes) {
-    if (_plainScreen.resolved && _plainScreen.reelsSizes == reelsSizes) return _plainScreen;
-    _plainScreen.reelsSizes = reelsSizes;
-    _plainScreen.tables.clear();
+void RandomSymbolsProviderResultCalculator::DrawPlainScreen(SlotGrid& grid, const std::vector<std::int32_t>& reelsSizes) {
+    if (!_plainScreen.SameSizes(reelsSizes)) [[unlikely]]
+        return DrawScreen(grid, reelsSizes, {}, false, false);
+    const PlainReel* plain = _plainScreen.reels.data();
+    const PlainReel* const plainEnd = plain + _plainScreen.reels.size();
+    // Compared as pointers: the sizes would take a division by the size of a reel's list.
+    if (grid.data() + _plainScreen.reels.size() != std::to_address(grid.end())) grid.resize(_plainScreen.reels.size());
+    std::vector<SlotSymbolInstance>* list = grid.data();
+    // The same numbers in the same order as DrawReel's plain path, the serials taken at once.
+    std::uint64_t serial = SlotSymbolInstance::TakeSerials(_plainScreen.cells);
+    platform::SeededRandomSource* const seeded = _random->Seeded();
+    if (seeded == nullptr) {
+        for (; plain != plainEnd; ++plain, ++list) {
+            list->resize(plain->rows);
+            std::int64_t targets[kPlainBatch];
+            _random->RangeInt64s(1, static_cast<std::int64_t>(plain->total) + 1, targets, plain->rows);
+            for (std::size_t row = 0; row < plain->rows; ++row)
+                (*list)[row] = SlotSymbolInstance(*plain->symbolOfDraw[targets[row] - 1], serial++);
+        }
+        return;
+    }
+    while (true) {
+        {
+            // The generator's state stays in registers from the first cell to the last.
+            platform::SeededRandomSource::Run run(*seeded);
+            for (; plain != plainEnd; ++plain, ++list) {
+                // Read into locals: the stores of the instances could otherwise alias the plan, which
+                // the compiler would then read again for every cell.
+                const SlotSymbol* const* const symbolOfDraw = plain->symbolOfDraw;
+                const std::uint64_t total = plain->total, threshold = plain->threshold;
+                SlotSymbolInstance* out = list->data();
+                SlotSymbolInstance* const end = out + plain->rows;
+                if (end != std::to_address(list->end())) [[unlikely]]
+                    break;
+                if (end == out + 3) {
+                    // Three rows, the most common reel, unrolled.
+                    out[0] = SlotSymbolInstance(*symbolOfDraw[run.Below(total, threshold)], serial);
+                    out[1] = SlotSymbolInstance(*symbolOfDraw[run.Below(total, threshold)], serial + 1);
+                    out[2] = SlotSymbolInstance(*symbolOfDraw[run.Below(total, threshold)], serial + 2);
+                    serial += 3;
+                    continue;
+                }
+                // rows >= 1 in a plan.
+                do *out = SlotSymbolInstance(*symbolOfDraw[run.Below(total, threshold)], serial++);
+                while (++out != end);
+            }
+        }
+        if (plain == plainEnd) return;
+        // A reel of another height (a grid drawn last by another machine, or fresh) is fitted outside
+        // the run, so that no call is made while the state is held.
+        list->resize(plain->rows);
+    }
+}
+
+void RandomSymbolsProviderResultCalculator::ResolvePlainScreen(const std::vector<std::int32_t>& reelsSizes) {
+    // Built aside and put in place once complete, so that a failure part way (an allocation) leaves
+    // no half plan: a plan with reels is always a resolved one.
+    _plainScreen.resolved = false;
+    _plainScreen.reels.clear();
     _plainScreen.cells = 0;
-    _plainScreen.resolved = true;
+    std::vector<PlainReel> plan;
+    std::uint64_t cells = 0;
     const SymbolList none;
     for (std::size_t reel = 0; reel < reelsSizes.size(); ++reel) {
         const std::int32_t rows = reelsSizes[reel];
         if (rows <= 0 || rows > kPlainBatch) {
-            _plainScreen.tables.clear();
+            plan.clear();
             break;
         }
         // Resolving may throw for a reel without symbols; the plan is then left empty.
@@ -157,17 +198,23 @@ const RandomSymbolsProviderResultCalculator::PlainScreen& RandomSymbolsProviderR
         try {
             table = &TableFor(static_cast<std::int32_t>(reel), rows, none);
         } catch (const std::out_of_range&) {
-            _plainScreen.tables.clear();
+            plan.clear();
             break;
         }
         if (table->maxEntrySize > 1 || table->anyOneInstancePerReel || table->byTarget.empty()) {
-            _plainScreen.tables.clear();
+            plan.clear();
             break;
         }
-        _plainScreen.tables.push_back(table);
-        _plainScreen.cells += static_cast<std::uint64_t>(rows);
+        // byTarget holds a symbol for every target 1..total behind its unused slot 0 (total >= 1).
+        const std::uint64_t total = table->byTarget.size() - 1;
+        plan.push_back({table->byTarget.data() + 1, total, platform::SeededRandomSource::RejectionThreshold(total),
+                        static_cast<std::size_t>(rows)});
+        cells += static_cast<std::uint64_t>(rows);
     }
-    return _plainScreen;
+    _plainScreen.reelsSizes = reelsSizes;
+    _plainScreen.reels = std::move(plan);
+    _plainScreen.cells = _plainScreen.reels.empty() ? 0 : cells;
+    _plainScreen.resolved = true;
 }
 
 void RandomSymbolsProviderResultCalculator::DrawReel(std::vector<SlotSymbolInstance>& drawn, std::size_t reel,
@@ -230,11 +277,15 @@ void RandomSymbolsProviderResultCalculator::ShuffleReel(std::vector<SlotSymbolIn
     for (std::size_t i = 0; i < drawn.size(); ++i) drawn[i] = _shuffleScratch[i].second;
 }
 
-RandomSymbolsProviderResultCalculator& RandomSymbolsProvider::ResultsCalculator() {
-    if (!_resultCalculator)
-        _resultCalculator = std::make_unique<RandomSymbolsProviderResultCalculator>(slotConfig->SymbolsByName(),
-                                                                                    symbolDrawWeights, *_random);
+RandomSymbolsProviderResultCalculator& RandomSymbolsProvider::MakeResultsCalculator() {
+    _resultCalculator = std::make_unique<RandomSymbolsProviderResultCalculator>(slotConfig->SymbolsByName(),
+                                                                                symbolDrawWeights, *_random);
     return *_resultCalculator;
+}
+
+void RandomSymbolsProvider::DrawSymbolsIntoWithNewCalculator(SlotGrid& grid, const SymbolList& symbolsToSkip) {
+    MakeResultsCalculator().DrawSymbolsInto(grid, ReelsSizes(), symbolsToSkip, distinctSymbolsOnReels,
+                                            uniformDistributionOfSymbolPositions);
 }
 
 std::vector<KVSlotDrawnReel> RandomSymbolsProvider::DrawSymbols(const SymbolList& symbolsToSkip) {
@@ -244,11 +295,6 @@ std::vector<KVSlotDrawnReel> RandomSymbolsProvider::DrawSymbols(const SymbolList
 
 void RandomSymbolsProvider::DrawSymbolsInto(std::vector<KVSlotDrawnReel>& reels, const SymbolList& symbolsToSkip) {
     ResultsCalculator().DrawSymbolsInto(reels, ReelsSizes(), symbolsToSkip, distinctSymbolsOnReels,
-                                        uniformDistributionOfSymbolPositions);
-}
-
-void RandomSymbolsProvider::DrawSymbolsInto(SlotGrid& grid, const SymbolList& symbolsToSkip) {
-    ResultsCalculator().DrawSymbolsInto(grid, ReelsSizes(), symbolsToSkip, distinctSymbolsOnReels,
                                         uniformDistributionOfSymbolPositions);
 }
 

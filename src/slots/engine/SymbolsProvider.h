@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -75,8 +76,14 @@ public:
     void DrawSymbolsInto(std::vector<KVSlotDrawnReel>& reels, const std::vector<std::int32_t>& reelsSizes,
                          const SymbolList& symbolsToSkip, bool distinctSymbolsOnReels,
                          bool uniformDistributionOfSymbolPositions);
+    // Inline up to the plain screen's draw: the spin path of most machines goes no further.
     void DrawSymbolsInto(SlotGrid& grid, const std::vector<std::int32_t>& reelsSizes, const SymbolList& symbolsToSkip,
-                         bool distinctSymbolsOnReels, bool uniformDistributionOfSymbolPositions);
+                         bool distinctSymbolsOnReels, bool uniformDistributionOfSymbolPositions) {
+        if (symbolsToSkip.empty() && !distinctSymbolsOnReels && !uniformDistributionOfSymbolPositions &&
+            !_plainScreen.reels.empty())
+            return DrawPlainScreen(grid, reelsSizes);
+        DrawScreen(grid, reelsSizes, symbolsToSkip, distinctSymbolsOnReels, uniformDistributionOfSymbolPositions);
+    }
     SlotSymbolInstance GetRandomSymbolForReel(std::int32_t reelIndex, std::int32_t maxSymbolSize,
                                               const SymbolList& symbolsToSkip);
     // Only symbols exactly symbolSize rows tall; builds its table every call and caches nothing.
@@ -147,13 +154,43 @@ private:
     // The screen's draw when no reel skips or spreads its symbols and every reel draws all its rows
     // from its one table by target (the plain reel of DrawReel): those tables, resolved once for the
     // reel sizes they were found for, so a screen is drawn without a lookup per reel.
+    struct PlainReel {
+        // The symbol of every draw 0..total-1 (the table's byTarget from target 1 on).
+        const SlotSymbol* const* symbolOfDraw;
+        std::uint64_t total;
+        std::uint64_t threshold;  // the generator's RejectionThreshold(total)
+        std::size_t rows;
+    };
     struct PlainScreen {
-        std::vector<std::int32_t> reelsSizes;
-        std::vector<const DrawTable*> tables;  // by reel; empty when some reel is not plain
+        std::vector<std::int32_t> reelsSizes;  // the sizes it was resolved for
+        std::vector<PlainReel> reels;          // empty when some reel is not plain or while unresolved
         std::uint64_t cells = 0;
         bool resolved = false;
+
+        // Compared in place two sizes at a time: memcmp's call costs more than a few reels' comparisons.
+        bool SameSizes(const std::vector<std::int32_t>& sizes) const {
+            const std::size_t count = sizes.size();
+            if (count != reelsSizes.size()) return false;
+            const std::int32_t* const mine = reelsSizes.data();
+            const std::int32_t* const theirs = sizes.data();
+            std::size_t i = 0;
+            for (; i + 2 <= count; i += 2) {
+                std::uint64_t a, b;
+                std::memcpy(&a, theirs + i, sizeof a);
+                std::memcpy(&b, mine + i, sizeof b);
+                if (a != b) return false;
+            }
+            return i == count || theirs[i] == mine[i];
+        }
     };
-    const PlainScreen& PlainScreenFor(const std::vector<std::int32_t>& reelsSizes);
+    void ResolvePlainScreen(const std::vector<std::int32_t>& reelsSizes);
+    // Draws the resolved plain screen into grid, shaping the grid to it; when the reel sizes are no
+    // longer those it was resolved for, DrawScreen's draw instead.
+    void DrawPlainScreen(SlotGrid& grid, const std::vector<std::int32_t>& reelsSizes);
+    // The screen's draw once the inline part has not drawn it: the plain screen resolved again for
+    // new reel sizes, or the reels one by one.
+    void DrawScreen(SlotGrid& grid, const std::vector<std::int32_t>& reelsSizes, const SymbolList& symbolsToSkip,
+                    bool distinctSymbolsOnReels, bool uniformDistributionOfSymbolPositions);
     PlainScreen _plainScreen;
 
     // Owns every table, by (reel, size limit, skipped names joined with ';').
@@ -186,11 +223,19 @@ public:
     bool uniformDistributionOfSymbolPositions = false;
 
     const std::vector<::game::SymbolDrawWeights>& SymbolDrawWeights() const { return symbolDrawWeights; }
-    RandomSymbolsProviderResultCalculator& ResultsCalculator();
+    RandomSymbolsProviderResultCalculator& ResultsCalculator() {
+        return _resultCalculator ? *_resultCalculator : MakeResultsCalculator();
+    }
 
     std::vector<KVSlotDrawnReel> DrawSymbols(const SymbolList& symbolsToSkip = {}) override;
     void DrawSymbolsInto(std::vector<KVSlotDrawnReel>& reels, const SymbolList& symbolsToSkip = {});
-    void DrawSymbolsInto(SlotGrid& grid, const SymbolList& symbolsToSkip = {}) override;
+    // Inline as far as the calculator's plain screen, so the spin path makes one call to the draw.
+    void DrawSymbolsInto(SlotGrid& grid, const SymbolList& symbolsToSkip = {}) override {
+        if (_resultCalculator) [[likely]]
+            return _resultCalculator->DrawSymbolsInto(grid, ReelsSizes(), symbolsToSkip, distinctSymbolsOnReels,
+                                                      uniformDistributionOfSymbolPositions);
+        DrawSymbolsIntoWithNewCalculator(grid, symbolsToSkip);
+    }
     SlotSymbolInstance GetRandomSymbolForReel(std::int32_t reelIndex, std::int32_t maxSymbolSize,
                                               const SymbolList& symbolsToSkip = {}) override;
     std::vector<const SlotSymbol*> GetReelSymbols(std::int32_t reelIndex) override;
@@ -205,6 +250,9 @@ public:
     void ValidateConfiguration();
 
 private:
+    // Made on first use and again after ResetCache; kept out of line, off the draw's path.
+    [[gnu::noinline]] RandomSymbolsProviderResultCalculator& MakeResultsCalculator();
+    [[gnu::noinline]] void DrawSymbolsIntoWithNewCalculator(SlotGrid& grid, const SymbolList& symbolsToSkip);
     platform::Random* _random;
     std::unique_ptr<RandomSymbolsProviderResultCalculator> _resultCalculator;
 };

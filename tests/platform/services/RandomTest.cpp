@@ -88,6 +88,29 @@ TEST(Random, BatchOfIntegersIsTheSameDrawsAsOneCallEach) {
     EXPECT_EQ(script->Remaining(), 0u);
 }
 
+// A run holds the state in locals and must hand back exactly what the source's own draws would have
+// given, rejections included (bounds near 2^63 reject almost half the draws), and leave the source
+// where those draws would have; value() skips the lerp but must give Float(0, 1)'s numbers.
+TEST(Random, RunAndUnitDrawTheSourcesOwnNumbers) {
+    SeededRandomSource single(11), batched(11);
+    for (const std::uint64_t bound : {1ULL, 3ULL, 4097ULL, (1ULL << 62) + 1, (1ULL << 63) + 1}) {
+        SCOPED_TRACE(bound);
+        {
+            SeededRandomSource::Run run(batched);
+            for (int i = 0; i < 40; ++i) {
+                EXPECT_EQ(static_cast<std::int64_t>(run.Below(bound)), single.Int(0, static_cast<std::int64_t>(bound)));
+                EXPECT_EQ(static_cast<std::int64_t>(run.Below(bound, SeededRandomSource::RejectionThreshold(bound))),
+                          single.Int(0, static_cast<std::int64_t>(bound)));
+            }
+        }
+        EXPECT_EQ(batched.Next(), single.Next());
+    }
+
+    SeededRandomSource reference(5);
+    Random random(std::make_shared<SeededRandomSource>(5));
+    for (int i = 0; i < 2000; ++i) ASSERT_EQ(random.value(), reference.Float(0.0f, 1.0f)) << i;
+}
+
 TEST(Random, ScriptFailsClearlyOnAnyUnplannedDraw) {
     struct Case {
         const char* name;

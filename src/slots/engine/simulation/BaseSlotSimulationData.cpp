@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <memory>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -191,8 +192,12 @@ void BaseSlotSimulationData::AddRoundResult(const KVSlotController& controller, 
 
     const std::int64_t bet = result.Bet();
     const auto& thresholds = controller.Config().WinEffectsThresholds();
-    if (_counters.effectsSource != &thresholds || _counters.effects.size() != thresholds.size()) {
+    // The list's length in bytes changes exactly when its size does, and is found without a division.
+    const auto listBytes = static_cast<std::size_t>(reinterpret_cast<const char*>(std::to_address(thresholds.end())) -
+                                                    reinterpret_cast<const char*>(thresholds.data()));
+    if (_counters.effectsSource != &thresholds || _counters.effectsBytes != listBytes) {
         _counters.effectsSource = &thresholds;
+        _counters.effectsBytes = listBytes;
         _counters.effects.clear();
         for (const auto& effect : thresholds) _counters.effects.push_back(&WinEffects.try_emplace(effect.name, 0).first->second);
         _counters.effectsRise = std::is_sorted(thresholds.begin(), thresholds.end(),

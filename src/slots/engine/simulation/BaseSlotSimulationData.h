@@ -168,12 +168,14 @@ private:
             symbols.clear();
             hitsByLength.clear();
             effectsSource = nullptr;
+            effectsBytes = 0;
             effects.clear();
             effectsRise = false;
         }
         std::vector<const SlotSymbol*> symbols;
         std::vector<std::vector<SymbolHit*>> hitsByLength;  // per symbol slot, by length
         const void* effectsSource = nullptr;                // the threshold list the effects are for
+        std::size_t effectsBytes = 0;                       // and its length in bytes then
         std::vector<std::int64_t*> effects;
         bool effectsRise = false;  // no threshold of the list is below the one before it
     };

@@ -154,6 +154,72 @@ TEST(RoundResultTest, ScattersAddCoinsFreeSpinsOrBonusGamesByPayoutType) {
     EXPECT_EQ(round.WonBonusGames(), 2);
 }
 
+namespace {
+// A machine's round with sums of its own, read through the common Totals.
+class OwnSumsRound final : public BaseSlotRoundResult {
+public:
+    using BaseSlotRoundResult::BaseSlotRoundResult;
+    bool HasBonusGameResult() const override { return true; }
+    std::int64_t GetWonCoins() const override { return 7; }
+    std::int64_t WonFreeSpins() const override { return BaseSlotRoundResult::WonFreeSpins() + 1; }
+    std::int64_t WonBonusGames() const override { return 3; }
+};
+}  // namespace
+
+// Totals is what the free-spin chain reads of a round: the plain round's one pass must give what the
+// separate sums give (coins already kept included), and a machine's overrides must be heard.
+TEST(RoundResultTest, TotalsGiveWhatTheSeparateSumsGive) {
+    SlotSymbol a("A", "150", "");
+    SlotSymbol coins("C", "0,50", SlotSymbol::KVPayoutType::COINS);
+    SlotSymbol spins("F", "0,0,10", SlotSymbol::KVPayoutType::FREE_SPINS);
+    SlotSymbol bonus("B", "2", SlotSymbol::KVPayoutType::BONUS_GAME);
+    SlotSymbol custom("X", "500", SlotSymbol::KVPayoutType::CUSTOM);
+    const auto hit = [](const SlotSymbol& s, int n) {
+        return KVSlotScatterHitResult{&s, std::vector<SlotSymbolInstance>(static_cast<std::size_t>(n), SlotSymbolInstance(s))};
+    };
+    const std::vector<KVSlotScatterHitResult> scatters{hit(coins, 2), hit(spins, 3), hit(bonus, 1), hit(custom, 1),
+                                                       hit(spins, 3)};
+    SimpleSlotRoundResult plain({}, scatters, {LineHit(&a, 150)}, 3);
+    const RoundTotals totals = plain.Totals();
+    EXPECT_EQ(totals.wonCoins, 5);  // 150 × 3 / 100 and 50 × 3 / 100, each truncated
+    EXPECT_EQ(totals.wonFreeSpins, 20);
+    EXPECT_EQ(totals.wonBonusGames, 2);
+    EXPECT_FALSE(totals.hasBonusGame);
+    EXPECT_EQ(plain.WonCoins(), 5);
+
+    SimpleSlotRoundResult kept({}, {}, {LineHit(&a, 150)}, 3);
+    EXPECT_EQ(kept.WonCoins(), 4);
+    kept.LineHitResults.clear();
+    EXPECT_EQ(kept.Totals().wonCoins, 4) << "the first read is kept";
+
+    const OwnSumsRound own({}, {hit(spins, 3)}, {LineHit(&a, 150)}, 3);
+    const RoundTotals owns = own.Totals();
+    EXPECT_EQ(owns.wonCoins, 7);
+    EXPECT_EQ(owns.wonFreeSpins, 11);
+    EXPECT_EQ(owns.wonBonusGames, 3);
+    EXPECT_TRUE(owns.hasBonusGame);
+}
+
+// A pooled round handed out again sums its new hits at its new bet, not the coins kept last time.
+TEST(RoundResultTest, APooledRoundHandedOutAgainSumsItsNewRound) {
+    SlotSymbol a("A", "150", "");
+    RoundResultPool<SimpleSlotRoundResult> pool;
+    const SimpleSlotRoundResult* first = nullptr;
+    {
+        const auto round = pool.Acquire(3);
+        first = round.get();
+        auto sink = round->LineHitSink();
+        sink.Next().Set(0, {}, 3, 0, &a, 150);
+        EXPECT_EQ(round->Totals().wonCoins, 4);
+    }
+    const auto again = pool.Acquire(100);
+    ASSERT_EQ(again.get(), first);
+    EXPECT_TRUE(again->LineHitResults.empty());
+    EXPECT_EQ(again->Totals().wonCoins, 0);
+    const auto held = pool.Acquire(100);
+    EXPECT_NE(held.get(), again.get()) << "a round still held is passed over";
+}
+
 TEST(RoundResultTest, CoinProductsBeyond64BitsThrowInsteadOfWrapping) {
     SlotSymbol a("A", "1", "");
     SimpleSlotRoundResult round({}, {}, {LineHit(&a, INT64_MAX / 2)}, 3);

@@ -42,10 +42,6 @@ std::int64_t KVSlotController::PlayerCoins() const {
     return user && user->profile ? user->profile->coins.Value() : 0;
 }
 
-bool KVSlotController::TutorialAvailable() const {
-    return _services.tutorial != nullptr && _services.tutorial->GameTutorialAvailable();
-}
-
 void KVSlotController::Create() {
     _services.config->Initialize();
     GameData::CurrentSlot() = _services.config->slotData;
@@ -119,10 +115,11 @@ void KVSlotController::SimulateFullRoundInto(SlotFullResult& full, std::int64_t 
     for (std::int32_t round = 0;; ++round) {
         auto result = PlayRound(bet, gamePrice, freeSpins, round == 0 ? firstRound : nullptr);
         if (!result) throw std::logic_error("a machine's round gave no result");
-        full.WonCoins = CheckedAdd(full.WonCoins, result->WonCoins());
-        full.WonBonusGames = CheckedAdd(full.WonBonusGames, result->WonBonusGames());
-        full.HasBonusGame = full.HasBonusGame || result->HasBonusGameResult();
-        const std::int64_t won = result->WonFreeSpins();
+        const RoundTotals totals = result->Totals();
+        full.WonCoins = CheckedAdd(full.WonCoins, totals.wonCoins);
+        full.WonBonusGames = CheckedAdd(full.WonBonusGames, totals.wonBonusGames);
+        full.HasBonusGame = full.HasBonusGame || totals.hasBonusGame;
+        const std::int64_t won = totals.wonFreeSpins;
         full.HasFreeSpins = full.HasFreeSpins || won > 0;
         full.RoundResult.push_back(std::move(result));
         full.FreeSpinsHistory.push_back(freeSpins);

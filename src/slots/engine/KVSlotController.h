@@ -184,7 +184,9 @@ public:
     const std::string& AutoPlayButtonText() const { return _autoPlayButtonText; }
     SpinButtonMode SpinButton() const { return _spinButtonMode; }
     std::int64_t LastWin() const { return _lastWin; }
-    bool TutorialAvailable() const;
+    bool TutorialAvailable() const {
+        return _services.tutorial != nullptr && _services.tutorial->GameTutorialAvailable();
+    }
     // None when no tutorial runs.
     const ISlotGameTutorial* GameTutorial() const { return _services.tutorial; }
 

@@ -32,16 +32,45 @@ std::int64_t BaseSlotRoundResult::WonBonusGames() const {
     return SumOfType(ScatterHitResults, SlotSymbol::KVPayoutType::BONUS_GAME);
 }
 
-void BaseSlotRoundResult::ResetForReuse(std::int64_t bet) {
-    RecycleHits(LineHitResults, _spareLineHits);
-    RecycleHits(ScatterHitResults, _spareScatterHits);
-    _bet = bet;
-    _wonCoins.reset();
+RoundTotals BaseSlotRoundResult::Totals() const {
+    RoundTotals totals;
+    totals.wonCoins = WonCoins();
+    totals.wonBonusGames = WonBonusGames();
+    totals.hasBonusGame = HasBonusGameResult();
+    totals.wonFreeSpins = WonFreeSpins();
+    return totals;
 }
 
-std::int64_t BaseSlotRoundResult::WonCoins() const {
-    if (!_wonCoins) _wonCoins = GetWonCoins();
-    return *_wonCoins;
+RoundTotals BaseSlotRoundResult::CommonTotalsWithScatters(bool hasBonusGame) const {
+    RoundTotals totals;
+    totals.hasBonusGame = hasBonusGame;
+    const bool coinsKept = _wonCoins.has_value();
+    std::int64_t coins = coinsKept ? *_wonCoins : 0;
+    if (!coinsKept)
+        for (const auto& hit : LineHitResults) coins = CheckedAdd(coins, CoinsForPayout(hit.PayoutValue, _bet));
+    for (const auto& hit : ScatterHitResults) {
+        switch (hit.Symbol->payoutType) {
+        case SlotSymbol::KVPayoutType::COINS:
+            if (!coinsKept) coins = CheckedAdd(coins, CoinsForPayout(hit.PayoutValue(), _bet));
+            break;
+        case SlotSymbol::KVPayoutType::FREE_SPINS:
+            totals.wonFreeSpins = CheckedAdd(totals.wonFreeSpins, hit.PayoutValue());
+            break;
+        case SlotSymbol::KVPayoutType::BONUS_GAME:
+            totals.wonBonusGames = CheckedAdd(totals.wonBonusGames, hit.PayoutValue());
+            break;
+        default:
+            break;
+        }
+    }
+    _wonCoins = coins;
+    totals.wonCoins = coins;
+    return totals;
+}
+
+void BaseSlotRoundResult::RecycleAllHits() {
+    RecycleHits(LineHitResults, _spareLineHits);
+    RecycleHits(ScatterHitResults, _spareScatterHits);
 }
 
 }  // namespace game

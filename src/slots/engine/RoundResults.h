@@ -137,6 +137,15 @@ struct KvSlotFeatureResult {
     std::string DrawnSymbolName;
 };
 
+// What the free-spin chain reads of a round: its won coins, free spins and bonus games, and whether it
+// holds a bonus game.
+struct RoundTotals {
+    std::int64_t wonCoins = 0;
+    std::int64_t wonFreeSpins = 0;
+    std::int64_t wonBonusGames = 0;
+    bool hasBonusGame = false;
+};
+
 class BaseSlotRoundResult {
 public:
     BaseSlotRoundResult(SlotGrid firstDraw, std::vector<KVSlotScatterHitResult> scatterHitResults,
@@ -156,12 +165,23 @@ public:
     virtual std::int64_t WonFreeSpins() const;
     virtual std::int64_t WonBonusGames() const;
     // GetWonCoins computed on the first read and kept.
-    std::int64_t WonCoins() const;
+    std::int64_t WonCoins() const {
+        if (!_wonCoins) _wonCoins = GetWonCoins();
+        return *_wonCoins;
+    }
+    // WonCoins, WonFreeSpins, WonBonusGames and HasBonusGameResult in one call, each as its own
+    // function gives it (a machine's overrides included). A final class that overrides none of the
+    // three sums returns CommonTotals instead, which finds them in one pass over the hits.
+    virtual RoundTotals Totals() const;
 
     // Readies a result nobody reads any more for another round at this bet: no hits (their storage
     // kept for the sinks below), the won coins read afresh. FirstDraw keeps its cells for the next
     // draw to overwrite. Machines with fields of their own reset them beside it.
-    void ResetForReuse(std::int64_t bet);
+    void ResetForReuse(std::int64_t bet) {
+        if (!LineHitResults.empty() || !ScatterHitResults.empty()) RecycleAllHits();
+        _bet = bet;
+        _wonCoins.reset();
+    }
     // The hit lists as a checker fills them, reusing the storage of the hits ResetForReuse dropped.
     HitSink<KVSlotLinesHitResult> LineHitSink() { return HitSink<KVSlotLinesHitResult>(LineHitResults, &_spareLineHits); }
     HitSink<KVSlotScatterHitResult> ScatterHitSink() {
@@ -171,8 +191,25 @@ public:
 protected:
     // An empty result, to be filled through ResetForReuse and the sinks.
     BaseSlotRoundResult() = default;
+    // The common sums of GetWonCoins, WonFreeSpins and WonBonusGames from one walk over the hits, the
+    // won coins kept as WonCoins keeps them (a value WonCoins already kept is taken as it is). Inline:
+    // the final classes' Totals is this, on every round of the chain.
+    [[gnu::always_inline]] RoundTotals CommonTotals(bool hasBonusGame) const {
+        // Most rounds have no scatter hit and nobody has read their coins yet.
+        if (!ScatterHitResults.empty() || _wonCoins) return CommonTotalsWithScatters(hasBonusGame);
+        std::int64_t coins = 0;
+        for (const auto& hit : LineHitResults) coins = CheckedAdd(coins, CoinsForPayout(hit.PayoutValue, _bet));
+        _wonCoins = coins;
+        RoundTotals totals;
+        totals.wonCoins = coins;
+        totals.hasBonusGame = hasBonusGame;
+        return totals;
+    }
 
 private:
+    RoundTotals CommonTotalsWithScatters(bool hasBonusGame) const;
+    void RecycleAllHits();
+
     std::int64_t _bet = 0;
     mutable std::optional<std::int64_t> _wonCoins;
     std::vector<KVSlotLinesHitResult> _spareLineHits;
@@ -188,7 +225,24 @@ private:
 template <class R>
 class RoundResultPool {
 public:
-    std::shared_ptr<R> Acquire(std::int64_t bet) {
+    [[gnu::always_inline]] std::shared_ptr<R> Acquire(std::int64_t bet) {
+        // The next result in turn is the one nobody holds any more whenever the caller let go of its
+        // last spin; the others are looked at only when it is still held.
+        if (!_items.empty()) {
+            auto& item = _items[_next];
+            if (item.use_count() == 1) {
+                if (++_next == _items.size()) _next = 0;
+                item->ResetForReuse(bet);
+                return item;
+            }
+        }
+        return AcquireAnother(bet);
+    }
+    std::size_t Size() const { return _items.size(); }
+
+private:
+    // The first result nobody holds from the next in turn on, or a new one when all are held.
+    std::shared_ptr<R> AcquireAnother(std::int64_t bet) {
         for (std::size_t tried = 0; tried < _items.size(); ++tried) {
             auto& item = _items[_next];
             if (++_next == _items.size()) _next = 0;
@@ -202,9 +256,7 @@ public:
         _items.back()->ResetForReuse(bet);
         return _items.back();
     }
-    std::size_t Size() const { return _items.size(); }
 
-private:
     std::vector<std::shared_ptr<R>> _items;
     std::size_t _next = 0;
 };
@@ -215,6 +267,7 @@ public:
     using BaseSlotRoundResult::BaseSlotRoundResult;
     SimpleSlotRoundResult() = default;
     bool HasBonusGameResult() const override { return false; }
+    RoundTotals Totals() const override { return CommonTotals(false); }
 };
 
 struct SlotFullResult {

@@ -123,6 +123,18 @@ TEST_F(Statistics, WinEffectsCountEveryThresholdReachedAndListEveryName) {
     }
 }
 
+// The count stops at the first threshold out of reach only while the thresholds rise; a list that
+// falls somewhere is tested to its end.
+TEST_F(Statistics, WinEffectsOfThresholdsThatDoNotRiseAreEachTested) {
+    config->winEffectsThresholds = {{"High", 30}, {"Low", 10}, {"Higher", 40}, {"Middle", 20}};
+    NoGroupsData data;
+    data.AddRoundResult(controller, Winning(2500), 0, false);
+    EXPECT_EQ(data.WinEffects.at("High"), 0);
+    EXPECT_EQ(data.WinEffects.at("Low"), 1);
+    EXPECT_EQ(data.WinEffects.at("Higher"), 0);
+    EXPECT_EQ(data.WinEffects.at("Middle"), 1);
+}
+
 TEST_F(Statistics, AThresholdTooLargeToMultiplyIsNeverReached) {
     config->winEffectsThresholds = {{"Huge", INT64_MAX / 2}};
     NoGroupsData data;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <memory>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -117,6 +118,44 @@ std::string BasicDoubleStatistics::ToString() const {
 
 // ---- the machine statistics -----------------------------------------------------------------------
 
+inline void BaseSlotSimulationData::CountSymbolHit(std::int32_t length, const SlotSymbol& symbol,
+                                                   std::int64_t payout) {
+    const auto& symbols = _counters.symbols;
+    std::size_t slot = 0;
+    while (slot < symbols.size() && symbols[slot] != &symbol) ++slot;
+    SymbolHit* counter = nullptr;
+    if (slot < symbols.size()) {
+        const auto& byLength = _counters.hitsByLength[slot];
+        const auto index = static_cast<std::size_t>(length);
+        if (index < byLength.size()) counter = byLength[index];
+    }
+    if (counter == nullptr) [[unlikely]]
+        counter = &NewCounter(length, symbol);
+    MaxLineHitLength = std::max<std::int64_t>(MaxLineHitLength, length);
+    counter->profit = CheckedAdd(counter->profit, payout);
+    ++counter->Count;
+}
+
+SymbolHit& BaseSlotSimulationData::NewCounter(std::int32_t length, const SlotSymbol& symbol) {
+    std::size_t slot = 0;
+    while (slot < _counters.symbols.size() && _counters.symbols[slot] != &symbol) ++slot;
+    if (slot == _counters.symbols.size()) {
+        _counters.symbols.push_back(&symbol);
+        _counters.hitsByLength.emplace_back();
+    }
+    auto& byLength = _counters.hitsByLength[slot];
+    const auto index = static_cast<std::size_t>(length);
+    if (byLength.size() <= index) byLength.resize(index + 1, nullptr);
+    SymbolHit*& counter = byLength[index];
+    if (counter == nullptr) {
+        // The first hit of this symbol and length: its counter is made (or found) by name.
+        auto& named = HitSymbolsById[std::string(symbol.MatchingName())];
+        const auto [found, created] = named.try_emplace(length, SymbolHit{0, 0});
+        counter = &found->second;
+    }
+    return *counter;
+}
+
 void BaseSlotSimulationData::AddRoundResult(const KVSlotController& controller, const BaseSlotRoundResult& result,
                                             std::int64_t /*freeSpins*/, bool wasFreeSpin) {
     const std::int64_t won = result.WonCoins();
@@ -139,7 +178,10 @@ void BaseSlotSimulationData::AddRoundResult(const KVSlotController& controller, 
     for (const auto& hit : result.LineHitResults) {
         ++LineHits;
         if (hit.HitWithWild) ++WildHits;
-        AddSymbolHit(hit.Length(), *hit.HitSymbol, hit.PayoutValue);
+        if (hit.Length() >= 0) [[likely]]
+            CountSymbolHit(hit.Length(), *hit.HitSymbol, hit.PayoutValue);
+        else
+            AddSymbolHit(hit.Length(), *hit.HitSymbol, hit.PayoutValue);
     }
     for (const auto& hit : result.ScatterHitResults) {
         if (hit.Symbol->payoutType == SymbolPayout::FREE_SPINS) ++FreeSpinSymbolHits;
@@ -150,15 +192,31 @@ void BaseSlotSimulationData::AddRoundResult(const KVSlotController& controller, 
 
     const std::int64_t bet = result.Bet();
     const auto& thresholds = controller.Config().WinEffectsThresholds();
-    if (_counters.effectsSource != &thresholds || _counters.effects.size() != thresholds.size()) {
+    // The list's length in bytes changes exactly when its size does, and is found without a division.
+    const auto listBytes = static_cast<std::size_t>(reinterpret_cast<const char*>(std::to_address(thresholds.end())) -
+                                                    reinterpret_cast<const char*>(thresholds.data()));
+    if (_counters.effectsSource != &thresholds || _counters.effectsBytes != listBytes) {
         _counters.effectsSource = &thresholds;
+        _counters.effectsBytes = listBytes;
         _counters.effects.clear();
         for (const auto& effect : thresholds) _counters.effects.push_back(&WinEffects.try_emplace(effect.name, 0).first->second);
+        _counters.effectsRise = std::is_sorted(thresholds.begin(), thresholds.end(),
+                                               [](const auto& a, const auto& b) { return a.threshold < b.threshold; });
     }
-    for (std::size_t i = 0; i < thresholds.size(); ++i) {
+    // At a positive bet a rising list needs more of every threshold after one out of reach, so the
+    // walk stops there (a product that overflows is out of reach as well).
+    const bool stopAtFirstMiss = _counters.effectsRise && bet > 0;
+    std::int64_t* const* counter = _counters.effects.data();
+    for (const auto& effect : thresholds) {
         std::int64_t needed = 0;
         // A threshold whose product with the bet overflows is out of reach.
-        if (!__builtin_mul_overflow(thresholds[i].threshold, bet, &needed) && won >= needed) ++*_counters.effects[i];
+        if (!__builtin_mul_overflow(effect.threshold, bet, &needed)) {
+            if (won >= needed)
+                ++**counter;
+            else if (stopAtFirstMiss)
+                break;
+        }
+        ++counter;
     }
 }
 
@@ -167,25 +225,7 @@ void BaseSlotSimulationData::AddSymbolHit(std::int32_t length, const SlotSymbol&
         AddSymbolHit(length, std::string(symbol.MatchingName()), payout);
         return;
     }
-    std::size_t slot = 0;
-    while (slot < _counters.symbols.size() && _counters.symbols[slot] != &symbol) ++slot;
-    if (slot == _counters.symbols.size()) {
-        _counters.symbols.push_back(&symbol);
-        _counters.hitsByLength.emplace_back();
-    }
-    auto& byLength = _counters.hitsByLength[slot];
-    const auto index = static_cast<std::size_t>(length);
-    if (byLength.size() <= index) byLength.resize(index + 1, nullptr);
-    SymbolHit*& counter = byLength[index];
-    if (counter == nullptr) {
-        // The first hit of this symbol and length: its counter is made (or found) by name.
-        auto& named = HitSymbolsById[std::string(symbol.MatchingName())];
-        const auto [found, created] = named.try_emplace(length, SymbolHit{0, 0});
-        counter = &found->second;
-    }
-    MaxLineHitLength = std::max<std::int64_t>(MaxLineHitLength, length);
-    counter->profit = CheckedAdd(counter->profit, payout);
-    ++counter->Count;
+    CountSymbolHit(length, symbol, payout);
 }
 
 void BaseSlotSimulationData::AddSymbolHit(std::int32_t length, const std::string& name, std::int64_t payout) {

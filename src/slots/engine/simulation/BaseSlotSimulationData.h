@@ -147,10 +147,16 @@ protected:
     static std::int64_t AddChecked(std::int64_t a, std::int64_t b);
 
 private:
+    // AddSymbolHit for a length of 0 or more, written to be inlined into the round's hit loops.
+    void CountSymbolHit(std::int32_t length, const SlotSymbol& symbol, std::int64_t payout);
+    // The counter of a symbol and length met for the first time, found (or made) by name and kept.
+    SymbolHit& NewCounter(std::int32_t length, const SlotSymbol& symbol);
+
     // The counters a round adds to, in flat tables by symbol slot and hit length and by win-effect
     // index, pointing into HitSymbolsById and WinEffects (map nodes never move): names are looked up
-    // once per symbol and length, not per hit. A copy starts empty, since its pointers would be
-    // another object's.
+    // once per symbol and length, not per hit, and the win effects once per threshold list (a list
+    // of another size is read again; one edited in place while the same size is not). A copy starts
+    // empty, since its pointers would be another object's.
     struct CounterCache {
         CounterCache() = default;
         CounterCache(const CounterCache&) {}
@@ -162,12 +168,16 @@ private:
             symbols.clear();
             hitsByLength.clear();
             effectsSource = nullptr;
+            effectsBytes = 0;
             effects.clear();
+            effectsRise = false;
         }
         std::vector<const SlotSymbol*> symbols;
         std::vector<std::vector<SymbolHit*>> hitsByLength;  // per symbol slot, by length
         const void* effectsSource = nullptr;                // the threshold list the effects are for
+        std::size_t effectsBytes = 0;                       // and its length in bytes then
         std::vector<std::int64_t*> effects;
+        bool effectsRise = false;  // no threshold of the list is below the one before it
     };
     CounterCache _counters;
 };

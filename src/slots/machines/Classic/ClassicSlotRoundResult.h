@@ -26,6 +26,7 @@ public:
     std::optional<KvSlotFeatureResult> FeatureResult;
 
     bool HasBonusGameResult() const override { return false; }
+    RoundTotals Totals() const override { return CommonTotals(false); }
 };
 
 }  // namespace game

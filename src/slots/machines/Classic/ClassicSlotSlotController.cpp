@@ -17,6 +17,9 @@ std::string RealText(double value) {
 // A chance of 0 never fires, even on a draw of exactly 0, and a chance of 1 always does.
 bool FeatureFires(float u, double probability) { return probability > 0 && static_cast<double>(u) <= probability; }
 
+// The machine's own draw skips no symbol (a list of its own, so that a round builds no empty one).
+const SymbolList kNoSymbolSkipped;
+
 }  // namespace
 
 ClassicSlotSlotController::ClassicSlotSlotController(Services services, platform::Random& random,
@@ -36,6 +39,32 @@ const ClassicSlotConfiguration& ClassicSlotSlotController::RequireConfiguration(
     return *_configuration;
 }
 
+void ClassicSlotSlotController::EvaluateRound(ClassicSlotRoundResult& result,
+                                              std::optional<KvSlotFeatureResult>* featureResult, bool tutorialRound) {
+    const auto& configuration = RequireConfiguration();
+    if (HitChecker() == nullptr) throw std::logic_error("the Classic machine has no hit checker");
+    const float u = _random->value();
+    if (!tutorialRound && FeatureFires(u, configuration.FeatureHitProbability())) [[unlikely]]
+        PlayFeature(result, configuration);
+    else if (featureResult != nullptr)
+        result.FeatureResult = std::move(*featureResult);
+    auto lineHits = result.LineHitSink();
+    HitChecker()->FindLineHits(result.FirstDraw, lineHits);
+    auto scatterHits = result.ScatterHitSink();
+    HitChecker()->FindScatterHits(result.FirstDraw, scatterHits);
+}
+
+void ClassicSlotSlotController::PlayFeature(ClassicSlotRoundResult& result,
+                                            const ClassicSlotConfiguration& configuration) {
+    const auto& entry = DrawFeatureSymbol(configuration);
+    const SlotSymbol* symbol = configuration.GetSymbolByName(entry.SymbolName());
+    if (symbol == nullptr)
+        throw std::logic_error("the feature symbol \"" + entry.SymbolName() + "\" is not a configured symbol");
+    result.FeatureResult.emplace(entry.SymbolName());
+    for (auto& reel : result.FirstDraw)
+        for (auto& instance : reel) instance.SetSymbol(*symbol);
+}
+
 std::shared_ptr<const BaseSlotRoundResult> ClassicSlotSlotController::PlayRound(std::int64_t bet,
                                                                                 std::int64_t roundCost,
                                                                                 std::int64_t freeSpins,
@@ -43,8 +72,8 @@ std::shared_ptr<const BaseSlotRoundResult> ClassicSlotSlotController::PlayRound(
     if (TutorialAvailable()) return PlayRoundTutorial(bet, roundCost, freeSpins);
     if (SymbolsProvider() == nullptr) throw std::logic_error("the Classic machine has no symbols provider");
     auto result = _rounds.Acquire(bet);
-    SymbolsProvider()->DrawSymbolsInto(result->FirstDraw);
-    EvaluateRound(*result, std::nullopt);
+    SymbolsProvider()->DrawSymbolsInto(result->FirstDraw, kNoSymbolSkipped);
+    EvaluateRound(*result, nullptr, false);
     return result;
 }
 
@@ -64,7 +93,7 @@ std::shared_ptr<const ClassicSlotRoundResult> ClassicSlotSlotController::PlayRou
         if (SymbolsProvider() == nullptr) throw std::logic_error("the Classic machine has no symbols provider");
         auto result = _rounds.Acquire(bet);
         SymbolsProvider()->DrawSymbolsInto(result->FirstDraw);
-        EvaluateRound(*result, std::nullopt);
+        EvaluateRound(*result, nullptr, true);
         return result;
     }
     std::optional<KvSlotFeatureResult> feature;
@@ -78,30 +107,8 @@ std::shared_ptr<const ClassicSlotRoundResult> ClassicSlotSlotController::PlayRou
     RequireConfiguration();
     auto result = _rounds.Acquire(bet);
     result->FirstDraw = std::move(symbolsDraw);
-    EvaluateRound(*result, std::move(featureResult));
+    EvaluateRound(*result, featureResult ? &featureResult : nullptr, TutorialAvailable());
     return result;
-}
-
-void ClassicSlotSlotController::EvaluateRound(ClassicSlotRoundResult& result,
-                                              std::optional<KvSlotFeatureResult> featureResult) {
-    const auto& configuration = RequireConfiguration();
-    if (HitChecker() == nullptr) throw std::logic_error("the Classic machine has no hit checker");
-    const bool tutorialRound = TutorialAvailable();
-    const float u = _random->value();
-    if (!tutorialRound && FeatureFires(u, configuration.FeatureHitProbability())) {
-        const auto& entry = DrawFeatureSymbol(configuration);
-        const SlotSymbol* symbol = configuration.GetSymbolByName(entry.SymbolName());
-        if (symbol == nullptr)
-            throw std::logic_error("the feature symbol \"" + entry.SymbolName() + "\" is not a configured symbol");
-        featureResult.emplace(entry.SymbolName());
-        for (auto& reel : result.FirstDraw)
-            for (auto& instance : reel) instance.SetSymbol(*symbol);
-    }
-    result.FeatureResult = std::move(featureResult);
-    auto lineHits = result.LineHitSink();
-    HitChecker()->FindLineHits(result.FirstDraw, lineHits);
-    auto scatterHits = result.ScatterHitSink();
-    HitChecker()->FindScatterHits(result.FirstDraw, scatterHits);
 }
 
 // The real-weight draw: a target uniform in [0, sum], weights taken off in list order, the first entry

@@ -54,8 +54,14 @@ protected:
 
 private:
     const ClassicSlotConfiguration& RequireConfiguration() const;
-    // The feature test and the hits on the result's screen (FirstDraw), in place.
-    void EvaluateRound(ClassicSlotRoundResult& result, std::optional<KvSlotFeatureResult> featureResult);
+    // The feature test and the hits on the result's screen (FirstDraw), in place, on a result fresh
+    // from the pool (no feature result yet). The feature result given (none: nullptr) is the round's
+    // unless the feature fires; a tutorial round never fires it.
+    [[gnu::always_inline]] inline void EvaluateRound(ClassicSlotRoundResult& result,
+                                                     std::optional<KvSlotFeatureResult>* featureResult,
+                                                     bool tutorialRound);
+    // The feature: one symbol drawn by weight fills the grid, and the round records its name.
+    void PlayFeature(ClassicSlotRoundResult& result, const ClassicSlotConfiguration& configuration);
     const ClassicSlotConfiguration::SlotClassicFeatureSymbolConfiguration& DrawFeatureSymbol(
         const ClassicSlotConfiguration& configuration);
 

@@ -180,7 +180,6 @@ void BM_ClassicLineHits(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["hits_per_screen"] = static_cast<double>(found) / static_cast<double>(state.iterations());
-    state.counters["key0"] = screens[0][0][0].Symbol()->MatchKey();
 }
 BENCHMARK(BM_ClassicLineHits)->MinTime(1.0);
 

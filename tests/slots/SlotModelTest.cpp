@@ -140,15 +140,23 @@ TEST(RoundResultTest, EachHitIsTruncatedOnItsOwn) {
     EXPECT_EQ(twice.WonCoins(), 8);  // the first read is kept
 }
 
-TEST(RoundResultTest, ScattersAddCoinsFreeSpinsOrBonusGamesByPayoutType) {
-    SlotSymbol coins("C", "0,50", SlotSymbol::KVPayoutType::COINS);
-    SlotSymbol spins("F", "0,0,10", SlotSymbol::KVPayoutType::FREE_SPINS);
-    SlotSymbol bonus("B", "2", SlotSymbol::KVPayoutType::BONUS_GAME);
-    SlotSymbol custom("X", "500", SlotSymbol::KVPayoutType::CUSTOM);
-    const auto hit = [](const SlotSymbol& s, int n) {
+namespace {
+// One scatter symbol of each payout type, and a hit of n instances of one of them.
+struct ScatterKinds {
+    SlotSymbol coins{"C", "0,50", SlotSymbol::KVPayoutType::COINS};
+    SlotSymbol spins{"F", "0,0,10", SlotSymbol::KVPayoutType::FREE_SPINS};
+    SlotSymbol bonus{"B", "2", SlotSymbol::KVPayoutType::BONUS_GAME};
+    SlotSymbol custom{"X", "500", SlotSymbol::KVPayoutType::CUSTOM};
+    static KVSlotScatterHitResult Hit(const SlotSymbol& s, int n) {
         return KVSlotScatterHitResult{&s, std::vector<SlotSymbolInstance>(static_cast<std::size_t>(n), SlotSymbolInstance(s))};
-    };
-    SimpleSlotRoundResult round({}, {hit(coins, 2), hit(spins, 3), hit(bonus, 1), hit(custom, 1)}, {}, 100);
+    }
+};
+}  // namespace
+
+TEST(RoundResultTest, ScattersAddCoinsFreeSpinsOrBonusGamesByPayoutType) {
+    const ScatterKinds k;
+    SimpleSlotRoundResult round({}, {k.Hit(k.coins, 2), k.Hit(k.spins, 3), k.Hit(k.bonus, 1), k.Hit(k.custom, 1)}, {},
+                                100);
     EXPECT_EQ(round.WonCoins(), 50);
     EXPECT_EQ(round.WonFreeSpins(), 10);
     EXPECT_EQ(round.WonBonusGames(), 2);
@@ -170,15 +178,9 @@ public:
 // separate sums give (coins already kept included), and a machine's overrides must be heard.
 TEST(RoundResultTest, TotalsGiveWhatTheSeparateSumsGive) {
     SlotSymbol a("A", "150", "");
-    SlotSymbol coins("C", "0,50", SlotSymbol::KVPayoutType::COINS);
-    SlotSymbol spins("F", "0,0,10", SlotSymbol::KVPayoutType::FREE_SPINS);
-    SlotSymbol bonus("B", "2", SlotSymbol::KVPayoutType::BONUS_GAME);
-    SlotSymbol custom("X", "500", SlotSymbol::KVPayoutType::CUSTOM);
-    const auto hit = [](const SlotSymbol& s, int n) {
-        return KVSlotScatterHitResult{&s, std::vector<SlotSymbolInstance>(static_cast<std::size_t>(n), SlotSymbolInstance(s))};
-    };
-    const std::vector<KVSlotScatterHitResult> scatters{hit(coins, 2), hit(spins, 3), hit(bonus, 1), hit(custom, 1),
-                                                       hit(spins, 3)};
+    const ScatterKinds k;
+    const std::vector<KVSlotScatterHitResult> scatters{k.Hit(k.coins, 2), k.Hit(k.spins, 3), k.Hit(k.bonus, 1),
+                                                       k.Hit(k.custom, 1), k.Hit(k.spins, 3)};
     SimpleSlotRoundResult plain({}, scatters, {LineHit(&a, 150)}, 3);
     const RoundTotals totals = plain.Totals();
     EXPECT_EQ(totals.wonCoins, 5);  // 150 × 3 / 100 and 50 × 3 / 100, each truncated
@@ -192,7 +194,7 @@ TEST(RoundResultTest, TotalsGiveWhatTheSeparateSumsGive) {
     kept.LineHitResults.clear();
     EXPECT_EQ(kept.Totals().wonCoins, 4) << "the first read is kept";
 
-    const OwnSumsRound own({}, {hit(spins, 3)}, {LineHit(&a, 150)}, 3);
+    const OwnSumsRound own({}, {k.Hit(k.spins, 3)}, {LineHit(&a, 150)}, 3);
     const RoundTotals owns = own.Totals();
     EXPECT_EQ(owns.wonCoins, 7);
     EXPECT_EQ(owns.wonFreeSpins, 11);

@@ -7,8 +7,7 @@ namespace game {
 void ThrowCoinOverflow() { throw std::overflow_error("coin amount exceeds 64 bits"); }
 
 std::int64_t BaseSlotRoundResult::GetWonCoins() const {
-    std::int64_t coins = 0;
-    for (const auto& hit : LineHitResults) coins = CheckedAdd(coins, CoinsForPayout(hit.PayoutValue, _bet));
+    std::int64_t coins = LineHitCoins();
     for (const auto& hit : ScatterHitResults)
         if (hit.Symbol->payoutType == SlotSymbol::KVPayoutType::COINS)
             coins = CheckedAdd(coins, CoinsForPayout(hit.PayoutValue(), _bet));
@@ -45,9 +44,7 @@ RoundTotals BaseSlotRoundResult::CommonTotalsWithScatters(bool hasBonusGame) con
     RoundTotals totals;
     totals.hasBonusGame = hasBonusGame;
     const bool coinsKept = _wonCoins.has_value();
-    std::int64_t coins = coinsKept ? *_wonCoins : 0;
-    if (!coinsKept)
-        for (const auto& hit : LineHitResults) coins = CheckedAdd(coins, CoinsForPayout(hit.PayoutValue, _bet));
+    std::int64_t coins = coinsKept ? *_wonCoins : LineHitCoins();
     for (const auto& hit : ScatterHitResults) {
         switch (hit.Symbol->payoutType) {
         case SlotSymbol::KVPayoutType::COINS:

@@ -197,8 +197,7 @@ protected:
     [[gnu::always_inline]] RoundTotals CommonTotals(bool hasBonusGame) const {
         // Most rounds have no scatter hit and nobody has read their coins yet.
         if (!ScatterHitResults.empty() || _wonCoins) return CommonTotalsWithScatters(hasBonusGame);
-        std::int64_t coins = 0;
-        for (const auto& hit : LineHitResults) coins = CheckedAdd(coins, CoinsForPayout(hit.PayoutValue, _bet));
+        const std::int64_t coins = LineHitCoins();
         _wonCoins = coins;
         RoundTotals totals;
         totals.wonCoins = coins;
@@ -208,6 +207,12 @@ protected:
 
 private:
     RoundTotals CommonTotalsWithScatters(bool hasBonusGame) const;
+    // The coins of the line hits alone.
+    std::int64_t LineHitCoins() const {
+        std::int64_t coins = 0;
+        for (const auto& hit : LineHitResults) coins = CheckedAdd(coins, CoinsForPayout(hit.PayoutValue, _bet));
+        return coins;
+    }
     void RecycleAllHits();
 
     std::int64_t _bet = 0;

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "apps/game-server/StandInServer.h"
+#include "apps/StandInSession.h"
 #include "foundation/json/JsonSettings.h"
 #include "foundation/model/User.h"
 #include "server/rest/AuthWS.h"
@@ -15,29 +15,19 @@
 
 namespace {
 
-class StandInProfile : public ::testing::Test {
+class StandInProfile : public standin::StandInSessionTest {
 protected:
     StandInProfile() { StartServer(); }
 
     void StartServer() {
-        client.reset();
-        server.reset();
-        gameserver::ServerOptions options;
-        options.spinReportKey = "test-spin-key-16";
-        options.playersFile = dir.path() / "players.json";
+        auto options = BaseOptions();
         options.skinCatalogue = std::string(KV_DATA_DIR) + "/skins/catalogue.json";
-        server = std::make_unique<gameserver::StandInServer>(options);
-        client = std::make_unique<httplib::Client>("127.0.0.1", server->Start(0));
-        game::AuthLoginRequest request;
-        request.providerUserId = "device-1";
-        request.authProviderToken = "device-1";
-        auto res = client->Post("/auth/login", game::JsonSettings::Serialize(request), "application/json");
-        bearer = {{"Authorization", "Bearer " + game::JsonSettings::Deserialize<game::UserLoginResponse>(res->body).accessToken}};
+        StandInSessionTest::StartServer(options);
     }
 
-    httplib::Result Update(const std::string& body) { return client->Post("/rest/user/profile", bearer, body, "application/json"); }
+    httplib::Result Update(const std::string& body) { return Post("/rest/user/profile", body); }
     game::SkinsUserSkinStateResponse Skins() {
-        auto res = client->Get("/rest/skins", bearer);
+        auto res = Get("/rest/skins");
         EXPECT_EQ(res->status, 200);
         return game::JsonSettings::Deserialize<game::SkinsUserSkinStateResponse>(res->body);
     }
@@ -46,11 +36,6 @@ protected:
             if (s.id == id) return s.available;
         return std::nullopt;
     }
-
-    testsupport::TempDir dir;
-    std::unique_ptr<gameserver::StandInServer> server;
-    std::unique_ptr<httplib::Client> client;
-    httplib::Headers bearer;
 };
 
 std::string Body(const std::string& nickname, const std::string& rest = "") {
@@ -72,7 +57,7 @@ TEST_F(StandInProfile, SkinStateFollowsLevelClockAndClub) {
     for (const auto& avatar : state.avatars) EXPECT_TRUE(avatar.avatarUrl.empty());
     ASSERT_FALSE(state.frames.empty());
     EXPECT_EQ(state.frames.back().requirements.minLevel, 50);
-    ASSERT_EQ(client->Post("/rest/user/add100lvls", bearer, "", "application/json")->status, 200);
+    ASSERT_EQ(Post("/rest/user/add100lvls")->status, 200);
     EXPECT_EQ(AvailableOf(Skins().frames, 102), true) << "level 101";
 }
 

@@ -6,9 +6,8 @@
 
 #include <algorithm>
 
-#include "apps/game-server/StandInServer.h"
+#include "apps/StandInSession.h"
 #include "foundation/json/JsonSettings.h"
-#include "platform/crypto/Aes128Cbc.h"
 #include "server/rest/AuthWS.h"
 #include "server/rest/JackpotWS.h"
 #include "server/rest/QuestPassRecords.h"
@@ -22,43 +21,24 @@ using game::JsonSettings;
 using game::QuestPassState;
 using game::QuestType;
 
-constexpr const char* kKey = "test-spin-key-16";
 constexpr std::int64_t kDayMs = 24LL * 60 * 60 * 1000;
 
-class StandInQuestPassTest : public ::testing::Test {
+class StandInQuestPassTest : public standin::StandInSessionTest {
 protected:
     StandInQuestPassTest() {
-        gameserver::ServerOptions options;
-        options.spinReportKey = kKey;
-        options.playersFile = dir.path() / "players.json";
+        auto options = BaseOptions();
         options.slotIds = {3, 9001};
         options.storeDataDir = KV_DATA_DIR;
-        server = std::make_unique<gameserver::StandInServer>(options);
-        client = std::make_unique<httplib::Client>("127.0.0.1", server->Start(0));
-        game::AuthLoginRequest request;
-        request.providerUserId = "device-1";
-        auto res = client->Post("/auth/login", JsonSettings::Serialize(request), "application/json");
-        token = JsonSettings::Deserialize<game::UserLoginResponse>(res->body).accessToken;
+        StartServer(options);
     }
 
-    httplib::Headers Bearer() const { return {{"Authorization", "Bearer " + token}}; }
-    httplib::Result Post(const std::string& path, const std::string& body = "") {
-        return client->Post(path, Bearer(), body, "application/json");
-    }
     QuestPassState State() {
-        auto res = client->Get("/rest/quest-pass/state", Bearer());
+        auto res = Get("/rest/quest-pass/state");
         EXPECT_EQ(res->status, 200) << res->body;
         return JsonSettings::Deserialize<QuestPassState>(res->body);
     }
     game::SlotSpinResponse Spin(std::int64_t slot) {
-        game::SlotSpinPayload payload;
-        payload.sid = slot;
-        payload.b = 10;
-        payload.st = 1;
-        payload.mb = 1000;
-        const std::string iv = "0123456789abcdef";
-        auto res = client->Post("/rest/slot/spin", Bearer(),
-                                iv + platform::Aes128Cbc::Encrypt(kKey, iv, JsonSettings::Serialize(payload)),
+        auto res = client->Post("/rest/slot/spin", Bearer(), standin::Encrypt(standin::Report(10, 0, 0, slot)),
                                 "application/octet-stream");
         EXPECT_EQ(res->status, 200) << res->body;
         return JsonSettings::Deserialize<game::SlotSpinResponse>(res->body);
@@ -71,12 +51,6 @@ protected:
         EXPECT_NE(found, state.quests.end());
         return *found;
     }
-
-    testsupport::FrameDriver frames;
-    testsupport::TempDir dir;
-    std::unique_ptr<gameserver::StandInServer> server;
-    std::unique_ptr<httplib::Client> client;
-    std::string token;
 };
 
 }  // namespace
@@ -122,7 +96,7 @@ TEST_F(StandInQuestPassTest, SpinsCountTheQuestsAndTheTrackedQuestIsCollectedOnc
     EXPECT_EQ(state.AvailableCollectibleQuestsCount(), 1);
 
     auto tracked = JsonSettings::Deserialize<game::TrackedSlotQuestPassQuest>(
-        client->Get("/rest/quest-pass/quests/slots/9001/tracked", Bearer())->body);
+        Get("/rest/quest-pass/quests/slots/9001/tracked")->body);
     ASSERT_TRUE(tracked.quest && tracked.quest->CanBeCollected());
     const auto path = "/rest/quest-pass/quests/" + std::to_string(tracked.quest->id) + "/slots/9001/tracked/collect";
     auto collected = Post(path + "?isAdReward=True&useAdCoupon=False");
@@ -176,7 +150,7 @@ TEST_F(StandInQuestPassTest, BoughtLevelsPayTheirRewardsAndTheFinalLevelRepeats)
 // Catches a premium pass that the store does not offer or whose purchase leaves the player free, and
 // resets that cost nothing or reset the wrong period.
 TEST_F(StandInQuestPassTest, TheStoreSellsThePremiumPassAndResetsGiveNewQuests) {
-    auto store = JsonSettings::Deserialize<game::StoreStateResponse>(client->Get("/rest/store/state", Bearer())->body);
+    auto store = JsonSettings::Deserialize<game::StoreStateResponse>(Get("/rest/store/state")->body);
     ASSERT_TRUE(store.questPassOffer && store.questPassOffer->questPassPremiumProduct &&
                 store.questPassOffer->questPassUltimateProduct);
     EXPECT_EQ(store.questPassOffer->questPassPremiumProduct->iapPackage, "quest_pass_premium");
@@ -193,7 +167,7 @@ TEST_F(StandInQuestPassTest, TheStoreSellsThePremiumPassAndResetsGiveNewQuests) 
     auto completed = Post("/rest/store/orders/" + order.id + "/complete-iap", JsonSettings::Serialize(completion));
     ASSERT_EQ(completed->status, 200) << completed->body;
     EXPECT_TRUE(State().user.isPremium);
-    store = JsonSettings::Deserialize<game::StoreStateResponse>(client->Get("/rest/store/state", Bearer())->body);
+    store = JsonSettings::Deserialize<game::StoreStateResponse>(Get("/rest/store/state")->body);
     EXPECT_FALSE(store.questPassOffer);
 
     const auto before = State();

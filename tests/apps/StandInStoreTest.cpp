@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "apps/game-server/StandInServer.h"
+#include "apps/StandInSession.h"
 #include "foundation/json/JsonSettings.h"
 #include "foundation/rewards/CollectRewardResponse.h"
 #include "platform/services/ReceiptValidator.h"
@@ -20,31 +20,19 @@ namespace {
 
 using game::JsonSettings;
 
-class StandInStoreTest : public ::testing::Test {
+class StandInStoreTest : public standin::StandInSessionTest {
 protected:
     StandInStoreTest() { StartServer(); }
 
     void StartServer() {
-        client.reset();
-        server.reset();
-        gameserver::ServerOptions options;
-        options.spinReportKey = "test-spin-key-16";
-        options.playersFile = dir.path() / "players.json";
+        auto options = BaseOptions();
         options.slotIds = {3};
         options.storeDataDir = KV_DATA_DIR;
-        server = std::make_unique<gameserver::StandInServer>(options);
-        client = std::make_unique<httplib::Client>("127.0.0.1", server->Start(0));
-        game::AuthLoginRequest request;
-        request.providerUserId = "device-1";
-        auto res = client->Post("/auth/login", JsonSettings::Serialize(request), "application/json");
-        token = JsonSettings::Deserialize<game::UserLoginResponse>(res->body).accessToken;
+        StandInSessionTest::StartServer(options);
     }
 
-    httplib::Result Post(const std::string& path, const std::string& body = "") {
-        return client->Post(path, {{"Authorization", "Bearer " + token}}, body, "application/json");
-    }
     game::StoreStateResponse State() {
-        auto res = client->Get("/rest/store/state", {{"Authorization", "Bearer " + token}});
+        auto res = Get("/rest/store/state");
         EXPECT_EQ(res->status, 200) << res->body;
         return JsonSettings::Deserialize<game::StoreStateResponse>(res->body);
     }
@@ -67,12 +55,6 @@ protected:
     static game::User UserOf(const httplib::Result& res) {
         return JsonSettings::Deserialize<game::CollectRewardResponse>(res->body).updatedUser;
     }
-
-    testsupport::FrameDriver frames;  // the client's clock, for what is free now
-    testsupport::TempDir dir;
-    std::unique_ptr<gameserver::StandInServer> server;
-    std::unique_ptr<httplib::Client> client;
-    std::string token;
 };
 
 }  // namespace
@@ -213,14 +195,14 @@ TEST_F(StandInStoreTest, TheSpecialOfferRunsToMidnightAndTheOneTimePackGoesOnceB
 // pays another amount, leaves the coins in it, or is sold while the safe is empty.
 TEST_F(StandInStoreTest, PaidSpinsFillTheSafeAndItsBuyOutPaysItOut) {
     auto spin = [&](std::int64_t bet) {
-        auto res = client->Post("/rest/slot/spin", {{"Authorization", "Bearer " + token}},
+        auto res = client->Post("/rest/slot/spin", Bearer(),
                                 standin::Encrypt(standin::Report(bet, 0)), "application/octet-stream");
         EXPECT_EQ(res->status, 200) << res->body;
         return JsonSettings::Deserialize<game::SafeProductResponse>(
             JsonSettings::Dump(JsonSettings::Deserialize<game::SlotSpinResponse>(res->body).safe.Value()));
     };
     auto safeCall = [&] {
-        auto res = client->Get("/rest/safe", {{"Authorization", "Bearer " + token}});
+        auto res = Get("/rest/safe");
         EXPECT_EQ(res->status, 200) << res->body;
         return JsonSettings::Deserialize<game::SafeProductResponse>(res->body);
     };
@@ -256,29 +238,21 @@ TEST_F(StandInStoreTest, PaidSpinsFillTheSafeAndItsBuyOutPaysItOut) {
     EXPECT_EQ(spin(1000).balance, 5000);
 }
 
-namespace {
-
-httplib::Result Get(httplib::Client& client, const std::string& token, const std::string& path) {
-    return client.Get(path, {{"Authorization", "Bearer " + token}});
-}
-
-}  // namespace
-
 // Catches an offer made twice, a product offered that the client's cache of real-money products
 // lacks, a gift credited twice or before the offer, and flags the players file forgets.
 TEST_F(StandInStoreTest, TheFirstBankruptcyOfferIsMadeOnceAndItsGiftCreditedOnce) {
     EXPECT_EQ(Post("/rest/bankruptcy/claim-free-reward")->status, 400);
-    auto res = Get(*client, token, "/rest/bankruptcy/offer");
+    auto res = Get("/rest/bankruptcy/offer");
     ASSERT_EQ(res->status, 200) << res->body;
     const auto offer = JsonSettings::Deserialize<game::BankruptcyOfferResponse>(res->body);
     EXPECT_EQ(offer.freeCoinsReward, 50'000);
     const auto products = JsonSettings::Deserialize<std::vector<game::StoreStateProduct>>(
-        Get(*client, token, "/rest/store/iap-products")->body);
+        Get("/rest/store/iap-products")->body);
     const auto offered = std::find_if(products.begin(), products.end(),
                                       [&](const auto& p) { return p.id == offer.premiumOfferStoreProductId; });
     ASSERT_NE(offered, products.end());
     EXPECT_EQ(offered->reward->components.front().type, game::RewardType::TOKENS);
-    EXPECT_EQ(Get(*client, token, "/rest/bankruptcy/offer")->status, 400);
+    EXPECT_EQ(Get("/rest/bankruptcy/offer")->status, 400);
 
     res = Post("/rest/bankruptcy/claim-free-reward");
     ASSERT_EQ(res->status, 200) << res->body;
@@ -289,7 +263,7 @@ TEST_F(StandInStoreTest, TheFirstBankruptcyOfferIsMadeOnceAndItsGiftCreditedOnce
     const auto user = JsonSettings::Deserialize<game::User>(Post("/rest/user/add10tokens")->body);
     EXPECT_TRUE(user.misc->wasBankrupt);
     EXPECT_TRUE(user.misc->claimedBankruptcyBonus);
-    EXPECT_EQ(Get(*client, token, "/rest/bankruptcy/offer")->status, 400);
+    EXPECT_EQ(Get("/rest/bankruptcy/offer")->status, 400);
 }
 
 // Catches a streak claimed below 5, a reward not granted, or a streak not reset by its claim.
@@ -310,24 +284,24 @@ TEST_F(StandInStoreTest, AStreakAtFiveGrantsItsRewardAndStartsAgain) {
 // Catches a free reward granted before it is due, an advert reward without skips, an unknown kind
 // granted, and a boost that does not set the multiplier the header shows.
 TEST_F(StandInStoreTest, FreeRewardsAreGrantedOnlyWhenDue) {
-    auto res = Get(*client, token, "/rest/user-rewards/free/STORE_COINS_PRIZE?useAdCoupon=False");
+    auto res = Get("/rest/user-rewards/free/STORE_COINS_PRIZE?useAdCoupon=False");
     ASSERT_EQ(res->status, 200) << res->body;
     auto user = JsonSettings::Deserialize<game::User>(res->body);
     EXPECT_EQ(user.profile->coins.Value(), 110'000);
     EXPECT_GT(user.misc->lastTimeShopFreeCoins, 0);
-    EXPECT_EQ(Get(*client, token, "/rest/user-rewards/free/STORE_COINS_PRIZE?useAdCoupon=False")->status, 400);
+    EXPECT_EQ(Get("/rest/user-rewards/free/STORE_COINS_PRIZE?useAdCoupon=False")->status, 400);
     for (int skipsLeft = 2; skipsLeft >= 0; --skipsLeft) {
-        res = Get(*client, token, "/rest/user-rewards/free/STORE_COINS_PRIZE_AD?useAdCoupon=False");
+        res = Get("/rest/user-rewards/free/STORE_COINS_PRIZE_AD?useAdCoupon=False");
         ASSERT_EQ(res->status, 200) << res->body;
         EXPECT_EQ(JsonSettings::Deserialize<game::User>(res->body).misc->freeCoinsSkipsLeft, skipsLeft);
     }
-    EXPECT_EQ(Get(*client, token, "/rest/user-rewards/free/STORE_COINS_PRIZE_AD?useAdCoupon=False")->status, 400);
+    EXPECT_EQ(Get("/rest/user-rewards/free/STORE_COINS_PRIZE_AD?useAdCoupon=False")->status, 400);
 
-    res = Get(*client, token, "/rest/user-rewards/free/USER_EXP_BOOST?useAdCoupon=False");
+    res = Get("/rest/user-rewards/free/USER_EXP_BOOST?useAdCoupon=False");
     ASSERT_EQ(res->status, 200) << res->body;
     user = JsonSettings::Deserialize<game::User>(res->body);
     EXPECT_EQ(user.misc->expMultiplier, 2);
     EXPECT_EQ(user.misc->expMultiplierExpirationTime, user.misc->lastExperienceBonusTime + 3'600'000);
-    EXPECT_EQ(Get(*client, token, "/rest/user-rewards/free/USER_EXP_BOOST?useAdCoupon=False")->status, 400);
-    EXPECT_EQ(Get(*client, token, "/rest/user-rewards/free/RATE_APP_COINS_PRIZE?useAdCoupon=False")->status, 404);
+    EXPECT_EQ(Get("/rest/user-rewards/free/USER_EXP_BOOST?useAdCoupon=False")->status, 400);
+    EXPECT_EQ(Get("/rest/user-rewards/free/RATE_APP_COINS_PRIZE?useAdCoupon=False")->status, 404);
 }

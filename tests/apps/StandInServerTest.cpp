@@ -15,7 +15,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 
-#include "apps/game-server/StandInServer.h"
+#include "apps/StandInSession.h"
 #include "foundation/json/JsonSettings.h"
 #include "foundation/model/GameEventInfo.h"
 #include "foundation/rewards/CollectRewardResponse.h"
@@ -38,35 +38,20 @@ using standin::Encrypt;
 using standin::kKey;
 using standin::Report;
 
-class StandInServerTest : public ::testing::Test {
+class StandInServerTest : public standin::StandInSessionTest {
 protected:
     StandInServerTest() { StartServer(); }
 
     // With data, the server reads the game's resources (skins, store) from data/.
     void StartServer(std::int64_t startingCoins = 1000, std::int32_t startingLevel = 1, bool tutorial = true,
                      bool withData = false) {
-        client.reset();
-        server.reset();
-        gameserver::ServerOptions options;
-        options.spinReportKey = kKey;
-        options.playersFile = dir.path() / "players.json";
+        auto options = BaseOptions();
         options.slotIds = {9001, 3};
         options.startingCoins = startingCoins;
         options.startingLevel = startingLevel;
         options.tutorialForNewPlayers = tutorial;
         if (withData) options.storeDataDir = KV_DATA_DIR;
-        server = std::make_unique<gameserver::StandInServer>(options);
-        client = std::make_unique<httplib::Client>("127.0.0.1", server->Start(0));
-    }
-
-    game::UserLoginResponse SignIn(const std::string& device = "device-1") {
-        game::AuthLoginRequest request;
-        request.providerUserId = device;
-        request.authProviderToken = device;
-        auto res = client->Post("/auth/login", game::JsonSettings::Serialize(request), "application/json");
-        EXPECT_TRUE(res);
-        EXPECT_EQ(res->status, 200) << res->body;
-        return game::JsonSettings::Deserialize<game::UserLoginResponse>(res->body);
+        Launch(options);
     }
 
     httplib::Result Spin(const std::string& token, const std::string& body) {
@@ -76,10 +61,6 @@ protected:
     static std::string Message(const httplib::Result& res) {
         return game::JsonSettings::Parse(res->body).at("message").get<std::string>();
     }
-
-    testsupport::TempDir dir;
-    std::unique_ptr<gameserver::StandInServer> server;
-    std::unique_ptr<httplib::Client> client;
 };
 
 TEST_F(StandInServerTest, StartInfoCarriesTheServerTime) {

@@ -1,5 +1,5 @@
 // A test's own stand-in game server, in the process on loopback, its players kept in the test's
-// folder, with one player signed in over its REST calls.
+// folder, and the REST calls of a player signed in on it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -27,19 +27,29 @@ protected:
         options.playersFile = dir.path() / "players.json";
         return options;
     }
-    // Starts the server afresh (stopping the last one) with a new client, and signs the device in.
-    void StartServer(const gameserver::ServerOptions& options, const std::string& device = "device-1") {
+    // Starts the server afresh (stopping the last one) with a new client; nobody is signed in.
+    void Launch(const gameserver::ServerOptions& options) {
         client.reset();
         server.reset();
         server = std::make_unique<gameserver::StandInServer>(options);
         client = std::make_unique<httplib::Client>("127.0.0.1", server->Start(0));
+    }
+    // Signs the device in as a guest; its access token is the one the calls below carry.
+    game::UserLoginResponse SignIn(const std::string& device = "device-1") {
         game::AuthLoginRequest request;
         request.providerUserId = device;
         request.authProviderToken = device;
         auto res = client->Post("/auth/login", game::JsonSettings::Serialize(request), "application/json");
-        ASSERT_TRUE(res);
-        ASSERT_EQ(res->status, 200) << res->body;
-        token = game::JsonSettings::Deserialize<game::UserLoginResponse>(res->body).accessToken;
+        EXPECT_TRUE(res);
+        if (!res) return {};
+        EXPECT_EQ(res->status, 200) << res->body;
+        auto login = game::JsonSettings::Deserialize<game::UserLoginResponse>(res->body);
+        token = login.accessToken;
+        return login;
+    }
+    void StartServer(const gameserver::ServerOptions& options, const std::string& device = "device-1") {
+        Launch(options);
+        SignIn(device);
     }
 
     httplib::Headers Bearer() const { return {{"Authorization", "Bearer " + token}}; }

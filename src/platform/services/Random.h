@@ -210,7 +210,7 @@ public:
         return seeded_ ? seeded_->Float(min, max) : source_->NextFloat(min, max);
     }
     // Uniform in [0, 1], both included.
-    float value() { return seeded_ ? seeded_->Unit() : source_->NextFloat(0.0f, 1.0f); }
+    [[gnu::always_inline]] float value() { return seeded_ ? seeded_->Unit() : source_->NextFloat(0.0f, 1.0f); }
 
     // The source when it is the seeded one (its draws can then run inline, see SeededRandomSource::Run),
     // else null.

@@ -39,9 +39,9 @@ void FindScatterHitsOf(const SlotSymbol* scatter, const SlotGrid& screen, HitSin
 }
 }  // namespace
 
-void KVSlotLineHitChecker::FindScatterHits(const SlotGrid& screen, HitSink<KVSlotScatterHitResult>& hits) const {
-    // The configuration's own list when it has one, so a machine without scatters looks at no symbol.
-    if (const auto* scatters = config->ScatterSymbols()) {
+void KVSlotLineHitChecker::FindScatterHitsIn(const std::vector<const SlotSymbol*>* scatters, const SlotGrid& screen,
+                                             HitSink<KVSlotScatterHitResult>& hits) const {
+    if (scatters != nullptr) {
         for (const SlotSymbol* scatter : *scatters) FindScatterHitsOf(scatter, screen, hits);
         return;
     }

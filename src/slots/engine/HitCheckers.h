@@ -27,13 +27,23 @@ public:
     virtual void FindLineHits(const SlotGrid& screen, HitSink<KVSlotLinesHitResult>& hits) const = 0;
     // For every SCATTER symbol of the configuration, in its order: the equal instances anywhere.
     std::vector<KVSlotScatterHitResult> GetScatterHitResults(const SlotGrid& screen) const;
-    void FindScatterHits(const SlotGrid& screen, HitSink<KVSlotScatterHitResult>& hits) const;
+    void FindScatterHits(const SlotGrid& screen, HitSink<KVSlotScatterHitResult>& hits) const {
+        // Most machines have no scatter, which the configuration's own list tells without a call.
+        const auto* scatters = config->ScatterSymbols();
+        if (scatters != nullptr && scatters->empty()) return;
+        FindScatterHitsIn(scatters, screen, hits);
+    }
 
 protected:
     const BaseSlotConfig* config;
     const KVSlotLinesManager* linesManager;
     // Throws std::logic_error when the checker needs pay lines and has none.
     const KVSlotLinesManager& RequireLines() const;
+
+private:
+    // The scatters of the list when there is one, else of the configuration's symbols.
+    void FindScatterHitsIn(const std::vector<const SlotSymbol*>* scatters, const SlotGrid& screen,
+                           HitSink<KVSlotScatterHitResult>& hits) const;
 };
 
 // Chains along each pay line from the leftmost reel, with wilds; each line is walked once for LINE

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <tuple>
 
 #include "SlotTestSupport.h"
 #include "slots/engine/HitCheckers.h"
@@ -164,6 +165,87 @@ TEST_F(Hits, PayLinesWithoutWildsFollowTheParsedPayouts) {
     c.payouts = "0,x";
     EXPECT_THROW(c.RegeneratePayoutList(), std::invalid_argument);
     EXPECT_THROW(Normal({"C", "C", "A", "A", "A"}, {0, 0, 0, 0, 0}), std::invalid_argument);
+}
+
+namespace {
+
+// A and B pay from a chain of 2, so every chain length shows; C from 3.
+std::unique_ptr<BaseSlotConfig> ShortChainConfig() {
+    return MakeConfig({{"A", "0,5,10,20,40,80"}, {"B", "0,5,10,20,40,80"}, {"C", "0,0,50"}});
+}
+
+}  // namespace
+
+// Screens without wilds of every width and height, with reels of one height and of several: each
+// line's chain is the run of its first cell from the left, reported in line order; lines of another
+// length than the screen's width, and empty ones, keep their place among the others.
+TEST_F(Hits, PayLinesOnScreensWithoutWildsOfEveryShape) {
+    const auto shortChains = ShortChainConfig();
+    struct Case {
+        const char* label;
+        std::vector<std::string> reels;
+        std::vector<std::vector<std::int32_t>> lines;
+        std::vector<std::tuple<int, std::string, int>> expected;  // (line index, symbol, length)
+    };
+    const Case cases[] = {
+        {"3x3",
+         {"ABC", "ABA", "AAB"},
+         {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {0, 1, 2}, {1, 1, 0}, {2, 1, 0}},
+         {{0, "A", 3}, {1, "B", 2}, {4, "B", 2}}},
+        {"4x4", {"ABAB", "AABB", "ABAB", "AAAB"}, {{0, 0, 0, 0}, {1, 2, 1, 3}, {2, 1, 0, 3}},
+         {{0, "A", 4}, {1, "B", 4}, {2, "A", 3}}},
+        {"5x3, a break in the middle ends the chain", {"ABC", "ABC", "BAC", "AAC", "AAC"},
+         {{0, 0, 0, 0, 0}, {0, 0, 1, 1, 1}}, {{0, "A", 2}, {1, "A", 5}}},
+        {"6x4", {"ABCC", "ABCC", "ABCC", "ABCC", "ABCC", "BBCC"},
+         {{0, 0, 0, 0, 0, 0}, {1, 1, 1, 1, 1, 1}, {2, 3, 2, 3, 2, 3}}, {{0, "A", 5}, {1, "B", 6}, {2, "C", 6}}},
+        {"7x1", {"A", "A", "A", "A", "A", "A", "B"}, {{0, 0, 0, 0, 0, 0, 0}}, {{0, "A", 6}}},
+        {"5x5", {"ABCAB", "ABCAB", "ABCAB", "ABCAB", "ABCAB"}, {{4, 4, 4, 4, 4}, {0, 3, 0, 3, 0}},
+         {{0, "B", 5}, {1, "A", 5}}},
+        {"3 rows, then 4, 2 and 5", {"ABA", "ABBA", "AB", "ABABA", "ABA"}, {{0, 3, 0, 4, 0}, {1, 1, 1, 1, 1}},
+         {{0, "A", 5}, {1, "B", 5}}},
+        {"4 rows, then 3", {"ABAB", "ABA", "ABA"}, {{3, 1, 1}, {2, 2, 0}}, {{0, "B", 3}, {1, "A", 3}}},
+        {"lines shorter than the screen and empty ones", {"ABC", "ABA", "AAB"},
+         {{0, 0}, {}, {1, 1, 1}, {0}, {0, 0, 0}}, {{0, "A", 2}, {2, "B", 2}, {4, "A", 3}}},
+    };
+    for (const auto& c : cases) {
+        lines.lines = c.lines;
+        grid = Grid(*shortChains, c.reels);
+        const auto hits = NormalLineHitChecker(*shortChains, &lines).GetLinesHitResults(grid);
+        std::vector<std::tuple<int, std::string, int>> found;
+        for (const auto& hit : hits) {
+            found.emplace_back(hit.LineIndex, hit.HitSymbol->symbolName, hit.Length());
+            EXPECT_EQ(hit.HitPositions.size(), static_cast<std::size_t>(hit.Length())) << c.label;
+            EXPECT_EQ(hit.Line.data(), lines.lines[static_cast<std::size_t>(hit.LineIndex)].data()) << c.label;
+        }
+        EXPECT_EQ(found, c.expected) << c.label;
+    }
+}
+
+// However many reels and rows, a line with a row beyond its reel (its own reel's height, not the
+// tallest), a negative row or more entries than the screen has reels throws std::out_of_range, also
+// after lines that hit.
+TEST_F(Hits, PayLinesOffTheScreenThrowOnEveryShape) {
+    const auto shortChains = ShortChainConfig();
+    struct Case {
+        const char* label;
+        std::vector<std::string> reels;
+        std::vector<std::vector<std::int32_t>> lines;
+    };
+    const Case cases[] = {
+        {"3x3, a later line", {"AAA", "AAA", "AAA"}, {{0, 0, 0}, {1, 1, 1}, {0, 3, 0}}},
+        {"3x3, a negative row", {"AAA", "AAA", "AAA"}, {{0, 0, 0}, {0, -1, 0}}},
+        {"3x3, a longer line", {"AAA", "AAA", "AAA"}, {{0, 0, 0}, {0, 0, 0, 0}}},
+        {"4x4, the last reel", {"AAAA", "AAAA", "AAAA", "AAAA"}, {{0, 0, 0, 0}, {0, 0, 0, 4}}},
+        {"5x3, the first reel", {"AAA", "AAA", "AAA", "AAA", "AAA"}, {{0, 0, 0, 0, 0}, {3, 0, 0, 0, 0}}},
+        {"6x3", {"AAA", "AAA", "AAA", "AAA", "AAA", "AAA"}, {{0, 0, 0, 0, 0, 0}, {0, 0, 9, 0, 0, 0}}},
+        {"a short reel among taller ones", {"AAA", "AA", "AAA"}, {{0, 0, 0}, {2, 2, 2}}},
+        {"7x1", {"A", "A", "A", "A", "A", "A", "A"}, {{0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 1}}},
+    };
+    for (const auto& c : cases) {
+        lines.lines = c.lines;
+        grid = Grid(*shortChains, c.reels);
+        EXPECT_THROW(NormalLineHitChecker(*shortChains, &lines).GetLinesHitResults(grid), std::out_of_range) << c.label;
+    }
 }
 
 TEST_F(Hits, ScatterLinesCountEqualSymbolsAnywhereOnTheLineWithoutWilds) {

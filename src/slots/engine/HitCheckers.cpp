@@ -1,8 +1,10 @@
 #include "slots/engine/HitCheckers.h"
 
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 namespace game {
 namespace {
@@ -207,64 +209,198 @@ public:
         const std::size_t reels = screen.size();
         if (reels > kMaxReels) return false;
         std::uint32_t unfit = 0;
-        for (std::size_t reel = 0; reel < reels; ++reel) {
-            const SlotSymbolInstance* cells = screen[reel].data();
-            const std::size_t rows = screen[reel].size();
-            if (rows > kMaxRows) return false;
-            _columns[reel] = cells;
-            _rows[reel] = rows;
-            std::uint32_t* keys = _keys[reel];
-            for (std::size_t row = 0; row < rows; ++row) {
-                const SlotSymbol* symbol = cells[row].Symbol();
-                if (symbol == nullptr) return false;
-                const std::uint32_t key = symbol->PlainLineKey();
-                keys[row] = key;
-                unfit |= key == 0;
-            }
-        }
-        return unfit == 0;
+        for (std::size_t reel = 0; reel < reels; ++reel)
+            if (!ReadReel<0>(screen[reel], reel, unfit)) return false;
+        return Fits(unfit);
+    }
+    // Read for a screen of Reels reels, the reels unrolled, and the cells of each reel of Rows rows
+    // too (0: none).
+    template <std::size_t Reels, std::size_t Rows>
+    bool ReadReels(const SlotGrid& screen) {
+        static_assert(Reels <= kMaxReels && Rows <= kMaxRows);
+        const std::vector<SlotSymbolInstance>* reels = screen.data();
+        std::uint32_t unfit = 0;
+        const bool read = [&]<std::size_t... Reel>(std::index_sequence<Reel...>) {
+            return (ReadReel<Rows>(reels[Reel], Reel, unfit) && ...);
+        }(std::make_index_sequence<Reels>());
+        return read && Fits(unfit);
     }
     std::size_t Rows(std::size_t reel) const { return _rows[reel]; }
     std::uint32_t Key(std::size_t reel, std::size_t row) const { return _keys[reel][row]; }
-    const SlotSymbol* Symbol(std::size_t reel, std::size_t row) const { return _columns[reel][row].Symbol(); }
+    // The symbol of a row of the first reel.
+    const SlotSymbol* First(std::size_t row) const { return _first[row]; }
 
 private:
+    // One reel's numbers, its cells unrolled when it has Rows rows; unfit collects key - 1 of every
+    // cell. False for an empty cell or too many rows.
+    template <std::size_t Rows>
+    [[gnu::always_inline]] bool ReadReel(const std::vector<SlotSymbolInstance>& column, std::size_t reel,
+                                         std::uint32_t& unfit) {
+        const SlotSymbolInstance* cells = column.data();
+        std::uint32_t* keys = _keys[reel];
+        const auto readCell = [&](std::size_t row) {
+            const SlotSymbol* symbol = cells[row].Symbol();
+            if (symbol == nullptr) return false;
+            if (reel == 0) _first[row] = symbol;
+            const std::uint32_t key = symbol->PlainLineKey();
+            keys[row] = key;
+            unfit |= key - 1;
+            return true;
+        };
+        if (Rows != 0 && column.size() == Rows) {
+            _rows[reel] = Rows;
+            for (std::size_t row = 0; row < Rows; ++row)
+                if (!readCell(row)) return false;
+            return true;
+        }
+        const std::size_t rows = column.size();
+        if (rows > kMaxRows) return false;
+        _rows[reel] = rows;
+        for (std::size_t row = 0; row < rows; ++row)
+            if (!readCell(row)) return false;
+        return true;
+    }
+    // Every key was at least 1 (a wild's and an unnumbered symbol's are 0). Keys are counted from 1
+    // by matching name, so none comes near the top bit; one that did would only send the screen to
+    // the walk with wilds, which finds the same hits.
+    static bool Fits(std::uint32_t unfit) { return (unfit >> 31) == 0; }
+
     std::uint32_t _keys[kMaxReels][kMaxRows];
-    const SlotSymbolInstance* _columns[kMaxReels];
     std::size_t _rows[kMaxReels];
+    const SlotSymbol* _first[kMaxRows];
 };
+
+// A quick screen's walk of the lines: the screen read, the screen itself (for the error of a row
+// beyond its reel) and where the hits go. The rare paths take it by reference, which keeps the loop
+// over the lines from holding each part in a register of its own.
+struct QuickWalk {
+    const QuickScreen& quick;
+    const SlotGrid& screen;
+    HitSink<KVSlotLinesHitResult>& hits;
+};
+
+// One line on a quick screen, any length: the whole line must lie on the screen, even past the end
+// of a chain (a row beyond its reel, or a line longer than the screen, throws std::out_of_range).
+inline void QuickLine(const QuickWalk& walk, const std::vector<std::int32_t>& line, std::size_t lineIndex) {
+    const QuickScreen& quick = walk.quick;
+    const SlotGrid& screen = walk.screen;
+    const std::size_t count = line.size();
+    if (count > screen.size()) (void)screen.at(count - 1);
+    if (count == 0) return;
+    const auto first = static_cast<std::size_t>(line[0]);
+    if (first >= quick.Rows(0)) (void)screen[0].at(first);
+    const std::uint32_t key = quick.Key(0, first);
+    std::int32_t length = 1;
+    bool chained = true;
+    for (std::size_t reel = 1; reel < count; ++reel) {
+        const auto row = static_cast<std::size_t>(line[reel]);
+        if (row >= quick.Rows(reel)) (void)screen[reel].at(row);
+        chained &= quick.Key(reel, row) == key;
+        length += chained;
+    }
+    // Shorter chains pay nothing, and a symbol other than a LINE symbol starts none.
+    const SlotSymbol* symbol = quick.First(first);
+    if (length >= symbol->PlainLineStart()) RecordLineHit(symbol, length, 0, line, lineIndex, walk.hits);
+}
+
+// The same, out of the way of the lines of full length: a line of another length, or one with a row
+// beyond its reel (which throws).
+[[gnu::cold, gnu::noinline]] void QuickLineAside(const QuickWalk& walk, const std::vector<std::int32_t>& line,
+                                                  std::size_t lineIndex) {
+    QuickLine(walk, line, lineIndex);
+}
+
+// The lines on a quick screen of Reels reels. A line of one entry per reel (every line of a machine
+// whose lines the loader checked) is walked unrolled: its rows are checked against their reels in one
+// test, and its chain length counted without a branch; other lines take QuickLine.
+template <std::size_t Reels>
+void QuickLines(const QuickWalk& walk, const std::vector<std::vector<std::int32_t>>& lines) {
+    const QuickScreen& quick = walk.quick;
+    // Read once: recording a hit could, as far as the compiler knows, change the lists.
+    auto next = lines.begin();
+    const auto end = lines.end();
+    for (std::size_t lineIndex = 0; next != end; ++next, ++lineIndex) {
+        const auto& line = *next;
+        const std::int32_t* entries = line.data();
+        // The size test as a comparison of addresses, which saves the subtraction (as integers: a
+        // shorter line's storage does not reach that far, an empty one may have none).
+        if (reinterpret_cast<std::uintptr_t>(entries) + Reels * sizeof(std::int32_t) !=
+            reinterpret_cast<std::uintptr_t>(std::to_address(line.end()))) [[unlikely]] {
+            QuickLineAside(walk, line, lineIndex);
+            continue;
+        }
+        std::size_t row[Reels];
+        bool outside = false;
+        for (std::size_t reel = 0; reel < Reels; ++reel) {
+            row[reel] = static_cast<std::size_t>(entries[reel]);
+            outside |= row[reel] >= quick.Rows(reel);
+        }
+        if (outside) [[unlikely]] {
+            QuickLineAside(walk, line, lineIndex);  // throws std::out_of_range
+            continue;
+        }
+        // The chain ends at the first reel whose number differs, found from the right without a
+        // branch.
+        const std::uint32_t key = quick.Key(0, row[0]);
+        auto length = static_cast<std::int32_t>(Reels);
+        for (std::size_t reel = Reels - 1; reel > 0; --reel)
+            length = quick.Key(reel, row[reel]) != key ? static_cast<std::int32_t>(reel) : length;
+        const SlotSymbol* symbol = quick.First(row[0]);
+        if (length >= symbol->PlainLineStart()) RecordLineHit(symbol, length, 0, line, lineIndex, walk.hits);
+    }
+}
+
+// The lines of a screen of Reels reels when the quick walk can take the screen; false when it cannot.
+template <std::size_t Reels>
+bool QuickLinesOf(const SlotGrid& screen, const std::vector<std::vector<std::int32_t>>& lines,
+                  HitSink<KVSlotLinesHitResult>& hits) {
+    QuickScreen quick;
+    // Most machines have 3 or 4 rows on every reel; a reel of another height takes a loop.
+    bool read = false;
+    switch (screen[0].size()) {
+        case 3:
+            read = quick.ReadReels<Reels, 3>(screen);
+            break;
+        case 4:
+            read = quick.ReadReels<Reels, 4>(screen);
+            break;
+        default:
+            read = quick.ReadReels<Reels, 0>(screen);
+    }
+    if (!read) return false;
+    QuickLines<Reels>(QuickWalk{quick, screen, hits}, lines);
+    return true;
+}
 
 }  // namespace
 
 void NormalLineHitChecker::FindLineHits(const SlotGrid& screen, HitSink<KVSlotLinesHitResult>& hits) const {
     const auto& lines = RequireLines().Lines();
-    QuickScreen quick;
-    if (quick.Read(screen)) {
-        // Read once: recording a hit could, as far as the compiler knows, change the lists.
-        const std::vector<std::int32_t>* const begin = lines.data();
-        const std::size_t lineCount = lines.size(), reels = screen.size();
-        for (std::size_t lineIndex = 0; lineIndex < lineCount; ++lineIndex) {
-            const auto& line = begin[lineIndex];
-            const std::size_t count = line.size();
-            // The whole line must lie on the screen, even past the end of a chain.
-            if (count > reels) (void)screen.at(count - 1);
-            if (count == 0) continue;
-            const auto first = static_cast<std::size_t>(line[0]);
-            if (first >= quick.Rows(0)) (void)screen[0].at(first);
-            const std::uint32_t key = quick.Key(0, first);
-            std::int32_t length = 1;
-            bool chained = true;
-            for (std::size_t reel = 1; reel < count; ++reel) {
-                const auto row = static_cast<std::size_t>(line[reel]);
-                if (row >= quick.Rows(reel)) (void)screen[reel].at(row);
-                chained &= quick.Key(reel, row) == key;
-                length += chained;
+    // Machines have 3 to 6 reels: their lines take the unrolled walk.
+    switch (screen.size()) {
+        case 3:
+            if (QuickLinesOf<3>(screen, lines, hits)) return;
+            break;
+        case 4:
+            if (QuickLinesOf<4>(screen, lines, hits)) return;
+            break;
+        case 5:
+            if (QuickLinesOf<5>(screen, lines, hits)) return;
+            break;
+        case 6:
+            if (QuickLinesOf<6>(screen, lines, hits)) return;
+            break;
+        default: {
+            QuickScreen quick;
+            if (quick.Read(screen)) {
+                const QuickWalk walk{quick, screen, hits};
+                const std::vector<std::int32_t>* const begin = lines.data();
+                const std::size_t lineCount = lines.size();
+                for (std::size_t lineIndex = 0; lineIndex < lineCount; ++lineIndex)
+                    QuickLine(walk, begin[lineIndex], lineIndex);
+                return;
             }
-            // Shorter chains pay nothing, and a symbol other than a LINE symbol starts none.
-            const SlotSymbol* symbol = quick.Symbol(0, first);
-            if (length >= symbol->PlainLineStart()) RecordLineHit(symbol, length, 0, line, lineIndex, hits);
         }
-        return;
     }
     const FlatScreen flat(screen);
     constexpr std::size_t kShortLine = 16;

@@ -53,10 +53,11 @@ void RunEngineSpins(benchmark::State& state, const std::string& machineName) {
         SpinStatistics moments;
         const auto spin = [&] {
             machine.controller->SimulateFullRoundInto(full, kBet, kBet, false, nullptr);
-            for (std::size_t round = 0; round < full.RoundResult.size(); ++round) {
-                const std::int64_t freeSpins = full.FreeSpinsHistory[round];
-                machine.data->AddRoundResult(*machine.controller, *full.RoundResult[round], freeSpins, freeSpins > 0);
-            }
+            const auto* const rounds = full.RoundResult.data();
+            const std::int64_t* const freeSpins = full.FreeSpinsHistory.data();
+            const std::size_t roundCount = full.RoundResult.size();
+            for (std::size_t round = 0; round < roundCount; ++round)
+                machine.data->AddRoundResult(*machine.controller, *rounds[round], freeSpins[round], freeSpins[round] > 0);
             moments.Add(full);
         };
         for (int i = 0; i < kWarmUpSpins; ++i) spin();

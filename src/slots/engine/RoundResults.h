@@ -169,6 +169,8 @@ public:
         if (!_wonCoins) _wonCoins = GetWonCoins();
         return *_wonCoins;
     }
+    // WonCoins has kept its value and it is 0 (false when it has kept none yet).
+    bool KeptWonCoinsAreZero() const { return _wonCoins == std::int64_t{0}; }
     // WonCoins, WonFreeSpins, WonBonusGames and HasBonusGameResult in one call, each as its own
     // function gives it (a machine's overrides included). A final class that overrides none of the
     // three sums returns CommonTotals instead, which finds them in one pass over the hits.

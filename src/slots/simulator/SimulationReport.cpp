@@ -128,13 +128,7 @@ private:
 
 // ---- per-spin moments ---------------------------------------------------------------------------------
 
-void SpinStatistics::Add(const SlotFullResult& spin) {
-    const std::int64_t won = spin.WonCoins;
-    ++spins;
-    if (spin.FreeSpinsHistory.size() > 1) ++freeSpinTriggers;
-    maxWin = std::max(maxWin, won);
-    // Most spins win nothing, which adds nothing to the sums.
-    if (won == 0) return;
+void SpinStatistics::AddWin(std::int64_t won) {
     if (won > 0) ++winningSpins;
     sumWin += won;
     sumWinSquared += static_cast<SimUInt128>(static_cast<SimInt128>(won) * won);

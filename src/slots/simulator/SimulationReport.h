@@ -42,9 +42,21 @@ struct SpinStatistics {
     SimInt128 sumWin = 0;
     SimUInt128 sumWinSquared = 0;
 
-    void Add(const SlotFullResult& spin);
+    // Inline: the simulator's loop adds every spin.
+    void Add(const SlotFullResult& spin) {
+        const std::int64_t won = spin.WonCoins;
+        ++spins;
+        if (spin.FreeSpinsHistory.size() > 1) ++freeSpinTriggers;
+        maxWin = won > maxWin ? won : maxWin;
+        // Most spins win nothing, which adds nothing to the sums.
+        if (won != 0) AddWin(won);
+    }
     void Merge(const SpinStatistics& other);
     bool operator==(const SpinStatistics&) const = default;
+
+private:
+    // The sums of a spin that won or lost coins.
+    void AddWin(std::int64_t won);
 };
 
 struct SimulationRun {

@@ -81,14 +81,16 @@ void RunWorker(const platform::Resources& resources, const SimulationOptions& op
     SpinStatistics spins;
     for (std::int64_t spin = 0; spin < share; ++spin) {
         controller->SimulateFullRoundInto(full, options.bet, options.bet, false, nullptr);
-        for (std::size_t round = 0; round < full.RoundResult.size(); ++round) {
-            const std::int64_t freeSpins = full.FreeSpinsHistory[round];
-            data->AddRoundResult(*controller, *full.RoundResult[round], freeSpins, freeSpins > 0);
-            if (traceLeft > 0) {
+        // The lists read once: the statistics take the record by const reference.
+        const auto* const rounds = full.RoundResult.data();
+        const std::int64_t* const freeSpins = full.FreeSpinsHistory.data();
+        const std::size_t roundCount = full.RoundResult.size();
+        for (std::size_t round = 0; round < roundCount; ++round)
+            data->AddRoundResult(*controller, *rounds[round], freeSpins[round], freeSpins[round] > 0);
+        if (traceLeft > 0) [[unlikely]] {
+            for (std::size_t round = 0; round < roundCount && traceLeft > 0; ++round, --traceLeft)
                 out.trace.push_back(
-                    RoundTrace::Line(spin, static_cast<std::int64_t>(round), freeSpins, *full.RoundResult[round]));
-                --traceLeft;
-            }
+                    RoundTrace::Line(spin, static_cast<std::int64_t>(round), freeSpins[round], *rounds[round]));
         }
         spins.Add(full);
         if (++unreported == kProgressStep) {

@@ -142,6 +142,50 @@ TEST_F(Statistics, AThresholdTooLargeToMultiplyIsNeverReached) {
     EXPECT_EQ(data.WinEffects.at("Huge"), 0);
 }
 
+// A round that wins nothing counts the same whether or not its coins were read before (the chain
+// reads them, which lets such a round skip the threshold walk): for rising lists, for one starting at
+// 0 (reached by nothing won), for one that falls, at a bet of 0, and across paid and free rounds.
+TEST_F(Statistics, RoundsThatWinNothingCountAlikeWhetherTheirCoinsWereRead) {
+    struct Case {
+        const char* name;
+        decltype(BaseSlotConfig::winEffectsThresholds) thresholds;
+        std::int64_t bet;
+    };
+    const Case cases[] = {
+        {"rising", {{"Big", 10}, {"Massive", 20}}, 100},
+        {"rising from 0", {{"Any", 0}, {"Big", 10}}, 100},
+        {"falling to 0", {{"Big", 10}, {"Any", 0}}, 100},
+        {"none", {}, 100},
+        {"bet 0", {{"Big", 10}}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        config->winEffectsThresholds = c.thresholds;
+        NoGroupsData read, unread;
+        const auto feed = [&](NoGroupsData& data, bool readFirst) {
+            const auto add = [&](const SimpleSlotRoundResult& round, std::int64_t freeSpins) {
+                if (readFirst) (void)round.Totals();
+                data.AddRoundResult(controller, round, freeSpins, freeSpins > 0);
+            };
+            add(Losing(c.bet), 0);
+            add(c.bet > 0 ? Winning(1500, c.bet) : Losing(0), 0);
+            add(Losing(c.bet), 2);
+            add(Losing(c.bet), 0);
+            add(Losing(c.bet), 1);
+        };
+        feed(read, true);
+        feed(unread, false);
+        nlohmann::json readCounts, unreadCounts;
+        read.SaveCounters(readCounts);
+        unread.SaveCounters(unreadCounts);
+        EXPECT_EQ(readCounts, unreadCounts);
+        EXPECT_EQ(read.Rounds, 5);
+        EXPECT_EQ(read.FreeSpinRounds, 2);
+        EXPECT_EQ(read.Cost, 3 * c.bet);
+        if (read.WinEffects.contains("Any")) EXPECT_EQ(read.WinEffects.at("Any"), 5) << "every round reaches 0";
+    }
+}
+
 // A session is a paid round with the free-spin rounds it triggers; the next paid round starts anew,
 // so coins of one spin never join the free spins of the spin before.
 TEST_F(Statistics, FreeSpinRoundsAndTheSessionMaximum) {

@@ -158,6 +158,32 @@ SymbolHit& BaseSlotSimulationData::NewCounter(std::int32_t length, const SlotSym
 
 void BaseSlotSimulationData::AddRoundResult(const KVSlotController& controller, const BaseSlotRoundResult& result,
                                             std::int64_t /*freeSpins*/, bool wasFreeSpin) {
+    // Most rounds win nothing (the chain has read their coins already) and hit nothing. When the win
+    // effects are known for this threshold list and it rises, at a positive bet such a round reaches a
+    // threshold only if the first is 0 or below; otherwise it adds only the round, its cost and the
+    // session's restart, counted here without the walk below.
+    if (result.KeptWonCoinsAreZero() && result.LineHitResults.empty() && result.ScatterHitResults.empty()) [[likely]] {
+        const auto& thresholds = controller.Config().WinEffectsThresholds();
+        const std::int64_t bet = result.Bet();
+        if (_counters.effectsSource == &thresholds && _counters.effectsBytes == ListBytes(thresholds) &&
+            _counters.effectsRise && bet > 0 && (thresholds.empty() || thresholds.front().threshold > 0)) {
+            ++Rounds;
+            MaxProfit = std::max<std::int64_t>(MaxProfit, 0);
+            if (wasFreeSpin) {
+                ++FreeSpinRounds;
+            } else {
+                _currentFreeSpinsSessionCoins = 0;
+                Cost = CheckedAdd(Cost, bet);
+            }
+            MaxProfitPerFSSession = std::max(MaxProfitPerFSSession, _currentFreeSpinsSessionCoins);
+            return;
+        }
+    }
+    AddAnyRound(controller, result, wasFreeSpin);
+}
+
+void BaseSlotSimulationData::AddAnyRound(const KVSlotController& controller, const BaseSlotRoundResult& result,
+                                         bool wasFreeSpin) {
     const std::int64_t won = result.WonCoins();
     ++Rounds;
     Profit = CheckedAdd(Profit, won);
@@ -192,9 +218,7 @@ void BaseSlotSimulationData::AddRoundResult(const KVSlotController& controller, 
 
     const std::int64_t bet = result.Bet();
     const auto& thresholds = controller.Config().WinEffectsThresholds();
-    // The list's length in bytes changes exactly when its size does, and is found without a division.
-    const auto listBytes = static_cast<std::size_t>(reinterpret_cast<const char*>(std::to_address(thresholds.end())) -
-                                                    reinterpret_cast<const char*>(thresholds.data()));
+    const std::size_t listBytes = ListBytes(thresholds);
     if (_counters.effectsSource != &thresholds || _counters.effectsBytes != listBytes) {
         _counters.effectsSource = &thresholds;
         _counters.effectsBytes = listBytes;

@@ -147,6 +147,17 @@ protected:
     static std::int64_t AddChecked(std::int64_t a, std::int64_t b);
 
 private:
+    // AddRoundResult for any round; out of line, so that a round that wins nothing takes the short
+    // path without saving registers.
+    [[gnu::noinline]] void AddAnyRound(const KVSlotController& controller, const BaseSlotRoundResult& result,
+                                       bool wasFreeSpin);
+    // A list's length in bytes, which changes exactly when its size does and is found without a
+    // division.
+    template <class List>
+    static std::size_t ListBytes(const List& list) {
+        return static_cast<std::size_t>(reinterpret_cast<const char*>(std::to_address(list.end())) -
+                                        reinterpret_cast<const char*>(list.data()));
+    }
     // AddSymbolHit for a length of 0 or more, written to be inlined into the round's hit loops.
     void CountSymbolHit(std::int32_t length, const SlotSymbol& symbol, std::int64_t payout);
     // The counter of a symbol and length met for the first time, found (or made) by name and kept.

@@ -19,13 +19,26 @@ std::string CountAndShare(std::int64_t count, std::int64_t of) {
 
 void ClassicSlotSimulationData::AddRoundResult(const KVSlotController& controller, const BaseSlotRoundResult& result,
                                                std::int64_t freeSpins, bool wasFreeSpin) {
-    BaseSlotSimulationData::AddRoundResult(controller, result, freeSpins, wasFreeSpin);
     // The round class is final: a type comparison is enough, and cheaper than a cast on every round.
-    if (typeid(result) != typeid(ClassicSlotRoundResult)) return;
-    const auto* classic = static_cast<const ClassicSlotRoundResult*>(&result);
-    if (!classic->FeatureResult) return;
-    ++_featureHits;
-    ++_featureResults[classic->FeatureResult->DrawnSymbolName];
+    // A round of this machine's own type record without the feature goes straight to the common
+    // counts (a jump: no register is saved); any other round takes the full comparison.
+    if (&typeid(result) != &typeid(ClassicSlotRoundResult) ||
+        static_cast<const ClassicSlotRoundResult&>(result).FeatureResult) [[unlikely]]
+        return AddRoundWithType(controller, result, freeSpins, wasFreeSpin);
+    BaseSlotSimulationData::AddRoundResult(controller, result, freeSpins, wasFreeSpin);
+}
+
+void ClassicSlotSimulationData::AddRoundWithType(const KVSlotController& controller, const BaseSlotRoundResult& result,
+                                                 std::int64_t freeSpins, bool wasFreeSpin) {
+    // Type records of one type may be separate objects (shared libraries): their names then compare.
+    if (typeid(result) == typeid(ClassicSlotRoundResult)) {
+        const auto& classic = static_cast<const ClassicSlotRoundResult&>(result);
+        if (classic.FeatureResult) {
+            ++_featureHits;
+            ++_featureResults[classic.FeatureResult->DrawnSymbolName];
+        }
+    }
+    BaseSlotSimulationData::AddRoundResult(controller, result, freeSpins, wasFreeSpin);
 }
 
 std::vector<SimulatorStatGroup> ClassicSlotSimulationData::GetAdditionalStatGroups() const {

@@ -30,6 +30,10 @@ public:
     const std::map<std::string, std::int64_t>& FeatureResults() const { return _featureResults; }
 
 private:
+    // AddRoundResult for a round with the feature or of a type record other than this program's own.
+    [[gnu::noinline]] void AddRoundWithType(const KVSlotController& controller, const BaseSlotRoundResult& result,
+                                            std::int64_t freeSpins, bool wasFreeSpin);
+
     std::int64_t _featureHits = 0;
     std::map<std::string, std::int64_t> _featureResults;
 };

@@ -182,7 +182,9 @@ TEST_F(Statistics, RoundsThatWinNothingCountAlikeWhetherTheirCoinsWereRead) {
         EXPECT_EQ(read.Rounds, 5);
         EXPECT_EQ(read.FreeSpinRounds, 2);
         EXPECT_EQ(read.Cost, 3 * c.bet);
-        if (read.WinEffects.contains("Any")) EXPECT_EQ(read.WinEffects.at("Any"), 5) << "every round reaches 0";
+        if (read.WinEffects.contains("Any")) {
+            EXPECT_EQ(read.WinEffects.at("Any"), 5) << "every round reaches 0";
+        }
     }
 }
 

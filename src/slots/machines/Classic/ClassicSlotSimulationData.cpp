@@ -19,9 +19,9 @@ std::string CountAndShare(std::int64_t count, std::int64_t of) {
 
 void ClassicSlotSimulationData::AddRoundResult(const KVSlotController& controller, const BaseSlotRoundResult& result,
                                                std::int64_t freeSpins, bool wasFreeSpin) {
-    // The round class is final: a type comparison is enough, and cheaper than a cast on every round.
-    // A round of this machine's own type record without the feature goes straight to the common
-    // counts (a jump: no register is saved); any other round takes the full comparison.
+    // The round class is final, so comparing type records replaces a cast. A round of this program's
+    // own record without the feature goes straight to the common counts (a jump: no register is
+    // saved); any other round takes the full comparison.
     if (&typeid(result) != &typeid(ClassicSlotRoundResult) ||
         static_cast<const ClassicSlotRoundResult&>(result).FeatureResult) [[unlikely]]
         return AddRoundWithType(controller, result, freeSpins, wasFreeSpin);

@@ -4,6 +4,7 @@
 
 #include <set>
 #include <stdexcept>
+#include <tuple>
 
 #include "SlotTestSupport.h"
 #include "slots/engine/RoundResults.h"
@@ -175,7 +176,8 @@ public:
 }  // namespace
 
 // Totals is what the free-spin chain reads of a round: the plain round's one pass must give what the
-// separate sums give (coins already kept included), and a machine's overrides must be heard.
+// separate sums give (coins already kept included), and a machine's overrides must be heard, also
+// where the chain reads them.
 TEST(RoundResultTest, TotalsGiveWhatTheSeparateSumsGive) {
     SlotSymbol a("A", "150", "");
     const ScatterKinds k;
@@ -188,6 +190,11 @@ TEST(RoundResultTest, TotalsGiveWhatTheSeparateSumsGive) {
     EXPECT_EQ(totals.wonBonusGames, 2);
     EXPECT_FALSE(totals.hasBonusGame);
     EXPECT_EQ(plain.WonCoins(), 5);
+    const SimpleSlotRoundResult chained({}, scatters, {LineHit(&a, 150)}, 3);
+    const RoundTotals read = chained.ChainTotals();
+    EXPECT_EQ(std::tie(read.wonCoins, read.wonFreeSpins, read.wonBonusGames, read.hasBonusGame),
+              std::tie(totals.wonCoins, totals.wonFreeSpins, totals.wonBonusGames, totals.hasBonusGame))
+        << "the chain's inline read gives the same";
 
     SimpleSlotRoundResult kept({}, {}, {LineHit(&a, 150)}, 3);
     EXPECT_EQ(kept.WonCoins(), 4);
@@ -195,7 +202,7 @@ TEST(RoundResultTest, TotalsGiveWhatTheSeparateSumsGive) {
     EXPECT_EQ(kept.Totals().wonCoins, 4) << "the first read is kept";
 
     const OwnSumsRound own({}, {k.Hit(k.spins, 3)}, {LineHit(&a, 150)}, 3);
-    const RoundTotals owns = own.Totals();
+    const RoundTotals owns = own.ChainTotals();
     EXPECT_EQ(owns.wonCoins, 7);
     EXPECT_EQ(owns.wonFreeSpins, 11);
     EXPECT_EQ(owns.wonBonusGames, 3);

@@ -115,7 +115,7 @@ void KVSlotController::SimulateFullRoundInto(SlotFullResult& full, std::int64_t 
     for (std::int32_t round = 0;; ++round) {
         auto result = PlayRound(bet, gamePrice, freeSpins, round == 0 ? firstRound : nullptr);
         if (!result) throw std::logic_error("a machine's round gave no result");
-        const RoundTotals totals = result->Totals();
+        const RoundTotals totals = result->ChainTotals();
         full.WonCoins = CheckedAdd(full.WonCoins, totals.wonCoins);
         full.WonBonusGames = CheckedAdd(full.WonBonusGames, totals.wonBonusGames);
         full.HasBonusGame = full.HasBonusGame || totals.hasBonusGame;

@@ -175,6 +175,9 @@ public:
     // function gives it (a machine's overrides included). A final class that overrides none of the
     // three sums returns CommonTotals instead, which finds them in one pass over the hits.
     virtual RoundTotals Totals() const;
+    // Totals as the free-spin chain reads it on every round: inline for a class that declared its
+    // Totals to be CommonTotals(false) (DeclarePlainTotals).
+    [[gnu::always_inline]] RoundTotals ChainTotals() const { return _plainTotals ? CommonTotals(false) : Totals(); }
 
     // Readies a result nobody reads any more for another round at this bet: no hits (their storage
     // kept for the sinks below), the won coins read afresh. FirstDraw keeps its cells for the next
@@ -193,6 +196,8 @@ public:
 protected:
     // An empty result, to be filled through ResetForReuse and the sinks.
     BaseSlotRoundResult() = default;
+    // Said in the constructors of a final class whose Totals returns CommonTotals(false).
+    void DeclarePlainTotals() { _plainTotals = true; }
     // The common sums of GetWonCoins, WonFreeSpins and WonBonusGames from one walk over the hits, the
     // won coins kept as WonCoins keeps them (a value WonCoins already kept is taken as it is). Inline:
     // the final classes' Totals is this, on every round of the chain.
@@ -218,6 +223,7 @@ private:
     void RecycleAllHits();
 
     std::int64_t _bet = 0;
+    bool _plainTotals = false;
     mutable std::optional<std::int64_t> _wonCoins;
     std::vector<KVSlotLinesHitResult> _spareLineHits;
     std::vector<KVSlotScatterHitResult> _spareScatterHits;
@@ -271,8 +277,12 @@ private:
 // A round of a machine without a bonus game of its own.
 class SimpleSlotRoundResult final : public BaseSlotRoundResult {
 public:
-    using BaseSlotRoundResult::BaseSlotRoundResult;
-    SimpleSlotRoundResult() = default;
+    SimpleSlotRoundResult(SlotGrid firstDraw, std::vector<KVSlotScatterHitResult> scatterHitResults,
+                          std::vector<KVSlotLinesHitResult> lineHitResults, std::int64_t bet)
+        : BaseSlotRoundResult(std::move(firstDraw), std::move(scatterHitResults), std::move(lineHitResults), bet) {
+        DeclarePlainTotals();
+    }
+    SimpleSlotRoundResult() { DeclarePlainTotals(); }
     bool HasBonusGameResult() const override { return false; }
     RoundTotals Totals() const override { return CommonTotals(false); }
 };

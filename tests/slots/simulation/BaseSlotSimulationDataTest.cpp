@@ -99,9 +99,11 @@ TEST_F(Statistics, HitsAreListedUnderTheMatchingName) {
         {KVSlotLinesHitResult(0, {}, 3, {}, 0, aliased->GetSymbolByName("A1"), 50),
          KVSlotLinesHitResult(1, {}, 3, {}, 0, aliased->GetSymbolByName("A2"), 50)},
         100);
-    data.AddRoundResult(other, round, 0, false);
+    // Again and again: the two symbols share their matching number, and each keeps being counted.
+    for (int i = 0; i < 3; ++i) data.AddRoundResult(other, round, 0, false);
     ASSERT_EQ(data.HitSymbolsById.size(), 1u);
-    EXPECT_EQ(data.HitSymbolsById.at("A").at(3).Count, 2);
+    EXPECT_EQ(data.HitSymbolsById.at("A").at(3).Count, 6);
+    EXPECT_EQ(data.HitSymbolsById.at("A").at(3).profit, 300);
 }
 
 TEST_F(Statistics, WinEffectsCountEveryThresholdReachedAndListEveryName) {

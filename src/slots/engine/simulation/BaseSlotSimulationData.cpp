@@ -121,8 +121,14 @@ std::string BasicDoubleStatistics::ToString() const {
 inline void BaseSlotSimulationData::CountSymbolHit(std::int32_t length, const SlotSymbol& symbol,
                                                    std::int64_t payout) {
     const auto& symbols = _counters.symbols;
-    std::size_t slot = 0;
-    while (slot < symbols.size() && symbols[slot] != &symbol) ++slot;
+    // The symbol's slot by its matching number, without a search whose length differs from hit to
+    // hit; a symbol not found there (unnumbered, or sharing its number with another) is looked for.
+    const std::size_t key = symbol.MatchKey();
+    std::size_t slot = key < _counters.slotByKey.size() ? _counters.slotByKey[key] : symbols.size();
+    if (slot >= symbols.size() || symbols[slot] != &symbol) [[unlikely]] {
+        slot = 0;
+        while (slot < symbols.size() && symbols[slot] != &symbol) ++slot;
+    }
     SymbolHit* counter = nullptr;
     if (slot < symbols.size()) {
         const auto& byLength = _counters.hitsByLength[slot];
@@ -142,6 +148,11 @@ SymbolHit& BaseSlotSimulationData::NewCounter(std::int32_t length, const SlotSym
     if (slot == _counters.symbols.size()) {
         _counters.symbols.push_back(&symbol);
         _counters.hitsByLength.emplace_back();
+    }
+    const std::size_t key = symbol.MatchKey();
+    if (key != 0) {
+        if (_counters.slotByKey.size() <= key) _counters.slotByKey.resize(key + 1, kNoSlot);
+        _counters.slotByKey[key] = static_cast<std::uint32_t>(slot);
     }
     auto& byLength = _counters.hitsByLength[slot];
     const auto index = static_cast<std::size_t>(length);

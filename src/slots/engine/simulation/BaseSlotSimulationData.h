@@ -177,6 +177,7 @@ private:
         }
         void Clear() {
             symbols.clear();
+            slotByKey.clear();
             hitsByLength.clear();
             effectsSource = nullptr;
             effectsBytes = 0;
@@ -184,12 +185,15 @@ private:
             effectsRise = false;
         }
         std::vector<const SlotSymbol*> symbols;
+        // The slot of the symbol last given one for each matching number (kNoSlot: none).
+        std::vector<std::uint32_t> slotByKey;
         std::vector<std::vector<SymbolHit*>> hitsByLength;  // per symbol slot, by length
         const void* effectsSource = nullptr;                // the threshold list the effects are for
         std::size_t effectsBytes = 0;                       // and its length in bytes then
         std::vector<std::int64_t*> effects;
         bool effectsRise = false;  // no threshold of the list is below the one before it
     };
+    static constexpr std::uint32_t kNoSlot = UINT32_MAX;
     CounterCache _counters;
 };
 

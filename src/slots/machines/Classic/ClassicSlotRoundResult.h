@@ -15,9 +15,11 @@ public:
                            std::vector<KVSlotLinesHitResult> lineHits, std::int64_t bet,
                            std::optional<KvSlotFeatureResult> featureResult)
         : BaseSlotRoundResult(std::move(grid), std::move(scatterHits), std::move(lineHits), bet),
-          FeatureResult(std::move(featureResult)) {}
+          FeatureResult(std::move(featureResult)) {
+        DeclarePlainTotals();
+    }
     // An empty result for a machine's RoundResultPool.
-    ClassicSlotRoundResult() = default;
+    ClassicSlotRoundResult() { DeclarePlainTotals(); }
     void ResetForReuse(std::int64_t bet) {
         BaseSlotRoundResult::ResetForReuse(bet);
         FeatureResult.reset();

@@ -44,7 +44,7 @@ void ClassicSlotSlotController::EvaluateRound(ClassicSlotRoundResult& result,
     const auto& configuration = RequireConfiguration();
     if (HitChecker() == nullptr) throw std::logic_error("the Classic machine has no hit checker");
     const float u = _random->value();
-    if (!tutorialRound && FeatureFires(u, configuration.FeatureHitProbability())) [[unlikely]]
+    if (!tutorialRound && FeatureFires(u, FeatureProbability(configuration))) [[unlikely]]
         PlayFeature(result, configuration);
     else if (featureResult != nullptr)
         result.FeatureResult = std::move(*featureResult);

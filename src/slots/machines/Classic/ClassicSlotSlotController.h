@@ -65,7 +65,20 @@ private:
     const ClassicSlotConfiguration::SlotClassicFeatureSymbolConfiguration& DrawFeatureSymbol(
         const ClassicSlotConfiguration& configuration);
 
+    // The configuration's feature chance as a probability, worked out again only when the percentage
+    // changes, so that a round does not wait for the division.
+    double FeatureProbability(const ClassicSlotConfiguration& configuration) {
+        const double percents = configuration.featureHitChanceInPercents;
+        if (!(percents == _featurePercents)) [[unlikely]] {
+            _featurePercents = percents;
+            _featureProbability = configuration.FeatureHitProbability();
+        }
+        return _featureProbability;
+    }
+
     const ClassicSlotConfiguration* _configuration = nullptr;
+    double _featurePercents = 0;
+    double _featureProbability = 0;
     platform::Random* _random;
     ClassicGameTutorial _tutorial;
     // Rounds handed out again once the spin that held them is let go.

@@ -53,6 +53,19 @@ TEST_F(ClassicTest, TheFeatureChanceIsTestedAgainstOneRealPerRound) {
     }
 }
 
+// A chance changed between rounds of one machine holds from the next round on.
+TEST_F(ClassicTest, AChangedFeatureChanceHoldsFromTheNextRound) {
+    auto& classic = Make();
+    for (const auto& [chance, fires] : {std::pair{0.0, false}, {100.0, true}, {100.0, true}, {0.0, false}, {1.0, true}}) {
+        Config().featureHitChanceInPercents = chance;
+        script->QueueReal(chance == 1.0 ? 0.01 : 0.0);
+        if (fires) script->QueueReal(3.0);  // W
+        const auto round = classic.PlayRoundWithSymbolsDraw(100, 100, 0, std::nullopt, Grid({"AAB", "BBA", "ABA"}));
+        EXPECT_EQ(round->FeatureResult.has_value(), fires) << chance;
+        EXPECT_EQ(script->Remaining(), 0u) << chance;
+    }
+}
+
 // The drawn symbol replaces every cell, the instances and their ids stay, and the hits are found on
 // the replaced grid: a line symbol pays every line at full length, a grid of wilds pays nothing on
 // the pay lines, a grid of one scatter is one scatter hit of every cell. A weight of 0 (A) never wins,

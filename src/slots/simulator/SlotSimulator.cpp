@@ -29,13 +29,34 @@ struct WorkerOutput {
     std::exception_ptr error;
 };
 
+// The interval between two calls of the progress callback.
+constexpr std::chrono::milliseconds kProgressInterval{200};
+
 struct Shared {
     std::mutex mutex;
     std::condition_variable finished;
     std::int32_t running = 0;
     std::atomic<std::int64_t> done{0};
     std::atomic<bool> stop{false};
+    // A worker on the calling thread calls the progress callback itself, and keeps what it threw.
+    bool progressOnWorker = false;
+    std::chrono::steady_clock::time_point lastProgress;
+    std::exception_ptr progressError;
 };
+
+// The progress callback as a worker on the calling thread calls it, at most once per interval. What
+// it throws stops the run and is the run's error.
+void ProgressFromWorker(const SimulationOptions& options, Shared& shared) {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - shared.lastProgress < kProgressInterval) return;
+    shared.lastProgress = now;
+    try {
+        options.progress(shared.done.load(std::memory_order_relaxed), options.spins);
+    } catch (...) {
+        shared.progressError = std::current_exception();
+        shared.stop = true;
+    }
+}
 
 // Destroys the machine under the lock however the worker leaves.
 class MachineHolder {
@@ -96,6 +117,8 @@ void RunWorker(const platform::Resources& resources, const SimulationOptions& op
         if (++unreported == kProgressStep) {
             shared.done.fetch_add(unreported, std::memory_order_relaxed);
             unreported = 0;
+            if (shared.progressOnWorker) [[unlikely]]
+                ProgressFromWorker(options, shared);
             if (shared.stop.load(std::memory_order_relaxed)) return;
             // Interrupted: what this worker did so far is its part of the report.
             if (options.interrupt && options.interrupt->load(std::memory_order_relaxed)) break;
@@ -194,32 +217,42 @@ SimulationResult SlotSimulator::Run(const platform::Resources& resources, const 
         --shared.running;
         shared.finished.notify_all();
     };
-    try {
-        for (std::int32_t i = 0; i < options.workers; ++i) threads.emplace_back(work, i);
-    } catch (const std::system_error& error) {
-        // The system refused a thread: stop the workers already started and report it.
-        shared.stop = true;
-        for (auto& thread : threads) thread.join();
-        throw SimulationError(std::string("cannot start ") + std::to_string(options.workers) +
-                              " worker threads: " + error.what());
-    }
-    try {
-        std::unique_lock lock(shared.mutex);
-        while (shared.running > 0) {
-            shared.finished.wait_for(lock, std::chrono::milliseconds(200));
-            if (options.progress && shared.running > 0) {
-                lock.unlock();
-                options.progress(shared.done.load(), options.spins);
-                lock.lock();
-            }
+    if (options.workers == 1) {
+        // One worker runs on the calling thread and reports the progress itself. A program that
+        // starts no thread then counts the references of its round results without atomic
+        // instructions.
+        shared.progressOnWorker = static_cast<bool>(options.progress);
+        shared.lastProgress = started;
+        work(0);
+        if (shared.progressError) std::rethrow_exception(shared.progressError);
+    } else {
+        try {
+            for (std::int32_t i = 0; i < options.workers; ++i) threads.emplace_back(work, i);
+        } catch (const std::system_error& error) {
+            // The system refused a thread: stop the workers already started and report it.
+            shared.stop = true;
+            for (auto& thread : threads) thread.join();
+            throw SimulationError(std::string("cannot start ") + std::to_string(options.workers) +
+                                  " worker threads: " + error.what());
         }
-    } catch (...) {
-        // The progress callback failed: the workers stop, and its error is the run's.
-        shared.stop = true;
+        try {
+            std::unique_lock lock(shared.mutex);
+            while (shared.running > 0) {
+                shared.finished.wait_for(lock, kProgressInterval);
+                if (options.progress && shared.running > 0) {
+                    lock.unlock();
+                    options.progress(shared.done.load(), options.spins);
+                    lock.lock();
+                }
+            }
+        } catch (...) {
+            // The progress callback failed: the workers stop, and its error is the run's.
+            shared.stop = true;
+            for (auto& thread : threads) thread.join();
+            throw;
+        }
         for (auto& thread : threads) thread.join();
-        throw;
     }
-    for (auto& thread : threads) thread.join();
     const auto finished = std::chrono::steady_clock::now();
 
     for (std::size_t i = 0; i < outputs.size(); ++i) {

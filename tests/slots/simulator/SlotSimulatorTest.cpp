@@ -92,16 +92,26 @@ TEST_F(SimulatorTest, SpinsAreSplitEvenlyAndWorkersWithoutSpinsAreHarmless) {
     EXPECT_EQ(SlotSimulator::WorkerSeed(1, 0), 1u);
 }
 
+// One worker runs on the calling thread and reports the progress from its loop; the callback is
+// called on the calling thread either way, and what it throws is the run's error as it was thrown.
 TEST_F(SimulatorTest, ProgressEndsAtTheSpinsAskedFor) {
-    auto options = Options("tiny_line", 50'000, 1, 2);
-    std::int64_t last = -1;
-    options.progress = [&](std::int64_t done, std::int64_t total) {
-        EXPECT_EQ(total, 50'000);
-        EXPECT_GE(done, last);
-        last = done;
-    };
-    Run(options);
-    EXPECT_EQ(last, 50'000);
+    struct Refused {};
+    for (const std::int32_t workers : {1, 2}) {
+        auto options = Options("tiny_line", 50'000, 1, workers);
+        std::int64_t last = -1;
+        const auto caller = std::this_thread::get_id();
+        options.progress = [&](std::int64_t done, std::int64_t total) {
+            EXPECT_EQ(std::this_thread::get_id(), caller) << workers;
+            EXPECT_EQ(total, 50'000);
+            EXPECT_GE(done, last);
+            last = done;
+        };
+        Run(options);
+        EXPECT_EQ(last, 50'000) << workers;
+
+        options.progress = [](std::int64_t, std::int64_t) { throw Refused{}; };
+        EXPECT_THROW(Run(options), Refused) << workers;
+    }
 }
 
 // An interrupt once lost the whole run. Raised before the start, each worker stops at its first check.

@@ -106,8 +106,13 @@ void RunWorker(const platform::Resources& resources, const SimulationOptions& op
         const auto* const rounds = full.RoundResult.data();
         const std::int64_t* const freeSpins = full.FreeSpinsHistory.data();
         const std::size_t roundCount = full.RoundResult.size();
-        for (std::size_t round = 0; round < roundCount; ++round)
-            data->AddRoundResult(*controller, *rounds[round], freeSpins[round], freeSpins[round] > 0);
+        // Most chains are the paid round alone: one call, without the loop around it.
+        if (roundCount == 1) [[likely]] {
+            data->AddRoundResult(*controller, *rounds[0], freeSpins[0], freeSpins[0] > 0);
+        } else {
+            for (std::size_t round = 0; round < roundCount; ++round)
+                data->AddRoundResult(*controller, *rounds[round], freeSpins[round], freeSpins[round] > 0);
+        }
         if (traceLeft > 0) [[unlikely]] {
             for (std::size_t round = 0; round < roundCount && traceLeft > 0; ++round, --traceLeft)
                 out.trace.push_back(

@@ -56,13 +56,8 @@ void RunEngineSpins(benchmark::State& state, const std::string& machineName) {
             const auto* const rounds = full.RoundResult.data();
             const std::int64_t* const freeSpins = full.FreeSpinsHistory.data();
             const std::size_t roundCount = full.RoundResult.size();
-            if (roundCount == 1) {
-                machine.data->AddRoundResult(*machine.controller, *rounds[0], freeSpins[0], freeSpins[0] > 0);
-            } else {
-                for (std::size_t round = 0; round < roundCount; ++round)
-                    machine.data->AddRoundResult(*machine.controller, *rounds[round], freeSpins[round],
-                                                 freeSpins[round] > 0);
-            }
+            for (std::size_t round = 0; round < roundCount; ++round)
+                machine.data->AddRoundResult(*machine.controller, *rounds[round], freeSpins[round], freeSpins[round] > 0);
             moments.Add(full);
         };
         for (int i = 0; i < kWarmUpSpins; ++i) spin();

@@ -110,7 +110,7 @@ void KVSlotController::SimulateFullRoundInto(SlotFullResult& full, std::int64_t 
     full.HasBonusGame = false;
     full.HasFreeSpins = false;
     full.BigWinIndex = 0;
-    ResetPersistentEffects();
+    if (!_noPersistentEffects) ResetPersistentEffects();
     std::int64_t freeSpins = 0;
     for (std::int32_t round = 0;; ++round) {
         auto result = PlayRound(bet, gamePrice, freeSpins, round == 0 ? firstRound : nullptr);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/rx/Disposable.h"
@@ -192,7 +193,20 @@ public:
 
 protected:
     virtual void Initialize() = 0;
+    // At the start of every paid spin's chain: forgets what a machine keeps from round to round of
+    // one chain (sticky wilds, a bonus game's state). See DeclareNoPersistentEffects.
     virtual void ResetPersistentEffects() {}
+    // Said in the constructor of a final controller that keeps nothing across a chain's rounds (it
+    // declares no ResetPersistentEffects of its own, which the compiler checks): the chain then
+    // spares the call.
+    template <class Controller>
+    void DeclareNoPersistentEffects() {
+        static_assert(std::is_final_v<Controller> && std::is_base_of_v<KVSlotController, Controller>,
+                      "only a final controller can say that it keeps no effects");
+        static_assert(std::is_same_v<decltype(&Controller::ResetPersistentEffects), void (KVSlotController::*)()>,
+                      "a controller that resets effects of its own keeps some");
+        _noPersistentEffects = true;
+    }
     virtual std::shared_ptr<const BaseSlotRoundResult> PlayRound(std::int64_t bet, std::int64_t roundCost,
                                                                  std::int64_t freeSpins, const SlotGrid* firstDraw) = 0;
     virtual SlotGrid BonusGameSymbolsDraw(BonusGameTier tier);
@@ -237,6 +251,7 @@ private:
     std::int64_t _minAvailableStake = 0;
     bool _duringSpin = false;
     bool _duringFreeSpins = false;
+    bool _noPersistentEffects = false;
     std::string _betText;
     std::string _autoPlayButtonText;
     SpinButtonMode _spinButtonMode = SpinButtonMode::NORMAL;

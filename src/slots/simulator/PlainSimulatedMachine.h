@@ -21,7 +21,9 @@ public:
 class PlainSlotController final : public KVSlotController {
 public:
     PlainSlotController(Services services, RandomSymbolsProvider& base, RandomSymbolsProvider& freeSpins)
-        : KVSlotController(services), _base(&base), _freeSpins(&freeSpins) {}
+        : KVSlotController(services), _base(&base), _freeSpins(&freeSpins) {
+        DeclareNoPersistentEffects<PlainSlotController>();
+    }
 
 protected:
     void Initialize() override {}

@@ -27,6 +27,7 @@ ClassicSlotSlotController::ClassicSlotSlotController(Services services, platform
     : KVSlotController(services), _random(&random), _tutorial(tutorial) {
     // Set here too, so that rounds computed before the creation hook has run find it.
     _configuration = dynamic_cast<const ClassicSlotConfiguration*>(&Config());
+    DeclareNoPersistentEffects<ClassicSlotSlotController>();
 }
 
 void ClassicSlotSlotController::Initialize() {

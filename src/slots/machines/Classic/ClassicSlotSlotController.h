@@ -26,7 +26,7 @@ struct ClassicGameTutorial {
     IGameTutorialSymbolsProvider* symbolsProvider = nullptr;
 };
 
-class ClassicSlotSlotController : public KVSlotController {
+class ClassicSlotSlotController final : public KVSlotController {
 public:
     // The tutorial's spin that is shown as the feature.
     static constexpr std::int32_t FeatureTutorialSpin = 4;

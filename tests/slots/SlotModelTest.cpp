@@ -229,6 +229,72 @@ TEST(RoundResultTest, APooledRoundHandedOutAgainSumsItsNewRound) {
     EXPECT_NE(held.get(), again.get()) << "a round still held is passed over";
 }
 
+// A hit's cells: a few kept in the list itself, more moved to the heap, in order either way.
+TEST(SlotPositionListTest, GrowsPastItsOwnCellsAndCopiesAndMovesThem) {
+    SlotPositionList cells;
+    std::vector<SlotPosition> expected;
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(SlotPositionList::kInline); ++i) {
+        cells.emplace_back(i, i + 1);
+        expected.emplace_back(i, i + 1);
+    }
+    EXPECT_FALSE(cells.OnHeap());
+    SlotPositionList inlineMoved(std::move(cells));
+    EXPECT_TRUE(cells.empty());
+    EXPECT_EQ(inlineMoved, expected);
+
+    for (std::int32_t i = 0; i < 20; ++i) {
+        inlineMoved.push_back({9, i});
+        expected.emplace_back(9, i);
+    }
+    EXPECT_TRUE(inlineMoved.OnHeap());
+    EXPECT_EQ(inlineMoved, expected);
+    const SlotPositionList copy = inlineMoved;
+    EXPECT_EQ(copy, expected);
+    SlotPositionList heapMoved;
+    heapMoved.push_back({7, 7});
+    heapMoved = std::move(inlineMoved);
+    EXPECT_TRUE(inlineMoved.empty());
+    EXPECT_FALSE(inlineMoved.OnHeap()) << "the moved-from list is back on its own cells";
+    EXPECT_EQ(heapMoved, expected);
+    EXPECT_EQ(heapMoved.ToVector(), expected);
+
+    // Emptied, a list keeps its heap storage for the next hit.
+    const auto capacity = heapMoved.capacity();
+    heapMoved.clear();
+    EXPECT_TRUE(heapMoved.empty());
+    EXPECT_TRUE(heapMoved.OnHeap());
+    EXPECT_EQ(heapMoved.capacity(), capacity);
+    heapMoved.assign(expected.begin(), expected.begin() + 2);
+    EXPECT_EQ(heapMoved, (std::vector<SlotPosition>{{0, 1}, {1, 2}}));
+}
+
+// A pooled round keeps the storage of a hit that outgrew its own cells for the next round's hits,
+// and drops the hits whose cells lay in themselves.
+TEST(RoundResultTest, APooledRoundKeepsOnlyTheHitsThatHoldStorage) {
+    SlotSymbol a("A", "150", "");
+    RoundResultPool<SimpleSlotRoundResult> pool;
+    {
+        const auto round = pool.Acquire(100);
+        auto sink = round->LineHitSink();
+        auto& big = sink.Next();
+        for (std::int32_t cell = 0; cell < 25; ++cell) big.HitPositions.emplace_back(cell / 5, cell % 5);
+        big.Set(-1, {}, 25, 0, &a, 150);
+        auto& small = sink.Next();
+        small.HitPositions.emplace_back(0, 0);
+        small.Set(0, {}, 1, 0, &a, 150);
+    }
+    const auto again = pool.Acquire(100);
+    EXPECT_TRUE(again->LineHitResults.empty());
+    auto sink = again->LineHitSink();
+    auto& first = sink.Next();
+    EXPECT_TRUE(first.HitPositions.empty());
+    EXPECT_GE(first.HitPositions.capacity(), 25u) << "the big hit's storage is handed out again";
+    auto& second = sink.Next();
+    EXPECT_FALSE(second.HitPositions.OnHeap());
+    EXPECT_EQ(second.LineIndex, -1) << "a new hit, not the dropped one";
+    EXPECT_EQ(second.HitSymbol, nullptr);
+}
+
 TEST(RoundResultTest, CoinProductsBeyond64BitsThrowInsteadOfWrapping) {
     SlotSymbol a("A", "1", "");
     SimpleSlotRoundResult round({}, {}, {LineHit(&a, INT64_MAX / 2)}, 3);

@@ -153,7 +153,7 @@ private:
 void AddLineHit(const SlotSymbol* hitSymbol, std::int32_t length, std::int32_t wilds, std::int64_t payout,
                 const std::vector<std::int32_t>& line, std::size_t lineIndex, HitSink<KVSlotLinesHitResult>& hits) {
     auto& hit = hits.Next();
-    for (std::int32_t r = 0; r < length; ++r) hit.HitPositions.emplace_back(r, line[static_cast<std::size_t>(r)]);
+    hit.HitPositions.AssignLine(line, static_cast<std::size_t>(length));
     hit.Set(static_cast<std::int32_t>(lineIndex), std::span<const std::int32_t>(line), length, wilds, hitSymbol, payout);
 }
 
@@ -510,7 +510,7 @@ struct ClusterSearch {
     std::vector<std::vector<int>>& inSearch;
     int searchId;
     const SlotSymbol* start;
-    std::vector<SlotPosition>& collected;
+    SlotPositionList& collected;
     std::int32_t wilds = 0;
 
     void Visit(std::int64_t reel, std::int64_t row) {

@@ -12,12 +12,10 @@
 #include <utility>
 #include <vector>
 
+#include "slots/engine/SlotPositionList.h"
 #include "slots/engine/SlotSymbol.h"
 
 namespace game {
-
-// (reel, row), reel first.
-using SlotPosition = std::pair<std::int32_t, std::int32_t>;
 
 // Checked 64-bit arithmetic for money (inline: every hit and every statistic goes through it).
 [[noreturn]] void ThrowCoinOverflow();
@@ -41,14 +39,14 @@ inline std::int64_t CoinsForPayout(std::int64_t payout, std::int64_t bet) { retu
 struct KVSlotLinesHitResult {
     KVSlotLinesHitResult() = default;
     KVSlotLinesHitResult(std::int32_t lineIndex, std::span<const std::int32_t> line, std::int32_t length,
-                         std::vector<SlotPosition> hitPositions, std::int32_t wildHits, const SlotSymbol* hitSymbol,
+                         SlotPositionList hitPositions, std::int32_t wildHits, const SlotSymbol* hitSymbol,
                          std::int64_t payoutValue)
         : LineIndex(lineIndex), Line(line), HitPositions(std::move(hitPositions)), WildHits(wildHits),
           HitWithWild(wildHits > 0), HitSymbol(hitSymbol), PayoutValue(payoutValue), _length(length) {}
 
     std::int32_t LineIndex = -1;
     std::span<const std::int32_t> Line;
-    std::vector<SlotPosition> HitPositions;
+    SlotPositionList HitPositions;
     std::int32_t WildHits = 0;
     bool HitWithWild = false;
     const SlotSymbol* HitSymbol = nullptr;
@@ -68,6 +66,8 @@ struct KVSlotLinesHitResult {
     }
     // Empties the positions, keeping their storage.
     void ClearForReuse() { HitPositions.clear(); }
+    // Whether the hit holds storage worth keeping for a later hit.
+    bool HoldsStorage() const { return HitPositions.OnHeap(); }
 
 private:
     std::int32_t _length = 0;
@@ -81,6 +81,7 @@ struct KVSlotScatterHitResult {
         return Symbol->GetPayoutForChainHitLength(static_cast<std::int32_t>(HitSymbols.size()));
     }
     void ClearForReuse() { HitSymbols.clear(); }
+    bool HoldsStorage() const { return HitSymbols.capacity() != 0; }
 };
 
 // Where a hit checker puts its hits: appended to a list, each new one taking the storage of a hit an
@@ -93,19 +94,18 @@ public:
 
     // A new last hit, its positions (instances) empty.
     Hit& Next() {
-        if (_spare != nullptr && !_spare->empty()) {
+        if (_spare != nullptr && !_spare->empty()) [[unlikely]] {
             _hits->push_back(std::move(_spare->back()));
             _spare->pop_back();
-        } else {
-            _hits->emplace_back();
+            Hit& hit = _hits->back();
+            hit.ClearForReuse();
+            return hit;
         }
-        Hit& hit = _hits->back();
-        hit.ClearForReuse();
-        return hit;
+        return _hits->emplace_back();
     }
     // Takes the last hit back (it turned out to pay nothing).
     void DropLast() {
-        if (_spare != nullptr) _spare->push_back(std::move(_hits->back()));
+        if (_spare != nullptr && _hits->back().HoldsStorage()) _spare->push_back(std::move(_hits->back()));
         _hits->pop_back();
     }
     const std::vector<Hit>& Hits() const { return *_hits; }
@@ -115,10 +115,12 @@ private:
     std::vector<Hit>* _spare;
 };
 
-// Moves every hit of a list into the spare list of its sink, leaving the list empty.
+// Moves every hit of a list that holds storage into the spare list of its sink, leaving the list
+// empty (a hit whose cells lie in itself is dropped: a new one costs no more).
 template <class Hit>
 void RecycleHits(std::vector<Hit>& hits, std::vector<Hit>& spare) {
-    for (auto& hit : hits) spare.push_back(std::move(hit));
+    for (auto& hit : hits)
+        if (hit.HoldsStorage()) spare.push_back(std::move(hit));
     hits.clear();
 }
 

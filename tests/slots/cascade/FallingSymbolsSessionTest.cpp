@@ -51,7 +51,7 @@ std::string Describe(const FallingSymbolsActionGroup& group) {
     return text;
 }
 
-std::vector<SlotPosition> Positions(const KVSlotLinesHitResult& hit) { return hit.HitPositions; }
+std::vector<SlotPosition> Positions(const KVSlotLinesHitResult& hit) { return hit.HitPositions.ToVector(); }
 
 // A whole round: per step its number, its groups, its hits (symbol, cells, payout), then the final grid.
 std::string Describe(const FallingSymbolsRoundResult& round) {

@@ -22,7 +22,7 @@ public:
         : _hitSymbol(hitSymbol), _animationDuration(animationDuration), _hitPositions(std::move(hitPositions)) {}
     // A single pay-line or ways hit, with its line (-1 for ways and clusters) and its payout.
     HitInfo(const KVSlotLinesHitResult& hit, float animationDuration)
-        : HitInfo(hit.HitSymbol, hit.HitPositions, animationDuration) {
+        : HitInfo(hit.HitSymbol, hit.HitPositions.ToVector(), animationDuration) {
         _lineIndex = hit.Line.empty() ? -1 : hit.LineIndex;
         _payout = hit.PayoutValue;
         _length = hit.Length();

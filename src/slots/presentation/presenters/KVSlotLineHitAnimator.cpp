@@ -12,7 +12,7 @@ namespace game {
 
 using platform::Ref;
 
-SymbolViews ViewsAt(const SymbolViewsGrid& displayedSymbols, const std::vector<SlotPosition>& positions) {
+SymbolViews ViewsAt(const SymbolViewsGrid& displayedSymbols, std::span<const SlotPosition> positions) {
     SymbolViews views;
     views.reserve(positions.size());
     for (const auto& [reel, row] : positions) {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -71,7 +72,7 @@ private:
 };
 
 // The displayed views at the given cells, in order; cells off the grid or without a view are skipped.
-SymbolViews ViewsAt(const SymbolViewsGrid& displayedSymbols, const std::vector<SlotPosition>& positions);
+SymbolViews ViewsAt(const SymbolViewsGrid& displayedSymbols, std::span<const SlotPosition> positions);
 // Moves the view into the container keeping its place on the screen; the returned action moves it
 // back into the parent it had, again keeping its place. Without a container, or for a view still in
 // the container (lifted by an earlier hit whose pulse runs on, whose action takes it back), nothing

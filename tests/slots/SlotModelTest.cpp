@@ -266,6 +266,16 @@ TEST(SlotPositionListTest, GrowsPastItsOwnCellsAndCopiesAndMovesThem) {
     EXPECT_EQ(heapMoved.capacity(), capacity);
     heapMoved.assign(expected.begin(), expected.begin() + 2);
     EXPECT_EQ(heapMoved, (std::vector<SlotPosition>{{0, 1}, {1, 2}}));
+
+    // A chain along a pay line: the first reels of the line, whether the line fits in the list or not.
+    const std::vector<std::int32_t> shortLine{2, 1, 0}, longLine{0, 1, 2, 3, 4, 3, 2, 1};
+    SlotPositionList chain;
+    chain.AssignLine(shortLine, 2);
+    EXPECT_EQ(chain, (std::vector<SlotPosition>{{0, 2}, {1, 1}}));
+    chain.AssignLine(longLine, 7);
+    EXPECT_EQ(chain, (std::vector<SlotPosition>{{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 3}, {6, 2}}));
+    chain.AssignLine(shortLine, 3);
+    EXPECT_EQ(chain, (std::vector<SlotPosition>{{0, 2}, {1, 1}, {2, 0}}));
 }
 
 // A pooled round keeps the storage of a hit that outgrew its own cells for the next round's hits,

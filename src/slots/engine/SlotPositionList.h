@@ -105,18 +105,15 @@ public:
     }
     // The cells (reel, line[reel]) of the first count reels of a pay line, count <= line.size().
     void AssignLine(std::span<const std::int32_t> line, std::size_t count) {
-        if (line.size() <= _capacity) [[likely]] {
-            // Every reel of the line is written and count of them kept: the loop runs the line's
-            // length, which is the same for every hit, rather than the chain's, which no branch
-            // predictor can know.
-            for (std::size_t reel = 0; reel < line.size(); ++reel)
-                ::new (static_cast<void*>(_data + reel)) SlotPosition(static_cast<std::int32_t>(reel), line[reel]);
-            _size = static_cast<std::uint32_t>(count);
-            return;
+        // When the line fits, every reel of it is written and count of them kept: the loop then runs
+        // the line's length, which is the same for every hit, rather than the chain's, which no branch
+        // predictor can know.
+        const std::size_t written = line.size() <= _capacity ? line.size() : count;
+        if (written > _capacity) {
+            clear();
+            reserve(written);
         }
-        clear();
-        reserve(count);
-        for (std::size_t reel = 0; reel < count; ++reel)
+        for (std::size_t reel = 0; reel < written; ++reel)
             ::new (static_cast<void*>(_data + reel)) SlotPosition(static_cast<std::int32_t>(reel), line[reel]);
         _size = static_cast<std::uint32_t>(count);
     }

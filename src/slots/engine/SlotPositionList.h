@@ -65,8 +65,6 @@ public:
     iterator end() noexcept { return _data + _size; }
     const_iterator begin() const noexcept { return _data; }
     const_iterator end() const noexcept { return _data + _size; }
-    const_iterator cbegin() const noexcept { return _data; }
-    const_iterator cend() const noexcept { return _data + _size; }
     SlotPosition* data() noexcept { return _data; }
     const SlotPosition* data() const noexcept { return _data; }
     size_type size() const noexcept { return _size; }
@@ -74,15 +72,10 @@ public:
     size_type capacity() const noexcept { return _capacity; }
     SlotPosition& operator[](size_type index) noexcept { return _data[index]; }
     const SlotPosition& operator[](size_type index) const noexcept { return _data[index]; }
-    SlotPosition& front() noexcept { return _data[0]; }
-    const SlotPosition& front() const noexcept { return _data[0]; }
-    SlotPosition& back() noexcept { return _data[_size - 1]; }
-    const SlotPosition& back() const noexcept { return _data[_size - 1]; }
     // Whether the cells are on the heap (storage worth keeping for a later hit).
     bool OnHeap() const noexcept { return _data != _inline.cells; }
 
     void clear() noexcept { _size = 0; }
-    void pop_back() noexcept { --_size; }
     void reserve(size_type cells) {
         if (cells > _capacity) Grow(cells);
     }

@@ -8,8 +8,8 @@
 // The stored form is one JSON array, head first, under "<PrefsKey>_<player id>". The queue belongs to
 // the player whose requests it holds: it is saved only under that player's key, and when another
 // player signs in the old queue stays where it is and the new player's is loaded and sent. Before
-// sign-in nothing is stored. A stored text that cannot be read is moved aside under a key of its own
-// and logged, so no later save overwrites it. A failure the concrete queue calls a refusal for good
+// sign-in nothing is stored. A stored text that cannot be read, or a stored value that is not text,
+// is moved aside under a key of its own and logged, so no later save overwrites it. A failure the concrete queue calls a refusal for good
 // takes the request out (OnRefusedForGood keeps it) and the next one goes at once.
 // A request the caller sends itself can be held: it is stored with the queue (after the queued
 // ones), so a restart sends it, but this run leaves it to the caller until it is dropped (accepted)
@@ -39,7 +39,9 @@ namespace detail {
 std::optional<std::int64_t> SignedInPlayerId();
 // "<stem>_<id>".
 std::string RequestCacheKey(const std::string& stem, std::int64_t playerId);
-// The stored text under the key ("" when nothing is stored).
+// The stored text under the key ("" when nothing is stored). A value of another kind under the key
+// is moved to a key of its own as it is ("<key>_UNREADABLE", numbered when taken) and logged, and
+// reads as nothing stored.
 std::string LoadStoredRequests(const std::string& key);
 void StoreRequests(const std::string& key, std::string jsonArray);
 // Moves an unreadable stored text to a key of its own ("<key>_UNREADABLE", numbered when taken),

@@ -1,10 +1,11 @@
 // The resend queue against a real loopback server, on the frame clock: the stored form under the
 // player's key, head-first resending every 30 s against a failing server, later failures following
 // in order, removal before the success hook, a restart with a stored queue, a change of player, and
-// a stored text that cannot be read.
+// a stored text that cannot be read or a stored value of another type.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -211,4 +212,47 @@ TEST_F(ResendQueue, AnUnreadableStoredQueueIsKeptAsideAndLogged) {
     cache->CacheRequestFailure({1, "after"});
     EXPECT_EQ(Prefs().GetString("FAILED_LOG_REQUESTS_17_UNREADABLE"), "[{\"id\":5,");
     EXPECT_EQ(Ids(StoredOnDisk("FAILED_LOG_REQUESTS_17")), (std::vector<std::int64_t>{1}));
+}
+
+// Catches a stored queue of another preference type read as an empty queue, overwritten by the next
+// save without a word.
+TEST_F(ResendQueue, AStoredQueueOfAnotherPreferenceTypeIsKeptAsideAndLogged) {
+    struct Case {
+        const char* name;
+        std::function<void(platform::Preferences&)> store;
+        std::function<void(platform::Preferences&)> expectAside;
+    };
+    const std::vector<Case> cases{
+        {"integer", [](platform::Preferences& p) { p.SetInt("FAILED_LOG_REQUESTS_17", 42); },
+         [](platform::Preferences& p) { EXPECT_EQ(p.GetInt("FAILED_LOG_REQUESTS_17_UNREADABLE", -1), 42); }},
+        {"real number", [](platform::Preferences& p) { p.SetFloat("FAILED_LOG_REQUESTS_17", 2.5); },
+         [](platform::Preferences& p) { EXPECT_EQ(p.GetFloat("FAILED_LOG_REQUESTS_17_UNREADABLE", -1), 2.5); }},
+    };
+    server.On("POST", "/log", Reply::Status(500));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prefs().DeleteAll();
+        c.store(Prefs());
+        testsupport::LogCapture log;
+        auto cache = StartQueue();
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "FAILED_LOG_REQUESTS_17_UNREADABLE"));
+        EXPECT_TRUE(cache->Queue().empty());
+        EXPECT_FALSE(Prefs().HasKey("FAILED_LOG_REQUESTS_17"));
+        cache->CacheRequestFailure({1, "after"});
+        c.expectAside(Prefs());
+        EXPECT_EQ(Ids(StoredOnDisk("FAILED_LOG_REQUESTS_17")), (std::vector<std::int64_t>{1}));
+        platform::GameObject::Destroy(cache->gameObject().ref());
+        frames.Tick();
+    }
+}
+
+// Catches a stored empty text taken for a value of another type and set aside.
+TEST_F(ResendQueue, AStoredEmptyTextIsAnEmptyQueueAndStaysWhereItIs) {
+    Prefs().SetString("FAILED_LOG_REQUESTS_17", "");
+    testsupport::LogCapture log;
+    auto cache = StartQueue();
+    EXPECT_FALSE(log.Contains(LogLevel::Error, "UNREADABLE"));
+    EXPECT_TRUE(Prefs().HasKey("FAILED_LOG_REQUESTS_17"));
+    EXPECT_FALSE(Prefs().HasKey("FAILED_LOG_REQUESTS_17_UNREADABLE"));
+    EXPECT_TRUE(cache->Queue().empty());
 }

@@ -79,4 +79,21 @@ WWWExceptionParseResult ExceptionExtensions::ParsePotentialWwwErrorMessage(std::
     return {I18n::Get("CONNECTION_ERROR_MSG"), false};
 }
 
+bool ExceptionExtensions::IsUnreadableReply(std::exception_ptr error) {
+    if (!error) return false;
+    try {
+        std::rethrow_exception(error);
+    } catch (const HttpErrorException&) {
+        return false;
+    } catch (const NetworkErrorException&) {
+        return false;
+    } catch (const std::ios_base::failure&) {
+        return false;
+    } catch (const std::filesystem::filesystem_error&) {
+        return false;
+    } catch (...) {
+        return true;
+    }
+}
+
 }  // namespace game

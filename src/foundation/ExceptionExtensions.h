@@ -24,6 +24,10 @@ public:
     // an input/output failure gives "ERROR_COULDNT_REACH_SERVER"; an HTTP error whose body is a JSON
     // object with "message" gives "{message}\n{hash} " with the flag set.
     static WWWExceptionParseResult ParsePotentialWwwErrorMessage(std::exception_ptr error);
+    // A failure that is none of the transport's (no reply, an error reply, an input/output failure):
+    // on a server call, a reply came and could not be read. Nothing retries it, so whoever waits
+    // for the answer tells the player. False for a null failure.
+    static bool IsUnreadableReply(std::exception_ptr error);
 };
 
 }  // namespace game

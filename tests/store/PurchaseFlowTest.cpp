@@ -145,7 +145,8 @@ TEST_F(PurchaseFlow, DecliningTheConfirmationCancelsThatOrder) {
 }
 
 // Catches a failed completion reported as finished, without its dialog, or under the loading screen;
-// and bad replies that crash or hang the purchase instead of ending it cancelled.
+// bad replies that crash or hang the purchase instead of ending it cancelled, or end it without a
+// word; and a server's refusal of the order told when it should end quietly.
 TEST_F(PurchaseFlow, FailedOrBadRepliesEndThePurchaseCancelled) {
     struct Case {
         const char* name;
@@ -156,9 +157,9 @@ TEST_F(PurchaseFlow, FailedOrBadRepliesEndThePurchaseCancelled) {
     const std::vector<Case> cases = {
         {"a completion refused", Reply::Ok(Order("COINS", 0)), Reply::Status(400, R"({"message":"no"})"), "PURCHASE_FAILED"},
         {"a completion not JSON", Reply::Ok(Order("COINS", 0)), Reply::Ok("<html>"), "PURCHASE_FAILED"},
-        {"an order not JSON", Reply::Ok("not json"), Reply::Ok(kCollected), ""},
-        {"an order of the wrong shape", Reply::Ok(R"({"id":[1,2]})"), Reply::Ok(kCollected), ""},
-        {"an unknown price type", Reply::Ok(Order("GOLD", 0)), Reply::Ok(kCollected), ""},
+        {"an order not JSON", Reply::Ok("not json"), Reply::Ok(kCollected), "CONNECTION_ERROR_MSG"},
+        {"an order of the wrong shape", Reply::Ok(R"({"id":[1,2]})"), Reply::Ok(kCollected), "CONNECTION_ERROR_MSG"},
+        {"an unknown price type", Reply::Ok(Order("GOLD", 0)), Reply::Ok(kCollected), "CONNECTION_ERROR_MSG"},
         {"no order at all", Reply::Status(503), Reply::Ok(kCollected), ""},
     };
     for (const auto& c : cases) {

@@ -72,6 +72,8 @@ void PlayerProfileEditProfileWindow::OnSkinsLodaded(const SkinsUserSkinStateResp
 }
 
 void PlayerProfileEditProfileWindow::OnSkinLoadingFail(std::exception_ptr error) {
+    // The endpoint logs the server's failures, not an answer that could not be read.
+    if (ExceptionExtensions::IsUnreadableReply(error)) ExceptionExtensions::LogException(error);
     SetLoadingState(false);
     DialogBuilder::ShowSimpleInformationDialog(ExceptionExtensions::ParsePotentialWwwErrorMessage(error).message);
 }

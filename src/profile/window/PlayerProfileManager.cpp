@@ -1,10 +1,12 @@
 #include "profile/window/PlayerProfileManager.h"
 
+#include "foundation/ExceptionExtensions.h"
 #include "foundation/GameData.h"
 #include "platform/services/Log.h"
 #include "platform/tween/UiTweens.h"
 #include "server/rest/RestClient.h"
 #include "profile/edit/PlayerProfileEditProfileWindow.h"
+#include "ui/dialogs/DialogBuilder.h"
 
 namespace game {
 
@@ -12,6 +14,15 @@ namespace {
 
 // The endpoints log their own failures; the window only stays as it is.
 void Ignore(std::exception_ptr) {}
+
+// An answer that came and could not be read is logged by nobody and sent again by nobody: it is
+// logged and told here. True when it was such an answer.
+bool TellUnreadable(std::exception_ptr error) {
+    if (!ExceptionExtensions::IsUnreadableReply(error)) return false;
+    ExceptionExtensions::LogException(error);
+    DialogBuilder::ShowSimpleInformationDialog(ExceptionExtensions::ParsePotentialWwwErrorMessage(error).message);
+    return true;
+}
 
 }  // namespace
 
@@ -60,10 +71,15 @@ void PlayerProfileManager::LoadData(std::int64_t userId) {
                             if (skinGalleryPage) skinGalleryPage->Initialize(showcase, _profileVisibilityMode, gender);
                             if (progressBar) progressBar->SetActive(false);
                         },
-                        Ignore)
+                        [this](std::exception_ptr error) {
+                            if (TellUnreadable(error) && progressBar) progressBar->SetActive(false);
+                        })
                     .AddTo(*this);
             },
-            Ignore)
+            [this](std::exception_ptr error) {
+                // Nothing of the player is drawn: the window goes rather than load for ever.
+                if (TellUnreadable(error)) CloseWindow();
+            })
         .AddTo(*this);
     if (_profileVisibilityMode == PlayerProfileVisibilityMode::SELF)
         RestClient::UserStats()

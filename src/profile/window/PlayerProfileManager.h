@@ -4,6 +4,8 @@
 // (the indicator hides with its answer); the statistics page fills on its own answers, in STRANGER
 // mode once both players' statistics are in, whichever comes first. A failed player answer leaves
 // the window loading and sends no showcase request; answers after the window closed are dropped.
+// A player or showcase answer that cannot be read is told in the information dialog; without the
+// player the window then closes, without the showcase the indicator hides.
 // On the own profile the edit button and the avatar open the edit-profile window, and every saved
 // edit redraws the nickname, avatar, title, info tabs, background and activity in place. Main thread.
 #pragma once

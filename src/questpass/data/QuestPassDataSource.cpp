@@ -70,7 +70,10 @@ bool QuestPassDataSource::Run(platform::Observable<T> request, std::function<voi
                                    ExceptionExtensions::LogException(error);
                                    if (!alive) return;
                                    alive->isRefreshingData_.SetValue(false);
-                                   if (onError) onError(error);
+                                   if (onError)
+                                       onError(error);
+                                   else
+                                       alive->requestFailed_.OnNext(error);
                                }));
     return true;
 }

@@ -7,6 +7,7 @@
 // dropped. Kept with the lobby's managers over the machines' scenes; main thread only.
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <optional>
 
@@ -48,6 +49,9 @@ public:
     platform::Observable<RewardCollectData> OnRewardCollectedEvent() const { return rewardCollected_.AsObservable(); }
     // After each early reset, after the new state.
     platform::Observable<platform::Unit> OnQuestsReset() const { return questsReset_.AsObservable(); }
+    // Each failed load or collection, after it was logged and the flag cleared; the early reset tells
+    // its own failures and the next-level purchase leaves them to its caller.
+    platform::Observable<std::exception_ptr> OnRequestFailed() const { return requestFailed_.AsObservable(); }
     // The live state's daily advert doubling; false while there is no holder or no state.
     static bool DailyRewardDoublingAvailable();
 
@@ -83,6 +87,7 @@ private:
     platform::ReactiveProperty<bool> isRefreshingData_{false};
     platform::Subject<RewardCollectData> rewardCollected_;
     platform::Subject<platform::Unit> questsReset_;
+    platform::Subject<std::exception_ptr> requestFailed_;
     std::shared_ptr<QuestPassState> live_;
     std::optional<bool> lastPremium_;
     platform::CompositeDisposable subscriptions_;

@@ -1,6 +1,5 @@
 #include "questpass/window/QuestPassStateFeed.h"
 
-
 #include "foundation/i18n/I18n.h"
 #include "platform/services/NumberFormat.h"
 
@@ -47,6 +46,12 @@ void FollowQuestsReset(platform::Component& owner, std::function<void()> onReset
     auto* source = Source();
     if (!source) return;
     source->OnQuestsReset().Subscribe([onReset = std::move(onReset)](platform::Unit) { onReset(); }).AddTo(owner);
+}
+
+void FollowRequestFailed(platform::Component& owner, std::function<void(std::exception_ptr)> onFailed) {
+    auto* source = Source();
+    if (!source) return;
+    source->OnRequestFailed().Subscribe(std::move(onFailed)).AddTo(owner);
 }
 
 std::string BadgeText(std::int64_t count) { return count >= 10 ? "9+" : platform::FormatNumber(count, "#0"); }

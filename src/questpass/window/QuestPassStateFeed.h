@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <string>
 
@@ -25,6 +26,7 @@ void FollowRefreshing(platform::Component& owner, std::function<void(bool)> onRe
 bool IsRefreshing();
 void FollowRewardCollected(platform::Component& owner, std::function<void(const RewardCollectData&)> onCollected);
 void FollowQuestsReset(platform::Component& owner, std::function<void()> onReset);
+void FollowRequestFailed(platform::Component& owner, std::function<void(std::exception_ptr)> onFailed);
 
 // Badge texts: the count formatted "#0" below 10 and "9+" from 10 on.
 std::string BadgeText(std::int64_t count);

@@ -15,6 +15,7 @@
 #include "platform/services/NumberFormat.h"
 #include "platform/tween/Tweens.h"
 #include "platform/tween/UiTweens.h"
+#include "ui/dialogs/DialogBuilder.h"
 #include "ui/loading/LoadingScreenManager.h"
 #include "ui/windows/WindowsSpawner.h"
 
@@ -242,6 +243,14 @@ void QuestPassWindow::Start() {
     });
     QuestPassStateFeed::FollowRewardCollected(*this, [this](const RewardCollectData& data) { PresentResult(data); });
     QuestPassStateFeed::Follow(*this, [this](const QuestPassState& state) { CheckLevel(state); });
+    QuestPassStateFeed::FollowRequestFailed(*this, [this](std::exception_ptr error) { OnRequestFailed(error); });
+}
+
+void QuestPassWindow::OnRequestFailed(std::exception_ptr error) {
+    if (!ExceptionExtensions::IsUnreadableReply(error)) return;
+    DialogBuilder::ShowSimpleInformationDialog(ExceptionExtensions::ParsePotentialWwwErrorMessage(error).message);
+    // Nothing else will come to fill an empty window.
+    if (!QuestPassStateFeed::Latest()) CloseWindow();
 }
 
 void QuestPassWindow::OnDestroy() {

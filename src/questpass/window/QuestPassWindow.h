@@ -3,10 +3,13 @@
 // state; every quest-pass request then runs behind the dimming loading screen while it is open. It
 // shows each collected reward in a rewards window, then the player-level celebration when the claim
 // carried one, and plays the reputation level-up overlay when the level moves, both only once the
-// rewards window it opened has gone. Opened through WindowsSpawner. Main thread only.
+// rewards window it opened has gone. A server answer that cannot be read is told in the information
+// dialog, and a window with no state to show then closes. Opened through WindowsSpawner. Main thread
+// only.
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -134,6 +137,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void OnRequestFailed(std::exception_ptr error);
     void CheckLevel(const QuestPassState& state);
     void PresentResult(const RewardCollectData& data);
     bool RewardsWindowGone() const;

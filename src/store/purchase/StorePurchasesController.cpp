@@ -55,7 +55,7 @@ void HideLoading() { LoadingScreenManager::HideLoadingScreen(); }
 template <class T>
 void StorePurchasesController::Follow(const Observable<T>& request,
                                       std::function<void(StorePurchasesController&, const T&)> onAnswer,
-                                      std::function<void(StorePurchasesController&)> onFailure) {
+                                      std::function<void(StorePurchasesController&, std::exception_ptr)> onFailure) {
     auto self = RefAs<StorePurchasesController>();
     _requests.Add(request.Subscribe(
         [self, onAnswer](const T& answer) {
@@ -65,7 +65,7 @@ void StorePurchasesController::Follow(const Observable<T>& request,
             ExceptionExtensions::LogException(error);
             if (!self) return;
             if (onFailure)
-                onFailure(*self);
+                onFailure(*self, error);
             else
                 self->Cancel();
         }));
@@ -185,6 +185,14 @@ void StorePurchasesController::Cancel() {
     HideLoading();
 }
 
+void StorePurchasesController::CancelTellingUnreadable(std::exception_ptr error) {
+    Cancel();
+    // The server's own failures end these steps quietly; an answer that came and could not be read
+    // would leave the player looking at a purchase that silently did nothing.
+    if (ExceptionExtensions::IsUnreadableReply(error))
+        DialogBuilder::ShowSimpleInformationDialog(ExceptionExtensions::ParsePotentialWwwErrorMessage(error).message);
+}
+
 void StorePurchasesController::Finish(const CollectRewardResponse& response, bool storeLevelUpdate) {
     _onPurchaseFinished.OnNext(CompletedOrder{response, _lastPurchaseInvoker});
     if (storeLevelUpdate && GameData::User()) GameData::User()->LastLevelUpReward = response.levelUpdate;
@@ -222,7 +230,8 @@ void StorePurchasesController::OnAdResult(const StoreStateProduct& product, cons
                 return;
             }
             self.Finish(*response.claimRewardResponse, false);
-        });
+        },
+        &StorePurchasesController::CancelTellingUnreadable);
 }
 
 void StorePurchasesController::CreateNewOrder(const StoreStateProduct& product, std::int32_t quantity) {
@@ -230,7 +239,8 @@ void StorePurchasesController::CreateNewOrder(const StoreStateProduct& product, 
     Follow<StoreOrderResponse>(RestClient::Store().CreateOrder(StoreOrderRequest{quantity, product.id}),
                                [product](StorePurchasesController& self, const StoreOrderResponse& order) {
                                    self.OnOrderCreated(product, order);
-                               });
+                               },
+                               &StorePurchasesController::CancelTellingUnreadable);
 }
 
 void StorePurchasesController::OnOrderCreated(const StoreStateProduct& product, const StoreOrderResponse& order) {
@@ -287,7 +297,7 @@ void StorePurchasesController::Purchase(const StoreOrderResponse& order) {
     Follow<CollectRewardResponse>(
         RestClient::Store().CompleteOrder(order.id),
         [](StorePurchasesController& self, const CollectRewardResponse& response) { self.Finish(response, true); },
-        [](StorePurchasesController& self) {
+        [](StorePurchasesController& self, std::exception_ptr) {
             self._onPurchaseCancelled.OnNext({});
             DialogBuilder::ShowSimpleInformationDialog(I18n::Get("PURCHASE_FAILED"));
             HideLoading();
@@ -339,7 +349,7 @@ void StorePurchasesController::CompleteIap(const CompleteIapOrderRequestModel& c
     Follow<CollectRewardResponse>(
         queue ? queue->CompleteHeld(completion) : RestClient::Store().CompleteIapOrder(completion),
         [](StorePurchasesController& self, const CollectRewardResponse& response) { self.Finish(response, true); },
-        [](StorePurchasesController& self) {
+        [](StorePurchasesController& self, std::exception_ptr) {
             self._onPurchaseCancelled.OnNext({});
             ShowIapPurchaseRefundWindow();
             HideLoading();

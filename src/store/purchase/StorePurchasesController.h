@@ -3,12 +3,14 @@
 // under the dimming loading screen, confirmed by the player when needed, then completed on the
 // server (coins, tokens, free) or paid in the phone store and completed with the receipt (in-app).
 // A purchase refused by the resource check fires nothing; every purchase past it ends by firing
-// exactly one of cancelled and finished, with the loading screen hidden. The finished order carries
-// the invoker of the latest started purchase; the feature that started it merges the player. A
-// single-instance component kept with the signed-in player's managers; main thread only.
+// exactly one of cancelled and finished, with the loading screen hidden. A server answer that cannot
+// be read is told to the player, whatever the step. The finished order carries the invoker of the
+// latest started purchase; the feature that started it merges the player. A single-instance
+// component kept with the signed-in player's managers; main thread only.
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -69,11 +71,13 @@ private:
     void CompleteIap(const CompleteIapOrderRequestModel& completion);
     void Finish(const CollectRewardResponse& response, bool storeLevelUpdate);
     void Cancel();
+    // Cancel, and an answer that could not be read told in the information dialog.
+    void CancelTellingUnreadable(std::exception_ptr error);
     // Follows one request of the purchase: its answer goes to onAnswer; a failure is logged, then
     // goes to onFailure, or cancels the purchase without one.
     template <class T>
     void Follow(const platform::Observable<T>& request, std::function<void(StorePurchasesController&, const T&)> onAnswer,
-                std::function<void(StorePurchasesController&)> onFailure = {});
+                std::function<void(StorePurchasesController&, std::exception_ptr)> onFailure = {});
 
     platform::Subject<StoreStateProduct> _onPurchaseStarted;
     platform::Signal _onPurchaseCancelled;

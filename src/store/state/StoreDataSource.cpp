@@ -33,7 +33,10 @@ void StoreDataSource::RefreshStoreData(bool forceRefreshData) {
                                   LootBoxesInventoryDataSource::instance()->UpdateAllBoxesCount(
                                       published->lootBoxesOffer->userLootBoxes);
                           },
-                          [](std::exception_ptr error) { ExceptionExtensions::LogException(error); }));
+                          [alive](std::exception_ptr error) {
+                              ExceptionExtensions::LogException(error);
+                              if (alive) alive->refreshFailed_.OnNext(error);
+                          }));
 }
 
 void StoreDataSource::ResetDailyOffer(bool adSkipped) {

@@ -5,12 +5,14 @@
 // arrive. A single-instance component kept with the signed-in player's managers; main thread only.
 #pragma once
 
+#include <exception>
 #include <memory>
 
 #include "foundation/Singleton.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/ReactiveProperty.h"
+#include "platform/rx/Subject.h"
 #include "server/rest/StoreRecords.h"
 
 namespace game {
@@ -29,6 +31,10 @@ public:
     // Asks for the state again (retried every 5 s while it fails); the answer replaces the state and,
     // when it has a loot-box offer, the owned loot boxes.
     void RefreshStoreData(bool forceRefreshData);
+    // Each refresh that ended without a state, after it was logged: the server's answer could not be
+    // read (nothing sends it again). The state stays as it was; the views that wait for it tell the
+    // player.
+    platform::Observable<std::exception_ptr> OnRefreshFailed() const { return refreshFailed_.AsObservable(); }
     // Resets the daily deals after an advert (or a coupon in its place), raises the advert streak
     // (at most 5) and refreshes. A failure changes nothing and shows nothing.
     void ResetDailyOffer(bool adSkipped);
@@ -45,6 +51,7 @@ protected:
 private:
     platform::ReactiveProperty<State> storeState_;
     bool isForcedRefresh_ = false;
+    platform::Subject<std::exception_ptr> refreshFailed_;
     platform::CompositeDisposable requests_;
 };
 

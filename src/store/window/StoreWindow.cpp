@@ -1,5 +1,6 @@
 #include "store/window/StoreWindow.h"
 
+#include "foundation/ExceptionExtensions.h"
 #include "foundation/GameData.h"
 #include "foundation/i18n/I18n.h"
 #include "foundation/model/User.h"
@@ -7,6 +8,7 @@
 #include "platform/services/NumberFormat.h"
 #include "store/purchase/StorePurchasesController.h"
 #include "store/state/StoreDataSource.h"
+#include "ui/dialogs/DialogBuilder.h"
 #include "ui/windows/WindowsSpawner.h"
 
 namespace game {
@@ -51,6 +53,12 @@ void StoreController::Start() {
                 }
             })
             .AddTo(*this);
+    if (source)
+        source->OnRefreshFailed()
+            .Subscribe([self](std::exception_ptr error) {
+                if (self) self->OnRefreshFailed(error);
+            })
+            .AddTo(*this);
     StorePurchasesController::OnPurchaseFinished()
         .Subscribe([](const CompletedOrder& order) {
             if (order.PurchaseInvoker && *order.PurchaseInvoker != PurchaseInvoker::STORE) return;
@@ -62,6 +70,19 @@ void StoreController::Start() {
         })
         .AddTo(*this);
     if (source && !source->IsForcedRefresh()) source->RefreshStoreData(true);
+}
+
+void StoreController::OnRefreshFailed(std::exception_ptr error) {
+    // Every open store window hears of the failure; the player reads of it once.
+    static std::exception_ptr lastShown;
+    if (error != lastShown) {
+        lastShown = error;
+        DialogBuilder::ShowSimpleInformationDialog(ExceptionExtensions::ParsePotentialWwwErrorMessage(error).message);
+    }
+    // Nothing will come to fill a window that shows no state: it goes rather than wait behind its
+    // loading panel. One that shows a state keeps it.
+    if (_state) return;
+    if (auto window = gameObject().GetComponent<BaseWindowScript>()) window->CloseWindow();
 }
 
 void StoreController::Rebuild(const StoreStateResponse& state) {

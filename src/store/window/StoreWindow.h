@@ -2,9 +2,12 @@
 // state, side by side in a horizontal row under the navigation bar. Every state published rebuilds
 // the groups; a purchase the store started (or one of no known origin) merges the player, shows the
 // rewards window and reloads the state. Opening it asks for a fresh state unless a forced refresh
-// already runs. Opened through WindowsSpawner::Store, a new window each time. Main thread only.
+// already runs. A state answer that cannot be read is told in the information dialog, and a window
+// that has no state to show then closes. Opened through WindowsSpawner::Store, a new window each
+// time. Main thread only.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,6 +50,7 @@ protected:
     void Start() override;
 
 private:
+    void OnRefreshFailed(std::exception_ptr error);
     void Rebuild(const StoreStateResponse& state);
     void AddOffer(const StoreStateOffer* offer, const std::string& title, bool isTokensOffer = false);
     void LayOut();

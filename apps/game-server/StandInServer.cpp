@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cctype>
 #include <chrono>
 #include <cstring>
@@ -85,15 +86,26 @@ std::optional<StandInServer::Reply> ReadBody(const std::string& body, const char
     return std::nullopt;
 }
 
-// A whole number of a call's path; none when it is not one or does not fit.
+// A whole number of a call's path: digits with an optional minus and nothing else (no blanks, no
+// plus); none when it is not one or does not fit.
 std::optional<std::int64_t> PathNumber(const std::string& text) {
-    try {
-        std::size_t used = 0;
-        const std::int64_t value = std::stoll(text, &used);
-        if (used == text.size()) return value;
-    } catch (const std::exception&) {
-    }
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// An id of a call's path (a player's, a machine's, a quest's, a level's, a product's): none are
+// negative.
+std::optional<std::int64_t> PathId(const std::string& text) {
+    const auto id = PathNumber(text);
+    if (id && *id >= 0) return id;
     return std::nullopt;
+}
+
+// The answer to a path whose id does not read: the caller's mistake, not a missing record.
+StandInServer::Reply BadPathId(const std::string& what, const std::string& text) {
+    return {400, ErrorBody("the " + what + " " + text + " is not an id")};
 }
 
 std::string NewToken() {
@@ -393,7 +405,8 @@ void StandInServer::Route() {
     // The lobby's game event and the rate-us dialog.
     // The invented players' account pictures, and the profile calls.
     http.Get(R"(/avatars/(\d{1,2})\.png)", [](const httplib::Request& req, httplib::Response& res) {
-        res.set_content(AvatarPng(std::stoi(req.matches[1].str())), "image/png");
+        // One or two digits always read.
+        res.set_content(AvatarPng(static_cast<int>(PathNumber(req.matches[1].str()).value_or(0))), "image/png");
     });
     http.Get(R"(/rest/user/(-?\d+))", guarded([this](const httplib::Request& req) {
         return UserWithRankingPlace(req.get_header_value("Authorization"), req.matches[1].str());
@@ -683,8 +696,8 @@ StandInServer::Reply StandInServer::JoinSlotRoom(const std::string& authorizatio
     std::lock_guard lock(mutex_);
     Player* player = Authorised(authorization);
     if (!player) return {401, ErrorBody("the access token is not known")};
-    const auto id = PathNumber(slotId);
-    if (!id) return {400, ErrorBody("the slot id " + slotId + " is not a number")};
+    const auto id = PathId(slotId);
+    if (!id) return BadPathId("slot", slotId);
     if (std::find(options_.slotIds.begin(), options_.slotIds.end(), *id) == options_.slotIds.end())
         return {400, ErrorBody("there is no slot " + slotId)};
     std::vector<StandInSlotRooms::Push> pushes;
@@ -710,8 +723,8 @@ StandInServer::Reply StandInServer::SendReaction(const std::string& authorizatio
     std::lock_guard lock(mutex_);
     Player* player = Authorised(authorization);
     if (!player) return {401, ErrorBody("the access token is not known")};
-    const auto recipient = PathNumber(recipientId);
-    if (!recipient) return {400, ErrorBody("the recipient " + recipientId + " is not a number")};
+    const auto recipient = PathId(recipientId);
+    if (!recipient) return BadPathId("recipient", recipientId);
     std::vector<StandInSlotRooms::Push> pushes;
     auto answer = rooms_.React(player->id, *recipient, NowMillis(), pushes);
     if (!answer) return {400, ErrorBody("player " + recipientId + " is not in the sender's room")};
@@ -883,28 +896,27 @@ void StandInServer::RouteStore() {
              }));
     http.Post(R"(/rest/store/ad-products/(-?\d+)/purchase)", guarded([this, withPlayer](const httplib::Request& req) {
                   const bool coupon = req.get_param_value("useAdCoupon") == "True";
-                  std::int32_t id = 0;
-                  try {
-                      id = std::stoi(req.matches[1]);
-                  } catch (const std::exception&) {
+                  const auto read = PathId(req.matches[1]);
+                  if (!read) return BadPathId("advert product", req.matches[1]);
+                  // A product id is an int32; a larger one names no product.
+                  if (*read > std::numeric_limits<std::int32_t>::max())
                       return Reply{404, ErrorBody("there is no advert product " + std::string(req.matches[1]))};
-                  }
+                  const auto id = static_cast<std::int32_t>(*read);
                   return withPlayer(req, [&](Player& p) { return store_.PurchaseAdProduct(p, id, coupon, NowMillis()); });
               }));
 }
 
 void StandInServer::RouteQuestPass() {
     auto guarded = [](auto handler) { return GuardedJson<Reply>(handler); };
-    // The call with the signed-in player; a path number that does not read is a 404.
+    // The call with the signed-in player.
     auto call = [this](const httplib::Request& req, auto change) {
         return WithPlayer(req.get_header_value("Authorization"), [&](Player& p) {
             const QuestPassReply reply = change(p, NowMillis());
             return Reply{reply.status, reply.body};
         });
     };
-    auto number = [](const httplib::Request& req, std::size_t at) { return PathNumber(req.matches[at]); };
+    auto number = [](const httplib::Request& req, std::size_t at) { return PathId(req.matches[at]); };
     auto flag = [](const httplib::Request& req, const char* name) { return req.get_param_value(name) == "True"; };
-    const auto notFound = Reply{404, ErrorBody("there is no such quest-pass item")};
     auto& http = *http_;
     const std::string root = "/rest/quest-pass";
     http.Get(root + "/state", guarded([this, call](const httplib::Request& req) {
@@ -912,7 +924,7 @@ void StandInServer::RouteQuestPass() {
              }));
     http.Post(root + R"(/levels/(-?\d+)/rewards/collect)", guarded([=, this](const httplib::Request& req) {
                   const auto level = number(req, 1);
-                  if (!level) return notFound;
+                  if (!level) return BadPathId("level", req.matches[1]);
                   return call(req, [&](Player& p, std::int64_t now) {
                       return questPass_.CollectLevelReward(p, *level, flag(req, "isPremiumReward"), now);
                   });
@@ -928,7 +940,7 @@ void StandInServer::RouteQuestPass() {
               }));
     http.Post(root + R"(/quests/(-?\d+)/collect)", guarded([=, this](const httplib::Request& req) {
                   const auto quest = number(req, 1);
-                  if (!quest) return notFound;
+                  if (!quest) return BadPathId("quest", req.matches[1]);
                   return call(req, [&](Player& p, std::int64_t now) {
                       return questPass_.CollectQuest(p, *quest, flag(req, "isAdReward"), flag(req, "useAdCoupon"), now);
                   });
@@ -941,13 +953,14 @@ void StandInServer::RouteQuestPass() {
               }));
     http.Get(root + R"(/quests/slots/(-?\d+)/tracked)", guarded([=, this](const httplib::Request& req) {
                  const auto slot = number(req, 1);
-                 if (!slot) return notFound;
+                 if (!slot) return BadPathId("slot", req.matches[1]);
                  return call(req, [&](Player& p, std::int64_t now) { return questPass_.Tracked(p, *slot, now); });
              }));
     http.Post(root + R"(/quests/(-?\d+)/slots/(-?\d+)/tracked/collect)", guarded([=, this](const httplib::Request& req) {
                   const auto quest = number(req, 1);
                   const auto slot = number(req, 2);
-                  if (!quest || !slot) return notFound;
+                  if (!quest) return BadPathId("quest", req.matches[1]);
+                  if (!slot) return BadPathId("slot", req.matches[2]);
                   return call(req, [&](Player& p, std::int64_t now) {
                       return questPass_.CollectTracked(p, *quest, *slot, flag(req, "isAdReward"), flag(req, "useAdCoupon"),
                                                        now);
@@ -999,7 +1012,9 @@ game::User InventedUser(const StandInSlotRooms::Invented& p, std::int64_t now) {
 StandInServer::Reply StandInServer::UserWithRankingPlace(const std::string& authorization, const std::string& userId) const {
     std::lock_guard lock(mutex_);
     if (!Authorised(authorization)) return {401, ErrorBody("the access token is not known")};
-    const std::int64_t id = std::stoll(userId);
+    const auto read = PathId(userId);
+    if (!read) return BadPathId("player", userId);
+    const std::int64_t id = *read;
     const auto invented = rooms_.InventedPlayers();
     std::optional<game::User> found;
     for (const auto& p : players_)
@@ -1018,7 +1033,9 @@ StandInServer::Reply StandInServer::UserStats(const std::string& authorization, 
     std::lock_guard lock(mutex_);
     const Player* self = Authorised(authorization);
     if (!self) return {401, ErrorBody("the access token is not known")};
-    const std::int64_t id = userId ? std::stoll(*userId) : self->id;
+    const auto read = userId ? PathId(*userId) : std::optional<std::int64_t>(self->id);
+    if (!read) return BadPathId("player", *userId);
+    const std::int64_t id = *read;
     game::UserStatsResponse stats;
     stats.wheelOfFortune.wheels = {{1, 0}, {2, 0}, {3, 0}};
     stats.lootBox.userLootBoxes = {{1, 0}, {2, 0}, {9, 0}};
@@ -1051,7 +1068,9 @@ StandInServer::Reply StandInServer::Showcase(const std::string& authorization, c
     std::lock_guard lock(mutex_);
     const Player* self = Authorised(authorization);
     if (!self) return {401, ErrorBody("the access token is not known")};
-    const std::int64_t id = std::stoll(userId);
+    const auto read = PathId(userId);
+    if (!read) return BadPathId("player", userId);
+    const std::int64_t id = *read;
     std::optional<std::int32_t> level;
     for (const auto& p : players_)
         if (p->id == id) level = p->level;

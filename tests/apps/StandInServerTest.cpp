@@ -13,6 +13,9 @@
 #include <fstream>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "apps/StandInSession.h"
@@ -455,6 +458,48 @@ TEST_F(StandInServerTest, AnOversizedBodyIsRefusedUnreadAndAHalfSentRequestHolds
     RawConnection half(server->Port());
     ASSERT_TRUE(half.Send("POST /auth/login HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\n{\"provider"));
     EXPECT_EQ(SignIn("device-2").user.profile->coins.Value(), 1000) << "another player is served meanwhile";
+}
+
+// Catches a path id that reaches a handler unread (a 500 "stoll") or is taken for a missing record:
+// past int64, negative or not a number, it is refused with 400 on every route that takes an id; a
+// route whose pattern takes only digits answers a word as no such call (404).
+TEST_F(StandInServerTest, PathIdsThatDoNotReadAreRefusedOnEveryRoute) {
+    SignIn();
+    struct Route {
+        const char* method;
+        std::string path;  // the id goes at "{}"
+        int pastInt64, negative, word;
+    };
+    const Route routes[] = {
+        {"GET", "/rest/user/{}", 400, 400, 404},
+        {"GET", "/rest/user-stats/users/{}", 400, 400, 404},
+        {"GET", "/rest/skins/users/{}/showcase", 400, 400, 404},
+        {"GET", "/rest/slot-rooms/slots/{}", 400, 400, 404},
+        {"POST", "/rest/slot-rooms/recipients/{}/reactions/send", 400, 400, 404},
+        {"POST", "/rest/store/ad-products/{}/purchase?useAdCoupon=False", 400, 400, 404},
+        {"POST", "/rest/quest-pass/levels/{}/rewards/collect?isPremiumReward=False", 400, 400, 404},
+        {"POST", "/rest/quest-pass/quests/{}/collect?isAdReward=False&useAdCoupon=False", 400, 400, 404},
+        {"GET", "/rest/quest-pass/quests/slots/{}/tracked", 400, 400, 404},
+        {"POST", "/rest/quest-pass/quests/{}/slots/3/tracked/collect", 400, 400, 404},
+        {"POST", "/rest/quest-pass/quests/1/slots/{}/tracked/collect", 400, 400, 404},
+        // A picture's name is one or two digits; anything else names no picture.
+        {"GET", "/avatars/{}.png", 404, 404, 404},
+    };
+    for (const auto& route : routes)
+        for (const auto& [id, status] : {std::pair<std::string, int>{"99999999999999999999", route.pastInt64},
+                                         {"-99999999999999999999", route.pastInt64},
+                                         {"-5", route.negative},
+                                         {"abc", route.word}}) {
+            auto path = route.path;
+            path.replace(path.find("{}"), 2, id);
+            SCOPED_TRACE(std::string(route.method) + " " + path);
+            auto res = std::string(route.method) == "GET" ? Get(path) : Post(path, R"({"reactionType":"APPLAUSE"})");
+            ASSERT_TRUE(res);
+            EXPECT_EQ(res->status, status) << res->body;
+            const std::string message = Message(res);
+            const std::string said = status == 404 ? "no such call" : id + " is not an id";
+            EXPECT_NE(message.find(said), std::string::npos) << res->body;
+        }
 }
 
 TEST(StandInServerSetup, RefusesABadKeyOrPlayersFile) {

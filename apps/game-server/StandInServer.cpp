@@ -16,7 +16,9 @@
 #include <sstream>
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <netdb.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -148,6 +150,147 @@ std::string WhyNotListening(int port) {
     return error == EADDRINUSE ? "the port is in use" : std::strerror(error);
 }
 
+// The numeric host of a socket's peer or of its own end; empty when the system cannot tell.
+std::string SocketAddress(int socket, bool peer, int* port = nullptr) {
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    auto* raw = reinterpret_cast<sockaddr*>(&address);
+    if ((peer ? ::getpeername(socket, raw, &size) : ::getsockname(socket, raw, &size)) != 0) return {};
+    char host[NI_MAXHOST] = {};
+    char service[NI_MAXSERV] = {};
+    if (::getnameinfo(raw, size, host, sizeof host, service, sizeof service, NI_NUMERICHOST | NI_NUMERICSERV) != 0)
+        return {};
+    if (port) *port = std::atoi(service);
+    return host;
+}
+
+// One request's exchange on a connection. Its head and body must all arrive within the read limit
+// of the request's first byte: a time for each read alone would let a client that sends a byte now
+// and then keep its request, and its worker, for ever. Each write waits at most the write limit.
+class RequestStream final : public httplib::Stream {
+public:
+    RequestStream(int socket, std::chrono::microseconds readLimit, std::chrono::microseconds writeLimit)
+        : socket_(socket), readDeadline_(std::chrono::steady_clock::now() + readLimit), writeLimit_(writeLimit) {}
+
+    bool is_readable() const override { return next_ < end_ || Ready(POLLIN, readDeadline_); }
+    bool is_writable() const override { return Ready(POLLOUT, std::chrono::steady_clock::now() + writeLimit_); }
+
+    ssize_t read(char* ptr, size_t size) override {
+        if (next_ == end_) {
+            if (!Ready(POLLIN, readDeadline_)) return -1;
+            ssize_t got = 0;
+            do got = ::recv(socket_, buffer_, sizeof buffer_, 0);
+            while (got < 0 && errno == EINTR);
+            if (got <= 0) return got;
+            next_ = 0;
+            end_ = static_cast<std::size_t>(got);
+        }
+        const std::size_t given = std::min(size, end_ - next_);
+        std::memcpy(ptr, buffer_ + next_, given);
+        next_ += given;
+        return static_cast<ssize_t>(given);
+    }
+
+    ssize_t write(const char* ptr, size_t size) override {
+        if (!is_writable()) return -1;
+        ssize_t sent = 0;
+        do sent = ::send(socket_, ptr, size, MSG_NOSIGNAL);
+        while (sent < 0 && errno == EINTR);
+        return sent;
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { ip = SocketAddress(socket_, true, &port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { ip = SocketAddress(socket_, false, &port); }
+    socket_t socket() const override { return socket_; }
+
+private:
+    // Whether the socket is ready for the event (or, for reading, at its end) before the deadline.
+    bool Ready(short event, std::chrono::steady_clock::time_point deadline) const {
+        for (;;) {
+            const auto left =
+                std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+            if (left <= 0) return false;
+            pollfd wanted{socket_, event, 0};
+            const int ready = ::poll(&wanted, 1, static_cast<int>(std::min<long long>(left, 60'000)));
+            if (ready > 0) return event == POLLIN || (wanted.revents & (POLLERR | POLLHUP)) == 0;
+            if (ready < 0 && errno != EINTR) return false;
+        }
+    }
+
+    int socket_;
+    std::chrono::steady_clock::time_point readDeadline_;
+    std::chrono::microseconds writeLimit_;
+    char buffer_[4096];
+    std::size_t next_ = 0;
+    std::size_t end_ = 0;
+};
+
+// The HTTP server with a bound on each peer address's connections, so that one address cannot hold
+// every worker: a connection past it is closed at once, unread.
+class GuardedHttpServer final : public httplib::Server {
+public:
+    explicit GuardedHttpServer(std::size_t maxPerAddress) : maxPerAddress_(maxPerAddress) {}
+
+    // Once bound: the library listens with a queue of 5 connections not yet accepted, and the system
+    // turns away the next one in a burst (its client tries again only a second later).
+    void WidenListenQueue() { ::listen(svr_sock_, SOMAXCONN); }
+
+private:
+    bool process_and_close_socket(socket_t socket) override {
+        const std::string peer = SocketAddress(socket, true);
+        bool served = false;
+        if (Admit(peer)) {
+            served = Serve(socket);
+            std::lock_guard lock(mutex_);
+            if (--open_[peer] == 0) open_.erase(peer);
+        }
+        ::shutdown(socket, SHUT_RDWR);
+        ::close(socket);
+        return served;
+    }
+
+    bool Admit(const std::string& peer) {
+        std::lock_guard lock(mutex_);
+        auto& open = open_[peer];
+        if (open >= maxPerAddress_) return false;
+        ++open;
+        return true;
+    }
+
+    // The connection's requests, one after another, while the server serves and the client keeps it.
+    bool Serve(socket_t socket) {
+        using std::chrono::microseconds;
+        using std::chrono::seconds;
+        const auto readLimit = microseconds(seconds(read_timeout_sec_)) + microseconds(read_timeout_usec_);
+        const auto writeLimit = microseconds(seconds(write_timeout_sec_)) + microseconds(write_timeout_usec_);
+        bool served = false;
+        for (std::size_t left = keep_alive_max_count_; left > 0 && NextRequestBegins(socket); --left) {
+            RequestStream stream(socket, readLimit, writeLimit);
+            bool closed = false;
+            served = process_request(stream, left == 1, closed, nullptr);
+            if (!served || closed) break;
+        }
+        return served;
+    }
+
+    // Whether the next request's first bytes (or the client's leaving) come within the keep-alive
+    // time; false as soon as the server stops, so that stopping waits for no idle client.
+    bool NextRequestBegins(socket_t socket) const {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(keep_alive_timeout_sec_);
+        while (svr_sock_ != INVALID_SOCKET && std::chrono::steady_clock::now() < deadline) {
+            pollfd wanted{socket, POLLIN, 0};
+            const int ready = ::poll(&wanted, 1, 50);
+            if (ready > 0) return true;
+            if (ready < 0 && errno != EINTR) return false;
+        }
+        return false;
+    }
+
+    const std::size_t maxPerAddress_;
+    std::mutex mutex_;
+    std::map<std::string, std::size_t> open_;  // peer address -> connections being served
+};
+
 }  // namespace
 
 double RequiredPoints(std::int32_t level) { return 25000.0 * std::max(level, 1); }
@@ -238,7 +381,8 @@ std::size_t StandInServer::PlayerCount() const {
 
 int StandInServer::Start(int port) {
     if (http_) throw ServerSetupError("the server is running already");
-    http_ = std::make_unique<httplib::Server>();
+    http_ = std::make_unique<GuardedHttpServer>(MaxConnectionsPerAddress);
+    http_->new_task_queue = [] { return new httplib::ThreadPool(Workers); };
     // Address reuse for a port left in TIME_WAIT, but no port reuse: a second server on the port
     // would take half the connections.
     http_->set_socket_options([](int socket) {
@@ -255,6 +399,7 @@ int StandInServer::Start(int port) {
         http_.reset();
         throw ServerSetupError("cannot listen on 127.0.0.1:" + std::to_string(port) + ": " + WhyNotListening(port));
     }
+    static_cast<GuardedHttpServer&>(*http_).WidenListenQueue();
     port_ = bound;
     {
         std::lock_guard lock(mutex_);

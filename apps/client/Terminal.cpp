@@ -403,8 +403,9 @@ bool Terminal::NextCommand() {
         startedAt_ = engine_.time().unscaledTime;
         return true;
     }
-    // The run is over with its input, once the last spin it started has ended.
-    if (inputEnded_ && !MachineSpinning()) {
+    // The run is over with its input, once the last spin it started has ended or stands behind a
+    // window that waits for a person.
+    if (inputEnded_ && !SpinGoesOn()) {
         state_ = State::Finished;
         // The last screen, even when it had no time to settle.
         if (auto view = platform::RenderTextView(); !SameScreen(view, shown_)) PrintScreen(view, "frame");
@@ -432,9 +433,16 @@ bool Terminal::Run() {
             return true;
         case Command::Kind::Wait: {
             // Past the time, a spin still running (a free-spin chain, say) is waited for too, so the
-            // next command does not cut its presentation short; the patience bounds that.
+            // next command does not cut its presentation short; the patience bounds that. A spin
+            // behind a window (a failed spin's dialog, a bonus game's choice) goes on only once a
+            // person answers it: that is the next command's to do, on the screen printed now.
             const double waited = engine_.time().unscaledTime - startedAt_;
-            return waited >= command.seconds && (!MachineSpinning() || waited >= command.seconds + tapPatience_);
+            if (waited < command.seconds) return false;
+            if (MachineSpinning() && WindowUp()) {
+                if (auto view = platform::RenderTextView(); !SameScreen(view, shown_)) PrintScreen(view, "frame");
+                return true;
+            }
+            return !MachineSpinning() || waited >= command.seconds + tapPatience_;
         }
         case Command::Kind::Hold:
             return RunHold(command);
@@ -615,6 +623,16 @@ bool Terminal::Busy() const {
         if (window->IsAnimating()) return true;
     return false;
 }
+
+bool Terminal::WindowUp() const {
+    for (auto& window : engine_.FindObjectsOfType<game::BaseWindowScript>()) {
+        const auto& object = window->gameObject();
+        if (object.activeInHierarchy() && !object.IsDestroyRequested() && !window->IsAnimating()) return true;
+    }
+    return false;
+}
+
+bool Terminal::SpinGoesOn() const { return MachineSpinning() && !WindowUp(); }
 
 bool Terminal::MachineSpinning() const {
     for (auto& ui : engine_.FindObjectsOfType<game::BaseSlotUI>())

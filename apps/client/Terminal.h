@@ -17,13 +17,15 @@
 //                 time (game time) and releases it: a flick of a pager or a slider, a scroll
 //   type NAME TEXT  types the text into the text field of that object name, found as tap finds a
 //                 button (the rest of the line is the text)
-//   wait SECONDS  lets that much time pass
+//   wait SECONDS  lets that much time pass, and a spin still running end (up to the tap patience
+//                 past it) unless a window (a dialog) stands over it: then the window is printed
 //   look          prints the screen now
 //   help          lists the commands
 //   quit          stops
 // Blank lines and lines starting with '#' are skipped. Once the input has ended, the run is over as
-// soon as no machine is mid-spin. Lines may be added from another thread (a
-// reader of the standard input); the rest runs on the main thread, with the frame loop.
+// soon as no machine is mid-spin, or its spin waits behind a window for a person. Lines may be added
+// from another thread (a reader of the standard input); the rest runs on the main thread, with the
+// frame loop.
 #pragma once
 
 #include <deque>
@@ -117,6 +119,10 @@ private:
     void PrintScreen(const std::string& view, const char* what);
     void PrintNotices();
     bool MachineSpinning() const;
+    // A window stands over the screen, its entry over.
+    bool WindowUp() const;
+    // A machine's spin runs and no window stands over it waiting for a person.
+    bool SpinGoesOn() const;
     void WatchMachines();
     bool NextCommand();
     // True when the current command is over.

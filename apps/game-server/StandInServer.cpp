@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cctype>
 #include <chrono>
 #include <cstring>
@@ -15,7 +16,9 @@
 #include <sstream>
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <netdb.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -85,15 +88,26 @@ std::optional<StandInServer::Reply> ReadBody(const std::string& body, const char
     return std::nullopt;
 }
 
-// A whole number of a call's path; none when it is not one or does not fit.
+// A whole number of a call's path: digits with an optional minus and nothing else (no blanks, no
+// plus); none when it is not one or does not fit.
 std::optional<std::int64_t> PathNumber(const std::string& text) {
-    try {
-        std::size_t used = 0;
-        const std::int64_t value = std::stoll(text, &used);
-        if (used == text.size()) return value;
-    } catch (const std::exception&) {
-    }
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// An id of a call's path (a player's, a machine's, a quest's, a level's, a product's): none are
+// negative.
+std::optional<std::int64_t> PathId(const std::string& text) {
+    const auto id = PathNumber(text);
+    if (id && *id >= 0) return id;
     return std::nullopt;
+}
+
+// The answer to a path whose id does not read: the caller's mistake, not a missing record.
+StandInServer::Reply BadPathId(const std::string& what, const std::string& text) {
+    return {400, ErrorBody("the " + what + " " + text + " is not an id")};
 }
 
 std::string NewToken() {
@@ -135,6 +149,147 @@ std::string WhyNotListening(int port) {
     if (bound) return "the system refused it";
     return error == EADDRINUSE ? "the port is in use" : std::strerror(error);
 }
+
+// The numeric host of a socket's peer or of its own end; empty when the system cannot tell.
+std::string SocketAddress(int socket, bool peer, int* port = nullptr) {
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    auto* raw = reinterpret_cast<sockaddr*>(&address);
+    if ((peer ? ::getpeername(socket, raw, &size) : ::getsockname(socket, raw, &size)) != 0) return {};
+    char host[NI_MAXHOST] = {};
+    char service[NI_MAXSERV] = {};
+    if (::getnameinfo(raw, size, host, sizeof host, service, sizeof service, NI_NUMERICHOST | NI_NUMERICSERV) != 0)
+        return {};
+    if (port) *port = std::atoi(service);
+    return host;
+}
+
+// One request's exchange on a connection. Its head and body must all arrive within the read limit
+// of the request's first byte: a time for each read alone would let a client that sends a byte now
+// and then keep its request, and its worker, for ever. Each write waits at most the write limit.
+class RequestStream final : public httplib::Stream {
+public:
+    RequestStream(int socket, std::chrono::microseconds readLimit, std::chrono::microseconds writeLimit)
+        : socket_(socket), readDeadline_(std::chrono::steady_clock::now() + readLimit), writeLimit_(writeLimit) {}
+
+    bool is_readable() const override { return next_ < end_ || Ready(POLLIN, readDeadline_); }
+    bool is_writable() const override { return Ready(POLLOUT, std::chrono::steady_clock::now() + writeLimit_); }
+
+    ssize_t read(char* ptr, size_t size) override {
+        if (next_ == end_) {
+            if (!Ready(POLLIN, readDeadline_)) return -1;
+            ssize_t got = 0;
+            do got = ::recv(socket_, buffer_, sizeof buffer_, 0);
+            while (got < 0 && errno == EINTR);
+            if (got <= 0) return got;
+            next_ = 0;
+            end_ = static_cast<std::size_t>(got);
+        }
+        const std::size_t given = std::min(size, end_ - next_);
+        std::memcpy(ptr, buffer_ + next_, given);
+        next_ += given;
+        return static_cast<ssize_t>(given);
+    }
+
+    ssize_t write(const char* ptr, size_t size) override {
+        if (!is_writable()) return -1;
+        ssize_t sent = 0;
+        do sent = ::send(socket_, ptr, size, MSG_NOSIGNAL);
+        while (sent < 0 && errno == EINTR);
+        return sent;
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { ip = SocketAddress(socket_, true, &port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { ip = SocketAddress(socket_, false, &port); }
+    socket_t socket() const override { return socket_; }
+
+private:
+    // Whether the socket is ready for the event (or, for reading, at its end) before the deadline.
+    bool Ready(short event, std::chrono::steady_clock::time_point deadline) const {
+        for (;;) {
+            const auto left =
+                std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+            if (left <= 0) return false;
+            pollfd wanted{socket_, event, 0};
+            const int ready = ::poll(&wanted, 1, static_cast<int>(std::min<long long>(left, 60'000)));
+            if (ready > 0) return event == POLLIN || (wanted.revents & (POLLERR | POLLHUP)) == 0;
+            if (ready < 0 && errno != EINTR) return false;
+        }
+    }
+
+    int socket_;
+    std::chrono::steady_clock::time_point readDeadline_;
+    std::chrono::microseconds writeLimit_;
+    char buffer_[4096];
+    std::size_t next_ = 0;
+    std::size_t end_ = 0;
+};
+
+// The HTTP server with a bound on each peer address's connections, so that one address cannot hold
+// every worker: a connection past it is closed at once, unread.
+class GuardedHttpServer final : public httplib::Server {
+public:
+    explicit GuardedHttpServer(std::size_t maxPerAddress) : maxPerAddress_(maxPerAddress) {}
+
+    // Once bound: the library listens with a queue of 5 connections not yet accepted, and the system
+    // turns away the next one in a burst (its client tries again only a second later).
+    void WidenListenQueue() { ::listen(svr_sock_, SOMAXCONN); }
+
+private:
+    bool process_and_close_socket(socket_t socket) override {
+        const std::string peer = SocketAddress(socket, true);
+        bool served = false;
+        if (Admit(peer)) {
+            served = Serve(socket);
+            std::lock_guard lock(mutex_);
+            if (--open_[peer] == 0) open_.erase(peer);
+        }
+        ::shutdown(socket, SHUT_RDWR);
+        ::close(socket);
+        return served;
+    }
+
+    bool Admit(const std::string& peer) {
+        std::lock_guard lock(mutex_);
+        auto& open = open_[peer];
+        if (open >= maxPerAddress_) return false;
+        ++open;
+        return true;
+    }
+
+    // The connection's requests, one after another, while the server serves and the client keeps it.
+    bool Serve(socket_t socket) {
+        using std::chrono::microseconds;
+        using std::chrono::seconds;
+        const auto readLimit = microseconds(seconds(read_timeout_sec_)) + microseconds(read_timeout_usec_);
+        const auto writeLimit = microseconds(seconds(write_timeout_sec_)) + microseconds(write_timeout_usec_);
+        bool served = false;
+        for (std::size_t left = keep_alive_max_count_; left > 0 && NextRequestBegins(socket); --left) {
+            RequestStream stream(socket, readLimit, writeLimit);
+            bool closed = false;
+            served = process_request(stream, left == 1, closed, nullptr);
+            if (!served || closed) break;
+        }
+        return served;
+    }
+
+    // Whether the next request's first bytes (or the client's leaving) come within the keep-alive
+    // time; false as soon as the server stops, so that stopping waits for no idle client.
+    bool NextRequestBegins(socket_t socket) const {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(keep_alive_timeout_sec_);
+        while (svr_sock_ != INVALID_SOCKET && std::chrono::steady_clock::now() < deadline) {
+            pollfd wanted{socket, POLLIN, 0};
+            const int ready = ::poll(&wanted, 1, 50);
+            if (ready > 0) return true;
+            if (ready < 0 && errno != EINTR) return false;
+        }
+        return false;
+    }
+
+    const std::size_t maxPerAddress_;
+    std::mutex mutex_;
+    std::map<std::string, std::size_t> open_;  // peer address -> connections being served
+};
 
 }  // namespace
 
@@ -226,7 +381,8 @@ std::size_t StandInServer::PlayerCount() const {
 
 int StandInServer::Start(int port) {
     if (http_) throw ServerSetupError("the server is running already");
-    http_ = std::make_unique<httplib::Server>();
+    http_ = std::make_unique<GuardedHttpServer>(MaxConnectionsPerAddress);
+    http_->new_task_queue = [] { return new httplib::ThreadPool(Workers); };
     // Address reuse for a port left in TIME_WAIT, but no port reuse: a second server on the port
     // would take half the connections.
     http_->set_socket_options([](int socket) {
@@ -243,6 +399,7 @@ int StandInServer::Start(int port) {
         http_.reset();
         throw ServerSetupError("cannot listen on 127.0.0.1:" + std::to_string(port) + ": " + WhyNotListening(port));
     }
+    static_cast<GuardedHttpServer&>(*http_).WidenListenQueue();
     port_ = bound;
     {
         std::lock_guard lock(mutex_);
@@ -393,7 +550,8 @@ void StandInServer::Route() {
     // The lobby's game event and the rate-us dialog.
     // The invented players' account pictures, and the profile calls.
     http.Get(R"(/avatars/(\d{1,2})\.png)", [](const httplib::Request& req, httplib::Response& res) {
-        res.set_content(AvatarPng(std::stoi(req.matches[1].str())), "image/png");
+        // One or two digits always read.
+        res.set_content(AvatarPng(static_cast<int>(PathNumber(req.matches[1].str()).value_or(0))), "image/png");
     });
     http.Get(R"(/rest/user/(-?\d+))", guarded([this](const httplib::Request& req) {
         return UserWithRankingPlace(req.get_header_value("Authorization"), req.matches[1].str());
@@ -683,8 +841,8 @@ StandInServer::Reply StandInServer::JoinSlotRoom(const std::string& authorizatio
     std::lock_guard lock(mutex_);
     Player* player = Authorised(authorization);
     if (!player) return {401, ErrorBody("the access token is not known")};
-    const auto id = PathNumber(slotId);
-    if (!id) return {400, ErrorBody("the slot id " + slotId + " is not a number")};
+    const auto id = PathId(slotId);
+    if (!id) return BadPathId("slot", slotId);
     if (std::find(options_.slotIds.begin(), options_.slotIds.end(), *id) == options_.slotIds.end())
         return {400, ErrorBody("there is no slot " + slotId)};
     std::vector<StandInSlotRooms::Push> pushes;
@@ -710,8 +868,8 @@ StandInServer::Reply StandInServer::SendReaction(const std::string& authorizatio
     std::lock_guard lock(mutex_);
     Player* player = Authorised(authorization);
     if (!player) return {401, ErrorBody("the access token is not known")};
-    const auto recipient = PathNumber(recipientId);
-    if (!recipient) return {400, ErrorBody("the recipient " + recipientId + " is not a number")};
+    const auto recipient = PathId(recipientId);
+    if (!recipient) return BadPathId("recipient", recipientId);
     std::vector<StandInSlotRooms::Push> pushes;
     auto answer = rooms_.React(player->id, *recipient, NowMillis(), pushes);
     if (!answer) return {400, ErrorBody("player " + recipientId + " is not in the sender's room")};
@@ -883,28 +1041,27 @@ void StandInServer::RouteStore() {
              }));
     http.Post(R"(/rest/store/ad-products/(-?\d+)/purchase)", guarded([this, withPlayer](const httplib::Request& req) {
                   const bool coupon = req.get_param_value("useAdCoupon") == "True";
-                  std::int32_t id = 0;
-                  try {
-                      id = std::stoi(req.matches[1]);
-                  } catch (const std::exception&) {
+                  const auto read = PathId(req.matches[1]);
+                  if (!read) return BadPathId("advert product", req.matches[1]);
+                  // A product id is an int32; a larger one names no product.
+                  if (*read > std::numeric_limits<std::int32_t>::max())
                       return Reply{404, ErrorBody("there is no advert product " + std::string(req.matches[1]))};
-                  }
+                  const auto id = static_cast<std::int32_t>(*read);
                   return withPlayer(req, [&](Player& p) { return store_.PurchaseAdProduct(p, id, coupon, NowMillis()); });
               }));
 }
 
 void StandInServer::RouteQuestPass() {
     auto guarded = [](auto handler) { return GuardedJson<Reply>(handler); };
-    // The call with the signed-in player; a path number that does not read is a 404.
+    // The call with the signed-in player.
     auto call = [this](const httplib::Request& req, auto change) {
         return WithPlayer(req.get_header_value("Authorization"), [&](Player& p) {
             const QuestPassReply reply = change(p, NowMillis());
             return Reply{reply.status, reply.body};
         });
     };
-    auto number = [](const httplib::Request& req, std::size_t at) { return PathNumber(req.matches[at]); };
+    auto number = [](const httplib::Request& req, std::size_t at) { return PathId(req.matches[at]); };
     auto flag = [](const httplib::Request& req, const char* name) { return req.get_param_value(name) == "True"; };
-    const auto notFound = Reply{404, ErrorBody("there is no such quest-pass item")};
     auto& http = *http_;
     const std::string root = "/rest/quest-pass";
     http.Get(root + "/state", guarded([this, call](const httplib::Request& req) {
@@ -912,7 +1069,7 @@ void StandInServer::RouteQuestPass() {
              }));
     http.Post(root + R"(/levels/(-?\d+)/rewards/collect)", guarded([=, this](const httplib::Request& req) {
                   const auto level = number(req, 1);
-                  if (!level) return notFound;
+                  if (!level) return BadPathId("level", req.matches[1]);
                   return call(req, [&](Player& p, std::int64_t now) {
                       return questPass_.CollectLevelReward(p, *level, flag(req, "isPremiumReward"), now);
                   });
@@ -928,7 +1085,7 @@ void StandInServer::RouteQuestPass() {
               }));
     http.Post(root + R"(/quests/(-?\d+)/collect)", guarded([=, this](const httplib::Request& req) {
                   const auto quest = number(req, 1);
-                  if (!quest) return notFound;
+                  if (!quest) return BadPathId("quest", req.matches[1]);
                   return call(req, [&](Player& p, std::int64_t now) {
                       return questPass_.CollectQuest(p, *quest, flag(req, "isAdReward"), flag(req, "useAdCoupon"), now);
                   });
@@ -941,13 +1098,14 @@ void StandInServer::RouteQuestPass() {
               }));
     http.Get(root + R"(/quests/slots/(-?\d+)/tracked)", guarded([=, this](const httplib::Request& req) {
                  const auto slot = number(req, 1);
-                 if (!slot) return notFound;
+                 if (!slot) return BadPathId("slot", req.matches[1]);
                  return call(req, [&](Player& p, std::int64_t now) { return questPass_.Tracked(p, *slot, now); });
              }));
     http.Post(root + R"(/quests/(-?\d+)/slots/(-?\d+)/tracked/collect)", guarded([=, this](const httplib::Request& req) {
                   const auto quest = number(req, 1);
                   const auto slot = number(req, 2);
-                  if (!quest || !slot) return notFound;
+                  if (!quest) return BadPathId("quest", req.matches[1]);
+                  if (!slot) return BadPathId("slot", req.matches[2]);
                   return call(req, [&](Player& p, std::int64_t now) {
                       return questPass_.CollectTracked(p, *quest, *slot, flag(req, "isAdReward"), flag(req, "useAdCoupon"),
                                                        now);
@@ -999,7 +1157,9 @@ game::User InventedUser(const StandInSlotRooms::Invented& p, std::int64_t now) {
 StandInServer::Reply StandInServer::UserWithRankingPlace(const std::string& authorization, const std::string& userId) const {
     std::lock_guard lock(mutex_);
     if (!Authorised(authorization)) return {401, ErrorBody("the access token is not known")};
-    const std::int64_t id = std::stoll(userId);
+    const auto read = PathId(userId);
+    if (!read) return BadPathId("player", userId);
+    const std::int64_t id = *read;
     const auto invented = rooms_.InventedPlayers();
     std::optional<game::User> found;
     for (const auto& p : players_)
@@ -1018,7 +1178,9 @@ StandInServer::Reply StandInServer::UserStats(const std::string& authorization, 
     std::lock_guard lock(mutex_);
     const Player* self = Authorised(authorization);
     if (!self) return {401, ErrorBody("the access token is not known")};
-    const std::int64_t id = userId ? std::stoll(*userId) : self->id;
+    const auto read = userId ? PathId(*userId) : std::optional<std::int64_t>(self->id);
+    if (!read) return BadPathId("player", *userId);
+    const std::int64_t id = *read;
     game::UserStatsResponse stats;
     stats.wheelOfFortune.wheels = {{1, 0}, {2, 0}, {3, 0}};
     stats.lootBox.userLootBoxes = {{1, 0}, {2, 0}, {9, 0}};
@@ -1051,7 +1213,9 @@ StandInServer::Reply StandInServer::Showcase(const std::string& authorization, c
     std::lock_guard lock(mutex_);
     const Player* self = Authorised(authorization);
     if (!self) return {401, ErrorBody("the access token is not known")};
-    const std::int64_t id = std::stoll(userId);
+    const auto read = PathId(userId);
+    if (!read) return BadPathId("player", userId);
+    const std::int64_t id = *read;
     std::optional<std::int32_t> level;
     for (const auto& p : players_)
         if (p->id == id) level = p->level;

@@ -7,9 +7,11 @@
 // no outcome of its own. Every bad input is a 4xx reply with {"message", "hash"}, never a crash.
 // A players file belongs to one server at a time: the server holds an exclusive lock on the file
 // beside it ("<file>.lock", left in place) for as long as it lives. The port is its own too (no
-// shared listening), a request body is at most MaxBodyBytes, and a connection that stops sending is
-// dropped after ReadTimeoutSeconds, so one client can neither fill the memory nor hold up the others
-// for long.
+// shared listening), a request body is at most MaxBodyBytes, a request whose head and body have not
+// all come within ReadTimeoutSeconds of its first byte is dropped, and so is a connection that sends
+// nothing for that long; one address holds at most MaxConnectionsPerAddress connections at once (one
+// past it is closed at once) on a pool of Workers threads. So a client can neither fill the memory nor
+// hold up the others: a slow or idle one costs only its own connections.
 #pragma once
 
 #include <cstdint>
@@ -166,6 +168,12 @@ class StandInServer {
 public:
     static constexpr std::size_t MaxBodyBytes = 1 << 20;
     static constexpr int ReadTimeoutSeconds = 5;
+    // Every client of this loopback server has the same address, so the limit per address bounds them
+    // all: it sits well above what a few players and a crowd of idle connections (64 in the tests) hold
+    // at once, and the workers outnumber it, so that an address at its limit leaves workers free for
+    // the others and for closing its next connection at once.
+    static constexpr std::size_t MaxConnectionsPerAddress = 96;
+    static constexpr std::size_t Workers = MaxConnectionsPerAddress + 32;
 
     // Locks and reads the players file when there is one. Throws ServerSetupError (a folder that
     // does not exist or cannot be written, a file another server holds, a file that cannot be read).

@@ -13,6 +13,9 @@
 #include <fstream>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "apps/StandInSession.h"
@@ -421,13 +424,14 @@ TEST_F(StandInServerTest, PlayersOutliveTheServerInTheirFile) {
 // A connection of our own that says what it likes and leaves when it likes.
 class RawConnection {
 public:
-    explicit RawConnection(int port) : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    // A reply is waited for at most replySeconds.
+    explicit RawConnection(int port, int replySeconds = 10) : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(static_cast<std::uint16_t>(port));
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         connected_ = ::connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-        const timeval limit{10, 0};
+        const timeval limit{replySeconds, 0};
         ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
     }
     ~RawConnection() { ::close(fd_); }
@@ -455,6 +459,89 @@ TEST_F(StandInServerTest, AnOversizedBodyIsRefusedUnreadAndAHalfSentRequestHolds
     RawConnection half(server->Port());
     ASSERT_TRUE(half.Send("POST /auth/login HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\n{\"provider"));
     EXPECT_EQ(SignIn("device-2").user.profile->coins.Value(), 1000) << "another player is served meanwhile";
+}
+
+// Catches idle or slow clients starving the others: each of 64 connections that sent half a request
+// holds a worker until it is dropped, and a sign-in and a spin queued behind them would miss the
+// client's 1 s.
+TEST_F(StandInServerTest, SixtyFourHalfSentRequestsHoldUpNoSignInOrSpin) {
+    std::vector<std::unique_ptr<RawConnection>> idle;
+    for (int i = 0; i < 64; ++i) {
+        idle.push_back(std::make_unique<RawConnection>(server->Port()));
+        ASSERT_TRUE(idle.back()->Send("GET / HTTP/1.1\r\nHost: x\r\n"));
+    }
+    client->set_connection_timeout(1, 0);
+    client->set_read_timeout(1, 0);
+    client->set_write_timeout(1, 0);
+    const auto login = SignIn();
+    ASSERT_FALSE(login.accessToken.empty());
+    auto spun = Spin(login.accessToken, Encrypt(Report(100, 40)));
+    ASSERT_TRUE(spun) << "the spin was not answered within 1 s";
+    EXPECT_EQ(spun->status, 200) << spun->body;
+}
+
+// Catches a limit per address that is not kept (one address could take every worker) or that turns
+// away connections under it: of one more connection than the limit, all open at once, exactly one is
+// closed unanswered and every other one is served.
+TEST_F(StandInServerTest, AnAddressPastItsConnectionLimitIsClosedAndTheOthersAreServed) {
+    constexpr std::size_t limit = gameserver::StandInServer::MaxConnectionsPerAddress;
+    static_assert(gameserver::StandInServer::Workers > limit);
+    std::vector<std::unique_ptr<RawConnection>> connections;
+    for (std::size_t i = 0; i <= limit; ++i) {
+        connections.push_back(std::make_unique<RawConnection>(server->Port(), 2));
+        connections.back()->Send("GET / HTTP/1.1\r\nHost: x\r\n");
+    }
+    std::size_t served = 0, closed = 0;
+    for (auto& connection : connections) {
+        connection->Send("\r\n");  // fails on the closed one once the server's reset is in
+        const auto status = connection->StatusLine();
+        served += status == "HTTP/1.1 200 OK";
+        closed += status.empty();
+    }
+    EXPECT_EQ(served, limit);
+    EXPECT_EQ(closed, 1u);
+}
+
+// Catches a path id that reaches a handler unread (a 500 "stoll") or is taken for a missing record:
+// past int64, negative or not a number, it is refused with 400 on every route that takes an id; a
+// route whose pattern takes only digits answers a word as no such call (404).
+TEST_F(StandInServerTest, PathIdsThatDoNotReadAreRefusedOnEveryRoute) {
+    SignIn();
+    struct Route {
+        const char* method;
+        std::string path;  // the id goes at "{}"
+        int pastInt64, negative, word;
+    };
+    const Route routes[] = {
+        {"GET", "/rest/user/{}", 400, 400, 404},
+        {"GET", "/rest/user-stats/users/{}", 400, 400, 404},
+        {"GET", "/rest/skins/users/{}/showcase", 400, 400, 404},
+        {"GET", "/rest/slot-rooms/slots/{}", 400, 400, 404},
+        {"POST", "/rest/slot-rooms/recipients/{}/reactions/send", 400, 400, 404},
+        {"POST", "/rest/store/ad-products/{}/purchase?useAdCoupon=False", 400, 400, 404},
+        {"POST", "/rest/quest-pass/levels/{}/rewards/collect?isPremiumReward=False", 400, 400, 404},
+        {"POST", "/rest/quest-pass/quests/{}/collect?isAdReward=False&useAdCoupon=False", 400, 400, 404},
+        {"GET", "/rest/quest-pass/quests/slots/{}/tracked", 400, 400, 404},
+        {"POST", "/rest/quest-pass/quests/{}/slots/3/tracked/collect", 400, 400, 404},
+        {"POST", "/rest/quest-pass/quests/1/slots/{}/tracked/collect", 400, 400, 404},
+        // A picture's name is one or two digits; anything else names no picture.
+        {"GET", "/avatars/{}.png", 404, 404, 404},
+    };
+    for (const auto& route : routes)
+        for (const auto& [id, status] : {std::pair<std::string, int>{"99999999999999999999", route.pastInt64},
+                                         {"-99999999999999999999", route.pastInt64},
+                                         {"-5", route.negative},
+                                         {"abc", route.word}}) {
+            auto path = route.path;
+            path.replace(path.find("{}"), 2, id);
+            SCOPED_TRACE(std::string(route.method) + " " + path);
+            auto res = std::string(route.method) == "GET" ? Get(path) : Post(path, R"({"reactionType":"APPLAUSE"})");
+            ASSERT_TRUE(res);
+            EXPECT_EQ(res->status, status) << res->body;
+            const std::string message = Message(res);
+            const std::string said = status == 404 ? "no such call" : id + " is not an id";
+            EXPECT_NE(message.find(said), std::string::npos) << res->body;
+        }
 }
 
 TEST(StandInServerSetup, RefusesABadKeyOrPlayersFile) {

@@ -8,6 +8,8 @@
 
 #include "apps/client/Terminal.h"
 #include "platform/toolkit/Controls.h"
+#include "slots/machines/TestCascade/ui/TestCascadeScene.h"
+#include "slots/machines/common/MachineSceneFixture.h"
 #include "platform/toolkit/EventSystem.h"
 #include "platform/toolkit/ScrollRect.h"
 #include "platform/toolkit/Text.h"
@@ -298,6 +300,33 @@ TEST_F(TerminalTest, ATapThatCannotBeMadeFailsAtOnceWithTheNearestNames) {
     EXPECT_NE(out.str().find("tap NAME"), std::string::npos);
     EXPECT_NE(out.str().find("! tap Paly: no such button on the screen (did you mean Play?)"), std::string::npos) << out.str();
     EXPECT_EQ(*clicks, 1);
+}
+
+// Catches a wait that outlasts a failed spin: the machine stays mid-spin behind the error dialog, so
+// a wait for the spin's end would take the whole patience and end the run without the dialog.
+class TerminalOnAMachine : public machinescenes::MachineSceneTest {};
+
+TEST_F(TerminalOnAMachine, AWaitAfterAFailedSpinEndsWithTheDialogPrinted) {
+    server.On("POST", "/rest/slot/spin", testsupport::Reply::Status(500, R"({"message":"down","hash":"h1"})"));
+    Load(game::RegisterTestCascadeScene, game::kTestCascadeSceneName);
+    ASSERT_TRUE(scene);
+    std::ostringstream out;
+    client::Terminal terminal(frames.engine(), out, true, 300);
+    terminal.AddLine("tap Spin");
+    terminal.AddLine("wait 5");
+    terminal.EndInput();
+    const double start = frames.engine().time().unscaledTime;
+    auto state = client::Terminal::State::Running;
+    // Game time well short of the patience is the bound; real time only keeps a fault from hanging.
+    frames.TickUntil(
+        [&] {
+            state = terminal.Step();
+            return state != client::Terminal::State::Running || frames.engine().time().unscaledTime - start > 30;
+        },
+        std::chrono::seconds(60), 1.0 / 30);
+    EXPECT_EQ(state, client::Terminal::State::Finished) << out.str();
+    EXPECT_NE(out.str().find("Something went wrong. Please try again."), std::string::npos) << out.str();
+    EXPECT_TRUE(scene->SlotUI->IsPlaying);  // still behind the dialog: the run did not wait for it
 }
 
 }  // namespace

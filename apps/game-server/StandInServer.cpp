@@ -9,10 +9,12 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <initializer_list>
 #include <iostream>
 #include <optional>
 #include <random>
 #include <sstream>
+#include <string_view>
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -630,9 +632,46 @@ StandInServer::Reply StandInServer::WithPlayer(const std::string& authorization,
     return reply;
 }
 
+namespace {
+
+// Which of a settings update's switches the body names, matched as the client's JSON reads keys (the
+// exact name, else one that differs only in ASCII letter case); the 400 reply when the body is not a
+// JSON object or names none of them, so that it resets no switch it does not mention.
+std::optional<StandInServer::Reply> NamedSwitches(const std::string& body, const char* what,
+                                                  std::initializer_list<std::string_view> names,
+                                                  std::vector<bool>& named) {
+    named.assign(names.size(), false);
+    const auto json = nlohmann::json::parse(body, nullptr, false);
+    if (!json.is_object())
+        return StandInServer::Reply{400, ErrorBody(std::string("the ") + what + " are not a JSON object")};
+    auto sameName = [](std::string_view a, std::string_view b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                   return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               });
+    };
+    bool any = false;
+    for (const auto& [key, value] : json.items()) {
+        std::size_t index = 0;
+        for (const auto name : names) {
+            if (sameName(name, key)) {
+                named[index] = true;
+                any = true;
+            }
+            ++index;
+        }
+    }
+    if (!any) return StandInServer::Reply{400, ErrorBody(std::string("the ") + what + " name no setting")};
+    return std::nullopt;
+}
+
+}  // namespace
+
 StandInServer::Reply StandInServer::SaveGameSettings(const std::string& authorization, const std::string& body) {
     game::GameSettingsUpdate update;
     if (auto refused = ReadBody(body, "game settings", update)) return *refused;
+    std::vector<bool> named;
+    if (auto refused = NamedSwitches(body, "game settings", {"playingWithTheScreen", "blockClubInvitations"}, named))
+        return *refused;
     return WithPlayer(authorization, [&](Player& p) {
         if (update.playingWithTheScreen) p.playingWithTheScreen = *update.playingWithTheScreen;
         if (update.blockClubInvitations) p.blockClubInvitations = *update.blockClubInvitations;
@@ -644,10 +683,16 @@ StandInServer::Reply StandInServer::SaveGameSettings(const std::string& authoriz
 StandInServer::Reply StandInServer::SaveNotificationSettings(const std::string& authorization, const std::string& body) {
     game::UserNotificationsSettingsUpdate update;
     if (auto refused = ReadBody(body, "notification settings", update)) return *refused;
+    std::vector<bool> named;
+    if (auto refused = NamedSwitches(body, "notification settings",
+                                     {"clubRewardsNotificationEnabled", "missedDayStreakNotificationEnabled",
+                                      "bronzeWheelNotificationEnabled"},
+                                     named))
+        return *refused;
     return WithPlayer(authorization, [&](Player& p) {
-        p.clubRewardsNotifications = update.clubRewardsNotificationEnabled;
-        p.missedDayStreakNotifications = update.missedDayStreakNotificationEnabled;
-        p.bronzeWheelNotifications = update.bronzeWheelNotificationEnabled;
+        if (named[0]) p.clubRewardsNotifications = update.clubRewardsNotificationEnabled;
+        if (named[1]) p.missedDayStreakNotifications = update.missedDayStreakNotificationEnabled;
+        if (named[2]) p.bronzeWheelNotifications = update.bronzeWheelNotificationEnabled;
         return Reply{200, "{}"};
     });
 }

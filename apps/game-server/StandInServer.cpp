@@ -861,11 +861,16 @@ void StandInServer::RouteProfile() {
 
 void StandInServer::RouteStore() {
     auto guarded = [](auto handler) { return GuardedJson<Reply>(handler); };
+    // A refusal that keeps its change (a payment taken back) is saved like an answer.
     auto withPlayer = [this](const httplib::Request& req, auto call) {
-        return WithPlayer(req.get_header_value("Authorization"), [&](Player& p) {
-            const StoreReply reply = call(p);
-            return Reply{reply.status, reply.body};
+        std::optional<int> kept;
+        Reply reply = WithPlayer(req.get_header_value("Authorization"), [&](Player& p) {
+            const StoreReply answer = call(p);
+            if (answer.keepRefusal) kept = answer.status;
+            return Reply{answer.keepRefusal ? 200 : answer.status, answer.body};
         });
+        if (kept && reply.status == 200) reply.status = *kept;
+        return reply;
     };
     auto& http = *http_;
     http.Get("/dict/store/iap-package/consumables",

@@ -76,7 +76,8 @@ struct ServerOptions {
 };
 
 // A store order of a player: NEW until completed (COMPLETED, with the answer given, repeated to a
-// second completion) or cancelled (CANCELED).
+// second completion) or cancelled (CANCELED). A cancelled order that holds a transaction was paid for
+// and refused at completion: the payment was taken back, and its refusal is the answer repeated.
 struct StandInOrder {
     std::string id;
     std::int32_t productId = 0;

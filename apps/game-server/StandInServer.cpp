@@ -172,12 +172,36 @@ std::vector<std::int32_t> ReadSlotIds(const std::filesystem::path& dataDir, bool
     return ids;
 }
 
+namespace {
+
+// The smallest bet of the machines the server offers. Bets are the global slot file's
+// (data/slots/global_slots.json "bets"), and the slot list opens every machine at level 1, so it is
+// the smallest bet that file lists. With no machine or no bets to read nobody can be shown to be
+// short of a bet, and a player is taken to be bankrupt only with no coins at all.
+std::int64_t SmallestBet(const std::filesystem::path& dataDir, bool anyMachine) {
+    constexpr std::int64_t kNoCoinsLeft = 1;
+    if (dataDir.empty() || !anyMachine) return kNoCoinsLeft;
+    std::optional<std::int64_t> smallest;
+    try {
+        const auto global = ReadJsonFile(dataDir / "slots" / "global_slots.json");
+        for (const auto& bet : global.at("bets"))
+            if (const auto value = bet.at("value").get<std::int64_t>(); value > 0 && (!smallest || value < *smallest))
+                smallest = value;
+    } catch (const std::exception&) {
+        return kNoCoinsLeft;
+    }
+    return smallest.value_or(kNoCoinsLeft);
+}
+
+}  // namespace
+
 StandInServer::StandInServer(ServerOptions options) : options_(std::move(options)) {
     if (options_.spinReportKey.size() != platform::Aes128Cbc::kKeySize)
         throw ServerSetupError("the spin-report key must be exactly 16 characters");
     if (!options_.storeDataDir.empty()) store_ = StandInStore::FromDataDir(options_.storeDataDir);
     if (!options_.storeDataDir.empty()) showcase_ = StandInShowcase::FromDataDir(options_.storeDataDir);
     store_.userJson = [this](const Player& player) { return UserJson(player); };
+    smallestBet_ = SmallestBet(options_.storeDataDir, !options_.slotIds.empty());
     if (!options_.storeDataDir.empty()) questPass_ = StandInQuestPass::FromDataDir(options_.storeDataDir);
     questPass_.userJson = [this](const Player& player) { return UserJson(player); };
     if (!options_.skinCatalogue.empty()) skins_ = StandInSkins::FromFile(options_.skinCatalogue);
@@ -915,7 +939,7 @@ void StandInServer::RouteStore() {
                   return withPlayer(req, [&](Player& p) { return store_.ResetDailyOffer(p, coupon); });
               }));
     http.Get("/rest/bankruptcy/offer", guarded([this, withPlayer](const httplib::Request& req) {
-                 return withPlayer(req, [&](Player& p) { return store_.BankruptcyOffer(p, NowMillis()); });
+                 return withPlayer(req, [&](Player& p) { return store_.BankruptcyOffer(p, smallestBet_); });
              }));
     http.Post("/rest/bankruptcy/claim-free-reward", guarded([this, withPlayer](const httplib::Request& req) {
                   return withPlayer(req, [&](Player& p) { return store_.ClaimBankruptcyReward(p); });

@@ -267,6 +267,8 @@ private:
     std::map<std::string, std::int64_t> accessTokens_;  // token -> player id
     StandInSlotRooms rooms_;
     StandInStore store_;
+    // The first-bankruptcy offer's line: coins below the smallest bet of the machines offered.
+    std::int64_t smallestBet_ = 1;
     StandInQuestPass questPass_;
     StandInShowcase showcase_;
     StandInSkins skins_;

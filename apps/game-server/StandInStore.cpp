@@ -453,8 +453,9 @@ StoreReply StandInStore::PurchaseAdProduct(Player& player, std::int32_t productI
     return {200, answer.dump()};
 }
 
-StoreReply StandInStore::BankruptcyOffer(Player& player, std::int64_t) const {
+StoreReply StandInStore::BankruptcyOffer(Player& player, std::int64_t smallestBet) const {
     if (player.wasBankrupt) return Refuse(400, "the first-bankruptcy offer was made already");
+    if (player.coins >= smallestBet) return Refuse(400, "the player has coins enough to bet");
     // The token package worth most.
     std::int64_t offered = 0;
     std::int64_t most = -1;

@@ -64,10 +64,11 @@ public:
     // (refused without one); a product taken waits its cooldown.
     StoreReply PurchaseAdProduct(Player& player, std::int32_t productId, bool useAdCoupon, std::int64_t now);
 
-    // The first-bankruptcy offer, made once: free coins and the largest token package for money;
-    // 400 once made. Its free gift, credited once (400 before the offer and after the gift), answers
-    // the player's profile.
-    StoreReply BankruptcyOffer(Player& player, std::int64_t now) const;
+    // The first-bankruptcy offer, made once to a player whose coins are below the smallest bet:
+    // free coins and the largest token package for money; 400 with enough coins to bet and once made.
+    // Its free gift, credited once (400 before the offer and after the gift), answers the player's
+    // profile.
+    StoreReply BankruptcyOffer(Player& player, std::int64_t smallestBet) const;
     StoreReply ClaimBankruptcyReward(Player& player) const;
     // A streak's reward (the purchase streak's or the advert streak's) at 5, which resets the streak;
     // 400 below 5.

@@ -258,10 +258,19 @@ TEST_F(StandInStoreTest, PaidSpinsFillTheSafeAndItsBuyOutPaysItOut) {
     EXPECT_EQ(spin(1000).balance, 5000);
 }
 
-// Catches an offer made twice, a product offered that the client's cache of real-money products
-// lacks, a gift credited twice or before the offer, and flags the players file forgets.
+// Catches an offer made to a player who can still bet, made twice, a product offered that the
+// client's cache of real-money products lacks, a gift credited twice or before the offer, and flags
+// the players file forgets.
 TEST_F(StandInStoreTest, TheFirstBankruptcyOfferIsMadeOnceAndItsGiftCreditedOnce) {
     EXPECT_EQ(Post("/rest/bankruptcy/claim-free-reward")->status, 400);
+    ExpectRefusal(Get("/rest/bankruptcy/offer"));
+    // Down to the smallest bet (100, data/slots/global_slots.json), which can still be placed; the
+    // first spin's level prizes come back with it.
+    std::int64_t coins = 100'000;
+    for (int spins = 0; spins < 10 && coins > 100; ++spins) coins = Spin(coins - 100).second;
+    ASSERT_EQ(coins, 100);
+    ExpectRefusal(Get("/rest/bankruptcy/offer"));
+    ASSERT_EQ(Spin(1).second, 99);
     auto res = Get("/rest/bankruptcy/offer");
     ASSERT_EQ(res->status, 200) << res->body;
     const auto offer = JsonSettings::Deserialize<game::BankruptcyOfferResponse>(res->body);
@@ -276,7 +285,7 @@ TEST_F(StandInStoreTest, TheFirstBankruptcyOfferIsMadeOnceAndItsGiftCreditedOnce
 
     res = Post("/rest/bankruptcy/claim-free-reward");
     ASSERT_EQ(res->status, 200) << res->body;
-    EXPECT_EQ(JsonSettings::Deserialize<game::UserProfile>(res->body).coins.Value(), 100'000 + 50'000);
+    EXPECT_EQ(JsonSettings::Deserialize<game::UserProfile>(res->body).coins.Value(), 99 + 50'000);
     EXPECT_EQ(Post("/rest/bankruptcy/claim-free-reward")->status, 400);
 
     StartServer();
@@ -286,7 +295,8 @@ TEST_F(StandInStoreTest, TheFirstBankruptcyOfferIsMadeOnceAndItsGiftCreditedOnce
     EXPECT_EQ(Get("/rest/bankruptcy/offer")->status, 400);
 }
 
-// Catches a streak claimed below 5, a reward not granted, or a streak not reset by its claim.
+// Catches a streak claimed below 5, a reward not granted, or a streak not reset by its claim (and so
+// claimed twice).
 TEST_F(StandInStoreTest, AStreakAtFiveGrantsItsRewardAndStartsAgain) {
     EXPECT_EQ(Post("/rest/streak-rewards/ad-reward/claim")->status, 400);
     for (int i = 0; i < 4; ++i) Post("/rest/store/daily-offers/reset?useAdCoupon=False");

@@ -10,10 +10,12 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <initializer_list>
 #include <iostream>
 #include <optional>
 #include <random>
 #include <sstream>
+#include <string_view>
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netdb.h>
@@ -325,12 +327,36 @@ std::vector<std::int32_t> ReadSlotIds(const std::filesystem::path& dataDir, bool
     return ids;
 }
 
+namespace {
+
+// The smallest bet of the machines the server offers. Bets are the global slot file's
+// (data/slots/global_slots.json "bets"), and the slot list opens every machine at level 1, so it is
+// the smallest bet that file lists. With no machine or no bets to read nobody can be shown to be
+// short of a bet, and a player is taken to be bankrupt only with no coins at all.
+std::int64_t SmallestBet(const std::filesystem::path& dataDir, bool anyMachine) {
+    constexpr std::int64_t kNoCoinsLeft = 1;
+    if (dataDir.empty() || !anyMachine) return kNoCoinsLeft;
+    std::optional<std::int64_t> smallest;
+    try {
+        const auto global = ReadJsonFile(dataDir / "slots" / "global_slots.json");
+        for (const auto& bet : global.at("bets"))
+            if (const auto value = bet.at("value").get<std::int64_t>(); value > 0 && (!smallest || value < *smallest))
+                smallest = value;
+    } catch (const std::exception&) {
+        return kNoCoinsLeft;
+    }
+    return smallest.value_or(kNoCoinsLeft);
+}
+
+}  // namespace
+
 StandInServer::StandInServer(ServerOptions options) : options_(std::move(options)) {
     if (options_.spinReportKey.size() != platform::Aes128Cbc::kKeySize)
         throw ServerSetupError("the spin-report key must be exactly 16 characters");
     if (!options_.storeDataDir.empty()) store_ = StandInStore::FromDataDir(options_.storeDataDir);
     if (!options_.storeDataDir.empty()) showcase_ = StandInShowcase::FromDataDir(options_.storeDataDir);
     store_.userJson = [this](const Player& player) { return UserJson(player); };
+    smallestBet_ = SmallestBet(options_.storeDataDir, !options_.slotIds.empty());
     if (!options_.storeDataDir.empty()) questPass_ = StandInQuestPass::FromDataDir(options_.storeDataDir);
     questPass_.userJson = [this](const Player& player) { return UserJson(player); };
     if (!options_.skinCatalogue.empty()) skins_ = StandInSkins::FromFile(options_.skinCatalogue);
@@ -788,9 +814,46 @@ StandInServer::Reply StandInServer::WithPlayer(const std::string& authorization,
     return reply;
 }
 
+namespace {
+
+// Which of a settings update's switches the body names, matched as the client's JSON reads keys (the
+// exact name, else one that differs only in ASCII letter case); the 400 reply when the body is not a
+// JSON object or names none of them, so that it resets no switch it does not mention.
+std::optional<StandInServer::Reply> NamedSwitches(const std::string& body, const char* what,
+                                                  std::initializer_list<std::string_view> names,
+                                                  std::vector<bool>& named) {
+    named.assign(names.size(), false);
+    const auto json = nlohmann::json::parse(body, nullptr, false);
+    if (!json.is_object())
+        return StandInServer::Reply{400, ErrorBody(std::string("the ") + what + " are not a JSON object")};
+    auto sameName = [](std::string_view a, std::string_view b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                   return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               });
+    };
+    bool any = false;
+    for (const auto& [key, value] : json.items()) {
+        std::size_t index = 0;
+        for (const auto name : names) {
+            if (sameName(name, key)) {
+                named[index] = true;
+                any = true;
+            }
+            ++index;
+        }
+    }
+    if (!any) return StandInServer::Reply{400, ErrorBody(std::string("the ") + what + " name no setting")};
+    return std::nullopt;
+}
+
+}  // namespace
+
 StandInServer::Reply StandInServer::SaveGameSettings(const std::string& authorization, const std::string& body) {
     game::GameSettingsUpdate update;
     if (auto refused = ReadBody(body, "game settings", update)) return *refused;
+    std::vector<bool> named;
+    if (auto refused = NamedSwitches(body, "game settings", {"playingWithTheScreen", "blockClubInvitations"}, named))
+        return *refused;
     return WithPlayer(authorization, [&](Player& p) {
         if (update.playingWithTheScreen) p.playingWithTheScreen = *update.playingWithTheScreen;
         if (update.blockClubInvitations) p.blockClubInvitations = *update.blockClubInvitations;
@@ -802,10 +865,16 @@ StandInServer::Reply StandInServer::SaveGameSettings(const std::string& authoriz
 StandInServer::Reply StandInServer::SaveNotificationSettings(const std::string& authorization, const std::string& body) {
     game::UserNotificationsSettingsUpdate update;
     if (auto refused = ReadBody(body, "notification settings", update)) return *refused;
+    std::vector<bool> named;
+    if (auto refused = NamedSwitches(body, "notification settings",
+                                     {"clubRewardsNotificationEnabled", "missedDayStreakNotificationEnabled",
+                                      "bronzeWheelNotificationEnabled"},
+                                     named))
+        return *refused;
     return WithPlayer(authorization, [&](Player& p) {
-        p.clubRewardsNotifications = update.clubRewardsNotificationEnabled;
-        p.missedDayStreakNotifications = update.missedDayStreakNotificationEnabled;
-        p.bronzeWheelNotifications = update.bronzeWheelNotificationEnabled;
+        if (named[0]) p.clubRewardsNotifications = update.clubRewardsNotificationEnabled;
+        if (named[1]) p.missedDayStreakNotifications = update.missedDayStreakNotificationEnabled;
+        if (named[2]) p.bronzeWheelNotifications = update.bronzeWheelNotificationEnabled;
         return Reply{200, "{}"};
     });
 }
@@ -974,11 +1043,16 @@ void StandInServer::RouteProfile() {
 
 void StandInServer::RouteStore() {
     auto guarded = [](auto handler) { return GuardedJson<Reply>(handler); };
+    // A refusal that keeps its change (a payment taken back) is saved like an answer.
     auto withPlayer = [this](const httplib::Request& req, auto call) {
-        return WithPlayer(req.get_header_value("Authorization"), [&](Player& p) {
-            const StoreReply reply = call(p);
-            return Reply{reply.status, reply.body};
+        std::optional<int> kept;
+        Reply reply = WithPlayer(req.get_header_value("Authorization"), [&](Player& p) {
+            const StoreReply answer = call(p);
+            if (answer.keepRefusal) kept = answer.status;
+            return Reply{answer.keepRefusal ? 200 : answer.status, answer.body};
         });
+        if (kept && reply.status == 200) reply.status = *kept;
+        return reply;
     };
     auto& http = *http_;
     http.Get("/dict/store/iap-package/consumables",
@@ -1023,7 +1097,7 @@ void StandInServer::RouteStore() {
                   return withPlayer(req, [&](Player& p) { return store_.ResetDailyOffer(p, coupon); });
               }));
     http.Get("/rest/bankruptcy/offer", guarded([this, withPlayer](const httplib::Request& req) {
-                 return withPlayer(req, [&](Player& p) { return store_.BankruptcyOffer(p, NowMillis()); });
+                 return withPlayer(req, [&](Player& p) { return store_.BankruptcyOffer(p, smallestBet_); });
              }));
     http.Post("/rest/bankruptcy/claim-free-reward", guarded([this, withPlayer](const httplib::Request& req) {
                   return withPlayer(req, [&](Player& p) { return store_.ClaimBankruptcyReward(p); });

@@ -78,7 +78,8 @@ struct ServerOptions {
 };
 
 // A store order of a player: NEW until completed (COMPLETED, with the answer given, repeated to a
-// second completion) or cancelled (CANCELED).
+// second completion) or cancelled (CANCELED). A cancelled order that holds a transaction was paid for
+// and refused at completion: the payment was taken back, and its refusal is the answer repeated.
 struct StandInOrder {
     std::string id;
     std::int32_t productId = 0;
@@ -274,6 +275,8 @@ private:
     std::map<std::string, std::int64_t> accessTokens_;  // token -> player id
     StandInSlotRooms rooms_;
     StandInStore store_;
+    // The first-bankruptcy offer's line: coins below the smallest bet of the machines offered.
+    std::int64_t smallestBet_ = 1;
     StandInQuestPass questPass_;
     StandInShowcase showcase_;
     StandInSkins skins_;

@@ -90,6 +90,18 @@ bool StandInStore::IsSafeProduct(const nlohmann::json& product) const {
     return safe != catalogue_.end() && safe->contains("product") && &(*safe)["product"] == &product;
 }
 
+std::optional<std::string> StandInStore::Unavailable(const Player& player, const nlohmann::json& product,
+                                                    std::int64_t now) const {
+    // A product taken waits its cooldown; a one-time pack waits for ever.
+    if (const auto next = player.productNextPurchase.find(product.value("id", 0));
+        next != player.productNextPurchase.end() && next->second > now)
+        return "the product cannot be taken again yet";
+    if (IsSafeProduct(product) &&
+        (player.safeBalance <= 0 || player.safeBalance < catalogue_.at("safe").value("coinsMinimum", std::int64_t{0})))
+        return "the safe holds too few coins to be bought out";
+    return std::nullopt;
+}
+
 nlohmann::json StandInStore::SafeRecord(const Player& player, std::int64_t now) const {
     const auto safe = catalogue_.value("safe", nlohmann::json::object());
     nlohmann::json record = {{"balance", player.safeBalance},
@@ -233,18 +245,22 @@ StoreReply StandInStore::CreateOrder(Player& player, const std::string& body, st
     const bool multiple = product->value("multipleProductOrdersSupported", false);
     if (request.quantity < 1 || request.quantity > (multiple ? 1000 : 1))
         return Refuse(400, "the quantity " + std::to_string(request.quantity) + " cannot be ordered");
+    if (const auto why = Unavailable(player, *product, now)) return Refuse(400, *why);
+    const bool safe = IsSafeProduct(*product);
+    if (safe) {
+        std::erase_if(safeOrdersPlaced_, [&](const auto& placed) { return now - placed.second >= kSafeOrderHoldMillis; });
+        for (const auto& open : player.orders)
+            if (open.status == "NEW" && open.productId == product->value("id", 0) && safeOrdersPlaced_.count(open.id))
+                return Refuse(400, "the safe has an order open already");
+    }
     const auto wire = Wire(*product, player, now);
-    if (!wire["nextPurchaseAvailableAt"].is_null()) return Refuse(400, "the product cannot be taken again yet");
-    if (IsSafeProduct(*product) &&
-        (player.safeBalance <= 0 ||
-         player.safeBalance < catalogue_["safe"].value("coinsMinimum", std::int64_t{0})))
-        return Refuse(400, "the safe holds too few coins to be bought out");
 
     StandInOrder order;
     order.id = "ord-" + std::to_string(player.id) + "-" + std::to_string(++player.ordersPlaced);
     order.productId = wire.value("id", 0);
     order.quantity = request.quantity;
     player.orders.push_back(order);
+    if (safe) safeOrdersPlaced_[order.id] = now;
 
     const bool iap = wire.value("priceType", "") == "IAP";
     nlohmann::json items = nlohmann::json::array();
@@ -266,6 +282,8 @@ StoreReply StandInStore::CreateOrder(Player& player, const std::string& body, st
 
 StoreReply StandInStore::Grant(Player& player, const nlohmann::json& product, std::int32_t quantity,
                                std::int64_t now) const {
+    // Orders placed before a grant took the product were checked before it was taken.
+    if (const auto why = Unavailable(player, product, now)) return Refuse(400, *why);
     const bool safe = IsSafeProduct(product);
     game::Reward reward;
     try {
@@ -351,6 +369,8 @@ StoreReply StandInStore::CompleteIapOrder(Player& player, const std::string& ord
         if (order->transactionId == request.transactionId) return {200, order->result};
         return Refuse(400, "the order " + orderId + " was completed with another transaction");
     }
+    if (order->status == "CANCELED" && !order->transactionId.empty() && order->transactionId == request.transactionId)
+        return {400, order->result};
     if (order->status != "NEW") return Refuse(400, "the order " + orderId + " is " + order->status);
     const auto* product = FindProduct(order->productId);
     if (!product || product->value("priceType", "") != "IAP") return Refuse(400, "the order is not an in-app order");
@@ -366,13 +386,23 @@ StoreReply StandInStore::CompleteIapOrder(Player& player, const std::string& ord
     });
     if (!matches || request.iapPackage != package)
         return Refuse(400, "the receipt is not for the order's package " + package);
+    // A transaction is spent by the order it granted or by the order whose payment was taken back.
     for (const auto& other : everyone)
         for (const auto& used : other->orders)
-            if (used.transactionId == request.transactionId && used.status == "COMPLETED")
+            if (!used.transactionId.empty() && used.transactionId == request.transactionId)
                 return Refuse(400, "the transaction was used by another order");
     Player paid = player;
     auto reply = Grant(paid, *product, order->quantity, now);
-    if (reply.status != 200) return reply;
+    if (reply.status != 200) {
+        // Paid for and not granted: the sandbox takes the payment back, and the receipt is spent.
+        const auto refusal = nlohmann::json::parse(reply.body, nullptr, false);
+        const std::string why =
+            refusal.is_object() ? refusal.value("message", std::string("it cannot be granted")) : "it cannot be granted";
+        order->status = "CANCELED";
+        order->transactionId = request.transactionId;
+        order->result = Refuse(400, why + "; the payment was refunded").body;
+        return {400, order->result, true};
+    }
     auto* booked = FindOrder(paid, orderId);
     booked->status = "COMPLETED";
     booked->transactionId = request.transactionId;
@@ -423,8 +453,9 @@ StoreReply StandInStore::PurchaseAdProduct(Player& player, std::int32_t productI
     return {200, answer.dump()};
 }
 
-StoreReply StandInStore::BankruptcyOffer(Player& player, std::int64_t) const {
+StoreReply StandInStore::BankruptcyOffer(Player& player, std::int64_t smallestBet) const {
     if (player.wasBankrupt) return Refuse(400, "the first-bankruptcy offer was made already");
+    if (player.coins >= smallestBet) return Refuse(400, "the player has coins enough to bet");
     // The token package worth most.
     std::int64_t offered = 0;
     std::int64_t most = -1;

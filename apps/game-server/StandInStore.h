@@ -8,8 +8,13 @@
 // result and grants nothing more. Deals taken wait their product's cooldown; the daily reset (for an
 // advert, or an ad coupon spent) makes them available again and raises the advert streak. Each
 // player has a coin safe (data/store/catalogue.json "safe"): every paid spin puts a share of its price
-// into it, up to its capacity, and its in-app product pays out what it holds and empties it. Not
-// thread-safe: the server calls it under its lock.
+// into it, up to its capacity, and its in-app product pays out what it holds and empties it.
+// Every limit (a one-time pack taken, a cooldown, the safe's content) is checked when an order is
+// placed and again when it is granted, since orders placed together are completed one after the
+// other: a completion the limit now refuses is a 400 and grants nothing. For an in-app order the
+// sandbox then takes the payment back: the order ends CANCELED holding its transaction, which no
+// order can use again, and a repeated completion answers the same refusal. Not thread-safe: the
+// server calls it under its lock.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +35,8 @@ struct Player;
 struct StoreReply {
     int status = 200;
     std::string body;
+    // A refusal whose change to the player stands and is to be saved (a payment taken back).
+    bool keepRefusal = false;
 };
 
 class StandInStore {
@@ -57,10 +64,11 @@ public:
     // (refused without one); a product taken waits its cooldown.
     StoreReply PurchaseAdProduct(Player& player, std::int32_t productId, bool useAdCoupon, std::int64_t now);
 
-    // The first-bankruptcy offer, made once: free coins and the largest token package for money;
-    // 400 once made. Its free gift, credited once (400 before the offer and after the gift), answers
-    // the player's profile.
-    StoreReply BankruptcyOffer(Player& player, std::int64_t now) const;
+    // The first-bankruptcy offer, made once to a player whose coins are below the smallest bet:
+    // free coins and the largest token package for money; 400 with enough coins to bet and once made.
+    // Its free gift, credited once (400 before the offer and after the gift), answers the player's
+    // profile.
+    StoreReply BankruptcyOffer(Player& player, std::int64_t smallestBet) const;
     StoreReply ClaimBankruptcyReward(Player& player) const;
     // A streak's reward (the purchase streak's or the advert streak's) at 5, which resets the streak;
     // 400 below 5.
@@ -78,6 +86,10 @@ public:
     static constexpr std::int64_t kExpBoostIntervalMillis = 3 * 60 * 60 * 1000;
     static constexpr std::int64_t kExpBoostDurationMillis = 60 * 60 * 1000;
     static constexpr double kExpBoostMultiplier = 2;
+    // An open safe order holds the safe this long: a second one is refused meanwhile. Past it the
+    // payment is taken to have been given up (the client does not cancel an order whose payment
+    // failed), and a new order may be placed; the safe's content is checked again at completion.
+    static constexpr std::int64_t kSafeOrderHoldMillis = 15 * 60 * 1000;
     // The player's coin safe as SafeProductResponse JSON, and a paid spin's share put into it.
     std::string Safe(const Player& player) const;
     void FillSafe(Player& player, std::int64_t spinPrice) const;
@@ -88,6 +100,9 @@ public:
 private:
     const nlohmann::json* FindProduct(std::int32_t id) const;
     bool IsSafeProduct(const nlohmann::json& product) const;
+    // Why the product cannot be granted to the player now (taken and waiting, one-time and taken, a
+    // safe with too little in it); none when it can.
+    std::optional<std::string> Unavailable(const Player& player, const nlohmann::json& product, std::int64_t now) const;
     nlohmann::json SafeRecord(const Player& player, std::int64_t now) const;
     nlohmann::json Wire(const nlohmann::json& product, const Player& player, std::int64_t now) const;
     StoreReply Grant(Player& player, const nlohmann::json& product, std::int32_t quantity, std::int64_t now) const;
@@ -97,6 +112,9 @@ private:
     std::string publicKeyPem_;
     std::string bundleId_;
     std::int64_t transactions_ = 0;
+    // When each safe order was placed, by order id. In memory only: after a restart no open order
+    // holds the safe, and the completion's check still keeps it from paying out twice.
+    std::map<std::string, std::int64_t> safeOrdersPlaced_;
 };
 
 }  // namespace gameserver

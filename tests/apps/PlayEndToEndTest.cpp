@@ -389,11 +389,11 @@ TEST(PlayEndToEnd, TheQuestPassOpensFromTheLobbyAndItsPremiumIsBoughtInTheSandbo
 // it that does not arrive, or a second shortage that brings the offer again instead of the store.
 TEST(PlayEndToEnd, APlayerOutOfCoinsGetsTheOfferOnceThenTheStore) {
     testsupport::TempDir dir;
-    ServerProcess server(dir.path() / "players.json", true, 300);
+    ServerProcess server(dir.path() / "players.json", true, 60);
     ASSERT_GT(server.port(), 0) << "the game server did not say where it listens";
     const auto script = (dir.path() / "bankrupt.txt").string();
-    // A bet of 500 is more than the 300 coins: the spin is refused.
-    std::ofstream(script) << "wait 4\ntap Classic\nwait 3\ntap BetUp\ntap BetUp\ntap Spin\nwait 3\nlook\n"
+    // The smallest bet, 100, is more than the 60 coins: the spin is refused.
+    std::ofstream(script) << "wait 4\ntap Classic\nwait 3\ntap Spin\nwait 3\nlook\n"
                              "tap PurchaseTokensButton\nwait 5\nlook\ntap Collect\nwait 2\ntap Spin\nwait 3\nlook\n";
     auto run = RunClient("http://127.0.0.1:" + std::to_string(server.port()), dir.path() / "prefs.json", script);
     const auto tail = run.out.substr(run.out.size() > 6000 ? run.out.size() - 6000 : 0);
@@ -414,5 +414,5 @@ TEST(PlayEndToEnd, APlayerOutOfCoinsGetsTheOfferOnceThenTheStore) {
     ASSERT_TRUE(book.is_object());
     EXPECT_TRUE(book["players"][0]["wasBankrupt"].get<bool>());
     EXPECT_EQ(book["players"][0]["tokens"].get<std::int64_t>(), 550);
-    EXPECT_EQ(book["players"][0]["coins"].get<std::int64_t>(), 300);
+    EXPECT_EQ(book["players"][0]["coins"].get<std::int64_t>(), 60);
 }

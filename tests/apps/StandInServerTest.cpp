@@ -215,6 +215,42 @@ TEST_F(StandInServerTest, SettingsAreKeptWithThePlayerAndDeletionStartsTheDevice
     EXPECT_FALSE(fresh.user.gameSettings->blockClubInvitations);
 }
 
+// Would catch a settings save that resets the switches it does not name: a body that is not a JSON
+// object or names no switch is refused and changes nothing, and a partial save keeps the others
+// (its keys read in any letter case, as the client's JSON reads them).
+TEST_F(StandInServerTest, ASettingsSaveChangesOnlyTheSwitchesItNames) {
+    SignIn();
+    ASSERT_EQ(Post("/rest/user/game-settings", R"({"playingWithTheScreen":true,"blockClubInvitations":true})")->status,
+              200);
+    ASSERT_EQ(Post("/rest/notifications/settings/update",
+                   R"({"clubRewardsNotificationEnabled":true,"missedDayStreakNotificationEnabled":true,)"
+                   R"("bronzeWheelNotificationEnabled":true})")
+                  ->status,
+              200);
+    for (const char* path : {"/rest/user/game-settings", "/rest/notifications/settings/update"})
+        for (const char* body : {"null", R"({"enabled":false})", "{}", "[]", "false", ""}) {
+            auto res = Post(path, body);
+            EXPECT_EQ(res->status, 400) << path << " " << body;
+            EXPECT_TRUE(game::JsonSettings::Parse(res->body).contains("message")) << res->body;
+        }
+    auto player = server->FindPlayer("device-1");
+    EXPECT_TRUE(player->playingWithTheScreen && player->blockClubInvitations && player->clubRewardsNotifications &&
+                player->missedDayStreakNotifications && player->bronzeWheelNotifications);
+
+    auto game = Post("/rest/user/game-settings", R"({"PlayingWithTheScreen":false,"unknown":true})");
+    ASSERT_EQ(game->status, 200) << game->body;
+    const auto answered = game::JsonSettings::Deserialize<game::UserGameSettings>(game->body);
+    EXPECT_FALSE(answered.playingWithTheScreen);
+    EXPECT_TRUE(answered.blockClubInvitations);
+    ASSERT_EQ(Post("/rest/notifications/settings/update", R"({"bronzeWheelNotificationEnabled":false})")->status, 200);
+    player = server->FindPlayer("device-1");
+    EXPECT_FALSE(player->playingWithTheScreen);
+    EXPECT_TRUE(player->blockClubInvitations);
+    EXPECT_TRUE(player->clubRewardsNotifications);
+    EXPECT_TRUE(player->missedDayStreakNotifications);
+    EXPECT_FALSE(player->bronzeWheelNotifications);
+}
+
 // Would catch a game event that ignores the store-event option, a rating that credits twice or
 // takes a note outside 1 to 5, and a rated mark lost with the players file.
 TEST_F(StandInServerTest, GameEventAndRatingCreditTheRewardOnceAndMarkThePlayer) {

@@ -55,6 +55,26 @@ protected:
     static game::User UserOf(const httplib::Result& res) {
         return JsonSettings::Deserialize<game::CollectRewardResponse>(res->body).updatedUser;
     }
+    // A paid spin without a win; the answer's safe and the player's coins after it.
+    std::pair<game::SafeProductResponse, std::int64_t> Spin(std::int64_t bet) {
+        auto res = client->Post("/rest/slot/spin", Bearer(), standin::Encrypt(standin::Report(bet, 0)),
+                                "application/octet-stream");
+        EXPECT_EQ(res->status, 200) << res->body;
+        const auto answer = JsonSettings::Deserialize<game::SlotSpinResponse>(res->body);
+        return {JsonSettings::Deserialize<game::SafeProductResponse>(JsonSettings::Dump(answer.safe.Value())),
+                answer.userResponse.profile->coins.Value()};
+    }
+    // A refusal in the server's error shape.
+    static void ExpectRefusal(const httplib::Result& res) {
+        ASSERT_EQ(res->status, 400) << res->body;
+        const auto body = JsonSettings::Parse(res->body);
+        EXPECT_TRUE(body.contains("message") && body.contains("hash")) << res->body;
+    }
+    const gameserver::StandInOrder* FindOrder(const gameserver::Player& player, const std::string& id) {
+        for (const auto& order : player.orders)
+            if (order.id == id) return &order;
+        return nullptr;
+    }
 };
 
 }  // namespace
@@ -238,10 +258,19 @@ TEST_F(StandInStoreTest, PaidSpinsFillTheSafeAndItsBuyOutPaysItOut) {
     EXPECT_EQ(spin(1000).balance, 5000);
 }
 
-// Catches an offer made twice, a product offered that the client's cache of real-money products
-// lacks, a gift credited twice or before the offer, and flags the players file forgets.
+// Catches an offer made to a player who can still bet, made twice, a product offered that the
+// client's cache of real-money products lacks, a gift credited twice or before the offer, and flags
+// the players file forgets.
 TEST_F(StandInStoreTest, TheFirstBankruptcyOfferIsMadeOnceAndItsGiftCreditedOnce) {
     EXPECT_EQ(Post("/rest/bankruptcy/claim-free-reward")->status, 400);
+    ExpectRefusal(Get("/rest/bankruptcy/offer"));
+    // Down to the smallest bet (100, data/slots/global_slots.json), which can still be placed; the
+    // first spin's level prizes come back with it.
+    std::int64_t coins = 100'000;
+    for (int spins = 0; spins < 10 && coins > 100; ++spins) coins = Spin(coins - 100).second;
+    ASSERT_EQ(coins, 100);
+    ExpectRefusal(Get("/rest/bankruptcy/offer"));
+    ASSERT_EQ(Spin(1).second, 99);
     auto res = Get("/rest/bankruptcy/offer");
     ASSERT_EQ(res->status, 200) << res->body;
     const auto offer = JsonSettings::Deserialize<game::BankruptcyOfferResponse>(res->body);
@@ -256,7 +285,7 @@ TEST_F(StandInStoreTest, TheFirstBankruptcyOfferIsMadeOnceAndItsGiftCreditedOnce
 
     res = Post("/rest/bankruptcy/claim-free-reward");
     ASSERT_EQ(res->status, 200) << res->body;
-    EXPECT_EQ(JsonSettings::Deserialize<game::UserProfile>(res->body).coins.Value(), 100'000 + 50'000);
+    EXPECT_EQ(JsonSettings::Deserialize<game::UserProfile>(res->body).coins.Value(), 99 + 50'000);
     EXPECT_EQ(Post("/rest/bankruptcy/claim-free-reward")->status, 400);
 
     StartServer();
@@ -266,7 +295,8 @@ TEST_F(StandInStoreTest, TheFirstBankruptcyOfferIsMadeOnceAndItsGiftCreditedOnce
     EXPECT_EQ(Get("/rest/bankruptcy/offer")->status, 400);
 }
 
-// Catches a streak claimed below 5, a reward not granted, or a streak not reset by its claim.
+// Catches a streak claimed below 5, a reward not granted, or a streak not reset by its claim (and so
+// claimed twice).
 TEST_F(StandInStoreTest, AStreakAtFiveGrantsItsRewardAndStartsAgain) {
     EXPECT_EQ(Post("/rest/streak-rewards/ad-reward/claim")->status, 400);
     for (int i = 0; i < 4; ++i) Post("/rest/store/daily-offers/reset?useAdCoupon=False");
@@ -278,6 +308,8 @@ TEST_F(StandInStoreTest, AStreakAtFiveGrantsItsRewardAndStartsAgain) {
     ASSERT_TRUE(claim.HasClaimedReward());
     EXPECT_EQ(claim.updatedUser.misc->adStreak.Value(), 0);
     EXPECT_EQ(claim.updatedUser.profile->coins.Value(), 100'000 + 25'000 + 250'000);
+    ExpectRefusal(Post("/rest/streak-rewards/ad-reward/claim"));
+    EXPECT_EQ(server->FindPlayer("device-1")->coins, 100'000 + 25'000 + 250'000);
     EXPECT_EQ(Post("/rest/streak-rewards/purchase-reward/claim")->status, 400);
 }
 
@@ -304,4 +336,94 @@ TEST_F(StandInStoreTest, FreeRewardsAreGrantedOnlyWhenDue) {
     EXPECT_EQ(user.misc->expMultiplierExpirationTime, user.misc->lastExperienceBonusTime + 3'600'000);
     EXPECT_EQ(Get("/rest/user-rewards/free/USER_EXP_BOOST?useAdCoupon=False")->status, 400);
     EXPECT_EQ(Get("/rest/user-rewards/free/RATE_APP_COINS_PRIZE?useAdCoupon=False")->status, 404);
+}
+
+// Catches a limit checked only when an order is placed: orders of a one-time pack, of an offer that
+// waits its cooldown or of a daily deal, all placed before the first completion, each granted.
+TEST_F(StandInStoreTest, OrdersPlacedBeforeTheFirstCompletionGrantALimitedProductOnce) {
+    struct Case {
+        const char* device;
+        std::int64_t product;
+        std::int64_t coins;  // after one grant, from 100,000 coins and 100 tokens
+        std::int64_t tokens;
+        std::int32_t coupons;
+    };
+    const Case cases[] = {
+        {"one-time pack", 702, 100'000 - 50'000, 100 + 100, 2},
+        {"special offer", 701, 100'000 + 3'000'000, 100 - 60 + 30, 0},
+        {"daily deal", 303, 100'000 + 250'000, 100 - 25, 0},
+        {"free daily deal", 302, 100'000 + 5'000, 100, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.device);
+        SignIn(c.device);
+        Post("/rest/user/add100tokens");
+        std::vector<std::string> orders;
+        for (int i = 0; i < 3; ++i) orders.push_back(Order(c.product).id);
+        int granted = 0;
+        for (const auto& id : orders) {
+            auto res = Post("/rest/store/orders/" + id + "/complete");
+            if (res->status == 200)
+                ++granted;
+            else
+                ExpectRefusal(res);
+        }
+        EXPECT_EQ(granted, 1);
+        EXPECT_EQ(Post("/rest/store/orders", R"({"quantity":1,"variantId":)" + std::to_string(c.product) + "}")->status,
+                  400);
+        const auto player = server->FindPlayer(c.device);
+        EXPECT_EQ(player->coins, c.coins);
+        EXPECT_EQ(player->tokens, c.tokens);
+        EXPECT_EQ(player->adCoupons, c.coupons);
+    }
+}
+
+// Catches a second safe order taken while one is open, and the safe's content paid out twice: of two
+// payments for it (orders placed across a restart, which forgets the hold) one is granted and the
+// other taken back for good: its order cancelled, its receipt spent, a repeated completion answered
+// alike, and all of it kept in the players file.
+TEST_F(StandInStoreTest, TheSafeIsPaidOutOnceAndASecondPaymentIsTakenBack) {
+    EXPECT_EQ(Spin(25'000).first.balance, 5'000);
+    const auto first = Order(501);
+    ExpectRefusal(Post("/rest/store/orders", R"({"quantity":1,"variantId":501})"));
+    StartServer();
+    const auto second = Order(501);
+    const auto before = *server->FindPlayer("device-1");
+    const auto firstPaid = Pay("safe_coins");
+    const auto secondPaid = Pay("safe_coins");
+    auto granted = Post("/rest/store/orders/" + first.id + "/complete-iap", Completion("safe_coins", firstPaid));
+    ASSERT_EQ(granted->status, 200) << granted->body;
+    const auto secondPath = "/rest/store/orders/" + second.id + "/complete-iap";
+    auto refused = Post(secondPath, Completion("safe_coins", secondPaid));
+    ExpectRefusal(refused);
+    EXPECT_EQ(Post(secondPath, Completion("safe_coins", secondPaid))->body, refused->body);
+
+    StartServer();
+    const auto after = server->FindPlayer("device-1");
+    EXPECT_EQ(after->coins, before.coins + 5'000);
+    EXPECT_EQ(after->tokens, before.tokens);
+    EXPECT_EQ(after->purchasesStreak, 1);
+    EXPECT_EQ(after->safeBalance, 0);
+    const auto* takenBack = FindOrder(*after, second.id);
+    ASSERT_TRUE(takenBack);
+    EXPECT_EQ(takenBack->status, "CANCELED");
+    EXPECT_EQ(takenBack->transactionId, secondPaid.first);
+    Spin(1'000);
+    const auto third = Order(501);
+    EXPECT_EQ(Post("/rest/store/orders/" + third.id + "/complete-iap", Completion("safe_coins", secondPaid))->status, 400);
+    EXPECT_EQ(server->FindPlayer("device-1")->safeBalance, 200);
+}
+
+// Catches a safe held for ever by an order whose payment was given up, which the client never cancels.
+TEST(StandInStoreSafeHold, AnOpenSafeOrderHoldsTheSafeForAWhileOnly) {
+    auto store = gameserver::StandInStore::FromDataDir(KV_DATA_DIR);
+    gameserver::Player player;
+    player.safeBalance = 5'000;
+    const std::string order = R"({"quantity":1,"variantId":501})";
+    constexpr std::int64_t placed = 1'000'000;
+    constexpr auto hold = gameserver::StandInStore::kSafeOrderHoldMillis;
+    ASSERT_EQ(store.CreateOrder(player, order, placed).status, 200);
+    EXPECT_EQ(store.CreateOrder(player, order, placed + hold - 1).status, 400);
+    EXPECT_EQ(store.CreateOrder(player, order, placed + hold).status, 200);
+    EXPECT_EQ(store.CreateOrder(player, order, placed + hold + 1).status, 400);
 }

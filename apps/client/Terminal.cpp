@@ -612,7 +612,9 @@ std::vector<std::string> Terminal::TappableNames() const {
 }
 
 bool Terminal::Busy() const {
-    if (MachineSpinning() || engine_.scenes().HasPendingLoad() || game::LoadingScreenManager::IsShown()) return true;
+    // A spin behind a window (a failed spin's dialog) waits for a person: a tap that finds nothing
+    // then is refused at once, as on any settled screen.
+    if (SpinGoesOn() || engine_.scenes().HasPendingLoad() || game::LoadingScreenManager::IsShown()) return true;
     // A tutorial's input mask: the screen is darkening or lifting what the player may tap next.
     for (auto& darkening : engine_.FindObjectsOfType<game::ScreenDarkeningController>())
         if (darkening->preventingMask && darkening->preventingMask->gameObject().activeInHierarchy()) return true;

@@ -329,4 +329,28 @@ TEST_F(TerminalOnAMachine, AWaitAfterAFailedSpinEndsWithTheDialogPrinted) {
     EXPECT_TRUE(scene->SlotUI->IsPlaying);  // still behind the dialog: the run did not wait for it
 }
 
+// Catches a mistyped tap behind a failed spin's dialog waiting the whole patience, as if the spin
+// behind it were about to end.
+TEST_F(TerminalOnAMachine, AMistypedTapBehindAFailedSpinsDialogIsRefusedAtOnce) {
+    server.On("POST", "/rest/slot/spin", testsupport::Reply::Status(500, R"({"message":"down","hash":"h1"})"));
+    Load(game::RegisterTestCascadeScene, game::kTestCascadeSceneName);
+    ASSERT_TRUE(scene);
+    std::ostringstream out;
+    client::Terminal terminal(frames.engine(), out, false, 300);
+    terminal.AddLine("tap Spin");
+    terminal.AddLine("wait 5");
+    terminal.AddLine("tap NoSuchButton");
+    terminal.EndInput();
+    const double start = frames.engine().time().unscaledTime;
+    auto state = client::Terminal::State::Running;
+    frames.TickUntil(
+        [&] {
+            state = terminal.Step();
+            return state != client::Terminal::State::Running || frames.engine().time().unscaledTime - start > 30;
+        },
+        std::chrono::seconds(60), 1.0 / 30);
+    EXPECT_EQ(state, client::Terminal::State::Finished) << out.str();
+    EXPECT_NE(out.str().find("! tap NoSuchButton:"), std::string::npos) << out.str();
+}
+
 }  // namespace

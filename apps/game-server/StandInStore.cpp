@@ -99,6 +99,10 @@ std::optional<std::string> StandInStore::Unavailable(const Player& player, const
     if (IsSafeProduct(product) &&
         (player.safeBalance <= 0 || player.safeBalance < catalogue_.at("safe").value("coinsMinimum", std::int64_t{0})))
         return "the safe holds too few coins to be bought out";
+    // A pass bought twice in a season would be paid for and deliver nothing the second time.
+    if (player.questPass.premium)
+        for (const auto& component : product.value("reward", nlohmann::json::object()).value("components", nlohmann::json::array()))
+            if (component.value("type", "") == "QUEST_PASS_PREMIUM") return "the player has the premium quest pass already";
     return std::nullopt;
 }
 

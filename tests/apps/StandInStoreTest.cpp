@@ -414,6 +414,24 @@ TEST_F(StandInStoreTest, TheSafeIsPaidOutOnceAndASecondPaymentIsTakenBack) {
     EXPECT_EQ(server->FindPlayer("device-1")->safeBalance, 200);
 }
 
+// Catches a second quest pass paid for in the same season and delivering nothing: the premium pass
+// and the ultimate one ordered together, the second payment taken back, and no later order taken.
+TEST_F(StandInStoreTest, AQuestPassBoughtTwiceInASeasonIsTakenBack) {
+    const auto premium = Order(601);
+    const auto ultimate = Order(602);
+    const auto premiumPaid = Pay("quest_pass_premium");
+    const auto ultimatePaid = Pay("quest_pass_ultimate");
+    auto granted = Post("/rest/store/orders/" + premium.id + "/complete-iap", Completion("quest_pass_premium", premiumPaid));
+    ASSERT_EQ(granted->status, 200) << granted->body;
+    const auto before = *server->FindPlayer("device-1");
+    ExpectRefusal(Post("/rest/store/orders/" + ultimate.id + "/complete-iap", Completion("quest_pass_ultimate", ultimatePaid)));
+    const auto after = server->FindPlayer("device-1");
+    EXPECT_TRUE(after->questPass.premium);
+    EXPECT_EQ(after->questPass.rp, before.questPass.rp);
+    EXPECT_EQ(FindOrder(*after, ultimate.id)->status, "CANCELED");
+    ExpectRefusal(Post("/rest/store/orders", R"({"quantity":1,"variantId":602})"));
+}
+
 // Catches a safe held for ever by an order whose payment was given up, which the client never cancels.
 TEST(StandInStoreSafeHold, AnOpenSafeOrderHoldsTheSafeForAWhileOnly) {
     auto store = gameserver::StandInStore::FromDataDir(KV_DATA_DIR);

@@ -85,21 +85,33 @@ void BM_GameServerBookedSpin(benchmark::State& state) {
         options.playersFile = folder.path / "players.db";
         std::ofstream(options.playersFile) << PlayersJson();
     }
-    gameserver::StandInServer server(std::move(options));
-    httplib::Client client("127.0.0.1", server.Start(0));
+    std::unique_ptr<gameserver::StandInServer> started;
+    try {
+        started = std::make_unique<gameserver::StandInServer>(std::move(options));
+        started->Start(0);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    auto& server = *started;
+    httplib::Client client("127.0.0.1", server.Port());
+    // A connection per call, as httplib's client makes by default: on a kept connection the server's
+    // answer waits for the delayed acknowledgement of its first part (it does not set TCP_NODELAY),
+    // which would be timed in place of the booking.
+    client.set_tcp_nodelay(true);
     // In memory, the same 1,000 players sign in first; the last one spins.
-    httplib::Result signedIn;
+    std::string token;
     for (int i = database ? kPlayers / 2 : 1; i <= (database ? kPlayers / 2 : kPlayers); ++i) {
         game::AuthLoginRequest login;
         login.providerUserId = "bench-" + std::to_string(i);
-        signedIn = client.Post("/auth/login", game::JsonSettings::Serialize(login), "application/json");
+        const auto signedIn = client.Post("/auth/login", game::JsonSettings::Serialize(login), "application/json");
         if (!signedIn || signedIn->status != 200) {
             state.SkipWithError("cannot sign in");
             return;
         }
+        token = game::JsonSettings::Deserialize<game::UserLoginResponse>(signedIn->body).accessToken;
     }
-    const httplib::Headers bearer{
-        {"Authorization", "Bearer " + game::JsonSettings::Deserialize<game::UserLoginResponse>(signedIn->body).accessToken}};
+    const httplib::Headers bearer{{"Authorization", "Bearer " + token}};
     game::SlotSpinPayload payload;
     payload.sid = 3;
     payload.b = 100;

@@ -185,6 +185,7 @@ StandInServer::StandInServer(ServerOptions options) : options_(std::move(options
     try {
         OpenPlayers();
     } catch (...) {
+        db_.reset();
         ::close(lockFd_);
         throw;
     }
@@ -1375,18 +1376,24 @@ void StandInServer::Load() {
             if (player->id != platform::IntegerOf(row.at(0)))
                 throw ServerSetupError("the player of row " + std::to_string(platform::IntegerOf(row.at(0))) +
                                        " has the id " + std::to_string(player->id));
+            // As this server would write it, which an older record's defaults may not be.
+            savedRecords_[player->id] = PlayerToJson(*player).dump();
             players_.push_back(std::move(player));
         }
     } catch (const nlohmann::json::exception& e) {
         players_.clear();
+        savedRecords_.clear();
         throw ServerSetupError("the players file " + file.string() + " is not valid: " + e.what());
     }
 }
 
 void StandInServer::SavePlayer(const Player& player) {
     if (!db_) return;
-    const std::string record = PlayerToJson(player).dump();
+    std::string record = PlayerToJson(player).dump();
     const bool nextIdMoved = nextPlayerId_ != savedNextPlayerId_;
+    // A call that only read the player (the store's state, the quest pass's) waits for no disk.
+    const auto saved = savedRecords_.find(player.id);
+    if (!nextIdMoved && saved != savedRecords_.end() && saved->second == record) return;
     try {
         db_->Transaction([&] {
             db_->Run(kWritePlayer, {player.id, record});
@@ -1396,6 +1403,7 @@ void StandInServer::SavePlayer(const Player& player) {
         throw std::runtime_error("cannot write the players file " + options_.playersFile.string() + ": " + e.what());
     }
     savedNextPlayerId_ = nextPlayerId_;
+    savedRecords_[player.id] = std::move(record);
 }
 
 void StandInServer::DeletePlayer(std::int64_t id) {
@@ -1410,6 +1418,7 @@ void StandInServer::DeletePlayer(std::int64_t id) {
         throw std::runtime_error("cannot write the players file " + options_.playersFile.string() + ": " + e.what());
     }
     savedNextPlayerId_ = nextPlayerId_;
+    savedRecords_.erase(id);
 }
 
 }  // namespace gameserver

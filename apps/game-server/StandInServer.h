@@ -265,8 +265,8 @@ private:
     // The skin state and the profile update (StandInSkins).
     void RouteProfile();
     // The players database's writes, each one transaction: the player's row (with the next player id
-    // when it moved), or the removal of a deleted player's row. Nothing without a players file.
-    // Throw when the write failed, the database then unchanged. Caller holds the lock.
+    // when it moved) when either changed, or the removal of a deleted player's row. Nothing without a
+    // players file. Throw when the write failed, the database then unchanged. Caller holds the lock.
     void SavePlayer(const Player& player);
     void DeletePlayer(std::int64_t id);
     // Opens the players database (importing a players JSON file first) and reads its players.
@@ -283,8 +283,9 @@ private:
     int port_ = 0;
     int lockFd_ = -1;
     std::unique_ptr<platform::SqliteDatabase> db_;
-    // The next player id the database holds.
+    // The next player id and each player's record as the database holds them.
     std::int64_t savedNextPlayerId_ = 0;
+    std::map<std::int64_t, std::string> savedRecords_;
     std::optional<std::size_t> importedPlayers_;
 
     mutable std::mutex mutex_;

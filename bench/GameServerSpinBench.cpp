@@ -6,12 +6,17 @@
 //    temporary folder (TMPDIR);
 //  - BM_GameServerBookedSpin/database:0: the same server keeping its players in memory only, the cost
 //    of the call without the write.
-// Real time per spin, in milliseconds.
+//  - BM_GameServerSpinStorm/database:N: 50 clients spinning at once, 40 spins each, on either; items
+//    per second are booked spins per second.
+// Real time, in milliseconds.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -70,66 +75,122 @@ std::string PlayersJson() {
     return nlohmann::json{{"players", players}, {"nextId", kPlayers + 1}}.dump(2);
 }
 
-void BM_GameServerBookedSpin(benchmark::State& state) {
-    const bool database = state.range(0) != 0;
+// A server of 1,000 players on loopback, in a database or in memory, and the spin report its
+// clients post.
+struct BenchServer {
     BenchFolder folder;
-    if (folder.path.empty()) {
-        state.SkipWithError("cannot make a temporary folder");
-        return;
-    }
-    gameserver::ServerOptions options;
-    options.spinReportKey = kKey;
-    options.slotIds = {3};
-    options.storeDataDir = DataDir();
-    if (database) {
-        options.playersFile = folder.path / "players.db";
-        std::ofstream(options.playersFile) << PlayersJson();
-    }
-    std::unique_ptr<gameserver::StandInServer> started;
-    try {
-        started = std::make_unique<gameserver::StandInServer>(std::move(options));
-        started->Start(0);
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
-        return;
-    }
-    auto& server = *started;
-    httplib::Client client("127.0.0.1", server.Port());
-    // A connection per call, as httplib's client makes by default: on a kept connection the server's
-    // answer waits for the delayed acknowledgement of its first part (it does not set TCP_NODELAY),
-    // which would be timed in place of the booking.
-    client.set_tcp_nodelay(true);
-    // In memory, the same 1,000 players sign in first; the last one spins.
-    std::string token;
-    for (int i = database ? kPlayers / 2 : 1; i <= (database ? kPlayers / 2 : kPlayers); ++i) {
-        game::AuthLoginRequest login;
-        login.providerUserId = "bench-" + std::to_string(i);
-        const auto signedIn = client.Post("/auth/login", game::JsonSettings::Serialize(login), "application/json");
-        if (!signedIn || signedIn->status != 200) {
-            state.SkipWithError("cannot sign in");
+    std::unique_ptr<gameserver::StandInServer> server;
+    std::string report;
+    std::string error;
+
+    explicit BenchServer(bool database) {
+        if (folder.path.empty()) {
+            error = "cannot make a temporary folder";
             return;
         }
-        token = game::JsonSettings::Deserialize<game::UserLoginResponse>(signedIn->body).accessToken;
+        gameserver::ServerOptions options;
+        options.spinReportKey = kKey;
+        options.slotIds = {3};
+        options.storeDataDir = DataDir();
+        options.startingCoins = 1'000'000'000'000;  // for every spin of a run
+        if (database) {
+            options.playersFile = folder.path / "players.db";
+            std::ofstream(options.playersFile) << PlayersJson();
+        }
+        try {
+            server = std::make_unique<gameserver::StandInServer>(std::move(options));
+            server->Start(0);
+        } catch (const std::exception& e) {
+            error = e.what();
+            return;
+        }
+        // In memory, the same players sign in first.
+        if (!database)
+            for (int i = 1; i <= kPlayers && error.empty(); ++i) SignIn(i);
+        game::SlotSpinPayload payload;
+        payload.sid = 3;
+        payload.b = 100;
+        payload.wc = 40;
+        payload.st = 1;
+        payload.mb = 1000;
+        const std::string iv = "0123456789abcdef";
+        report = iv + platform::Aes128Cbc::Encrypt(kKey, iv, game::JsonSettings::Serialize(payload));
     }
-    const httplib::Headers bearer{{"Authorization", "Bearer " + token}};
-    game::SlotSpinPayload payload;
-    payload.sid = 3;
-    payload.b = 100;
-    payload.wc = 40;
-    payload.st = 1;
-    payload.mb = 1000;
-    const std::string iv = "0123456789abcdef";
-    const std::string report = iv + platform::Aes128Cbc::Encrypt(kKey, iv, game::JsonSettings::Serialize(payload));
+
+    // A client of its own. A connection per call, as httplib's client makes by default: on a kept
+    // connection the server's answer waits for the delayed acknowledgement of its first part (it does
+    // not set TCP_NODELAY), which would be timed in place of the booking.
+    std::unique_ptr<httplib::Client> Client() const {
+        auto client = std::make_unique<httplib::Client>("127.0.0.1", server->Port());
+        client->set_tcp_nodelay(true);
+        return client;
+    }
+    // The bearer header of player i, signed in.
+    httplib::Headers SignIn(int i) {
+        game::AuthLoginRequest login;
+        login.providerUserId = "bench-" + std::to_string(i);
+        const auto res = Client()->Post("/auth/login", game::JsonSettings::Serialize(login), "application/json");
+        if (!res || res->status != 200) {
+            error = "cannot sign in";
+            return {};
+        }
+        return {{"Authorization", "Bearer " + game::JsonSettings::Deserialize<game::UserLoginResponse>(res->body).accessToken}};
+    }
+};
+
+void BM_GameServerBookedSpin(benchmark::State& state) {
+    BenchServer bench(state.range(0) != 0);
+    const auto bearer = bench.error.empty() ? bench.SignIn(kPlayers / 2) : httplib::Headers();
+    if (!bench.error.empty()) {
+        state.SkipWithError(bench.error.c_str());
+        return;
+    }
+    const auto client = bench.Client();
     for (auto _ : state) {
-        const auto res = client.Post("/rest/slot/spin", bearer, report, "application/octet-stream");
+        const auto res = client->Post("/rest/slot/spin", bearer, bench.report, "application/octet-stream");
         if (!res || res->status != 200) {
             state.SkipWithError("a spin was refused");
             return;
         }
     }
     state.SetItemsProcessed(state.iterations());
-    state.counters["players"] = static_cast<double>(server.PlayerCount());
+    state.counters["players"] = static_cast<double>(bench.server->PlayerCount());
 }
 BENCHMARK(BM_GameServerBookedSpin)->ArgName("database")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// 50 clients at once, 40 spins each, every client a player of its own: spins per second.
+void BM_GameServerSpinStorm(benchmark::State& state) {
+    constexpr int kClients = 50;
+    constexpr int kSpins = 40;
+    BenchServer bench(state.range(0) != 0);
+    std::vector<httplib::Headers> bearers;
+    for (int i = 1; i <= kClients && bench.error.empty(); ++i) bearers.push_back(bench.SignIn(i));
+    if (!bench.error.empty()) {
+        state.SkipWithError(bench.error.c_str());
+        return;
+    }
+    std::mutex mutex;
+    std::string refusal;  // the first
+    for (auto _ : state) {
+        std::vector<std::thread> clients;
+        for (const auto& bearer : bearers)
+            clients.emplace_back([&] {
+                const auto client = bench.Client();
+                for (int spin = 0; spin < kSpins; ++spin) {
+                    const auto res = client->Post("/rest/slot/spin", bearer, bench.report, "application/octet-stream");
+                    if (!res || res->status != 200) {
+                        std::lock_guard lock(mutex);
+                        if (refusal.empty())
+                            refusal = res ? "a spin was refused: " + std::to_string(res->status) + " " + res->body
+                                          : "a spin was not answered: " + httplib::to_string(res.error());
+                    }
+                }
+            });
+        for (auto& client : clients) client.join();
+    }
+    if (!refusal.empty()) state.SkipWithError(refusal.c_str());
+    state.SetItemsProcessed(state.iterations() * kClients * kSpins);
+}
+BENCHMARK(BM_GameServerSpinStorm)->ArgName("database")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace

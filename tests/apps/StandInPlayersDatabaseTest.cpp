@@ -7,7 +7,6 @@
 
 #include <signal.h>
 
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <fstream>

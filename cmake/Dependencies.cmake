@@ -6,6 +6,8 @@ find_package(OpenSSL REQUIRED)
 # Boost.Beast and Asio (headers only) for the websocket client and the tests' websocket server.
 find_package(Boost 1.74 REQUIRED)
 find_package(CLI11 REQUIRED)
+# SQLite keeps the stand-in game server's players.
+find_package(SQLite3 REQUIRED)
 find_package(PkgConfig REQUIRED)
 if(KV_BUILD_TESTS)
   find_package(GTest REQUIRED)

@@ -34,6 +34,7 @@
 #include "platform/crypto/Aes128Cbc.h"
 #include "platform/json/JsonValues.h"
 #include "platform/services/DurableFile.h"
+#include "platform/services/SqliteDatabase.h"
 #include "server/rest/AppRateWS.h"
 #include "server/rest/AuthWS.h"
 #include "server/rest/GameTutorialWS.h"
@@ -363,8 +364,9 @@ StandInServer::StandInServer(ServerOptions options) : options_(std::move(options
     if (options_.playersFile.empty()) return;
     LockPlayersFile();
     try {
-        if (std::filesystem::exists(options_.playersFile)) Load();
+        OpenPlayers();
     } catch (...) {
+        db_.reset();
         ::close(lockFd_);
         throw;
     }
@@ -372,12 +374,14 @@ StandInServer::StandInServer(ServerOptions options) : options_(std::move(options
 
 StandInServer::~StandInServer() {
     Stop();
+    // The database is closed (its log played into it) before another server may take the file.
+    db_.reset();
     if (lockFd_ >= 0) ::close(lockFd_);
 }
 
 void StandInServer::LockPlayersFile() {
-    // The lock is on a file of its own: saving replaces the players file, and a lock on the file it
-    // replaced would guard nothing.
+    // The lock is on a file of its own: an import replaces the players file, and a lock on the file
+    // it replaced would guard nothing; SQLite's own locks let a second server share the database.
     const auto& file = options_.playersFile;
     const auto folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
     std::error_code error;
@@ -668,7 +672,7 @@ StandInServer::Reply StandInServer::Login(const std::string& body) {
     player->refreshToken = NewToken();
     const std::string access = NewToken();
     accessTokens_[access] = player->id;
-    Save();
+    SavePlayer(*player);
 
     game::UserLoginResponse response;
     response.user = game::JsonSettings::Deserialize<game::User>(UserJson(*player));
@@ -755,9 +759,9 @@ StandInServer::Reply StandInServer::Spin(const std::string& authorization, const
     player->biggestMultiplier =
         std::max(player->biggestMultiplier, static_cast<float>(static_cast<double>(report.wc) / static_cast<double>(report.b)));
     try {
-        Save();
+        SavePlayer(*player);
     } catch (...) {
-        *player = before;  // a spin the file does not hold did not happen
+        *player = before;  // a spin the database does not hold did not happen
         throw;
     }
 
@@ -789,7 +793,7 @@ StandInServer::Reply StandInServer::AccountTool(const std::string& authorization
     const Player before = *player;
     change(*player);
     try {
-        Save();
+        SavePlayer(*player);
     } catch (...) {
         *player = before;
         throw;
@@ -806,7 +810,7 @@ StandInServer::Reply StandInServer::WithPlayer(const std::string& authorization,
     Reply reply = change(*player);
     if (reply.status != 200) return reply;
     try {
-        Save();
+        SavePlayer(*player);
     } catch (...) {
         *player = before;
         throw;
@@ -892,7 +896,7 @@ StandInServer::Reply StandInServer::DeleteAccount(const std::string& authorizati
     players_.erase(kept);
     nextPlayerId_ = std::max(nextPlayerId_, id + 1);
     try {
-        Save();
+        DeletePlayer(id);
     } catch (...) {
         players_.push_back(std::move(removed));
         throw;
@@ -1361,133 +1365,298 @@ std::string StandInServer::UserJson(const Player& player) const {
     return game::JsonSettings::Serialize(user);
 }
 
-void StandInServer::Save() const {
-    if (options_.playersFile.empty()) return;
-    nlohmann::json list = nlohmann::json::array();
-    for (const auto& p : players_) {
-        nlohmann::json orders = nlohmann::json::array();
-        for (const auto& o : p->orders)
-            orders.push_back({{"id", o.id}, {"productId", o.productId}, {"quantity", o.quantity}, {"status", o.status},
-                              {"transactionId", o.transactionId}, {"result", o.result}});
-        nlohmann::json next = nlohmann::json::object();
-        for (const auto& [product, at] : p->productNextPurchase) next[std::to_string(product)] = at;
-        list.push_back({{"id", p->id},
-                        {"provider", p->provider},
-                        {"providerUserId", p->providerUserId},
-                        {"refreshToken", p->refreshToken},
-                        {"nick", p->nick},
-                        {"coins", p->coins},
-                        {"previousCoins", p->previousCoins},
-                        {"tokens", p->tokens},
-                        {"level", p->level},
-                        {"points", p->points},
-                        {"registrationDate", p->registrationDate},
-                        {"spins", p->spins},
-                        {"coinsWon", p->coinsWon},
-                        {"biggestPayout", p->biggestPayout},
-                        {"biggestMultiplier", p->biggestMultiplier},
-                        {"spinBoxSpins", p->spinBoxSpins},
-                        {"playingWithTheScreen", p->playingWithTheScreen},
-                        {"blockClubInvitations", p->blockClubInvitations},
-                        {"clubRewardsNotifications", p->clubRewardsNotifications},
-                        {"missedDayStreakNotifications", p->missedDayStreakNotifications},
-                        {"bronzeWheelNotifications", p->bronzeWheelNotifications},
-                        {"appRated", p->appRated},
-                        {"tutorialAvailable", p->tutorialAvailable},
-                        {"adCoupons", p->adCoupons},
-                        {"adStreak", p->adStreak},
-                        {"purchasesStreak", p->purchasesStreak},
-                        {"wasBankrupt", p->wasBankrupt},
-                        {"claimedBankruptcyBonus", p->claimedBankruptcyBonus},
-                        {"lastTimeShopFreeCoins", p->lastTimeShopFreeCoins},
-                        {"freeCoinsSkipsLeft", p->freeCoinsSkipsLeft},
-                        {"lastExperienceBonusTime", p->lastExperienceBonusTime},
-                        {"expMultiplier", p->expMultiplier},
-                        {"expMultiplierExpirationTime", p->expMultiplierExpirationTime},
-                        {"productNextPurchase", next},
-                        {"orders", orders},
-                        {"ordersPlaced", p->ordersPlaced},
-                        {"safeBalance", p->safeBalance},
-                        {"questPass", PassToJson(p->questPass)},
-                        {"countryCode", p->countryCode},
-                        {"gender", p->gender ? nlohmann::json(*p->gender) : nlohmann::json(nullptr)},
-                        {"avatarId", p->avatarId},
-                        {"frameId", p->frameId},
-                        {"backgroundId", p->backgroundId},
-                        {"playerTitleId", p->playerTitleId},
-                        {"avatarUrl", p->avatarUrl}});
+nlohmann::json PlayerToJson(const Player& p) {
+    nlohmann::json orders = nlohmann::json::array();
+    for (const auto& o : p.orders)
+        orders.push_back({{"id", o.id}, {"productId", o.productId}, {"quantity", o.quantity}, {"status", o.status},
+                          {"transactionId", o.transactionId}, {"result", o.result}});
+    nlohmann::json next = nlohmann::json::object();
+    for (const auto& [product, at] : p.productNextPurchase) next[std::to_string(product)] = at;
+    return {{"id", p.id},
+            {"provider", p.provider},
+            {"providerUserId", p.providerUserId},
+            {"refreshToken", p.refreshToken},
+            {"nick", p.nick},
+            {"coins", p.coins},
+            {"previousCoins", p.previousCoins},
+            {"tokens", p.tokens},
+            {"level", p.level},
+            {"points", p.points},
+            {"registrationDate", p.registrationDate},
+            {"spins", p.spins},
+            {"coinsWon", p.coinsWon},
+            {"biggestPayout", p.biggestPayout},
+            {"biggestMultiplier", p.biggestMultiplier},
+            {"spinBoxSpins", p.spinBoxSpins},
+            {"playingWithTheScreen", p.playingWithTheScreen},
+            {"blockClubInvitations", p.blockClubInvitations},
+            {"clubRewardsNotifications", p.clubRewardsNotifications},
+            {"missedDayStreakNotifications", p.missedDayStreakNotifications},
+            {"bronzeWheelNotifications", p.bronzeWheelNotifications},
+            {"appRated", p.appRated},
+            {"tutorialAvailable", p.tutorialAvailable},
+            {"adCoupons", p.adCoupons},
+            {"adStreak", p.adStreak},
+            {"purchasesStreak", p.purchasesStreak},
+            {"wasBankrupt", p.wasBankrupt},
+            {"claimedBankruptcyBonus", p.claimedBankruptcyBonus},
+            {"lastTimeShopFreeCoins", p.lastTimeShopFreeCoins},
+            {"freeCoinsSkipsLeft", p.freeCoinsSkipsLeft},
+            {"lastExperienceBonusTime", p.lastExperienceBonusTime},
+            {"expMultiplier", p.expMultiplier},
+            {"expMultiplierExpirationTime", p.expMultiplierExpirationTime},
+            {"productNextPurchase", next},
+            {"orders", orders},
+            {"ordersPlaced", p.ordersPlaced},
+            {"safeBalance", p.safeBalance},
+            {"questPass", PassToJson(p.questPass)},
+            {"countryCode", p.countryCode},
+            {"gender", p.gender ? nlohmann::json(*p.gender) : nlohmann::json(nullptr)},
+            {"avatarId", p.avatarId},
+            {"frameId", p.frameId},
+            {"backgroundId", p.backgroundId},
+            {"playerTitleId", p.playerTitleId},
+            {"avatarUrl", p.avatarUrl}};
+}
+
+std::unique_ptr<Player> PlayerFromJson(const nlohmann::json& record) {
+    auto player = std::make_unique<Player>();
+    player->id = record.at("id").get<std::int64_t>();
+    player->provider = record.at("provider").get<std::string>();
+    player->providerUserId = record.at("providerUserId").get<std::string>();
+    player->refreshToken = record.value("refreshToken", std::string());
+    player->nick = record.value("nick", std::string());
+    player->coins = record.at("coins").get<std::int64_t>();
+    player->previousCoins = record.value("previousCoins", player->coins);
+    player->tokens = std::max<std::int64_t>(0, record.value("tokens", std::int64_t{0}));
+    player->level = std::max(1, record.value("level", 1));
+    player->points = record.value("points", 0.0);
+    player->registrationDate = record.value("registrationDate", std::int64_t{0});
+    player->spins = record.value("spins", std::int64_t{0});
+    player->coinsWon = record.value("coinsWon", std::int64_t{0});
+    player->biggestPayout = record.value("biggestPayout", std::int64_t{0});
+    player->biggestMultiplier = record.value("biggestMultiplier", 0.0f);
+    player->spinBoxSpins = std::max(0, record.value("spinBoxSpins", 0));
+    player->playingWithTheScreen = record.value("playingWithTheScreen", false);
+    player->blockClubInvitations = record.value("blockClubInvitations", false);
+    player->clubRewardsNotifications = record.value("clubRewardsNotifications", false);
+    player->missedDayStreakNotifications = record.value("missedDayStreakNotifications", false);
+    player->bronzeWheelNotifications = record.value("bronzeWheelNotifications", false);
+    player->appRated = record.value("appRated", false);
+    // Players of files from before the tutorial have played past it.
+    player->tutorialAvailable = record.value("tutorialAvailable", false);
+    player->adCoupons = std::max(0, record.value("adCoupons", 0));
+    player->adStreak = std::clamp(record.value("adStreak", 0), 0, 5);
+    player->purchasesStreak = std::clamp(record.value("purchasesStreak", 0), 0, 5);
+    player->wasBankrupt = record.value("wasBankrupt", false);
+    player->claimedBankruptcyBonus = record.value("claimedBankruptcyBonus", false);
+    player->lastTimeShopFreeCoins = record.value("lastTimeShopFreeCoins", std::int64_t{0});
+    player->freeCoinsSkipsLeft = std::max(0, record.value("freeCoinsSkipsLeft", 3));
+    player->lastExperienceBonusTime = record.value("lastExperienceBonusTime", std::int64_t{0});
+    player->expMultiplier = record.value("expMultiplier", 0.0);
+    player->expMultiplierExpirationTime = record.value("expMultiplierExpirationTime", std::int64_t{0});
+    const auto nextPurchases = record.value("productNextPurchase", nlohmann::json::object());
+    for (const auto& [product, at] : nextPurchases.items())
+        if (const auto id = PathNumber(product); id && *id >= 0 && *id <= std::numeric_limits<std::int32_t>::max())
+            player->productNextPurchase[static_cast<std::int32_t>(*id)] = at.get<std::int64_t>();
+    for (const auto& o : record.value("orders", nlohmann::json::array()))
+        player->orders.push_back({o.at("id").get<std::string>(), o.value("productId", 0), o.value("quantity", 1),
+                                  o.value("status", std::string("NEW")), o.value("transactionId", std::string()),
+                                  o.value("result", std::string())});
+    player->ordersPlaced = std::max<std::int64_t>(record.value("ordersPlaced", std::int64_t{0}),
+                                                  static_cast<std::int64_t>(player->orders.size()));
+    player->safeBalance = std::max<std::int64_t>(0, record.value("safeBalance", std::int64_t{0}));
+    player->questPass = PassFromJson(record.value("questPass", nlohmann::json()));
+    player->countryCode = record.value("countryCode", std::string());
+    if (const auto g = record.find("gender"); g != record.end() && g->is_boolean()) player->gender = g->get<bool>();
+    player->avatarId = record.value("avatarId", 0);
+    player->frameId = record.value("frameId", 0);
+    player->backgroundId = record.value("backgroundId", 0);
+    player->playerTitleId = record.value("playerTitleId", 0);
+    player->avatarUrl = record.value("avatarUrl", std::string());
+    if (player->coins < 0) throw ServerSetupError("a player has a negative balance");
+    return player;
+}
+
+namespace {
+
+// The players database: one row per player holding its record, and the next player id.
+constexpr const char* kCreatePlayers = "CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY, record TEXT NOT NULL)";
+constexpr const char* kCreateMeta = "CREATE TABLE IF NOT EXISTS meta (name TEXT PRIMARY KEY, value INTEGER NOT NULL)";
+constexpr const char* kWritePlayer =
+    "INSERT INTO players (id, record) VALUES (?1, ?2) ON CONFLICT (id) DO UPDATE SET record = excluded.record";
+constexpr const char* kDeletePlayer = "DELETE FROM players WHERE id = ?1";
+constexpr const char* kWriteMeta =
+    "INSERT INTO meta (name, value) VALUES (?1, ?2) ON CONFLICT (name) DO UPDATE SET value = excluded.value";
+constexpr const char* kNextIdName = "nextPlayerId";
+
+std::filesystem::path Beside(const std::filesystem::path& file, const char* suffix) {
+    auto path = file;
+    path += suffix;
+    return path;
+}
+
+// SQLite's own files beside a database: a journal or write-ahead log left there would be played
+// into whatever database next takes the name.
+void RemoveDatabaseCompanions(const std::filesystem::path& file) {
+    std::error_code ignored;
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) std::filesystem::remove(Beside(file, suffix), ignored);
+}
+
+void CreateSchema(platform::SqliteDatabase& db) {
+    db.Run(kCreatePlayers);
+    db.Run(kCreateMeta);
+}
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return text.str();
+}
+
+}  // namespace
+
+void StandInServer::OpenPlayers() {
+    const auto& file = options_.playersFile;
+    const auto importing = Beside(file, ".importing");
+    // What an import that stopped half-way left; the file itself is still the players JSON then.
+    std::error_code ignored;
+    std::filesystem::remove(importing, ignored);
+    RemoveDatabaseCompanions(importing);
+    std::error_code error;
+    const bool exists = std::filesystem::exists(file, error);
+    if (error) throw ServerSetupError("cannot read the players file " + file.string() + ": " + error.message());
+    // A file of size 0 is a database SQLite created and had not yet written to.
+    if (exists && !platform::SqliteDatabase::HasDatabaseHeader(file) && std::filesystem::file_size(file, error) != 0) {
+        const auto text = ReadWholeFile(file);
+        if (!text) throw ServerSetupError("cannot read " + file.string());
+        const auto first = text->find_first_not_of(" \t\r\n");
+        if (first == std::string::npos || (*text)[first] != '{')
+            throw ServerSetupError("the players file " + file.string() + " is neither a players database nor players JSON");
+        ImportPlayers(*text);
     }
-    // A durable replace, so a reader never sees half a file and a power cut loses no booked spin.
-    std::string error;
-    if (!platform::ReplaceFileDurably(options_.playersFile, nlohmann::json{{"players", list}, {"nextId", nextPlayerId_}}.dump(2), error))
-        throw std::runtime_error("cannot write the players file " + options_.playersFile.string() + ": " + error);
+    try {
+        db_ = std::make_unique<platform::SqliteDatabase>(file);
+        const auto mode = db_->Query("PRAGMA journal_mode = WAL");
+        if (mode.empty() || platform::TextOf(mode.front().front()) != "wal")
+            throw platform::SqliteError("the database does not take a write-ahead log");
+        // Every commit reaches the disk before its call is answered.
+        db_->Run("PRAGMA synchronous = FULL");
+        CreateSchema(*db_);
+        Load();
+    } catch (const platform::SqliteError& e) {
+        db_.reset();
+        players_.clear();
+        throw ServerSetupError("the players file " + file.string() + " is not valid: " + e.what());
+    }
+}
+
+void StandInServer::ImportPlayers(const std::string& text) {
+    const auto& file = options_.playersFile;
+    const auto book = nlohmann::json::parse(text, nullptr, false);
+    if (book.is_discarded()) throw ServerSetupError(file.string() + " is not valid JSON");
+    std::vector<std::unique_ptr<Player>> imported;
+    std::int64_t nextId = 1;
+    try {
+        nextId = std::max<std::int64_t>(1, book.value("nextId", std::int64_t{1}));
+        for (const auto& record : book.at("players")) imported.push_back(PlayerFromJson(record));
+    } catch (const nlohmann::json::exception& e) {
+        throw ServerSetupError("the players file " + file.string() + " is not valid: " + e.what());
+    }
+    for (const auto& player : imported) nextId = std::max(nextId, player->id + 1);
+
+    // The JSON is kept first, then the finished database takes its name in one rename: a stop at any
+    // point leaves the JSON under one name or the other and imports again or not at all.
+    const auto kept = Beside(file, ".imported");
+    std::error_code error;
+    if (std::filesystem::exists(kept, error)) {
+        if (ReadWholeFile(kept) != text)
+            throw ServerSetupError("cannot import the players file " + file.string() + ": " + kept.string() +
+                                   " is in the way");
+    } else if (std::string why; !platform::ReplaceFileDurably(kept, text, why)) {
+        throw ServerSetupError("cannot import the players file " + file.string() + ": " + why);
+    }
+    const auto importing = Beside(file, ".importing");
+    try {
+        platform::SqliteDatabase db(importing);
+        // A rollback journal, gone by the time the database is closed: the one file is the database.
+        db.Run("PRAGMA journal_mode = DELETE");
+        db.Run("PRAGMA synchronous = FULL");
+        CreateSchema(db);
+        db.Transaction([&] {
+            for (const auto& player : imported) db.Run(kWritePlayer, {player->id, PlayerToJson(*player).dump()});
+            db.Run(kWriteMeta, {kNextIdName, nextId});
+        });
+    } catch (const std::exception& e) {
+        std::error_code ignored;
+        std::filesystem::remove(importing, ignored);
+        RemoveDatabaseCompanions(importing);
+        throw ServerSetupError("cannot import the players file " + file.string() + ": " + e.what());
+    }
+    RemoveDatabaseCompanions(file);
+    if (std::string why; !platform::RenameFileDurably(importing, file, why))
+        throw ServerSetupError("cannot import the players file " + file.string() + ": " + why);
+    importedPlayers_ = imported.size();
 }
 
 void StandInServer::Load() {
-    auto json = ReadJsonFile(options_.playersFile);
+    const auto& file = options_.playersFile;
     try {
-        nextPlayerId_ = std::max<std::int64_t>(1, json.value("nextId", std::int64_t{1}));
-        for (const auto& p : json.at("players")) {
-            auto player = std::make_unique<Player>();
-            player->id = p.at("id").get<std::int64_t>();
-            player->provider = p.at("provider").get<std::string>();
-            player->providerUserId = p.at("providerUserId").get<std::string>();
-            player->refreshToken = p.value("refreshToken", std::string());
-            player->nick = p.value("nick", std::string());
-            player->coins = p.at("coins").get<std::int64_t>();
-            player->previousCoins = p.value("previousCoins", player->coins);
-            player->tokens = std::max<std::int64_t>(0, p.value("tokens", std::int64_t{0}));
-            player->level = std::max(1, p.value("level", 1));
-            player->points = p.value("points", 0.0);
-            player->registrationDate = p.value("registrationDate", std::int64_t{0});
-            player->spins = p.value("spins", std::int64_t{0});
-            player->coinsWon = p.value("coinsWon", std::int64_t{0});
-            player->biggestPayout = p.value("biggestPayout", std::int64_t{0});
-            player->biggestMultiplier = p.value("biggestMultiplier", 0.0f);
-            player->spinBoxSpins = std::max(0, p.value("spinBoxSpins", 0));
-            player->playingWithTheScreen = p.value("playingWithTheScreen", false);
-            player->blockClubInvitations = p.value("blockClubInvitations", false);
-            player->clubRewardsNotifications = p.value("clubRewardsNotifications", false);
-            player->missedDayStreakNotifications = p.value("missedDayStreakNotifications", false);
-            player->bronzeWheelNotifications = p.value("bronzeWheelNotifications", false);
-            player->appRated = p.value("appRated", false);
-            // Players of files from before the tutorial have played past it.
-            player->tutorialAvailable = p.value("tutorialAvailable", false);
-            player->adCoupons = std::max(0, p.value("adCoupons", 0));
-            player->adStreak = std::clamp(p.value("adStreak", 0), 0, 5);
-            player->purchasesStreak = std::clamp(p.value("purchasesStreak", 0), 0, 5);
-            player->wasBankrupt = p.value("wasBankrupt", false);
-            player->claimedBankruptcyBonus = p.value("claimedBankruptcyBonus", false);
-            player->lastTimeShopFreeCoins = p.value("lastTimeShopFreeCoins", std::int64_t{0});
-            player->freeCoinsSkipsLeft = std::max(0, p.value("freeCoinsSkipsLeft", 3));
-            player->lastExperienceBonusTime = p.value("lastExperienceBonusTime", std::int64_t{0});
-            player->expMultiplier = p.value("expMultiplier", 0.0);
-            player->expMultiplierExpirationTime = p.value("expMultiplierExpirationTime", std::int64_t{0});
-            const auto nextPurchases = p.value("productNextPurchase", nlohmann::json::object());
-            for (const auto& [product, at] : nextPurchases.items())
-                if (const auto id = PathNumber(product); id && *id >= 0 && *id <= std::numeric_limits<std::int32_t>::max())
-                    player->productNextPurchase[static_cast<std::int32_t>(*id)] = at.get<std::int64_t>();
-            for (const auto& o : p.value("orders", nlohmann::json::array()))
-                player->orders.push_back({o.at("id").get<std::string>(), o.value("productId", 0), o.value("quantity", 1),
-                                          o.value("status", std::string("NEW")), o.value("transactionId", std::string()),
-                                          o.value("result", std::string())});
-            player->ordersPlaced = std::max<std::int64_t>(p.value("ordersPlaced", std::int64_t{0}),
-                                                          static_cast<std::int64_t>(player->orders.size()));
-            player->safeBalance = std::max<std::int64_t>(0, p.value("safeBalance", std::int64_t{0}));
-            player->questPass = PassFromJson(p.value("questPass", nlohmann::json()));
-            player->countryCode = p.value("countryCode", std::string());
-            if (const auto g = p.find("gender"); g != p.end() && g->is_boolean()) player->gender = g->get<bool>();
-            player->avatarId = p.value("avatarId", 0);
-            player->frameId = p.value("frameId", 0);
-            player->backgroundId = p.value("backgroundId", 0);
-            player->playerTitleId = p.value("playerTitleId", 0);
-            player->avatarUrl = p.value("avatarUrl", std::string());
-            if (player->coins < 0) throw ServerSetupError("a player has a negative balance");
+        nextPlayerId_ = 1;
+        for (const auto& row : db_->Query("SELECT value FROM meta WHERE name = ?1", {kNextIdName}))
+            nextPlayerId_ = std::max<std::int64_t>(1, platform::IntegerOf(row.at(0)));
+        savedNextPlayerId_ = nextPlayerId_;
+        for (const auto& row : db_->Query("SELECT id, record FROM players ORDER BY id")) {
+            auto player = PlayerFromJson(nlohmann::json::parse(platform::TextOf(row.at(1))));
+            if (player->id != platform::IntegerOf(row.at(0)))
+                throw ServerSetupError("the player of row " + std::to_string(platform::IntegerOf(row.at(0))) +
+                                       " has the id " + std::to_string(player->id));
+            // As this server would write it, which an older record's defaults may not be.
+            savedRecords_[player->id] = PlayerToJson(*player).dump();
             players_.push_back(std::move(player));
         }
     } catch (const nlohmann::json::exception& e) {
-        throw ServerSetupError("the players file " + options_.playersFile.string() + " is not valid: " + e.what());
+        players_.clear();
+        savedRecords_.clear();
+        throw ServerSetupError("the players file " + file.string() + " is not valid: " + e.what());
     }
+}
+
+void StandInServer::SavePlayer(const Player& player) {
+    if (!db_) return;
+    std::string record = PlayerToJson(player).dump();
+    const bool nextIdMoved = nextPlayerId_ != savedNextPlayerId_;
+    // A call that only read the player (the store's state, the quest pass's) waits for no disk.
+    const auto saved = savedRecords_.find(player.id);
+    if (!nextIdMoved && saved != savedRecords_.end() && saved->second == record) return;
+    try {
+        db_->Transaction([&] {
+            db_->Run(kWritePlayer, {player.id, record});
+            if (nextIdMoved) db_->Run(kWriteMeta, {kNextIdName, nextPlayerId_});
+        });
+    } catch (const platform::SqliteError& e) {
+        throw std::runtime_error("cannot write the players file " + options_.playersFile.string() + ": " + e.what());
+    }
+    savedNextPlayerId_ = nextPlayerId_;
+    savedRecords_[player.id] = std::move(record);
+}
+
+void StandInServer::DeletePlayer(std::int64_t id) {
+    if (!db_) return;
+    const bool nextIdMoved = nextPlayerId_ != savedNextPlayerId_;
+    try {
+        db_->Transaction([&] {
+            db_->Run(kDeletePlayer, {id});
+            if (nextIdMoved) db_->Run(kWriteMeta, {kNextIdName, nextPlayerId_});
+        });
+    } catch (const platform::SqliteError& e) {
+        throw std::runtime_error("cannot write the players file " + options_.playersFile.string() + ": " + e.what());
+    }
+    savedNextPlayerId_ = nextPlayerId_;
+    savedRecords_.erase(id);
 }
 
 }  // namespace gameserver

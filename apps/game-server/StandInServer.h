@@ -1,17 +1,20 @@
 // A stand-in game server for local play and end-to-end runs: loopback only, players in memory and,
-// when given a file, in that file. It answers the calls the client makes from start-up to a spin:
+// when given a file, in that SQLite database too (one row per player, each booked call one
+// transaction that writes only what it changed). It answers the calls the client makes from start-up to a spin:
 // the start-up information, guest sign-in and token refresh, the slot list, the spin report, the
 // few calls the lobby makes on entry (plausible empty or default records: the game event, the
 // rate-us reward), the settings saves, account deletion, the rating and the game tutorial's reward. It trusts the spin report:
 // it decrypts it, checks the price against the balance and books the bet and the win; it computes
 // no outcome of its own. Every bad input is a 4xx reply with {"message", "hash"}, never a crash.
 // A players file belongs to one server at a time: the server holds an exclusive lock on the file
-// beside it ("<file>.lock", left in place) for as long as it lives. The port is its own too (no
-// shared listening), a request body is at most MaxBodyBytes, a request whose head and body have not
-// all come within ReadTimeoutSeconds of its first byte is dropped, and so is a connection that sends
-// nothing for that long; one address holds at most MaxConnectionsPerAddress connections at once (one
-// past it is closed at once) on a pool of Workers threads. So a client can neither fill the memory nor
-// hold up the others: a slow or idle one costs only its own connections.
+// beside it ("<file>.lock", left in place) for as long as it lives. A players JSON file of earlier
+// servers given as the players file is imported once into a database in its place, the JSON kept
+// beside it as "<file>.imported". The port is its own too (no shared listening), a request body is
+// at most MaxBodyBytes, a request whose head and body have not all come within ReadTimeoutSeconds of
+// its first byte is dropped, and so is a connection that sends nothing for that long; one address
+// holds at most MaxConnectionsPerAddress connections at once (one past it is closed at once) on a
+// pool of Workers threads. So a client can neither fill the memory nor hold up the others: a slow or
+// idle one costs only its own connections.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +38,9 @@
 
 namespace httplib {
 class Server;
+}
+namespace platform {
+class SqliteDatabase;
 }
 
 namespace gameserver {
@@ -153,6 +159,12 @@ struct Player {
     std::string avatarUrl;
 };
 
+// A player's record as the players database keeps it (and players JSON files kept it): one JSON
+// object of every field. PlayerFromJson fills what an older record lacks with its default and throws
+// nlohmann::json::exception or ServerSetupError on a record it cannot take.
+nlohmann::json PlayerToJson(const Player& player);
+std::unique_ptr<Player> PlayerFromJson(const nlohmann::json& record);
+
 // Experience needed to leave a level.
 double RequiredPoints(std::int32_t level);
 // The coins of the level-up prize for reaching a level: 1000 a level.
@@ -176,8 +188,10 @@ public:
     static constexpr std::size_t MaxConnectionsPerAddress = 96;
     static constexpr std::size_t Workers = MaxConnectionsPerAddress + 32;
 
-    // Locks and reads the players file when there is one. Throws ServerSetupError (a folder that
-    // does not exist or cannot be written, a file another server holds, a file that cannot be read).
+    // Locks and reads the players file when there is one, creating the database when there is no
+    // file and importing a players JSON file. Throws ServerSetupError (a folder that does not exist
+    // or cannot be written, a file another server holds, a file that is neither a players database
+    // nor valid players JSON).
     explicit StandInServer(ServerOptions options);
     ~StandInServer();
     StandInServer(const StandInServer&) = delete;
@@ -195,6 +209,9 @@ public:
     void Stop();
     int Port() const { return port_; }
     std::size_t PlayerCount() const;
+    // The players imported at start from a players JSON file; none when the file was a database or
+    // there was none.
+    std::optional<std::size_t> ImportedPlayers() const { return importedPlayers_; }
     int NotificationsPort() const { return notificationsPort_; }
     // The notifications connections open now.
     std::size_t NotificationConnections() const;
@@ -256,7 +273,14 @@ private:
     Reply ExternalApiToken(const std::string& authorization) const;
     // The skin state and the profile update (StandInSkins).
     void RouteProfile();
-    void Save() const;  // caller holds the lock
+    // The players database's writes, each one transaction: the player's row (with the next player id
+    // when it moved) when either changed, or the removal of a deleted player's row. Nothing without a
+    // players file. Throw when the write failed, the database then unchanged. Caller holds the lock.
+    void SavePlayer(const Player& player);
+    void DeletePlayer(std::int64_t id);
+    // Opens the players database (importing a players JSON file first) and reads its players.
+    void OpenPlayers();
+    void ImportPlayers(const std::string& json);
     void Load();
     void LockPlayersFile();
 
@@ -267,10 +291,15 @@ private:
     std::thread thread_;
     int port_ = 0;
     int lockFd_ = -1;
+    std::unique_ptr<platform::SqliteDatabase> db_;
+    // The next player id and each player's record as the database holds them.
+    std::int64_t savedNextPlayerId_ = 0;
+    std::map<std::int64_t, std::string> savedRecords_;
+    std::optional<std::size_t> importedPlayers_;
 
     mutable std::mutex mutex_;
     std::vector<std::unique_ptr<Player>> players_;
-    // Ids are never given twice, a deleted player's neither (kept in the players file).
+    // Ids are never given twice, a deleted player's neither (kept in the players database).
     std::int64_t nextPlayerId_ = 1;
     std::map<std::string, std::int64_t> accessTokens_;  // token -> player id
     StandInSlotRooms rooms_;

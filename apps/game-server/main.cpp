@@ -1,5 +1,6 @@
 // The stand-in game server program: serves the client on 127.0.0.1 until it is interrupted or
-// terminated. Says on the standard error where its players are kept and how many it holds, then
+// terminated. Says on the standard error where its players are kept and how many it holds (and, when
+// it imported a players JSON file into the players database, how many players it took), then
 // prints "listening on 127.0.0.1:PORT" once it accepts connections, then "notifications listening on
 // 127.0.0.1:PORT" for the notifications socket on a second, free port. Exit status 0 when stopped, 2
 // on bad input (options, a port in use, a players file in use or in a folder it cannot write, a bad
@@ -64,6 +65,9 @@ int main(int argc, char** argv) {
         options.storeDataDir = dataDir;
         options.skinCatalogue = std::filesystem::path(dataDir) / "skins" / "catalogue.json";
         gameserver::StandInServer server(std::move(options));
+        if (const auto imported = server.ImportedPlayers())
+            std::cerr << kProgram << ": imported " << *imported << (*imported == 1 ? " player" : " players") << " from "
+                      << playersFile << " (kept as " << playersFile << ".imported)" << std::endl;
         if (playersFile.empty())
             std::cerr << kProgram << ": players are kept in memory only (no --players file)" << std::endl;
         else

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/PlayersBook.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TempDir.h"
 
@@ -164,8 +165,7 @@ TEST(PlayEndToEnd, ScriptedGameBooksEveryShownBetAndWin) {
 
     // The server's own book agrees with what the client showed.
     ASSERT_EQ(server.Stop(), 0);
-    std::ifstream players(dir.path() / "players.json");
-    auto book = nlohmann::json::parse(players, nullptr, false);
+    const auto book = standin::ReadPlayersBook(dir.path() / "players.json");
     ASSERT_TRUE(book.is_object());
     ASSERT_EQ(book["players"].size(), 1u);
     EXPECT_EQ(book["players"][0]["coins"].get<std::int64_t>(), expected);
@@ -204,8 +204,7 @@ TEST(PlayEndToEnd, TheWaysAndMultiplierMachinesOpenFromTheLobbyAndBookTheirSpins
     for (const auto& spin : spins) expected += spin.won - spin.bet;
     EXPECT_EQ(spins.back().balance, expected);
     ASSERT_EQ(server.Stop(), 0);
-    std::ifstream players(dir.path() / "players.json");
-    auto book = nlohmann::json::parse(players, nullptr, false);
+    const auto book = standin::ReadPlayersBook(dir.path() / "players.json");
     ASSERT_TRUE(book.is_object());
     EXPECT_EQ(book["players"][0]["coins"].get<std::int64_t>(), expected);
 }
@@ -312,8 +311,7 @@ TEST(PlayEndToEnd, VarnholdOpensFromTheLobbyAndBooksItsPaidAndBoughtSpins) {
     // A bought spin's experience may level the player up, whose reward the server adds: the balance
     // shown is the one the server books.
     ASSERT_EQ(server.Stop(), 0);
-    std::ifstream players(dir.path() / "players.json");
-    auto book = nlohmann::json::parse(players, nullptr, false);
+    const auto book = standin::ReadPlayersBook(dir.path() / "players.json");
     ASSERT_TRUE(book.is_object());
     EXPECT_EQ(book["players"][0]["coins"].get<std::int64_t>(), spins.back().balance);
     EXPECT_EQ(book["players"][0]["spins"].get<std::int64_t>(), 4);
@@ -350,8 +348,7 @@ TEST(PlayEndToEnd, TheHeaderSafeFillsWhileSpinningAndIsBoughtOut) {
     EXPECT_NE(run.out.find("SafeDialogWindow", filledAt), std::string::npos) << "the safe window never opened\n" << tail;
     EXPECT_NE(run.out.find("safe 0% (0 of 5,000)", filledAt), std::string::npos) << "the safe was not emptied\n" << tail;
     ASSERT_EQ(server.Stop(), 0);
-    std::ifstream players(dir.path() / "players.json");
-    auto book = nlohmann::json::parse(players, nullptr, false);
+    const auto book = standin::ReadPlayersBook(dir.path() / "players.json");
     ASSERT_TRUE(book.is_object());
     EXPECT_EQ(book["players"][0]["safeBalance"].get<std::int64_t>(), 0);
     EXPECT_EQ(book["players"][0]["coins"].get<std::int64_t>(), balance + held);
@@ -378,8 +375,7 @@ TEST(PlayEndToEnd, TheQuestPassOpensFromTheLobbyAndItsPremiumIsBoughtInTheSandbo
     EXPECT_EQ(run.out.find("Activate premium", last), std::string::npos) << tail;
 
     ASSERT_EQ(server.Stop(), 0);
-    std::ifstream players(dir.path() / "players.json");
-    auto book = nlohmann::json::parse(players, nullptr, false);
+    const auto book = standin::ReadPlayersBook(dir.path() / "players.json");
     ASSERT_TRUE(book.is_object());
     ASSERT_EQ(book["players"].size(), 1u);
     EXPECT_NE(book["players"][0].dump().find(R"("premium":true)"), std::string::npos) << book.dump();
@@ -409,8 +405,7 @@ TEST(PlayEndToEnd, APlayerOutOfCoinsGetsTheOfferOnceThenTheStore) {
     EXPECT_EQ(run.out.find("FirstBankruptcyAdWindow", stored), std::string::npos) << tail;
 
     ASSERT_EQ(server.Stop(), 0);
-    std::ifstream players(dir.path() / "players.json");
-    auto book = nlohmann::json::parse(players, nullptr, false);
+    const auto book = standin::ReadPlayersBook(dir.path() / "players.json");
     ASSERT_TRUE(book.is_object());
     EXPECT_TRUE(book["players"][0]["wasBankrupt"].get<bool>());
     EXPECT_EQ(book["players"][0]["tokens"].get<std::int64_t>(), 550);

@@ -9,6 +9,7 @@
 
 #include <fstream>
 
+#include "apps/PlayersBook.h"
 #include "foundation/json/JsonSettings.h"
 #include "server/rest/AuthWS.h"
 #include "support/ChildProcess.h"
@@ -67,8 +68,7 @@ TEST(GameServerProgram, ASecondServerOnATakenPortOrPlayersFileIsRefusedAndTheFir
     ASSERT_TRUE(SignIn(port, "device-2")) << "the first server answers on its port";
     first.Signal(SIGTERM);
     EXPECT_EQ(first.Wait(), 0) << first.Err();
-    std::ifstream in(players);
-    const auto book = nlohmann::json::parse(in, nullptr, false);
+    const auto book = standin::ReadPlayersBook(players);
     ASSERT_TRUE(book.is_object());
     EXPECT_EQ(book["players"].size(), 2u);
 

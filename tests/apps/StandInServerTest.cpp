@@ -452,9 +452,13 @@ TEST_F(StandInServerTest, PlayersOutliveTheServerInTheirFile) {
     auto again = SignIn();
     EXPECT_EQ(again.user.id, login.user.id);
     EXPECT_EQ(again.user.profile->coins.Value(), 940);
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
-        EXPECT_TRUE(entry.path().filename() == "players.json" || entry.path().filename() == "players.json.lock")
+    // Beside the database: its lock and, while a server has it open, SQLite's log and shared memory.
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        const auto name = entry.path().filename().string();
+        EXPECT_TRUE(name == "players.json" || name == "players.json.lock" || name == "players.json-wal" ||
+                    name == "players.json-shm")
             << "a temporary file was left behind: " << entry.path();
+    }
 }
 
 // A connection of our own that says what it likes and leaves when it likes.
@@ -588,10 +592,25 @@ TEST(StandInServerSetup, RefusesABadKeyOrPlayersFile) {
 
     options.spinReportKey = kKey;
     options.playersFile = dir.path() / "players.json";
-    for (const char* text : {"{\"players\": [", R"({"players":[{"id":1}]})", R"({"players":[{"id":1,"provider":"3",)"
-                                                                              R"("providerUserId":"d","coins":-5}]})"}) {
+    // A file refused is left as it was, and nothing is imported from it.
+    for (const std::string& text : std::vector<std::string>{
+             "{\"players\": [", R"({"players":[{"id":1}]})",
+             R"({"players":[{"id":1,"provider":"3","providerUserId":"d","coins":-5}]})", "players: none",
+             std::string("SQLite format 3\0 and no database after it", 41)}) {
         std::ofstream(options.playersFile) << text;
         EXPECT_THROW(gameserver::StandInServer{options}, gameserver::ServerSetupError) << text;
+        std::ifstream in(options.playersFile);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text);
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / "players.json.imported")) << text;
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / "players.json.importing")) << text;
+    }
+    std::ofstream(options.playersFile) << "players: none";
+    try {
+        gameserver::StandInServer refused(options);
+        ADD_FAILURE() << "started";
+    } catch (const gameserver::ServerSetupError& error) {
+        EXPECT_NE(std::string(error.what()).find("is neither a players database nor players JSON"), std::string::npos)
+            << error.what();
     }
 }
 

@@ -88,4 +88,14 @@ bool ReplaceFileDurably(const std::filesystem::path& file, const std::string& co
     return FlushFolder(folder, error);
 }
 
+bool RenameFileDurably(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error) {
+    std::error_code ec;
+    std::filesystem::rename(from, to, ec);
+    if (ec) {
+        error = "cannot rename " + from.string() + " to " + to.string() + ": " + ec.message();
+        return false;
+    }
+    return FlushFolder(to.has_parent_path() ? to.parent_path() : std::filesystem::path("."), error);
+}
+
 }  // namespace platform

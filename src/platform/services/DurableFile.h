@@ -12,4 +12,9 @@ namespace platform {
 // temporary file removed. The folder is created when missing.
 bool ReplaceFileDurably(const std::filesystem::path& file, const std::string& content, std::string& error);
 
+// Renames a finished file over another in its folder and flushes the folder, so the rename survives a
+// power cut. False, with the reason in error, when the rename failed (nothing moved) or the folder
+// could not be flushed (the rename is done but less sure).
+bool RenameFileDurably(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error);
+
 }  // namespace platform

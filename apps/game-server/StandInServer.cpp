@@ -20,6 +20,7 @@
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -242,6 +243,10 @@ private:
     bool process_and_close_socket(socket_t socket) override {
         const std::string peer = SocketAddress(socket, true);
         bool served = false;
+        // A reply goes out as the library writes it (head, then body): held back for the client's
+        // delayed acknowledgement, each call on a kept connection would wait some 40 ms.
+        const int yes = 1;
+        ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
         if (Admit(peer)) {
             served = Serve(socket);
             std::lock_guard lock(mutex_);

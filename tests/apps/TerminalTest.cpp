@@ -302,54 +302,47 @@ TEST_F(TerminalTest, ATapThatCannotBeMadeFailsAtOnceWithTheNearestNames) {
     EXPECT_EQ(*clicks, 1);
 }
 
-// Catches a wait that outlasts a failed spin: the machine stays mid-spin behind the error dialog, so
-// a wait for the spin's end would take the whole patience and end the run without the dialog.
-class TerminalOnAMachine : public machinescenes::MachineSceneTest {};
+// A failed spin leaves the machine mid-spin behind the error dialog: the terminal must treat that
+// screen as settled rather than wait for the spin's end.
+class TerminalOnAMachine : public machinescenes::MachineSceneTest {
+protected:
+    // Taps Spin on the test cascade, whose spin the server answers 500, then runs the lines; bounded
+    // by game time well short of the patience, real time only keeping a fault from hanging.
+    client::Terminal::State RunAfterAFailedSpin(const std::vector<std::string>& lines, bool strict) {
+        server.On("POST", "/rest/slot/spin", testsupport::Reply::Status(500, R"({"message":"down","hash":"h1"})"));
+        Load(game::RegisterTestCascadeScene, game::kTestCascadeSceneName);
+        if (!scene) return client::Terminal::State::Failed;
+        client::Terminal terminal(frames.engine(), out, strict, 300);
+        terminal.AddLine("tap Spin");
+        for (const auto& line : lines) terminal.AddLine(line);
+        terminal.EndInput();
+        const double start = frames.engine().time().unscaledTime;
+        auto state = client::Terminal::State::Running;
+        frames.TickUntil(
+            [&] {
+                state = terminal.Step();
+                return state != client::Terminal::State::Running || frames.engine().time().unscaledTime - start > 30;
+            },
+            std::chrono::seconds(60), 1.0 / 30);
+        return state;
+    }
 
-TEST_F(TerminalOnAMachine, AWaitAfterAFailedSpinEndsWithTheDialogPrinted) {
-    server.On("POST", "/rest/slot/spin", testsupport::Reply::Status(500, R"({"message":"down","hash":"h1"})"));
-    Load(game::RegisterTestCascadeScene, game::kTestCascadeSceneName);
-    ASSERT_TRUE(scene);
     std::ostringstream out;
-    client::Terminal terminal(frames.engine(), out, true, 300);
-    terminal.AddLine("tap Spin");
-    terminal.AddLine("wait 5");
-    terminal.EndInput();
-    const double start = frames.engine().time().unscaledTime;
-    auto state = client::Terminal::State::Running;
-    // Game time well short of the patience is the bound; real time only keeps a fault from hanging.
-    frames.TickUntil(
-        [&] {
-            state = terminal.Step();
-            return state != client::Terminal::State::Running || frames.engine().time().unscaledTime - start > 30;
-        },
-        std::chrono::seconds(60), 1.0 / 30);
-    EXPECT_EQ(state, client::Terminal::State::Finished) << out.str();
+};
+
+// Catches a wait that outlasts a failed spin: a wait for the spin's end would take the whole patience
+// and end the run without the dialog.
+TEST_F(TerminalOnAMachine, AWaitAfterAFailedSpinEndsWithTheDialogPrinted) {
+    EXPECT_EQ(RunAfterAFailedSpin({"wait 5"}, true), client::Terminal::State::Finished) << out.str();
     EXPECT_NE(out.str().find("Something went wrong. Please try again."), std::string::npos) << out.str();
     EXPECT_TRUE(scene->SlotUI->IsPlaying);  // still behind the dialog: the run did not wait for it
 }
 
-// Catches a mistyped tap behind a failed spin's dialog waiting the whole patience, as if the spin
-// behind it were about to end.
+// Catches a mistyped tap behind the dialog waiting the whole patience, as if the spin behind it were
+// about to end.
 TEST_F(TerminalOnAMachine, AMistypedTapBehindAFailedSpinsDialogIsRefusedAtOnce) {
-    server.On("POST", "/rest/slot/spin", testsupport::Reply::Status(500, R"({"message":"down","hash":"h1"})"));
-    Load(game::RegisterTestCascadeScene, game::kTestCascadeSceneName);
-    ASSERT_TRUE(scene);
-    std::ostringstream out;
-    client::Terminal terminal(frames.engine(), out, false, 300);
-    terminal.AddLine("tap Spin");
-    terminal.AddLine("wait 5");
-    terminal.AddLine("tap NoSuchButton");
-    terminal.EndInput();
-    const double start = frames.engine().time().unscaledTime;
-    auto state = client::Terminal::State::Running;
-    frames.TickUntil(
-        [&] {
-            state = terminal.Step();
-            return state != client::Terminal::State::Running || frames.engine().time().unscaledTime - start > 30;
-        },
-        std::chrono::seconds(60), 1.0 / 30);
-    EXPECT_EQ(state, client::Terminal::State::Finished) << out.str();
+    EXPECT_EQ(RunAfterAFailedSpin({"wait 5", "tap NoSuchButton"}, false), client::Terminal::State::Finished)
+        << out.str();
     EXPECT_NE(out.str().find("! tap NoSuchButton:"), std::string::npos) << out.str();
 }
 

@@ -124,7 +124,8 @@ void LobbyTest::EnterLobby() {
     // The slot list's answer in zero-length frames, so that the lobby's timers stand where they stood
     // when it was asked, however long the answer took; then the loading screen's fade in game time.
     TickStillUntil([&] { return MainMenuOpenings() > opened || CriticalErrorShown(); }, "the lobby's slot list");
-    TickUntil([&] { return !game::LoadingScreenManager::IsShown() || CriticalErrorShown(); }, "the loading screen going");
+    TickUntil([&] { return !game::LoadingScreenManager::IsShown() || CriticalErrorShown(); },
+              "the loading screen going");
     frames.Tick();
 }
 

@@ -15,7 +15,10 @@
 // --stdin, it reads them from the standard input until "quit" or its end. Otherwise it stops once the
 // lobby is up (status 0). Without a person at the keyboard it also stops a little after the
 // connection-error screen appears (status 2: no game server answered). --seconds of real time and
-// --frames frames stop any run (status 1 unless it was over already). Bad input (an option, a data
+// --frames frames stop any run (status 1 unless it was over already). With --fixed-step the frames run
+// back to back, each 1/fps of game time, instead of in real time: a scripted run nobody watches then
+// takes the game time its commands need, in as little real time as the machine allows, and --frames
+// bounds it in game time. Bad input (an option, a data
 // folder without the build description, a --server that is not an http(s) address) stops it at
 // once with status 2 and a line saying why.
 #include <CLI/CLI.hpp>
@@ -173,6 +176,7 @@ int main(int argc, char** argv) {
     std::string script;
     bool fromStdin = false;
     bool verbose = false;
+    bool fixedStep = false;
     std::string logPath;
     app.add_option("--server", server, "Base address of the game server (default: the build description's)");
     app.add_option("--chat", chat, "Base address of the notifications socket's server (default: the build description's)");
@@ -180,7 +184,9 @@ int main(int argc, char** argv) {
     app.add_option("--seconds", seconds, "Stop after this much real time")->capture_default_str();
     app.add_option("--data", dataDir, "Folder of the game's resources (default: KV_DATA_DIR or the built-in one)")
         ->capture_default_str();
-    app.add_option("--fps", fps, "Frames per second of the real-time loop")->capture_default_str();
+    app.add_option("--fps", fps, "Frames per second of the real-time loop (of game time with --fixed-step)")
+        ->capture_default_str();
+    app.add_flag("--fixed-step", fixedStep, "Run the frames back to back, each 1/fps of game time, not in real time");
     app.add_flag("--decline-terms", declineTerms, "Leave the consent window unanswered");
     app.add_option("--script", script, "Run the commands of this file (tap NAME, wait SECONDS, look, quit)")
         ->check(CLI::ExistingFile);
@@ -221,7 +227,9 @@ int main(int argc, char** argv) {
     // A run of commands goes on as long as they do, unless a time limit was asked for.
     const bool timeLimited = mode == Mode::UntilLobby || app.count("--seconds") > 0;
 
-    platform::SteadyClock clock;
+    platform::SteadyClock steadyClock;
+    platform::TestClock steppedClock;
+    platform::Clock& clock = fixedStep ? static_cast<platform::Clock&>(steppedClock) : steadyClock;
     std::filesystem::path overlay;
     int status = 1;
     {
@@ -256,6 +264,7 @@ int main(int argc, char** argv) {
         auto next = start;
         std::optional<std::chrono::steady_clock::time_point> errorShownAt;
         for (int n = 0; !engine.quitRequested() && (maxFrames <= 0 || n < maxFrames); ++n) {
+            if (fixedStep) steppedClock.AdvanceSeconds(frame.count());
             engine.RunFrame();
             const auto state = terminal.Step();
             if (state != client::Terminal::State::Running) {
@@ -286,6 +295,11 @@ int main(int argc, char** argv) {
             if (timeLimited && std::chrono::steady_clock::now() - start > std::chrono::duration<double>(seconds)) {
                 platform::Log::Error("client: out of time");
                 break;
+            }
+            if (fixedStep) {
+                // Back to back, but a server on this machine still gets its turn.
+                std::this_thread::yield();
+                continue;
             }
             next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frame);
             std::this_thread::sleep_until(next);

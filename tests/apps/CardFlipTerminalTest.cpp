@@ -16,12 +16,12 @@ namespace {
 class CardFlipTerminal : public machinescenes::MachineSceneTest {
 protected:
     void RunUntil(const std::function<bool()>& done, const char* what) {
-        const bool ok = frames.TickUntil(
+        const bool ok = frames.TickUntilWithin(
             [&] {
                 terminal.Step();
                 return done();
             },
-            std::chrono::seconds(60), 1.0 / 30);
+            60, 1.0 / 30);
         ASSERT_TRUE(ok) << "never happened: " << what << "\n" << out.str().substr(out.str().size() > 3000 ? out.str().size() - 3000 : 0);
     }
 

@@ -108,16 +108,16 @@ protected:
         frames.engine().scenes().LoadScene(client::kFirstScene);
     }
 
-    // Runs the frame loop, stepping the terminal after each frame, until the predicate holds.
-    // The bound is real time and only ends a test that would never pass: a loaded test machine (the
-    // sanitizers, every other test at once) runs the client's start-up ten times slower than alone.
+    // Runs the frame loop, stepping the terminal after each frame, until the predicate holds, for at
+    // most `seconds` of game time. A loaded test machine (the sanitizers, every other test at once)
+    // runs the client's start-up ten times slower than alone, but through the same game time.
     void RunUntil(const std::function<bool()>& done, const char* what, int seconds = 150) {
-        const bool ok = frames.TickUntil(
+        const bool ok = frames.TickUntilWithin(
             [&] {
                 terminal.Step();
                 return done();
             },
-            std::chrono::seconds(seconds));
+            seconds);
         ASSERT_TRUE(ok) << "never happened: " << what << "\n" << Tail();
     }
     void Type(const std::string& line) { terminal.AddLine(line); }
@@ -508,7 +508,7 @@ TEST_F(ClientGame, APersonOpensTheirProfileItsTabsEditsTheNicknameOpensTheAccoun
 TEST_F(ClientGame, APersonOpensTheStoreAndBuysCoinsForTokens) {
     RunUntil([&] { return terminal.FindTappable("Accept") || terminal.FindTappable("Classic"); }, "the lobby");
     if (terminal.FindTappable("Accept")) Type("tap accept");
-    RunUntil([&] { return static_cast<bool>(terminal.FindTappable("Classic")) && Idle(); }, "the lobby");
+    RunUntil([&] { return Idle() && static_cast<bool>(terminal.FindTappable("Classic")); }, "the lobby");
     auto& profile = *game::GameData::User()->profile;
     ASSERT_EQ(profile.tokens.Value(), 0);
     const auto coins = profile.coins.Value();
@@ -530,7 +530,7 @@ TEST_F(ClientGame, APersonOpensTheStoreAndBuysCoinsForTokens) {
     if (HasFatalFailure()) return;
     // The one-time pack, for coins: 100 tokens.
     Type("tap " + priceOf(702));
-    RunUntil([&] { return static_cast<bool>(terminal.FindTappable("Confirm")) && Idle(); }, "the order confirmation");
+    RunUntil([&] { return Idle() && static_cast<bool>(terminal.FindTappable("Confirm")); }, "the order confirmation");
     Type("tap confirm");
     collect("the pack's rewards window");
     EXPECT_EQ(profile.tokens.Value(), 100);
@@ -541,7 +541,7 @@ TEST_F(ClientGame, APersonOpensTheStoreAndBuysCoinsForTokens) {
     Type("tap " + game::I18n::Get("COINS"));
     frames.Advance(0.5);
     Type("tap " + priceOf(102));
-    RunUntil([&] { return static_cast<bool>(terminal.FindTappable("Confirm")) && Idle(); }, "the coins' order confirmation");
+    RunUntil([&] { return Idle() && static_cast<bool>(terminal.FindTappable("Confirm")); }, "the coins' order confirmation");
     Type("tap confirm");
     collect("the coins' rewards window");
     EXPECT_EQ(profile.tokens.Value(), 10);

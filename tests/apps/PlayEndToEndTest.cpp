@@ -79,10 +79,19 @@ struct ClientRun {
     std::string out;
 };
 
+// The client's frames run back to back, 30 a second of game time: a run takes the game time its
+// commands need (a spin's presentation, a free-spin chain, a wait), bounded by kClientFrames, whatever
+// the machine's load; the real-time limit only ends a run that hangs.
+constexpr int kClientFps = 30;
+constexpr int kClientFrames = 600 * kClientFps;
+constexpr int kClientGuardSeconds = 150;
+
 ClientRun RunClient(const std::string& server, const std::filesystem::path& prefs, const std::string& script,
                     const std::string& extra = "") {
     const std::string command = "KV_PREFS_PATH='" + prefs.string() + "' '" KV_CLIENT_PROGRAM "' --server '" + server +
-                                "' --data '" KV_DATA_DIR "' --script '" + script + "' --seconds 150 " + extra + " 2>/dev/null";
+                                "' --data '" KV_DATA_DIR "' --script '" + script + "' --fixed-step --fps " +
+                                std::to_string(kClientFps) + " --frames " + std::to_string(kClientFrames) +
+                                " --seconds " + std::to_string(kClientGuardSeconds) + " " + extra + " 2>/dev/null";
     ClientRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;

@@ -42,9 +42,12 @@ protected:
         auto windows = frames.engine().FindObjectsOfType<AppRateDialogWindow>();
         return windows.empty() ? Ref<AppRateDialogWindow>{} : windows.front();
     }
-    // A lobby entry, past the reward's request and the window's entry.
+    // A lobby entry, past the reward's request and the window's entry. The reward's answer is waited
+    // for in zero-length frames: an entry left before it came would not count, and the window's entry
+    // is timed from it.
     void Enter() {
         EnterLobby();
+        TickStillUntil([] { return !AppRateDialogDataSource::CollectingData(); }, "the rate-us reward");
         frames.Advance(0.5);
     }
     // The window of the third entry of the run, past its entry.

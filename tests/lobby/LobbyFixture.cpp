@@ -3,12 +3,14 @@
 #include <memory>
 
 #include "foundation/GameData.h"
+#include "foundation/analytics/GameAnalytics.h"
 #include "foundation/time/AbsoluteTime.h"
 #include "lobby/LobbyScenes.h"
 #include "lobby/apprate/AppRateDialogDataSource.h"
 #include "lobby/promotions/AdsAssetsDataSource.h"
 #include "lobby/slots/SlotTile.h"
 #include "platform/engine/Engine.h"
+#include "platform/services/Analytics.h"
 #include "platform/services/Culture.h"
 #include "platform/toolkit/EventSystem.h"
 #include "platform/toolkit/RectTransform.h"
@@ -115,11 +117,23 @@ void LobbyTest::UseMachines(const std::vector<game::SlotData>& machines, std::op
 void LobbyTest::ServeSlotList(const std::string& json) { server.On("GET", "/rest/slot/list", testsupport::Reply::Ok(json)); }
 
 void LobbyTest::EnterLobby() {
+    const auto opened = MainMenuOpenings();
     game::LoadingScreenManager::ShowLoadingScreen(game::LoadingScreenType::NORMAL_LOADING_SCREEN, {}, false);
     frames.engine().scenes().LoadScene(game::kLobbySceneName);
     frames.Tick();
-    TickUntil([&] { return !game::LoadingScreenManager::IsShown() || CriticalErrorShown(); }, "the lobby's slot list");
+    // The slot list's answer in zero-length frames, so that the lobby's timers stand where they stood
+    // when it was asked, however long the answer took; then the loading screen's fade in game time.
+    TickStillUntil([&] { return MainMenuOpenings() > opened || CriticalErrorShown(); }, "the lobby's slot list");
+    TickUntil([&] { return !game::LoadingScreenManager::IsShown() || CriticalErrorShown(); },
+              "the loading screen going");
     frames.Tick();
+}
+
+std::size_t LobbyTest::MainMenuOpenings() {
+    std::size_t n = 0;
+    for (const auto& event : frames.engine().Service<Analytics>().events())
+        n += event.name == game::GameAnalytics::Events::MainMenuOpened;
+    return n;
 }
 
 void LobbyTest::RegisterScene(const std::string& name) {

@@ -65,6 +65,8 @@ protected:
     void Tap(const platform::GameObject& object);
     static std::string Screen();
     bool CriticalErrorShown();
+    // The lobby's openings so far: each follows a slot list's answer.
+    std::size_t MainMenuOpenings();
     std::string ActiveScene();
 
     testsupport::LogCapture logs;

@@ -78,11 +78,9 @@ protected:
         EnterLobby();
         frames.Tick(2);
     }
-    bool EventAnswered() {
-        for (const auto& request : server.Requests())
-            if (request.path == "/rest/game-event") return true;
-        return false;
-    }
+    // The game-event answer has reached the client (the server having the request is not enough: the
+    // answer may still be on its way).
+    static bool EventAnswered() { return GameData::GameEventInfo().has_value(); }
     Ref<DialogWindow> Dialog() {
         auto dialogs = frames.engine().FindObjectsOfType<DialogWindow>();
         return dialogs.empty() ? Ref<DialogWindow>{} : dialogs.front();
@@ -95,7 +93,7 @@ TEST_F(Promotions, LevelOneNeverSeesOne) {
     config.beforeFirstPurchaseRandomAdKeys = {Url("a"), Url("b")};
     Prepare(config, 1);
     EnterLobby();
-    TickUntil([&] { return EventAnswered(); }, "the game-event request");
+    TickStillUntil(EventAnswered, "the game-event answer");
     frames.Tick(3);
     EXPECT_FALSE(Shown());
     BackFromAGame();
@@ -111,7 +109,7 @@ TEST_F(Promotions, AtLevelTwoTheFirstEntryAfterTheEventAnswerShowsOne) {
     EnterLobby();
     frames.Tick(3);
     EXPECT_FALSE(Shown());
-    TickUntil([&] { return EventAnswered(); }, "the game-event request");
+    TickUntilRequested("GET", "/rest/game-event", 1, "the game-event request");
     server.Release("GET", "/rest/game-event");
     TickUntil([&] { return Shown().has_value(); }, "the promotion");
     EXPECT_TRUE(Shown()->url == "a" || Shown()->url == "b") << Shown()->url;
@@ -180,7 +178,7 @@ TEST_F(Promotions, PoolDrawsSkipClubsForMembersNeverRepeatAndEndWhenNothingIsLef
     GameData::User()->misc->userBoughtAnyTokens = true;
     GameData::User()->profile->level.SetValue(2);
     EnterLobby();
-    TickUntil([&] { return EventAnswered(); }, "the game-event request");
+    TickStillUntil(EventAnswered, "the game-event answer");
     frames.Tick(3);
     EXPECT_FALSE(Shown());
     EXPECT_TRUE(logs.Contains(platform::LogLevel::Info, "Show ads after first purchase"));
@@ -254,7 +252,7 @@ TEST_F(Promotions, AMachineBelowItsLevelSaysSoAndAnUnknownMachineDoesNothing) {
 TEST_F(Promotions, TheStoreAndQuestPassActionsOpenTheirWindows) {
     Prepare(MainAdsConfiguration{}, 1);
     EnterLobby();
-    TickUntil([&] { return EventAnswered(); }, "the game-event request");
+    TickStillUntil(EventAnswered, "the game-event answer");
     MainAd store;
     store.actionType = MainAdAction::OPEN_STORE_WINDOW;
     ShopAdsController::DoMainAdAction(store);

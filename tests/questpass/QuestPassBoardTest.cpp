@@ -47,6 +47,9 @@ protected:
         board->endpoint = data->endpoint;
         view = board->button;
         TickUntil([&] { return board->ButtonInitialized() && !board->Loading(); }, "the tracked quest");
+        // The pass's own first load is answered too: a later load asked while it ran would be dropped.
+        TickStillUntil([data] { return data->LastPublishedState() && !data->IsRefreshingData().Value(); },
+                       "the pass's state");
     }
     void Round(const std::string& tracked) {
         server.On("POST", "/rest/slot/spin", Reply::Ok(AnswerJson(slotuitest::kStartCoins, slotuitest::kStartLevel, tracked)));

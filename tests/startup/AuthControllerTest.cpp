@@ -76,7 +76,8 @@ TEST_F(Session, RefreshesEvery720SecondsAndLaterRequestsCarryTheNewToken) {
     AdvanceBoth(719);
     EXPECT_EQ(Refreshes(), 0u);
     AdvanceBoth(1.1);
-    TickUntil([&] { return AuthController::AccessToken() == "access-1"; }, "the first refresh");
+    // The answers are waited for in zero-length frames: the next refresh is due 720 s of game time on.
+    TickStillUntil([&] { return AuthController::AccessToken() == "access-1"; }, "the first refresh");
     const auto first = RequestsTo("/auth/token/refresh").at(0);
     EXPECT_EQ(first.body, R"({"refreshToken":"refresh-1"})");
     EXPECT_FALSE(first.HasHeader("Authorization") && first.Header("Authorization") != "Bearer ");
@@ -84,7 +85,7 @@ TEST_F(Session, RefreshesEvery720SecondsAndLaterRequestsCarryTheNewToken) {
     server.On("GET", "/rest/user/42", Reply::Ok(R"({"user":{"id":42}})"));
     testsupport::Outcome<game::UserWithRankingPlaceResponse> out;
     auto sub = testsupport::Watch(game::RestClient::User().GetUserWithRankingPlace(42), out);
-    TickUntil([&] { return out.Done(); }, "an authorised request");
+    TickStillUntil([&] { return out.Done(); }, "an authorised request");
     EXPECT_EQ(RequestsTo("/rest/user/42").at(0).Header("Authorization"), "Bearer access-1");
 
     AdvanceBoth(715);

@@ -50,8 +50,8 @@ protected:
     }
     void LoadState() {
         StoreDataSource::instance()->RefreshStoreData(true);
-        TickUntil([] { return StoreDataSource::instance()->StoreState().Value() && !StoreDataSource::instance()->IsForcedRefresh(); },
-                  "the store state");
+        TickStillUntil([] { return StoreDataSource::instance()->StoreState().Value() && !StoreDataSource::instance()->IsForcedRefresh(); },
+                       "the store state");
     }
     void CloseDialogs() {
         for (auto& dialog : frames.engine().FindObjectsOfType<DialogWindow>())
@@ -151,8 +151,8 @@ TEST_F(NotEnoughTokens, VariantALeadsIntoTheStoresTokenGroup) {
     ASSERT_TRUE(store) << "the store opens";
     auto scroll = store->offerNavigation->scrollRect;
     // The state arrives within the delay (zero-length frames keep game time still meanwhile).
-    TickUntil([] { return StoreDataSource::instance()->StoreState().Value() && !StoreDataSource::instance()->IsForcedRefresh(); },
-              "the store state");
+    TickStillUntil([] { return StoreDataSource::instance()->StoreState().Value() && !StoreDataSource::instance()->IsForcedRefresh(); },
+                   "the store state");
     ASSERT_TRUE(store->offerNavigation->HasTokensOffer());
     frames.Advance(0.2);
     EXPECT_TRUE(WindowOpen()) << "it waits 0.3 s";

@@ -278,7 +278,10 @@ TEST_F(StoreExtras, TheBoostCountsThreeHoursAndRestartsAfterEachBoost) {
     ASSERT_TRUE(UserRewardsDataSource::RedeemingReward());
     ASSERT_TRUE(Click(boost->bigActionButton));  // in flight: nothing
     EXPECT_EQ(placements, std::vector<std::string>{StoreOtherPackageExpBoostForAd::kAdPlacement});
-    TickUntil([&] { return !boost->actionButton->IsInteractable(); }, "the restarted countdown");
+    // A frame on, the answer is waited for in zero-length frames: the countdown runs from the time it
+    // carries, a frame before, however long the answer took.
+    frames.Tick();
+    TickStillUntil([&] { return !boost->actionButton->IsInteractable(); }, "the restarted countdown");
     EXPECT_EQ(boost->timerText->text().substr(0, 6), "2:59:5");
     EXPECT_EQ(CountOf("GET", "/rest/user-rewards/free/USER_EXP_BOOST"), 1u);
 }

@@ -115,6 +115,7 @@ TEST_F(StoreWindowTest, OpeningDuringAForcedRefreshWaitsForIt) {
     StoreDataSource::instance()->RefreshStoreData(true);
     frames.Tick();
     Open();
+    TickUntilRequested("GET", kStatePath, 1, "the refresh's request");
     frames.Advance(0.5);
     EXPECT_EQ(CountOf("GET", kStatePath), 1u);
     EXPECT_TRUE(LoadingShown());

@@ -31,4 +31,20 @@ bool FrameDriver::TickUntil(const std::function<bool()>& done, std::chrono::mill
     return true;
 }
 
+bool FrameDriver::TickStillUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+    return TickUntil(done, timeout, 0);
+}
+
+bool FrameDriver::TickUntilWithin(const std::function<bool()>& done, double gameSeconds, double dt,
+                                  std::chrono::milliseconds guard) {
+    const auto until = clock_.NowNanos() + static_cast<std::int64_t>(gameSeconds * 1e9);
+    const auto deadline = std::chrono::steady_clock::now() + guard;
+    while (!done()) {
+        if (clock_.NowNanos() >= until || std::chrono::steady_clock::now() > deadline) return false;
+        Tick(1, dt);
+        std::this_thread::yield();
+    }
+    return true;
+}
+
 }  // namespace testsupport

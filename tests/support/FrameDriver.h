@@ -28,6 +28,16 @@ public:
     // that a fault fails the test instead of hanging it, never a wait the test relies on).
     bool TickUntil(const std::function<bool()>& done,
                    std::chrono::milliseconds timeout = std::chrono::milliseconds(5000), double dt = kDefaultDelta);
+    // TickUntil in zero-length frames: the wait for a loopback server's answer lets no game time pass,
+    // so a delay or a timer the test checks afterwards stands where the test left it, however long the
+    // machine took to answer.
+    bool TickStillUntil(const std::function<bool()>& done,
+                        std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
+    // Runs frames of dt until the predicate holds; false once `gameSeconds` of game time have passed
+    // without it. The bound is the game's own, so a loaded machine takes longer but gets as far; the
+    // real-time guard only ends a run that hangs (a predicate that blocks, a frame that never ends).
+    bool TickUntilWithin(const std::function<bool()>& done, double gameSeconds, double dt = kDefaultDelta,
+                         std::chrono::milliseconds guard = std::chrono::milliseconds(180000));
 
 private:
     platform::TestClock clock_;

@@ -31,6 +31,9 @@ StoreFixture::StoreFixture() {
     });
     frames.engine().scenes().LoadScene("Store");
     frames.Tick(2);
+    // The purchase road's first call: once it is in, the server's record holds the fixture's request
+    // and no other, however long the loopback took to take it.
+    TickUntilRequested("GET", "/rest/store/iap-products", 1, "the iap products of the fixture");
     StorePurchasesController::OnPurchaseStarted().Subscribe([this](const StoreStateProduct&) { streams.push_back("started"); });
     StorePurchasesController::OnPurchaseCancelled().Subscribe([this](platform::Unit) { streams.push_back("cancelled"); });
     StorePurchasesController::OnPurchaseFinished().Subscribe([this](const CompletedOrder& order) {

@@ -64,6 +64,23 @@ void GameServerTest::TickUntil(const std::function<bool()>& done, const char* wh
     if (!frames.TickUntil(done)) ADD_FAILURE() << "never happened: " << what;
 }
 
+void GameServerTest::TickStillUntil(const std::function<bool()>& done, const char* what) {
+    if (!frames.TickStillUntil(done)) ADD_FAILURE() << "never happened: " << what;
+}
+
+void GameServerTest::TickUntilRequested(const std::string& method, const std::string& path, std::size_t count,
+                                        const char* what) {
+    if (!frames.TickStillUntil([&] { return RequestsFor(method, path) >= count; }))
+        ADD_FAILURE() << "never happened: " << what << " (" << RequestsFor(method, path) << " of " << count << " "
+                      << method << " " << path << ")";
+}
+
+std::size_t GameServerTest::RequestsFor(const std::string& method, const std::string& path) const {
+    std::size_t count = 0;
+    for (const auto& request : server.Requests()) count += request.method == method && request.path == path;
+    return count;
+}
+
 std::string GameServerTest::DecryptSpinReport(const std::string& body, const std::string& key) {
     constexpr std::size_t iv = platform::Aes128Cbc::kBlockSize;
     if (body.size() < 2 * iv) throw platform::CryptoError("A spin report is at least two blocks long");

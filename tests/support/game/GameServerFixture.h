@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +42,13 @@ protected:
     void StartLocalisation();
     // Ticks frames until the predicate holds; fails the test when it never does.
     void TickUntil(const std::function<bool()>& done, const char* what);
+    // The same in zero-length frames, for a wait on the server: no game time passes meanwhile.
+    void TickStillUntil(const std::function<bool()>& done, const char* what);
+    // Ticks zero-length frames until the server has had `count` requests for the method and path, so a
+    // test counts what arrived, not what had arrived by the time it looked.
+    void TickUntilRequested(const std::string& method, const std::string& path, std::size_t count, const char* what);
+    // The requests the server has had for the method and path.
+    std::size_t RequestsFor(const std::string& method, const std::string& path) const;
     // A second server that keeps connections alive, as a real game server does, with the build's
     // address pointed at it; it answers the start-up call "GET /". Made on the first call.
     LoopbackHttpServer& KeptAliveServer();

@@ -16,9 +16,9 @@
 // lobby is up (status 0). Without a person at the keyboard it also stops a little after the
 // connection-error screen appears (status 2: no game server answered). --seconds of real time and
 // --frames frames stop any run (status 1 unless it was over already). With --fixed-step the frames run
-// back to back, each 1/fps of game time, instead of in real time: a scripted run nobody watches then
-// takes the game time its commands need, in as little real time as the machine allows, and --frames
-// bounds it in game time. Bad input (an option, a data
+// back to back, each 1/fps of game time, instead of in real time, game time standing while a request
+// is on its way: a scripted run nobody watches then takes the game time its commands need, in as
+// little real time as the machine allows, and --frames (of those that move game time) bounds it. Bad input (an option, a data
 // folder without the build description, a --server that is not an http(s) address) stops it at
 // once with status 2 and a line saying why.
 #include <CLI/CLI.hpp>
@@ -39,6 +39,7 @@
 #include "apps/client/Terminal.h"
 #include "apps/common/CommandLine.h"
 #include "platform/engine/Engine.h"
+#include "platform/net/HttpClient.h"
 #include "platform/services/Log.h"
 #include "platform/services/Resources.h"
 #include "startup/init/GDPRController.h"
@@ -262,9 +263,17 @@ int main(int argc, char** argv) {
         const auto frame = std::chrono::duration<double>(1.0 / (fps > 0 ? fps : 60));
         const auto start = std::chrono::steady_clock::now();
         auto next = start;
-        std::optional<std::chrono::steady_clock::time_point> errorShownAt;
-        for (int n = 0; !engine.quitRequested() && (maxFrames <= 0 || n < maxFrames); ++n) {
-            if (fixedStep) steppedClock.AdvanceSeconds(frame.count());
+        // Game time: with --fixed-step a script's waits pass faster than real time, and the error's
+        // moment must come before a later command.
+        std::optional<double> errorShownAt;
+        auto& http = engine.Service<platform::HttpClient>();
+        for (int n = 0; !engine.quitRequested() && (maxFrames <= 0 || n < maxFrames);) {
+            // A fixed step holds game time while a request is on its way, as if the server answered at
+            // once: a script's wait then covers the same game whatever the server's speed, and only
+            // the frames that move game time count.
+            const bool awaiting = fixedStep && http.InFlight() > 0;
+            if (fixedStep && !awaiting) steppedClock.AdvanceSeconds(frame.count());
+            if (!awaiting) ++n;
             engine.RunFrame();
             const auto state = terminal.Step();
             if (state != client::Terminal::State::Running) {
@@ -285,8 +294,8 @@ int main(int argc, char** argv) {
             }
             // Nobody is here to press "reconnect": show the error screen for a moment, then stop.
             if (mode != Mode::Interactive && !engine.FindObjectsOfType<game::ConnectionErrorWindow>().empty()) {
-                if (!errorShownAt) errorShownAt = std::chrono::steady_clock::now();
-                if (std::chrono::steady_clock::now() - *errorShownAt > std::chrono::seconds(2)) {
+                if (!errorShownAt) errorShownAt = engine.time().unscaledTime;
+                if (engine.time().unscaledTime - *errorShownAt > 2) {
                     platform::Log::Error("client: the game server could not be reached; stopping");
                     status = 2;
                     break;
@@ -298,7 +307,10 @@ int main(int argc, char** argv) {
             }
             if (fixedStep) {
                 // Back to back, but a server on this machine still gets its turn.
-                std::this_thread::yield();
+                if (awaiting)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                else
+                    std::this_thread::yield();
                 continue;
             }
             next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frame);

@@ -7,6 +7,7 @@
 #include "foundation/remote/RemoteConfig.h"
 #include "platform/toolkit/PointerEvents.h"
 #include "store/PaymentFixture.h"
+#include "support/LogCapture.h"
 #include "store/ads/AdsController.h"
 #include "store/ads/FreeRewardsWindow.h"
 #include "store/payment/IapPurchaseRefundWindow.h"
@@ -175,6 +176,35 @@ TEST_F(IapFlow, TheProductCacheKeepsOnlyRealMoneyProductsTheLaterWinning) {
     ASSERT_TRUE(StandaloneStoreController::GetStoreProductByIapPackageName("ad_coupon_1"));
     EXPECT_EQ(StandaloneStoreController::GetStoreProductByIapPackageName("ad_coupon_1")->id, 3);
     EXPECT_TRUE(StandaloneStoreController::GetStoreProductById(4));
+}
+
+// Catches an in-app product list that cannot be read emptying the products the offers are bought
+// with, or crashing the refresh: the last list read stays, the failure is logged, and the next good
+// answer is taken. Nobody waits on this refresh, so there is no dialog to show.
+TEST_F(IapFlow, AnUnreadableProductListKeepsTheLastOneAndTheNextIsRead) {
+    testsupport::LogCapture log;
+    const std::string path = "/rest/store/iap-products";
+    auto refresh = [&](const std::string& body) {
+        const auto asked = RequestsFor("GET", path);
+        server.On("GET", path, Reply::Ok(body));
+        frames.Advance(StandaloneStoreController::kRefreshSeconds, 1.0);
+        TickUntilRequested("GET", path, asked + 1, "the next refresh");
+    };
+    // Each answer is waited for with game time held still.
+    refresh(std::string("[") + kTokens100 + "]");
+    frames.TickStillUntil([] { return StandaloneStoreController::GetStoreProductById(5).has_value(); });
+    ASSERT_TRUE(StandaloneStoreController::GetStoreProductByIapPackageName("tokens_100"));
+    for (const std::string garbled : {"<html>oops</html>", R"([{"id":6,"priceType":"IA)"}) {
+        SCOPED_TRACE(garbled);
+        log.Clear();
+        refresh(garbled);
+        EXPECT_TRUE(frames.TickStillUntil([&] { return log.Count(platform::LogLevel::Exception) + log.Count(platform::LogLevel::Error) > 0; }));
+        EXPECT_TRUE(StandaloneStoreController::GetStoreProductByIapPackageName("tokens_100"));
+        EXPECT_FALSE(StandaloneStoreController::GetStoreProductById(6));
+    }
+    refresh("[]");
+    frames.TickStillUntil([] { return !StandaloneStoreController::GetStoreProductById(5); });
+    EXPECT_FALSE(StandaloneStoreController::GetStoreProductByIapPackageName("tokens_100"));
 }
 
 // Catches an offer that closes the window, buys for another invoker, or leaves the new coupons

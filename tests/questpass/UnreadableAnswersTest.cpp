@@ -100,6 +100,13 @@ protected:
         platform::GameObject::Create("FreshStore")->AddComponent<StoreDataSource>();
         frames.Tick();
     }
+    // The purchase again, its completion answered well: it finishes.
+    void BuyAnsweredWell() {
+        server.On("POST", kComplete, Reply::Ok(kCollected));
+        Buy();
+        Await([this] { return PurchaseEnded(); }, "the purchase");
+        EXPECT_EQ(streams, (std::vector<std::string>{"started", "finished"}));
+    }
     bool PurchaseEnded() const { return !streams.empty() && streams.back() != "started"; }
     bool LoadingUp() { return LoadingScreenManager::IsShown(); }
 };
@@ -146,10 +153,7 @@ TEST_F(UnreadableAnswers, EachIsToldInTheDialogAndTheNextTryWorks) {
          connection,
          [this] {
              server.On("POST", kOrders, Reply::Ok(kOrder));
-             server.On("POST", kComplete, Reply::Ok(kCollected));
-             Buy();
-             Await([this] { return PurchaseEnded(); }, "the purchase");
-             EXPECT_EQ(streams, (std::vector<std::string>{"started", "finished"}));
+             BuyAnsweredWell();
          }},
         {"order completion", kComplete,
          [this] {
@@ -161,12 +165,7 @@ TEST_F(UnreadableAnswers, EachIsToldInTheDialogAndTheNextTryWorks) {
              EXPECT_FALSE(LoadingUp());
          },
          I18n::Get("PURCHASE_FAILED"),
-         [this] {
-             server.On("POST", kComplete, Reply::Ok(kCollected));
-             Buy();
-             Await([this] { return PurchaseEnded(); }, "the purchase");
-             EXPECT_EQ(streams, (std::vector<std::string>{"started", "finished"}));
-         }},
+         [this] { BuyAnsweredWell(); }},
         {"quest pass state", kState,
          [this] {
              QuestPassWindows::OpenQuestPassWindow();

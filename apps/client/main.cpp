@@ -18,9 +18,9 @@
 // --frames frames stop any run (status 1 unless it was over already). With --fixed-step the frames run
 // back to back, each 1/fps of game time, instead of in real time, game time standing while a request
 // is on its way: a scripted run nobody watches then takes the game time its commands need, in as
-// little real time as the machine allows, and --frames (of those that move game time) bounds it. Bad input (an option, a data
-// folder without the build description, a --server that is not an http(s) address) stops it at
-// once with status 2 and a line saying why.
+// little real time as the machine allows, and --frames (of those that move game time) bounds it. Bad
+// input (an option, a data folder without the build description, a --server that is not an http(s)
+// address) stops it at once with status 2 and a line saying why.
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 

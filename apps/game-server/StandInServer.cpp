@@ -812,8 +812,9 @@ StandInServer::Reply StandInServer::WithPlayer(const std::string& authorization,
     Player* player = Authorised(authorization);
     if (!player) return {401, ErrorBody("the access token is not known")};
     const Player before = *player;
+    // A refusal is saved too: most change nothing, and so write nothing, but one may keep a change
+    // (a payment taken back).
     Reply reply = change(*player);
-    if (reply.status != 200) return reply;
     try {
         SavePlayer(*player);
     } catch (...) {
@@ -1052,16 +1053,11 @@ void StandInServer::RouteProfile() {
 
 void StandInServer::RouteStore() {
     auto guarded = [](auto handler) { return GuardedJson<Reply>(handler); };
-    // A refusal that keeps its change (a payment taken back) is saved like an answer.
     auto withPlayer = [this](const httplib::Request& req, auto call) {
-        std::optional<int> kept;
-        Reply reply = WithPlayer(req.get_header_value("Authorization"), [&](Player& p) {
-            const StoreReply answer = call(p);
-            if (answer.keepRefusal) kept = answer.status;
-            return Reply{answer.keepRefusal ? 200 : answer.status, answer.body};
+        return WithPlayer(req.get_header_value("Authorization"), [&](Player& p) {
+            const StoreReply reply = call(p);
+            return Reply{reply.status, reply.body};
         });
-        if (kept && reply.status == 200) reply.status = *kept;
-        return reply;
     };
     auto& http = *http_;
     http.Get("/dict/store/iap-package/consumables",
@@ -1633,35 +1629,30 @@ void StandInServer::Load() {
 void StandInServer::SavePlayer(const Player& player) {
     if (!db_) return;
     std::string record = PlayerToJson(player).dump();
-    const bool nextIdMoved = nextPlayerId_ != savedNextPlayerId_;
     // A call that only read the player (the store's state, the quest pass's) waits for no disk.
     const auto saved = savedRecords_.find(player.id);
-    if (!nextIdMoved && saved != savedRecords_.end() && saved->second == record) return;
-    try {
-        db_->Transaction([&] {
-            db_->Run(kWritePlayer, {player.id, record});
-            if (nextIdMoved) db_->Run(kWriteMeta, {kNextIdName, nextPlayerId_});
-        });
-    } catch (const platform::SqliteError& e) {
-        throw std::runtime_error("cannot write the players file " + options_.playersFile.string() + ": " + e.what());
-    }
-    savedNextPlayerId_ = nextPlayerId_;
+    if (nextPlayerId_ == savedNextPlayerId_ && saved != savedRecords_.end() && saved->second == record) return;
+    WritePlayers([&] { db_->Run(kWritePlayer, {player.id, record}); });
     savedRecords_[player.id] = std::move(record);
 }
 
 void StandInServer::DeletePlayer(std::int64_t id) {
     if (!db_) return;
+    WritePlayers([&] { db_->Run(kDeletePlayer, {id}); });
+    savedRecords_.erase(id);
+}
+
+void StandInServer::WritePlayers(const std::function<void()>& rows) {
     const bool nextIdMoved = nextPlayerId_ != savedNextPlayerId_;
     try {
         db_->Transaction([&] {
-            db_->Run(kDeletePlayer, {id});
+            rows();
             if (nextIdMoved) db_->Run(kWriteMeta, {kNextIdName, nextPlayerId_});
         });
     } catch (const platform::SqliteError& e) {
         throw std::runtime_error("cannot write the players file " + options_.playersFile.string() + ": " + e.what());
     }
     savedNextPlayerId_ = nextPlayerId_;
-    savedRecords_.erase(id);
 }
 
 }  // namespace gameserver

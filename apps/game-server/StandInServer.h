@@ -236,8 +236,9 @@ private:
     std::string UserJson(const Player& player) const;
     // The development account tools: a grant to the signed-in player, or the player started afresh.
     Reply AccountTool(const std::string& authorization, const std::function<void(Player&)>& change);
-    // A change to the signed-in player, saved (and undone when the save fails); the change gives the
-    // reply. 401 for an unknown token.
+    // A change to the signed-in player, saved whatever its reply (a refusal that changed nothing
+    // writes nothing) and undone when the save fails; the change gives the reply. 401 for an unknown
+    // token.
     Reply WithPlayer(const std::string& authorization, const std::function<Reply(Player&)>& change);
     // The settings saves and the account deletion: the device's next sign-in makes a new player.
     Reply SaveGameSettings(const std::string& authorization, const std::string& body);
@@ -278,6 +279,8 @@ private:
     // players file. Throw when the write failed, the database then unchanged. Caller holds the lock.
     void SavePlayer(const Player& player);
     void DeletePlayer(std::int64_t id);
+    // One transaction of the rows' writes and, when it moved, the next player id.
+    void WritePlayers(const std::function<void()>& rows);
     // Opens the players database (importing a players JSON file first) and reads its players.
     void OpenPlayers();
     void ImportPlayers(const std::string& json);

@@ -405,7 +405,7 @@ StoreReply StandInStore::CompleteIapOrder(Player& player, const std::string& ord
         order->status = "CANCELED";
         order->transactionId = request.transactionId;
         order->result = Refuse(400, why + "; the payment was refunded").body;
-        return {400, order->result, true};
+        return {400, order->result};
     }
     auto* booked = FindOrder(paid, orderId);
     booked->status = "COMPLETED";

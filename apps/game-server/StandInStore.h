@@ -9,12 +9,13 @@
 // advert, or an ad coupon spent) makes them available again and raises the advert streak. Each
 // player has a coin safe (data/store/catalogue.json "safe"): every paid spin puts a share of its price
 // into it, up to its capacity, and its in-app product pays out what it holds and empties it.
-// Every limit (a one-time pack taken, a cooldown, the safe's content) is checked when an order is
-// placed and again when it is granted, since orders placed together are completed one after the
-// other: a completion the limit now refuses is a 400 and grants nothing. For an in-app order the
-// sandbox then takes the payment back: the order ends CANCELED holding its transaction, which no
-// order can use again, and a repeated completion answers the same refusal. Not thread-safe: the
-// server calls it under its lock.
+// Every limit (a one-time pack taken, a cooldown, the safe's content, the premium quest pass held) is
+// checked when an order is placed and again when it is granted, since orders placed together are
+// completed one after the other: a completion the limit now refuses is a 400 and grants nothing. For
+// an in-app order the sandbox then takes the payment back: the order ends CANCELED holding its
+// transaction, which no order can use again, and a repeated completion answers the same refusal (the
+// server saves a refusal's change as it saves an answer's). Not thread-safe: the server calls it
+// under its lock.
 #pragma once
 
 #include <cstdint>
@@ -35,8 +36,6 @@ struct Player;
 struct StoreReply {
     int status = 200;
     std::string body;
-    // A refusal whose change to the player stands and is to be saved (a payment taken back).
-    bool keepRefusal = false;
 };
 
 class StandInStore {
@@ -101,7 +100,7 @@ private:
     const nlohmann::json* FindProduct(std::int32_t id) const;
     bool IsSafeProduct(const nlohmann::json& product) const;
     // Why the product cannot be granted to the player now (taken and waiting, one-time and taken, a
-    // safe with too little in it); none when it can.
+    // safe with too little in it, a quest pass the player has); none when it can.
     std::optional<std::string> Unavailable(const Player& player, const nlohmann::json& product, std::int64_t now) const;
     nlohmann::json SafeRecord(const Player& player, std::int64_t now) const;
     nlohmann::json Wire(const nlohmann::json& product, const Player& player, std::int64_t now) const;

@@ -58,7 +58,7 @@ protected:
         TickUntil([&] { return roundsCompleted == before + 1; }, "the round");
     }
     std::string ProgressText() const { return view->progress->progressText->text(); }
-    std::size_t CountOf(const std::string& method, const std::string& path) const {
+    std::size_t RequestsFor(const std::string& method, const std::string& path) const {
         std::size_t count = 0;
         for (const auto& request : server.Requests())
             if (request.method == method && request.path == path) ++count;
@@ -110,7 +110,7 @@ TEST_F(QuestBoard, ARequiredAmountOfZeroShowsAFullBar) {
 // and a collection without a claimed reward that opens a window or reloads the pass.
 TEST_F(QuestBoard, ATapStopsAutoPlayAndAFinishedWeeklyQuestCollectsAtOnce) {
     Round(Tracked(QuestJson(4, 10, 10)));
-    const auto loadsBefore = CountOf("GET", "/rest/quest-pass/state");
+    const auto loadsBefore = RequestsFor("GET", "/rest/quest-pass/state");
     server.On("POST", "/rest/quest-pass/quests/4/slots/9001/tracked/collect",
               Reply::Ok(R"({"claimRewardResponse":{"claimedReward":null,"updatedUser":{"id":42,"profile":{"coins":7},)"
                         R"("misc":{},"notificationSettings":{},"gameSettings":{}}},"collectedQuestId":4,"trackedQuest":)" +
@@ -129,7 +129,7 @@ TEST_F(QuestBoard, ATapStopsAutoPlayAndAFinishedWeeklyQuestCollectsAtOnce) {
     EXPECT_EQ(Coins(), 7);
     frames.Tick(5);
     EXPECT_TRUE(frames.engine().FindObjectsOfType<RewardsWindow>().empty());
-    EXPECT_EQ(CountOf("GET", "/rest/quest-pass/state"), loadsBefore);
+    EXPECT_EQ(RequestsFor("GET", "/rest/quest-pass/state"), loadsBefore);
 }
 
 // Catches a finished daily quest collected without offering the advert doubling while it lasts.
@@ -148,7 +148,7 @@ TEST_F(QuestBoard, AFinishedDailyQuestOpensTheDeferredRewardsWindowWhileDoubling
 TEST_F(QuestBoard, AtUtcMidnightTheButtonLoadsUntilTheQuestReturns) {
     server.On("GET", kTracked, Reply::Ok(Tracked(QuestJson(8, 1, 10))).HeldUntilReleased());
     frames.Advance(12 * 3600 + 2, 1.0);  // the fixture's clock stands at 12:00 UTC
-    TickUntil([&] { return CountOf("GET", kTracked) == 2; }, "the midnight request");
+    TickUntil([&] { return RequestsFor("GET", kTracked) == 2; }, "the midnight request");
     EXPECT_TRUE(view->LoadingState());
     EXPECT_EQ(view->progress->progressText->text(), "Loading");
     server.Release("GET", kTracked);

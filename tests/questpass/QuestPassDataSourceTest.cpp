@@ -76,7 +76,7 @@ protected:
         GameData::User().reset();
         AccessToken::Clear();
     }
-    std::size_t CountOf(const std::string& method, const std::string& path) const {
+    std::size_t RequestsFor(const std::string& method, const std::string& path) const {
         std::size_t count = 0;
         for (const auto& request : server.Requests())
             if (request.method == method && request.path == path) ++count;
@@ -105,16 +105,16 @@ TEST_F(QuestPassData, ANoticeReloadsOnlyWhileNoRequestRuns) {
     TickUntil([&] { return ws.OpenConnections() == 1; }, "the socket opens");
     server.On("POST", "/rest/quest-pass/levels/rewards/collect", Reply::Ok("{}").HeldUntilReleased());
     data->CollectAllRewards();
-    TickUntil([&] { return CountOf("POST", "/rest/quest-pass/levels/rewards/collect") == 1; }, "the collection");
+    TickUntil([&] { return RequestsFor("POST", "/rest/quest-pass/levels/rewards/collect") == 1; }, "the collection");
     ws.Push(QuestCompletion());
     frames.Tick(20, 0);
     server.Release("POST", "/rest/quest-pass/levels/rewards/collect");
     WaitIdle("the collection's answer");
     frames.Tick(5, 0);
-    EXPECT_EQ(CountOf("GET", kState), 1u);
+    EXPECT_EQ(RequestsFor("GET", kState), 1u);
 
     ws.Push(QuestCompletion());
-    TickUntil([&] { return CountOf("GET", kState) == 2; }, "the reload");
+    TickUntil([&] { return RequestsFor("GET", kState) == 2; }, "the reload");
     WaitIdle("the reload's answer");
 }
 
@@ -135,8 +135,8 @@ TEST_F(QuestPassData, OneRequestAtATimeAndAPurchaseMeanwhileCompletesEmpty) {
     frames.Tick(5, 0);
     server.Release("POST", "/rest/quest-pass/levels/1/rewards/collect");
     WaitIdle("the answer");
-    EXPECT_EQ(CountOf("POST", "/rest/quest-pass/levels/1/rewards/collect"), 1u);
-    EXPECT_EQ(CountOf("POST", "/rest/quest-pass/levels/buy"), 0u);
+    EXPECT_EQ(RequestsFor("POST", "/rest/quest-pass/levels/1/rewards/collect"), 1u);
+    EXPECT_EQ(RequestsFor("POST", "/rest/quest-pass/levels/buy"), 0u);
     EXPECT_FALSE(published.back()->levelRewardAvailable);
     EXPECT_EQ(GameData::User()->profile->coins.Value(), 200);
 }

@@ -41,10 +41,10 @@ TEST_F(QuestPassPurchase, WithoutAnOfferBothButtonsAreUnavailableAndTheStateIsAs
     server.On("GET", kStoreState, Reply::Ok("{}").HeldUntilReleased());
     auto window = Open();
     ASSERT_TRUE(window);
-    TickUntil([&] { return CountOf("GET", kStoreState) == 1; }, "the store state request");
+    TickUntil([&] { return RequestsFor("GET", kStoreState) == 1; }, "the store state request");
     // A second window meanwhile does not ask again.
     frames.Advance(0.3);
-    EXPECT_EQ(CountOf("GET", kStoreState), 1u);
+    EXPECT_EQ(RequestsFor("GET", kStoreState), 1u);
     server.Release("GET", kStoreState);
     TickUntil([&] { return window->purchasePremiumButton->boundProduct().has_value(); }, "the buttons bound");
     EXPECT_FALSE(window->purchasePremiumButton->isProductAvailable());

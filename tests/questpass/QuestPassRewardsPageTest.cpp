@@ -82,7 +82,7 @@ TEST_F(RewardsPage, OnlyTheNextRegularLevelOffersItsPurchaseAndItChecksTheTokens
     ASSERT_TRUE(Click(views[1]->purchaseNextLevelButton));
     frames.Advance(0.5);
     EXPECT_EQ(DialogMessage(), "You do not have enough tokens for this purchase.");
-    EXPECT_EQ(CountOf("POST", "/rest/quest-pass/levels/buy"), 0u);
+    EXPECT_EQ(RequestsFor("POST", "/rest/quest-pass/levels/buy"), 0u);
 }
 
 // Catches a premium tap without the pass that collects, or a collect-all button enabled by a tile.

@@ -42,6 +42,8 @@ constexpr const char* kOrder =
 constexpr const char* kCollected =
     R"({"claimedReward":{"components":[{"type":"COINS","value":1000}]},"updatedUser":{"id":17,"profile":{"coins":6000}},)"
     R"("levelUpdate":null})";
+constexpr const char* kPlayer =
+    R"({"user":{"id":17,"profile":{"id":17,"nick":"Ann"},"misc":{}},"rankingPosition":4,"percentOfBestPlayers":1})";
 constexpr const char* kFreeProduct = R"({"id":7,"priceType":"COINS","priceValue":0})";
 constexpr const char* kStoreState =
     R"({"storeLevel":{"storeLevel":3,"fromUserLevel":1,"toUserLevel":20,"tokensToCoinsRate":1},)"
@@ -64,10 +66,6 @@ protected:
         frames.Tick();
     }
 
-    // Waits for the server's answers with the game clock held still.
-    void Await(const std::function<bool()>& done, const char* what) {
-        if (!frames.TickUntil(done, std::chrono::milliseconds(5000), 0.0)) ADD_FAILURE() << "never happened: " << what;
-    }
     template <class T>
     bool Open() {
         for (const auto& found : frames.engine().FindObjectsOfType<T>())
@@ -100,11 +98,21 @@ protected:
         platform::GameObject::Create("FreshStore")->AddComponent<StoreDataSource>();
         frames.Tick();
     }
+    // The own profile opened with its showcase answered well: it loads without a word and closes.
+    void ProfileOpensWell() {
+        server.On("GET", "/rest/skins/users/17/showcase", Reply::Ok("{}"));
+        WindowsSpawner::instance()->PlayerProfile(std::nullopt);
+        frames.Tick(2);
+        TickStillUntil([this] { return !Find<PlayerProfileManager>()->progressBar->activeSelf(); }, "the profile");
+        EXPECT_TRUE(Dialogs().empty());
+        Find<PlayerProfileManager>()->CloseWindow();
+        frames.Advance(0.6);
+    }
     // The purchase again, its completion answered well: it finishes.
     void BuyAnsweredWell() {
         server.On("POST", kComplete, Reply::Ok(kCollected));
         Buy();
-        Await([this] { return PurchaseEnded(); }, "the purchase");
+        TickStillUntil([this] { return PurchaseEnded(); }, "the purchase");
         EXPECT_EQ(streams, (std::vector<std::string>{"started", "finished"}));
     }
     bool PurchaseEnded() const { return !streams.empty() && streams.back() != "started"; }
@@ -141,7 +149,7 @@ TEST_F(UnreadableAnswers, EachIsToldInTheDialogAndTheNextTryWorks) {
              server.On("GET", kStorePath, Reply::Ok(kStoreState));
              WindowsSpawner::instance()->Store();
              frames.Tick(2);
-             Await([this] { return Find<StoreController>() && !Find<StoreController>()->Groups().empty(); },
+             TickStillUntil([this] { return Find<StoreController>() && !Find<StoreController>()->Groups().empty(); },
                      "the store drawn");
              EXPECT_TRUE(Dialogs().empty());
          }},
@@ -185,7 +193,7 @@ TEST_F(UnreadableAnswers, EachIsToldInTheDialogAndTheNextTryWorks) {
              const auto before = StateRequests();
              QuestPassWindows::OpenQuestPassWindow();
              frames.Tick(2);
-             Await([this, before] { return StateRequests() > before && !QuestPassStateFeed::IsRefreshing(); },
+             TickStillUntil([this, before] { return StateRequests() > before && !QuestPassStateFeed::IsRefreshing(); },
                      "the state");
              frames.Tick(2);
              EXPECT_EQ(QuestPassStateFeed::Latest()->seasonLevels.size(), 1u);
@@ -213,7 +221,7 @@ TEST_F(UnreadableAnswers, EachIsToldInTheDialogAndTheNextTryWorks) {
              auto loaded = std::make_shared<bool>(false);
              window->OnDataLoaded().Subscribe([loaded](platform::Unit) { *loaded = true; });
              frames.Advance(0.6);
-             Await([loaded] { return *loaded; }, "the skins");
+             TickStillUntil([loaded] { return *loaded; }, "the skins");
              EXPECT_TRUE(Dialogs().empty());
              window->CloseWindow();
              frames.Advance(0.6);
@@ -225,20 +233,12 @@ TEST_F(UnreadableAnswers, EachIsToldInTheDialogAndTheNextTryWorks) {
          },
          [this] { EXPECT_FALSE(Open<PlayerProfileManager>()); }, connection,
          [this] {
-             server.On("GET", "/rest/user/17", Reply::Ok(R"({"user":{"id":17,"profile":{"id":17,"nick":"Ann"},"misc":{}},)"
-                                                           R"("rankingPosition":4,"percentOfBestPlayers":1})"));
-             server.On("GET", "/rest/skins/users/17/showcase", Reply::Ok("{}"));
-             WindowsSpawner::instance()->PlayerProfile(std::nullopt);
-             frames.Tick(2);
-             Await([this] { return !Find<PlayerProfileManager>()->progressBar->activeSelf(); }, "the profile");
-             EXPECT_TRUE(Dialogs().empty());
-             Find<PlayerProfileManager>()->CloseWindow();
-             frames.Advance(0.6);
+             server.On("GET", "/rest/user/17", Reply::Ok(kPlayer));
+             ProfileOpensWell();
          }},
         {"skins showcase", "/rest/skins/users/17/showcase",
          [this] {
-             server.On("GET", "/rest/user/17", Reply::Ok(R"({"user":{"id":17,"profile":{"id":17,"nick":"Ann"},"misc":{}},)"
-                                                           R"("rankingPosition":4,"percentOfBestPlayers":1})"));
+             server.On("GET", "/rest/user/17", Reply::Ok(kPlayer));
              WindowsSpawner::instance()->PlayerProfile(std::nullopt);
              frames.Tick(2);
          },
@@ -252,13 +252,7 @@ TEST_F(UnreadableAnswers, EachIsToldInTheDialogAndTheNextTryWorks) {
          },
          connection,
          [this] {
-             server.On("GET", "/rest/skins/users/17/showcase", Reply::Ok("{}"));
-             WindowsSpawner::instance()->PlayerProfile(std::nullopt);
-             frames.Tick(2);
-             Await([this] { return !Find<PlayerProfileManager>()->progressBar->activeSelf(); }, "the profile");
-             EXPECT_TRUE(Dialogs().empty());
-             Find<PlayerProfileManager>()->CloseWindow();
-             frames.Advance(0.6);
+             ProfileOpensWell();
          }},
     };
     for (const auto& c : cases) {
@@ -268,7 +262,7 @@ TEST_F(UnreadableAnswers, EachIsToldInTheDialogAndTheNextTryWorks) {
             server.On(method, c.path, Reply::Ok(body));
             log.Clear();
             c.act();
-            Await([&] { return !Dialogs().empty(); }, "the dialog");
+            TickStillUntil([&] { return !Dialogs().empty(); }, "the dialog");
             frames.Advance(0.6);
             EXPECT_EQ(DialogMessage(), c.message);
             EXPECT_TRUE(log.Contains(platform::LogLevel::Exception, "could not be read") ||
@@ -295,13 +289,13 @@ TEST_F(UnreadableAnswers, AnEmptyQuestPassWindowClosesWithTheDialog) {
     const auto before = StateRequests();
     AddQuestPassManagers(platform::GameObject::Create("LaterManagers"));
     frames.Tick();
-    Await([&] { return StateRequests() > before && !QuestPassStateFeed::IsRefreshing(); }, "the first load");
+    TickStillUntil([&] { return StateRequests() > before && !QuestPassStateFeed::IsRefreshing(); }, "the first load");
     ASSERT_EQ(QuestPassStateFeed::Latest(), nullptr);
     EXPECT_TRUE(Dialogs().empty());  // no window waits for it: nothing to tell
 
     QuestPassWindows::OpenQuestPassWindow();
     frames.Tick(2);
-    Await([&] { return !Dialogs().empty(); }, "the dialog");
+    TickStillUntil([&] { return !Dialogs().empty(); }, "the dialog");
     frames.Advance(0.6);
     EXPECT_EQ(DialogMessage(), I18n::Get("CONNECTION_ERROR_MSG"));
     EXPECT_FALSE(Open<QuestPassWindow>());
@@ -311,7 +305,7 @@ TEST_F(UnreadableAnswers, AnEmptyQuestPassWindowClosesWithTheDialog) {
     server.On("GET", kState, Reply::Ok(State("[" + Level(1) + "]")));
     QuestPassWindows::OpenQuestPassWindow();
     frames.Tick(2);
-    Await([&] { return QuestPassStateFeed::Latest() != nullptr; }, "the state");
+    TickStillUntil([&] { return QuestPassStateFeed::Latest() != nullptr; }, "the state");
     frames.Advance(0.6);
     EXPECT_TRUE(Open<QuestPassWindow>());
     EXPECT_TRUE(Dialogs().empty());
@@ -323,13 +317,13 @@ TEST_F(UnreadableAnswers, AStoreShowingAStateKeepsItAndTwoWindowsTellItOnce) {
     server.On("GET", kStorePath, Reply::Ok(kStoreState));
     WindowsSpawner::instance()->Store();
     frames.Tick(2);
-    Await([&] { return Find<StoreController>() && !Find<StoreController>()->Groups().empty(); }, "the store drawn");
+    TickStillUntil([&] { return Find<StoreController>() && !Find<StoreController>()->Groups().empty(); }, "the store drawn");
     frames.Advance(0.6);
 
     server.On("GET", kStorePath, Reply::Ok(kGarbled.back()));
     WindowsSpawner::instance()->Store();  // a second window over it, drawn from the state held
     frames.Tick(2);
-    Await([&] { return !Dialogs().empty(); }, "the dialog");
+    TickStillUntil([&] { return !Dialogs().empty(); }, "the dialog");
     frames.Advance(0.6);
     EXPECT_EQ(Dialogs().size(), 1u);
     EXPECT_EQ(DialogMessage(), I18n::Get("CONNECTION_ERROR_MSG"));

@@ -72,17 +72,17 @@ TEST_F(PurchaseFlow, TheResourceCheckPassesExactlyEnoughAndStopsOneShort) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.product);
         streams.clear();
-        const auto before = CountOf("POST", kOrders);
+        const auto before = RequestsFor("POST", kOrders);
         Buy(c.product, c.passes ? 1 : 4);
         if (c.passes) {
             UntilEnded();
             ExpectEndedOnceWith("cancelled");
-            EXPECT_GT(CountOf("POST", kOrders), before);
+            EXPECT_GT(RequestsFor("POST", kOrders), before);
         } else {
             EXPECT_TRUE(streams.empty());
             EXPECT_EQ(DialogMessage(), I18n::Get(c.dialog));
             frames.Tick(3);
-            EXPECT_EQ(CountOf("POST", kOrders), before);
+            EXPECT_EQ(RequestsFor("POST", kOrders), before);
             platform::GameObject::Destroy(Find<DialogWindow>()->gameObject().ref());
             frames.Tick();
         }
@@ -115,11 +115,11 @@ TEST_F(PurchaseFlow, AFreeProductCompletesAtOnceAndAPricedOneAsksFirst) {
     TickUntil([&] { return static_cast<bool>(Find<OrderConfirmationWindow>()); }, "the confirmation window");
     frames.Advance(0.6);
     EXPECT_FALSE(LoadingScreenManager::IsShown());
-    EXPECT_EQ(CountOf("POST", "/rest/store/orders/o1/complete"), 1u);
+    EXPECT_EQ(RequestsFor("POST", "/rest/store/orders/o1/complete"), 1u);
     ASSERT_TRUE(Click(Find<OrderConfirmationWindow>()->confirmButton));
     UntilEnded();
     ExpectEndedOnceWith("finished");
-    EXPECT_EQ(CountOf("POST", "/rest/store/orders/o1/complete"), 2u);
+    EXPECT_EQ(RequestsFor("POST", "/rest/store/orders/o1/complete"), 2u);
 }
 
 // Catches a decline that leaves the order open on the server, fires twice, or leaves the screen
@@ -138,10 +138,10 @@ TEST_F(PurchaseFlow, DecliningTheConfirmationCancelsThatOrder) {
             ASSERT_TRUE(Click(Find<OrderConfirmationWindow>()->cancelButton));
         UntilEnded();
         ExpectEndedOnceWith("cancelled");
-        TickUntil([&] { return CountOf("POST", "/rest/store/orders/o1/cancel") == (closedWithAll ? 2u : 1u); },
+        TickUntil([&] { return RequestsFor("POST", "/rest/store/orders/o1/cancel") == (closedWithAll ? 2u : 1u); },
                   "the cancel request");
     }
-    EXPECT_EQ(CountOf("POST", "/rest/store/orders/o1/complete"), 0u);
+    EXPECT_EQ(RequestsFor("POST", "/rest/store/orders/o1/complete"), 0u);
 }
 
 // Catches a failed completion reported as finished, without its dialog, or under the loading screen;
@@ -190,7 +190,7 @@ TEST_F(PurchaseFlow, AnAdvertProductIsClaimedAfterTheAdvert) {
     ASSERT_TRUE(Click(Find<FreeRewardsWindow>()->skipAdButton));
     UntilEnded();
     ExpectEndedOnceWith("finished");
-    ASSERT_EQ(CountOf("POST", claim), 1u);
+    ASSERT_EQ(RequestsFor("POST", claim), 1u);
     EXPECT_EQ(server.Requests().back().target, claim + "?useAdCoupon=True");
 
     // Declined: nothing is claimed.
@@ -199,7 +199,7 @@ TEST_F(PurchaseFlow, AnAdvertProductIsClaimedAfterTheAdvert) {
     ASSERT_TRUE(Click(Find<FreeRewardsWindow>()->closeButton));
     UntilEnded();
     ExpectEndedOnceWith("cancelled");
-    EXPECT_EQ(CountOf("POST", claim), 1u);
+    EXPECT_EQ(RequestsFor("POST", claim), 1u);
     EXPECT_EQ(DialogMessage(), "");
 }
 

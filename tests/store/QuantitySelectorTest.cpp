@@ -77,7 +77,7 @@ TEST_F(QuantitySelector, ConfirmStartsThePurchaseOfThatMany) {
     auto window = Open(kCoins);
     window->quantityInput->SetText("3");
     ASSERT_TRUE(Click(window->confirmButton));
-    TickUntil([&] { return CountOf("POST", "/rest/store/orders") > 0; }, "the order");
+    TickUntil([&] { return RequestsFor("POST", "/rest/store/orders") > 0; }, "the order");
     for (const auto& request : server.Requests())
         if (request.path == "/rest/store/orders") {
             EXPECT_NE(request.body.find(R"("quantity":3)"), std::string::npos);

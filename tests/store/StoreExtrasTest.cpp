@@ -128,13 +128,13 @@ TEST_F(StoreExtras, AFailedClaimChangesNothingAndCanBeTriedAgain) {
     auto view = Streak(StreakType::Purchase);
     server.On("POST", "/rest/streak-rewards/purchase-reward/claim", Reply::Status(400, R"({"message":"not complete"})"));
     ASSERT_TRUE(Click(view->collectButton));
-    TickUntil([&] { return CountOf("POST", "/rest/streak-rewards/purchase-reward/claim") == 1; }, "the claim");
+    TickUntil([&] { return RequestsFor("POST", "/rest/streak-rewards/purchase-reward/claim") == 1; }, "the claim");
     frames.Tick(5);
     EXPECT_TRUE(CollectShown(view));
     EXPECT_EQ(Checked(view), 5);
     EXPECT_FALSE(Find<RewardsWindow>());
     ASSERT_TRUE(Click(view->collectButton));
-    TickUntil([&] { return CountOf("POST", "/rest/streak-rewards/purchase-reward/claim") == 2; }, "the second claim");
+    TickUntil([&] { return RequestsFor("POST", "/rest/streak-rewards/purchase-reward/claim") == 2; }, "the second claim");
 }
 
 // Catches a badge that misses one of its three reasons, stays up without one, or moves while a
@@ -239,7 +239,7 @@ TEST_F(StoreExtras, EachFreeCoinsAdvertResultGivesItsRedemptionOrDialog) {
     Adverts(AdsResultType::FINISHED, true);
     ASSERT_TRUE(Click(coins->bigActionButton));
     TickUntil([&] { return Profile().coins.Value() == 15'000; }, "the redeemed coins");
-    EXPECT_EQ(CountOf("GET", "/rest/user-rewards/free/STORE_COINS_PRIZE_AD"), 1u);
+    EXPECT_EQ(RequestsFor("GET", "/rest/user-rewards/free/STORE_COINS_PRIZE_AD"), 1u);
     EXPECT_NE(server.Requests().end(), std::find_if(server.Requests().begin(), server.Requests().end(), [](const auto& r) {
                   return r.target == "/rest/user-rewards/free/STORE_COINS_PRIZE_AD?useAdCoupon=True";
               }));
@@ -283,7 +283,7 @@ TEST_F(StoreExtras, TheBoostCountsThreeHoursAndRestartsAfterEachBoost) {
     frames.Tick();
     TickStillUntil([&] { return !boost->actionButton->IsInteractable(); }, "the restarted countdown");
     EXPECT_EQ(boost->timerText->text().substr(0, 6), "2:59:5");
-    EXPECT_EQ(CountOf("GET", "/rest/user-rewards/free/USER_EXP_BOOST"), 1u);
+    EXPECT_EQ(RequestsFor("GET", "/rest/user-rewards/free/USER_EXP_BOOST"), 1u);
 }
 
 // Catches a store window without either streak or the other packages.

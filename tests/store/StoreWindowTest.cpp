@@ -117,17 +117,17 @@ TEST_F(StoreWindowTest, OpeningDuringAForcedRefreshWaitsForIt) {
     Open();
     TickUntilRequested("GET", kStatePath, 1, "the refresh's request");
     frames.Advance(0.5);
-    EXPECT_EQ(CountOf("GET", kStatePath), 1u);
+    EXPECT_EQ(RequestsFor("GET", kStatePath), 1u);
     EXPECT_TRUE(LoadingShown());
     server.Release("GET", kStatePath);
     UntilState();
-    EXPECT_EQ(CountOf("GET", kStatePath), 1u);
+    EXPECT_EQ(RequestsFor("GET", kStatePath), 1u);
     EXPECT_FALSE(LoadingShown());
 
     // Opened with no refresh running, it asks for a fresh state itself.
     Open();
     UntilState();
-    EXPECT_EQ(CountOf("GET", kStatePath), 2u);
+    EXPECT_EQ(RequestsFor("GET", kStatePath), 2u);
 }
 
 // Catches the window reacting to another feature's purchase, or a store purchase that leaves the
@@ -147,14 +147,14 @@ TEST_F(StoreWindowTest, AStorePurchaseShowsItsRewardAndReloadsOthersAreLeftAlone
     };
     for (const Case c : {Case{PurchaseInvoker::QUEST_PASS, false}, Case{PurchaseInvoker::STORE, true}}) {
         SCOPED_TRACE(PurchaseInvokerName(c.invoker));
-        const auto states = CountOf("GET", kStatePath);
+        const auto states = RequestsFor("GET", kStatePath);
         const auto before = finished.size();
         StorePurchasesController::StartPurchase(product, 1, c.invoker);
         TickUntil([&] { return finished.size() > before; }, "the finished purchase");
         frames.Advance(0.5);
         UntilState();
         EXPECT_EQ(static_cast<bool>(Find<RewardsWindow>()), c.handled);
-        EXPECT_EQ(CountOf("GET", kStatePath) > states, c.handled);
+        EXPECT_EQ(RequestsFor("GET", kStatePath) > states, c.handled);
         EXPECT_EQ(Profile().coins.Value(), c.handled ? 6000 : 5000);
     }
     EXPECT_EQ(Find<StoreController>()->coinsText->text(), "6,000");

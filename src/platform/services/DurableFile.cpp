@@ -78,14 +78,10 @@ bool ReplaceFileDurably(const std::filesystem::path& file, const std::string& co
     auto temp = file;
     temp += ".tmp";
     if (!WriteAndFlush(temp, content, error)) return false;
-    std::filesystem::rename(temp, file, ec);
-    if (ec) {
-        error = "cannot replace " + file.string() + ": " + ec.message();
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    // The new content is in place; a folder that cannot be flushed only leaves the rename less sure.
-    return FlushFolder(folder, error);
+    if (RenameFileDurably(temp, file, error)) return true;
+    // A rename that failed leaves the temporary file; a folder that cannot be flushed has moved it.
+    std::filesystem::remove(temp, ec);
+    return false;
 }
 
 bool RenameFileDurably(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error) {

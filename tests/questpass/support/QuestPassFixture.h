@@ -29,7 +29,7 @@ protected:
     void Publish(const std::string& state);
     // Opens the quest pass window and lets it start.
     platform::Ref<game::QuestPassWindow> OpenWindow();
-    std::size_t StateRequests() const { return CountOf("GET", kState); }
+    std::size_t StateRequests() const { return RequestsFor("GET", kState); }
     bool PurchaseWindowOpen();
 };
 

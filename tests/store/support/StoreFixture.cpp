@@ -63,11 +63,4 @@ UserProfile& StoreFixture::Profile() { return *GameData::User()->profile; }
 
 StoreStateProduct StoreFixture::Product(const std::string& json) { return JsonSettings::Deserialize<StoreStateProduct>(json); }
 
-std::size_t StoreFixture::CountOf(const std::string& method, const std::string& path) const {
-    std::size_t count = 0;
-    for (const auto& request : server.Requests())
-        if (request.method == method && request.path == path) ++count;
-    return count;
-}
-
 }  // namespace storetest

@@ -34,8 +34,6 @@ protected:
     }
     game::UserProfile& Profile();
     static game::StoreStateProduct Product(const std::string& json);
-    // The number of requests the server has had for the method and path.
-    std::size_t CountOf(const std::string& method, const std::string& path) const;
 
     // What the purchase flow's streams fired, in order: "started", "cancelled", "finished".
     std::vector<std::string> streams;

@@ -105,7 +105,7 @@ Ref<GameObject> FreeDot(const Ref<GameObject>& on, Vector2 offset) {
     auto dot = GameObject::Create("FreeBadge", on);
     Centred(dot, {90, 36}, offset);
     dot->AddComponent<Image>()->SetRaycastTarget(false);
-    Label("Text", dot, {90, 36}, {}, I18n::Get("FREE"));
+    Label("Text", dot, {90, 36}, {}, ui::Key("FREE"));
     dot->SetActive(false);
     return dot;
 }
@@ -204,15 +204,15 @@ void BuildLobby() {
     Centred(logo, {240, 80}, {-800, 350});
     logo->AddComponent<Image>()->SetSprite("Lobby/logo");
     navigation->logoImage = logo;
-    navigation->navigateBackButton = MakeButton("PageBackButton", canvasObject, {220, 80}, {-800, 350}, I18n::Get("BACK"));
-    auto gamesButton = MakeButton("MiniGamesButton", canvasObject, {220, 90}, {810, 350}, I18n::Get("MINI_GAMES"));
+    navigation->navigateBackButton = MakeButton("PageBackButton", canvasObject, {220, 80}, {-800, 350}, ui::Key("BACK"));
+    auto gamesButton = MakeButton("MiniGamesButton", canvasObject, {220, 90}, {810, 350}, ui::Key("MINI_GAMES"));
     navigation->navigationTargets.push_back({gamesButton, gamesPage});
 
     // The tall slots tile beside the quick-play row leads to the page of every machine.
     auto machinesPage = GameObject::Create("AllSlotsPage", pages);
     Stretch(machinesPage);
     slots->allSlotsPageListView = TileList("AllSlotsPageList", machinesPage, {-900, 330}, {1800, 700}, kSlotTile, 3);
-    auto tallTile = MakeButton("SlotsTallTile", slotsPage, {200, 240}, {-790, 190}, I18n::Get("ALL_SLOTS"));
+    auto tallTile = MakeButton("SlotsTallTile", slotsPage, {200, 240}, {-790, 190}, ui::Key("ALL_SLOTS"));
     navigation->navigationTargets.push_back({tallTile, machinesPage});
 
     auto targets = canvasObject->AddComponent<LobbyTutorialTargets>();
@@ -226,9 +226,9 @@ void BuildLobby() {
     auto bar = GameObject::Create("BottomBar", canvasObject);
     Centred(bar, {1920, 120}, {0, -475});
     auto buttons = manager->AddComponent<MainMenuButtonsController>();
-    buttons->stickersButton = MakeButton("StickersButton", bar, {240, 100}, {-640, 0}, I18n::Get("STICKERS"));
-    buttons->questsButton = MakeButton("QuestsButton", bar, {240, 100}, {-380, 0}, I18n::Get("QUESTS"));
-    buttons->clubsButton = MakeButton("ClubsButton", bar, {240, 100}, {-120, 0}, I18n::Get("CLUBS"));
+    buttons->stickersButton = MakeButton("StickersButton", bar, {240, 100}, {-640, 0}, ui::Key("STICKERS"));
+    buttons->questsButton = MakeButton("QuestsButton", bar, {240, 100}, {-380, 0}, ui::Key("QUESTS"));
+    buttons->clubsButton = MakeButton("ClubsButton", bar, {240, 100}, {-120, 0}, ui::Key("CLUBS"));
     buttons->rankingButton = BottomBarButton("RankingButton", bar, {140, 0}, "RANKING", "Lobby/ranking");
     buttons->treasureMapButton = BottomBarButton("TreasureHuntButton", bar, {400, 0}, "TREASURE_HUNT", "Lobby/treasure_map");
     auto stickersBadge = manager->AddComponent<StickersFreeBadge>();

@@ -28,7 +28,7 @@ Ref<SceneLoaderUI> DownloadView(const Ref<GameObject>& tile, Vector2 size) {
     loader->thumbnailShade->SetRaycastTarget(false);
     auto overlay = GameObject::Create("Checking", view);
     Stretch(overlay);
-    Label("Text", overlay, {size.x, 40}, {}, I18n::Get("LOADING"));
+    Label("Text", overlay, {size.x, 40}, {}, ui::Key("LOADING"));
     loader->loadingOverlay = overlay;
     auto panel = GameObject::Create("Progress", view);
     Stretch(panel);
@@ -48,7 +48,7 @@ Ref<GameObject> UpdateBadge(const Ref<GameObject>& tile, Vector2 size) {
     auto badge = GameObject::Create("UpdateBadge", tile);
     Centred(badge, {size.x / 2, 40}, {size.x / 4, size.y / 2 - 20});
     badge->AddComponent<Image>()->SetRaycastTarget(false);
-    Label("Text", badge, {size.x / 2, 40}, {}, I18n::Get("UPDATE"));
+    Label("Text", badge, {size.x / 2, 40}, {}, ui::Key("UPDATE"));
     return badge;
 }
 

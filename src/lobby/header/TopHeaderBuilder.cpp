@@ -23,7 +23,7 @@ Ref<Tooltip> MakeTooltip(const std::string& name, const Ref<GameObject>& parent,
 }
 
 Ref<TopHeaderMenuItem> MenuItem(const std::string& name, const Ref<GameObject>& panel, Vector2 offset,
-                                const std::string& text, std::function<void()> action) {
+                                const ui::Key& text, std::function<void()> action) {
     auto button = MakeButton(name, panel, {300, 80}, offset, text);
     auto item = button->gameObject().AddComponent<TopHeaderMenuItem>();
     item->button = button;
@@ -57,7 +57,7 @@ TopHeader BuildTopHeader(const Ref<GameObject>& canvas, bool withBackButton) {
 
     auto profile = root->AddComponent<TopHeaderPlayerProfile>();
     header.profile = profile;
-    auto avatar = MakeButton("AvatarButton", root, {150, 80}, {-690, 0}, I18n::Get("PROFILE"));
+    auto avatar = MakeButton("AvatarButton", root, {150, 80}, {-690, 0}, ui::Key("PROFILE"));
     profile->levelText = Label("Level", root, {100, 60}, {-560, 10});
     auto bar = GameObject::Create("LevelProgress", root);
     Centred(bar, {160, 20}, {-440, -25});
@@ -94,24 +94,24 @@ TopHeader BuildTopHeader(const Ref<GameObject>& canvas, bool withBackButton) {
     controller->expBoostView = boost;
     controller->expBoostTimer = boostHolder->AddComponent<CountdownTimer>();
     controller->avatarButton = avatar;
-    controller->storeButton = MakeButton("StoreButton", root, {160, 80}, {560, 0}, I18n::Get("STORE"));
+    controller->storeButton = MakeButton("StoreButton", root, {160, 80}, {560, 0}, ui::Key("STORE"));
     AddStoreFreeBadge(controller->storeButton->gameObject().ref());
-    controller->settingsButton = MakeButton("SettingsButton", root, {160, 80}, {720, 0}, I18n::Get("SETTINGS"));
+    controller->settingsButton = MakeButton("SettingsButton", root, {160, 80}, {720, 0}, ui::Key("SETTINGS"));
     header.controller = controller;
 
     auto container = GameObject::Create("HamburgerContainer", root);
     Centred(container, {100, 80}, {870, 0});
     auto menu = root->AddComponent<TopHeaderMenu>();
     menu->hamburgerButtonContainer = container;
-    menu->hamburgerButton = MakeButton("HamburgerButton", container, {100, 80}, {}, I18n::Get("MENU"));
+    menu->hamburgerButton = MakeButton("HamburgerButton", container, {100, 80}, {}, ui::Key("MENU"));
     auto panel = GameObject::Create("MenuPanel", root);
     Centred(panel, {340, 200}, {790, -160});
     panel->AddComponent<Image>();
     menu->menuCanvasGroup = panel->AddComponent<CanvasGroup>();
-    MenuItem("LanguagesItem", panel, {0, 45}, I18n::Get("LANGUAGES"), [] {
+    MenuItem("LanguagesItem", panel, {0, 45}, ui::Key("LANGUAGES"), [] {
         if (WindowsSpawner::instanceExists()) WindowsSpawner::instance()->Languages();
     });
-    MenuItem("SettingsItem", panel, {0, -45}, I18n::Get("SETTINGS"), [] {
+    MenuItem("SettingsItem", panel, {0, -45}, ui::Key("SETTINGS"), [] {
         if (WindowsSpawner::instanceExists()) WindowsSpawner::instance()->SettingsWindow();
     });
     header.menu = menu;

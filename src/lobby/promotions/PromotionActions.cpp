@@ -1,10 +1,15 @@
 #include "lobby/promotions/PromotionActions.h"
 
-#include "ui/standins/FeatureStandIns.h"
+#include "foundation/i18n/I18n.h"
+#include "foundation/rewards/RewardsExtensions.h"
 #include "lobby/slots/SlotsDataSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/Browser.h"
 #include "platform/services/Log.h"
+#include "store/purchase/StandaloneStoreController.h"
+#include "store/state/StoreDataSource.h"
+#include "store/views/StorePriceButton.h"
+#include "ui/standins/FeatureStandIns.h"
 #include "ui/loading/LoadingScreenManager.h"
 #include "ui/navigation/NavigationManager.h"
 #include "ui/windows/WindowsSpawner.h"
@@ -69,6 +74,55 @@ std::optional<SlotData> PromotionActions::PromotedMachine(std::int32_t slotId) {
         return std::nullopt;
     }
     return slot;
+}
+
+namespace {
+
+const StoreStateProduct* FindIn(const StoreStateResponse& state, std::int64_t id) {
+    const StoreStateProduct* found = nullptr;
+    auto check = [&](const std::optional<StoreStateProduct>& product) {
+        if (!found && product && product->id == id) found = &*product;
+    };
+    auto checkAll = [&](const std::vector<StoreStateProduct>& products) {
+        for (const auto& product : products) check(product);
+    };
+    if (state.coins) checkAll(state.coins->products);
+    if (state.tokens) checkAll(state.tokens->products);
+    if (state.oneTimeOffer) check(state.oneTimeOffer->product);
+    if (state.specialOffers) check(state.specialOffers->product);
+    if (state.dailyOffer)
+        for (const auto& offer : state.dailyOffer->offers) check(offer.product);
+    if (state.questPassOffer) {
+        check(state.questPassOffer->questPassPremiumProduct);
+        check(state.questPassOffer->questPassUltimateProduct);
+    }
+    if (state.adCouponsOffer) checkAll(state.adCouponsOffer->products);
+    if (state.lootBoxesOffer) checkAll(state.lootBoxesOffer->products);
+    if (state.stickersPackOffer) checkAll(state.stickersPackOffer->products);
+    return found;
+}
+
+}  // namespace
+
+std::optional<StoreStateProduct> PromotionActions::PromotedProduct(std::int64_t productId) {
+    if (auto product = StandaloneStoreController::GetStoreProductById(productId)) return product;
+    if (!StoreDataSource::instanceExists()) return std::nullopt;
+    const auto& state = StoreDataSource::instance()->StoreState().Value();
+    const auto* product = state ? FindIn(*state, productId) : nullptr;
+    return product ? std::optional<StoreStateProduct>(*product) : std::nullopt;
+}
+
+std::string PromotionActions::ProductText(const StoreStateProduct& product) {
+    std::string reward;
+    if (product.reward)
+        for (const auto& component : product.reward->components) {
+            if (!reward.empty()) reward += " + ";
+            reward += RewardsExtensions::GetComponentText(component);
+            if (component.type == RewardType::COINS) reward += " " + I18n::Get("COINS");
+            if (component.type == RewardType::TOKENS) reward += " " + I18n::Get("TOKENS");
+        }
+    const auto price = StorePriceButton::PriceText(product);
+    return reward.empty() ? price : reward + ": " + price;
 }
 
 void PromotionActions::NotAvailableYet(const std::string& feature) { FeatureStandIns::NotAvailableYet(feature); }

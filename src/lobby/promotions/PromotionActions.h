@@ -8,6 +8,7 @@
 #include <string>
 
 #include "foundation/model/SlotData.h"
+#include "server/rest/StoreRecords.h"
 
 namespace game {
 
@@ -27,6 +28,11 @@ struct PromotionActions {
     // The promoted machine with its server description; none, with a warning, when the build lacks
     // it or the server's list does not describe it.
     static std::optional<SlotData> PromotedMachine(std::int32_t slotId);
+    // The advertised store product: one priced in money as the standalone store keeps it, else one of
+    // the store state's packs and offers; none while neither has it (before their first answers).
+    static std::optional<StoreStateProduct> PromotedProduct(std::int64_t productId);
+    // The product as a promotion shows it: its reward and its price ("100 Tokens: $0.99").
+    static std::string ProductText(const StoreStateProduct& product);
 };
 
 }  // namespace game

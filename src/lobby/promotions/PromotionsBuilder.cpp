@@ -25,15 +25,26 @@ Ref<ShopAdsController> BuildShopAdsController(const Ref<GameObject>& parent) {
     Stretch(backdrop);
     backdrop->AddComponent<Image>()->SetColor({0, 0, 0, 0.6f});
     auto backdropButton = backdrop->AddComponent<Button>();
-    auto picture = MakeButton("MainAd", backdrop, {1200, 700}, {}, I18n::Get("PROMOTION"));
-    auto group = picture->gameObject().AddComponent<CanvasGroup>();
-    auto close = MakeButton("CloseMainAdButton", picture->gameObject().ref(), {80, 80}, {560, 310}, "X");
+    // The backdrop's own (empty) label comes before the picture's texts, so that the backdrop is not
+    // taken for the picture by what the picture says.
+    ui::Label("Label", backdrop, {0, 0}, {});
+    Ref<Text> name;
+    auto picture = MakeButton("MainAd", backdrop, {1200, 700}, {}, "", &name);
+    name->gameObject().GetComponent<RectTransform>()->SetAnchoredPosition({0, 250});
+    auto& pictureObject = picture->gameObject();
+    auto text = ui::Label("Text", pictureObject.ref(), {1100, 200}, {0, 50});
+    auto product = ui::Label("Product", pictureObject.ref(), {1100, 100}, {0, -200});
+    auto group = pictureObject.AddComponent<CanvasGroup>();
+    auto close = MakeButton("CloseMainAdButton", pictureObject.ref(), {80, 80}, {560, 310}, "X");
     backdrop->SetActive(false);
     auto controller = root->AddComponent<ShopAdsController>();
     controller->mainAdBackground = backdropButton;
     controller->mainAd = picture;
     controller->mainAdGroup = group;
     controller->closeMainAdButton = close;
+    controller->mainAdName = name;
+    controller->mainAdText = text;
+    controller->mainAdProduct = product;
     return controller;
 }
 
@@ -59,7 +70,7 @@ Ref<AdsSliderController> BuildAdsSlider(const Ref<GameObject>& parent, Vector2 s
     slider->prevAdImage = image("PrevAd", -size.x);
     slider->currentAdImage = image("CurrentAd", 0);
     slider->nextAdImage = image("NextAd", size.x);
-    slider->button = MakeButton("PromotionBanner", root, {size.x, size.y - 60}, {0, 20}, I18n::Get("PROMOTIONS"));
+    slider->button = MakeButton("PromotionBanner", root, {size.x, size.y - 60}, {0, 20}, ui::Key("PROMOTIONS"));
     slider->button->GetComponent<Image>()->SetColor({0, 0, 0, 0});
     slider->inputHandler = input;
 

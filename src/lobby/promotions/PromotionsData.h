@@ -37,6 +37,10 @@ struct MainAd {
     std::int32_t slotId = 0;
     // The window's name as the window spawner knows it ("Settings", ...); empty: none.
     std::string windowToOpen;
+    // What the picture says, since this build's pictures are only names: the localisation key of its
+    // text (empty: none) and the store product it advertises, shown with its price (0: none).
+    std::string textKey;
+    std::int64_t productId = 0;
 
     friend bool operator==(const MainAd&, const MainAd&) = default;
 };

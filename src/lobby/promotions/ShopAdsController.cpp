@@ -167,6 +167,7 @@ void ShopAdsController::ShowBigAd(const MainAd& ad) {
         rect->SetLocalScale(platform::Vector3(0.75f, 0.75f, 1));
     }
     if (auto image = mainAd->gameObject().GetComponent<platform::Image>()) image->SetSprite(ad.adSprite);
+    FillTexts();
     mainAdGroup->SetAlpha(0);
     mainAdBackground->gameObject().SetActive(true);
     auto sequence = platform::Tweens::NewSequence();
@@ -175,6 +176,28 @@ void ShopAdsController::ShowBigAd(const MainAd& ad) {
     sequence.SetTarget(*this);
     _tween = sequence;
 }
+
+void ShopAdsController::FillTexts() {
+    _productPending = false;
+    if (!_mainAdModel) return;
+    const auto& ad = *_mainAdModel;
+    if (mainAdName) mainAdName->SetText(ad.adSprite);
+    if (mainAdText) mainAdText->SetText(ad.textKey.empty() ? std::string() : I18n::Get(ad.textKey));
+    std::string product;
+    if (ad.productId != 0) {
+        if (const auto found = PromotionActions::PromotedProduct(ad.productId))
+            product = PromotionActions::ProductText(*found);
+        else
+            _productPending = true;
+    }
+    if (mainAdProduct) mainAdProduct->SetText(product);
+}
+
+void ShopAdsController::Update() {
+    if (_productPending && IsShowing()) FillTexts();
+}
+
+void ShopAdsController::ReloadTranslations() { FillTexts(); }
 
 void ShopAdsController::HideBigAd() {
     if (!instanceExists()) return;

@@ -4,25 +4,29 @@
 // the event pool for players who bought tokens, else the pool after or before the first purchase. A
 // tap on the picture performs its action and hides it; a tap on the backdrop or the close button
 // hides it. The controller asks the game server for the current event on its first frame; three
-// failed requests end in the critical error. A single instance kept with the lobby's managers; its
-// picture lies over the lobby and under the windows. Main thread only.
+// failed requests end in the critical error. The picture's texts show its name, its text and the
+// product it advertises with the price (filled in once the product's price is known, and again in a
+// newly chosen language). A single instance kept with the lobby's managers; its picture lies over the
+// lobby and under the windows. Main thread only.
 #pragma once
 
 #include <optional>
 #include <vector>
 
 #include "foundation/Singleton.h"
+#include "foundation/i18n/ITranslationsReloader.h"
 #include "foundation/random/RandomRobin.h"
 #include "lobby/promotions/PromotionsData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/toolkit/Button.h"
 #include "platform/toolkit/CanvasGroup.h"
 #include "platform/toolkit/Image.h"
+#include "platform/toolkit/Text.h"
 #include "platform/tween/Tween.h"
 
 namespace game {
 
-class ShopAdsController : public Singleton<ShopAdsController> {
+class ShopAdsController : public Singleton<ShopAdsController>, public ITranslationsReloader {
 public:
     // Editor values: the backdrop (a button over the whole screen), the picture (a button with an
     // opacity group) and the close button.
@@ -30,6 +34,10 @@ public:
     platform::Ref<platform::Button> mainAd;
     platform::Ref<platform::CanvasGroup> mainAdGroup;
     platform::Ref<platform::Button> closeMainAdButton;
+    // The picture's name, its text and its product with the price; each optional.
+    platform::Ref<platform::Text> mainAdName;
+    platform::Ref<platform::Text> mainAdText;
+    platform::Ref<platform::Text> mainAdProduct;
 
     // Shows a promotion when a controller exists, the player came from a game (or just started), is
     // above level 1 and the game event is known.
@@ -53,9 +61,12 @@ public:
     const std::optional<MainAd>& ShownAd() const { return _mainAdModel; }
     bool IsShowing() const;
 
+    void ReloadTranslations() override;
+
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
 
 private:
     struct Pool {
@@ -65,12 +76,15 @@ private:
     };
     static std::optional<MainAd> Draw(Pool& pool, bool skipClubs);
     void OnClickMainAd();
+    void FillTexts();
 
     MainAdsConfiguration _mainAdsConfig;
     std::optional<MainAd> _mainAdModel;
     bool _firstMainAdShown = false;
     bool _infoAboutEventLoaded = false;
     bool _userLeftFromSlot = true;
+    // The shown promotion's product has no price yet (the store's first answers still to come).
+    bool _productPending = false;
     Pool _beforeFirstPurchase;
     Pool _afterFirstPurchase;
     Pool _eventAds;

@@ -214,7 +214,7 @@ Template<EditCountryWindow> EditCountryWindowTemplate() {
     return Template<EditCountryWindow>::Of<EditCountryWindow>([](const Ref<GameObject>& parent) {
         Ref<GameObject> panel;
         auto window = WindowPanel<EditCountryWindow>("EditCountryWindow", parent, {1000, 900}, panel);
-        ui::Label("Title", panel, {800, 80}, {0, 400}, I18n::Get("COUNTRY"));
+        ui::Label("Title", panel, {800, 80}, {0, 400}, ui::Key("COUNTRY"));
         auto listObject = GameObject::Create("CountryList", panel);
         ui::Centred(listObject, {920, 700}, {0, -20});
         listObject->AddComponent<Image>();  // takes the drags
@@ -240,7 +240,7 @@ Template<PlayerProfileEditProfileWindow> EditProfileWindowTemplate() {
     return Template<PlayerProfileEditProfileWindow>::Of<PlayerProfileEditProfileWindow>([](const Ref<GameObject>& parent) {
         Ref<GameObject> panel;
         auto window = WindowPanel<PlayerProfileEditProfileWindow>("EditProfileWindow", parent, {1500, 950}, panel);
-        ui::Label("Title", panel, {800, 80}, {0, 430}, I18n::Get("EDIT_PROFILE"));
+        ui::Label("Title", panel, {800, 80}, {0, 430}, ui::Key("EDIT_PROFILE"));
 
         auto progress = Picture("ProgressBar", panel, {120, 120});
         progress->SetActive(false);
@@ -257,21 +257,21 @@ Template<PlayerProfileEditProfileWindow> EditProfileWindowTemplate() {
         // The main page.
         auto main = Page<EditProfileMainPage>("MainPage", pages);
         const auto& mainObject = main->gameObject().ref();
-        ui::Label("NicknameCaption", mainObject, {300, 60}, {-450, 220}, I18n::Get("NICKNAME"));
+        ui::Label("NicknameCaption", mainObject, {300, 60}, {-450, 220}, ui::Key("NICKNAME"));
         auto nickname = GameObject::Create("NicknameInput", mainObject);
         ui::Centred(nickname, {600, 80}, {0, 220});
         nickname->AddComponent<Image>();
         main->nicknameInputField = nickname->AddComponent<platform::InputField>();
         auto wrong = GameObject::Create("WrongInputMessage", mainObject);
         ui::Centred(wrong, {900, 60}, {0, 150});
-        ui::Label("Label", wrong, {900, 60}, {}, I18n::Get("WRONG_NICKNAME_INPUT"));
+        ui::Label("Label", wrong, {900, 60}, {}, ui::Key("WRONG_NICKNAME_INPUT"));
         wrong->SetActive(false);
         main->wrongInputMessageContainer = wrong;
-        ui::Label("CountryCaption", mainObject, {300, 60}, {-450, 60}, I18n::Get("COUNTRY"));
+        ui::Label("CountryCaption", mainObject, {300, 60}, {-450, 60}, ui::Key("COUNTRY"));
         main->countryFlag = Flag(mainObject, {-220, 60});
         main->currentCountryNameText = ui::Label("CountryName", mainObject, {400, 60}, {60, 60});
         main->editCountryButton = GameButton("EditCountryButton", mainObject, {200, 70}, {420, 60}, I18n::Get("CHANGE"));
-        ui::Label("GenderCaption", mainObject, {300, 60}, {-450, -80}, I18n::Get("GENDER"));
+        ui::Label("GenderCaption", mainObject, {300, 60}, {-450, -80}, ui::Key("GENDER"));
         auto genderButton = [&](const std::string& name, float x, const std::string& key) {
             auto button = GameButton(name, mainObject, {220, 80}, {x, -80}, I18n::Get(key));
             auto gradient = button->gameObject().AddComponent<platform::UiGradient>();

@@ -133,7 +133,7 @@ Ref<SkinGallerySubPage> GallerySubPage(const std::string& name, const Ref<GameOb
         auto sectionObject = Area(std::string(names[i]) + "Section", o, {360, 120}, {0, 180.0f - 130.0f * static_cast<float>(i)});
         auto section = sectionObject->AddComponent<SkinRaritySection>();
         section->sectionRarity = rarities[i];
-        Label("Rarity", sectionObject, {360, 30}, {0, 45}, I18n::Get(std::string("RARITY_") + keys[i]));
+        Label("Rarity", sectionObject, {360, 30}, {0, 45}, ui::Key(std::string("RARITY_") + keys[i]));
         section->skinsContainer = Area("Skins", sectionObject, {70, 70}, {-140, -10});
         page->raritySectionsList.push_back(section);
     }
@@ -215,7 +215,7 @@ Template<IPlayerProfileWindow> PlayerProfileWindowTemplate() {
         Stretch(content);
         window->profileContent = content->AddComponent<CanvasGroup>();
         window->progressBar = Area("LoadingIndicator", panel, {300, 60}, {0, 0});
-        Label("Text", window->progressBar, {300, 60}, {}, I18n::Get("LOADING"));
+        Label("Text", window->progressBar, {300, 60}, {}, ui::Key("LOADING"));
 
         auto pages = Area("Pages", content, {1560, 760}, {0, -40});
         auto mainPage = Page("MainPage", pages);
@@ -257,7 +257,7 @@ Template<IPlayerProfileWindow> PlayerProfileWindowTemplate() {
         window->clubIdentityView = main->AddComponent<PlayerProfileClubIdentityView>();
         window->clubIdentityView->clubIdentityContainer = Area("Club", main, {400, 60}, {250, 130});
         window->clubIdentityView->clubNameText = Label("ClubName", window->clubIdentityView->clubIdentityContainer, {400, 60}, {});
-        window->clubIdentityView->noClubIndicator = Label("NoClub", main, {400, 60}, {250, 130}, I18n::Get("NO_CLUB"))->gameObject().ref();
+        window->clubIdentityView->noClubIndicator = Label("NoClub", main, {400, 60}, {250, 130}, ui::Key("NO_CLUB"))->gameObject().ref();
         window->inviteToClubView = main->AddComponent<PlayerProfileInviteToClubView>();
         window->inviteToClubView->invitePlayerToClubButton = ui::MakeButton("InviteToClubButton", main, {300, 70}, {600, 130});
         window->inviteToClubView->invitePlayerToClubButton->gameObject().SetActive(false);
@@ -281,7 +281,7 @@ Template<IPlayerProfileWindow> PlayerProfileWindowTemplate() {
         // The UID tab and the account button: the own profile only.
         window->hideUidTab = Area("UidTab", main, {1000, 80}, {0, -200});
         info.uidTab = InfoTab("Uid", window->hideUidTab, {-350, 0});
-        info.uidButton = ui::MakeButton("UidButton", window->hideUidTab, {80, 50}, {-150, 0}, I18n::Get("SHOW"));
+        info.uidButton = ui::MakeButton("UidButton", window->hideUidTab, {80, 50}, {-150, 0}, ui::Key("SHOW"));
         info.checkMark = Picture("UidHidden", window->hideUidTab, {30, 30}, {-90, 0})->gameObject().ref();
         auto account = Button("ManageAccountButton", window->hideUidTab, {360, 70}, {300, 0}, I18n::Get("MANAGE_ACCOUNT"));
         account->gameObject().AddComponent<ManageAccountButton>()->button = account;

@@ -94,7 +94,7 @@ Template<QuestPassPurchaseWindow> QuestPassPurchaseWindowTemplate() {
         panel->AddComponent<Image>();
         auto window = root->AddComponent<QuestPassPurchaseWindow>();
         window->contentWindow = panelRect;
-        ui::Label("Title", panel, {1200, 80}, {0, 350}, I18n::Get("QUEST_PASS_PURCHASE_TITLE"));
+        ui::Label("Title", panel, {1200, 80}, {0, 350}, ui::Key("QUEST_PASS_PURCHASE_TITLE"));
         window->closeButton = ui::MakeButton("CloseButton", panel, {90, 90}, {700, 360}, "X");
         auto prices = panel->AddComponent<QuestPassPurchasePrice>();
         const auto offer = [&](const char* name, float x, const std::string& title, Ref<Text>& priceText,

@@ -432,13 +432,13 @@ Ref<QuestPassQuestsController> BuildQuestPassQuestsPage(const Ref<GameObject>& p
         {QuestTimePeriod::MONTHLY, QuestPassQuestsActivityIndicator::Type::MONTHLY, "MonthlyTab", "MONTHLY", 0},
     };
     for (const auto& tab : tabs) {
-        auto button = ui::MakeButton(tab.name, selectorObject, {260, 80}, {tab.x, 0}, I18n::Get(tab.key));
+        auto button = ui::MakeButton(tab.name, selectorObject, {260, 80}, {tab.x, 0}, ui::Key(tab.key));
         selector->buttons.push_back({tab.period, button});
         auto indicator = button->gameObject().AddComponent<QuestPassQuestsActivityIndicator>();
         indicator->type = tab.badge;
         indicator->indicator = BuildQuestPassBadge(button->gameObject().ref(), {120, 35}, indicator->indicatorText);
     }
-    selector->clubButton = ui::MakeButton("ClubTab", selectorObject, {260, 80}, {300, 0}, I18n::Get("CLUB_QUESTS"));
+    selector->clubButton = ui::MakeButton("ClubTab", selectorObject, {260, 80}, {300, 0}, ui::Key("CLUB_QUESTS"));
 
     auto listObject = GameObject::Create("Quests", page);
     auto viewport = ui::Centred(listObject, {1700, 540}, {0, -30});
@@ -453,7 +453,7 @@ Ref<QuestPassQuestsController> BuildQuestPassQuestsPage(const Ref<GameObject>& p
     selector->objectsEnabledInRegularQuestsSelection.push_back(listObject);
     auto club = GameObject::Create("ClubQuests", page);
     ui::Centred(club, {1700, 540}, {0, -30});
-    ui::Label("Text", club, {1200, 80}, {}, I18n::Get("CLUB_QUESTS"));
+    ui::Label("Text", club, {1200, 80}, {}, ui::Key("CLUB_QUESTS"));
     selector->objectsEnabledInClubQuestsSelection.push_back(club);
 
     auto controller = page->AddComponent<QuestPassQuestsController>();

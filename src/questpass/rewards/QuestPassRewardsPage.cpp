@@ -474,7 +474,7 @@ Ref<QuestPassRewardsListController> BuildQuestPassRewardsPage(const Ref<GameObje
     controller->levelView = RegularLevelTemplate();
     controller->lastLevelView = LastLevelTemplate();
     controller->collectAllRewardsButton =
-        ui::MakeButton("CollectAllButton", page, {320, 80}, {650, -330}, I18n::Get("QUEST_PASS_COLLECT_ALL"));
+        ui::MakeButton("CollectAllButton", page, {320, 80}, {650, -330}, ui::Key("QUEST_PASS_COLLECT_ALL"));
     return controller;
 }
 

@@ -65,12 +65,12 @@ Template<QuestPassWindow> QuestPassWindowTemplate() {
 
         auto navigation = panel->AddComponent<QuestPassNavigationController>();
         navigation->currentlySelectedButtonSprite = "QuestPass/tab_selected";
-        auto rewardsTab = ui::MakeButton("RewardsTab", panel, {300, 80}, {-700, 320}, I18n::Get("QUEST_PASS_REWARDS"));
+        auto rewardsTab = ui::MakeButton("RewardsTab", panel, {300, 80}, {-700, 320}, ui::Key("QUEST_PASS_REWARDS"));
         rewardsTab->gameObject().GetComponent<Image>()->SetSprite("QuestPass/tab");
         auto rewardsBadge = rewardsTab->gameObject().AddComponent<QuestPassRewardsActivityIndicator>();
         rewardsBadge->indicator =
             BuildQuestPassBadge(rewardsTab->gameObject().ref(), {135, 30}, rewardsBadge->indicatorText);
-        auto questsTab = ui::MakeButton("QuestsTab", panel, {300, 80}, {-380, 320}, I18n::Get("QUEST_PASS_QUESTS"));
+        auto questsTab = ui::MakeButton("QuestsTab", panel, {300, 80}, {-380, 320}, ui::Key("QUEST_PASS_QUESTS"));
         questsTab->gameObject().GetComponent<Image>()->SetSprite("QuestPass/tab");
         auto questsBadge = questsTab->gameObject().AddComponent<QuestPassQuestsActivityIndicator>();
         questsBadge->type = QuestPassQuestsActivityIndicator::Type::ALL;
@@ -81,7 +81,7 @@ Template<QuestPassWindow> QuestPassWindowTemplate() {
         window->navigationController = navigation;
 
         auto premium = ui::MakeButton("ActivatePremiumButton", panel, {380, 80}, {640, 320},
-                                      I18n::Get("QUEST_PASS_ACTIVATE_PREMIUM"));
+                                      ui::Key("QUEST_PASS_ACTIVATE_PREMIUM"));
         premium->gameObject().AddComponent<QuestPassActivatePremiumButton>()->button = premium;
 
         window->levelUpEffect = MachineLevelUpEffectTemplate();
@@ -91,7 +91,7 @@ Template<QuestPassWindow> QuestPassWindowTemplate() {
         effect->canvasGroup = overlay->AddComponent<CanvasGroup>();
         overlay->AddComponent<Image>()->SetColor({0, 0, 0, 0.7f});
         effect->skipButton = overlay->AddComponent<Button>();
-        ui::Label("Title", overlay, {1000, 100}, {0, 200}, I18n::Get("QUEST_PASS_LEVEL_UP"));
+        ui::Label("Title", overlay, {1000, 100}, {0, 200}, ui::Key("QUEST_PASS_LEVEL_UP"));
         effect->previousLevelText = ui::Label("PreviousLevel", overlay, {200, 120}, {-200, 0});
         effect->newLevelText = ui::Label("NewLevel", overlay, {200, 120}, {200, 0});
         overlay->SetActive(false);

@@ -48,7 +48,7 @@ Template<GDPRWindow> GDPRWindowTemplate() {
         window->windowAnimationType = BaseWindowScript::WindowAnimationType::FADE;
         window->contentWindow = panelRect;
         window->messageText = Label("Message", panel, {1000, 400}, {0, 80}, "");
-        window->acceptButton = MakeButton("AcceptButton", panel, {600, 110}, {0, -240}, I18n::Get("ACCEPT"));
+        window->acceptButton = MakeButton("AcceptButton", panel, {600, 110}, {0, -240}, ui::Key("ACCEPT"));
         root->SetActive(true);
         return window;
     });
@@ -74,10 +74,10 @@ void BuildStartupScene() {
     controller->facebookSignInProviderFlow = flows->AddComponent<FacebookSignInFlow>();
     controller->appleSignInProviderFlow = flows->AddComponent<AppleSignInFlow>();
     controller->googlePlayGamesSignInProviderFlow = flows->AddComponent<GooglePlayGamesSignInFlow>();
-    controller->guestLoginButton = MakeButton("GuestButton", screen, {600, 110}, {0, 180}, I18n::Get("SIGN_IN_GUEST"));
-    controller->fbLoginButton = MakeButton("FacebookButton", screen, {600, 110}, {0, 40}, I18n::Get("SIGN_IN_FACEBOOK"));
-    controller->appleLoginButton = MakeButton("AppleButton", screen, {600, 110}, {0, -100}, I18n::Get("SIGN_IN_APPLE"));
-    controller->gpgLoginButton = MakeButton("GooglePlayGamesButton", screen, {600, 110}, {0, -240}, I18n::Get("SIGN_IN_GOOGLE_PLAY_GAMES"));
+    controller->guestLoginButton = MakeButton("GuestButton", screen, {600, 110}, {0, 180}, ui::Key("SIGN_IN_GUEST"));
+    controller->fbLoginButton = MakeButton("FacebookButton", screen, {600, 110}, {0, 40}, ui::Key("SIGN_IN_FACEBOOK"));
+    controller->appleLoginButton = MakeButton("AppleButton", screen, {600, 110}, {0, -100}, ui::Key("SIGN_IN_APPLE"));
+    controller->gpgLoginButton = MakeButton("GooglePlayGamesButton", screen, {600, 110}, {0, -240}, ui::Key("SIGN_IN_GOOGLE_PLAY_GAMES"));
 
     init->SetActive(true);
     login->SetActive(true);

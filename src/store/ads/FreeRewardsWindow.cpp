@@ -162,7 +162,7 @@ Template<FreeRewardsWindow> FreeRewardsWindowTemplate() {
         window->dialogWindow = panel;
         window->background = shade->gameObject().ref();
         window->messageText = ui::Label("Message", panel, {880, 120}, {0, 150});
-        window->playAdButton = ui::MakeButton("PlayAdButton", panel, {400, 110}, {-220, -120}, I18n::Get("WATCH_AD"));
+        window->playAdButton = ui::MakeButton("PlayAdButton", panel, {400, 110}, {-220, -120}, ui::Key("WATCH_AD"));
         window->skipAdButton = ui::MakeButton("SkipAdButton", panel, {400, 110}, {220, -120}, "",
                                               &window->skipAdButtonCouponsText);
         window->closeButton = ui::MakeButton("CloseButton", panel, {80, 80}, {450, 230}, "X");

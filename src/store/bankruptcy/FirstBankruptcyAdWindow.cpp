@@ -170,12 +170,12 @@ Template<FirstBankruptcyAdWindow> FirstBankruptcyAdWindowTemplate() {
         panel->AddComponent<Image>();
         auto window = root->AddComponent<FirstBankruptcyAdWindow>();
         window->contentWindow = panelRect;
-        ui::Label("Title", panel, {1100, 80}, {0, 300}, I18n::Get("OUT_OF_COINS"));
+        ui::Label("Title", panel, {1100, 80}, {0, 300}, ui::Key("OUT_OF_COINS"));
         window->freeCoinsTextValue = ui::Label("FreeCoins", panel, {520, 160}, {-330, 110});
         window->freeCoinsTextValue->SetRichText(true);
         window->freeCoinsButton =
             ui::MakeButton("FreeCoinsButton", panel, {420, 110}, {-330, -170}, I18n::Get("COLLECT"), &window->freeCoinsButtonText);
-        auto orText = ui::Label("Or", panel, {120, 80}, {0, 0}, I18n::Get("OR"));
+        auto orText = ui::Label("Or", panel, {120, 80}, {0, 0}, ui::Key("OR"));
         window->orTextObject = orText->gameObject().ref();
         window->tokensValueText = ui::Label("TokensValue", panel, {520, 160}, {330, 110});
         window->tokensValueText->SetRichText(true);

@@ -75,7 +75,7 @@ Template<PurchaseConfirmationWindow> PurchaseConfirmationWindowTemplate() {
         ui::Centred(picture, {200, 200}, {0, 40});
         window->productImage = picture->AddComponent<Image>();
         window->quantityText = ui::Label("Quantity", panel, {600, 80}, {0, -110});
-        window->collectButton = ui::MakeButton("CollectButton", panel, {320, 100}, {0, -220}, I18n::Get("COLLECT"));
+        window->collectButton = ui::MakeButton("CollectButton", panel, {320, 100}, {0, -220}, ui::Key("COLLECT"));
         window->coinsSprite = "Store/coins";
         window->tokensSprite = "Store/tokens";
         window->adCouponsSprite = "Store/ad_coupon";

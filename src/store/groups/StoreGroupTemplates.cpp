@@ -59,7 +59,7 @@ Template<StoreSpecialOfferSubGroup> StoreSpecialOfferSubGroupTemplate() {
         auto particles = GameObject::Create("Particles", header);
         ui::Stretch(particles);
         view->particles = particles->AddComponent<ParticleSystem>(true);
-        view->unavailableText = ui::Label("Unavailable", header, {440, 60}, {0, -30}, I18n::Get("UNAVAILABLE"));
+        view->unavailableText = ui::Label("Unavailable", header, {440, 60}, {0, -30}, ui::Key("UNAVAILABLE"));
         view->purchaseButton = Ref<GameObject>(group->welcomePackView->purchaseButton->gameObject().shared_from_this());
         view->purchaseButton2 = Ref<GameObject>(group->specialOfferProductView->purchaseButton->gameObject().shared_from_this());
         view->basicTextGradient = Gradient({1, 0.9f, 0.5f, 1}, {1, 0.6f, 0.1f, 1});
@@ -74,7 +74,7 @@ Template<StoreDailyOfferSubGroup> StoreDailyOfferSubGroupTemplate() {
         auto group = BuildStoreOfferSubGroup<StoreDailyOfferSubGroup>("DailyDeals", parent);
         const auto o = Ref<GameObject>(group->gameObject().shared_from_this());
         group->itemTemplate = StoreProductViewTemplate();
-        group->adResetButton = ui::MakeButton("DailyDealsResetButton", o, {300, 80}, {0, -330}, I18n::Get("STORE_RESET_DAILY_DEALS"));
+        group->adResetButton = ui::MakeButton("DailyDealsResetButton", o, {300, 80}, {0, -330}, ui::Key("STORE_RESET_DAILY_DEALS"));
         group->adResetButton->gameObject().SetActive(false);
         return group;
     });
@@ -107,7 +107,7 @@ Template<StoreLootBoxProductView> StoreLootBoxProductViewTemplate() {
         ui::Centred(o, {300, 520});
         auto view = o->AddComponent<StoreLootBoxProductView>();
         view->productView = StoreProductViewTemplate().Instantiate(o);
-        view->openButton = ui::MakeButton("OpenBoxButton", o, {260, 70}, {0, -220}, I18n::Get("OPEN"));
+        view->openButton = ui::MakeButton("OpenBoxButton", o, {260, 70}, {0, -220}, ui::Key("OPEN"));
         return view;
     });
 }

@@ -39,7 +39,7 @@ platform::Ref<IapPurchaseRefundWindow> ShowIapPurchaseRefundWindow() {
         window->contentWindow = panelRect;
         window->message = Label("Message", panel, {900, 300}, {0, 90}, I18n::Get("IAP_PURCHASE_NOT_COMPLETED"));
         window->reconnectButton = MakeButton("ReconnectButton", panel, {300, 100}, {-170, -190}, "Ok");
-        window->supportButton = MakeButton("SupportButton", panel, {300, 100}, {170, -190}, I18n::Get("CONTACT_SUPPORT"));
+        window->supportButton = MakeButton("SupportButton", panel, {300, 100}, {170, -190}, ui::Key("CONTACT_SUPPORT"));
         root->SetActive(true);
         return window;
     } catch (...) {

@@ -127,15 +127,15 @@ Template<OrderConfirmationWindow> OrderConfirmationWindowTemplate() {
         auto window = root->AddComponent<OrderConfirmationWindow>();
         window->contentWindow = panelRect;
         window->background = backgroundButton;
-        ui::Label("Title", panel, {900, 80}, {0, 250}, I18n::Get("CONFIRM_PURCHASE"));
+        ui::Label("Title", panel, {900, 80}, {0, 250}, ui::Key("CONFIRM_PURCHASE"));
         auto rows = GameObject::Create("Rewards", panel);
         ui::Centred(rows, {1000, 240}, {0, 60});
         window->rewardRow = RewardViewTemplate();
         window->receivedResourceComponentObject = window->rewardRow.Instantiate(rows);
         PlaceStorePrice(*window, panel, {0, -110});
         window->adCurrencySprite = StoreSprites::Advert;
-        window->confirmButton = ui::MakeButton("ConfirmButton", panel, {360, 100}, {-200, -240}, I18n::Get("CONFIRM"));
-        window->cancelButton = ui::MakeButton("CancelButton", panel, {360, 100}, {200, -240}, I18n::Get("CANCEL"));
+        window->confirmButton = ui::MakeButton("ConfirmButton", panel, {360, 100}, {-200, -240}, ui::Key("CONFIRM"));
+        window->cancelButton = ui::MakeButton("CancelButton", panel, {360, 100}, {200, -240}, ui::Key("CANCEL"));
         root->SetActive(true);
         return window;
     });

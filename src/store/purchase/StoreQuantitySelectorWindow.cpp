@@ -180,9 +180,9 @@ Template<StoreQuantitySelectorWindow> StoreQuantitySelectorWindowTemplate() {
         window->plusButton = ui::MakeButton("PlusButton", panel, {100, 100}, {260, 20}, "+");
         window->plusButtonImage = window->plusButton->gameObject().GetComponent<Image>();
         PlaceStorePrice(*window, panel, {0, -110});
-        window->confirmButton = ui::MakeButton("ConfirmButton", panel, {360, 100}, {-200, -260}, I18n::Get("CONFIRM"));
+        window->confirmButton = ui::MakeButton("ConfirmButton", panel, {360, 100}, {-200, -260}, ui::Key("CONFIRM"));
         window->confirmButtonImage = window->confirmButton->gameObject().GetComponent<Image>();
-        window->cancelButton = ui::MakeButton("CancelButton", panel, {360, 100}, {200, -260}, I18n::Get("CANCEL"));
+        window->cancelButton = ui::MakeButton("CancelButton", panel, {360, 100}, {200, -260}, ui::Key("CANCEL"));
         root->SetActive(true);
         return window;
     });

@@ -115,7 +115,7 @@ Template<SafeDialogWindow> SafeDialogWindowTemplate() {
         auto content = GameObject::Create("Content", panel);
         ui::Stretch(content);
         window->window = content;
-        ui::Label("Title", content, {700, 80}, {0, 320}, I18n::Get("SAFE"));
+        ui::Label("Title", content, {700, 80}, {0, 320}, ui::Key("SAFE"));
         window->safeView = BuildSafeView(content, {300, 300}, {-260, 60});
         window->storedCoinsText = ui::Label("StoredCoins", content, {440, 80}, {200, 170});
         window->storedCoinsTextSecondary = ui::Label("StoredCoinsSecondary", content, {440, 60}, {200, 100});
@@ -149,8 +149,8 @@ Template<SafeInfoWindow> SafeInfoWindowTemplate() {
         auto window = root->AddComponent<SafeInfoWindow>();
         window->contentWindow = panelRect;
         window->background = shade->gameObject().AddComponent<Button>();
-        ui::Label("Title", panel, {800, 80}, {0, 210}, I18n::Get("SAFE_INFO_TITLE"));
-        ui::Label("Message", panel, {800, 300}, {0, 10}, I18n::Get("SAFE_INFO_MESSAGE"));
+        ui::Label("Title", panel, {800, 80}, {0, 210}, ui::Key("SAFE_INFO_TITLE"));
+        ui::Label("Message", panel, {800, 300}, {0, 10}, ui::Key("SAFE_INFO_MESSAGE"));
         window->closeButton = ui::MakeButton("CloseButton", panel, {300, 90}, {0, -210}, "X");
         root->SetActive(true);
         return window;

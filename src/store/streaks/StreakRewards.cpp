@@ -109,7 +109,7 @@ Template<StreakRewardsView> StreakRewardsViewTemplate(StreakType type) {
         auto view = object->AddComponent<StreakRewardsView>();
         view->streakType = type;
         view->translationKey = ad ? "STREAK_AD_INFO" : "STREAK_PURCHASE_INFO";
-        ui::Label("Title", object, {400, 50}, {-60, 60}, I18n::Get(ad ? "STREAK_AD_TITLE" : "STREAK_PURCHASE_TITLE"));
+        ui::Label("Title", object, {400, 50}, {-60, 60}, ui::Key(ad ? "STREAK_AD_TITLE" : "STREAK_PURCHASE_TITLE"));
         for (int i = 0; i < kSteps; ++i) {
             auto step = GameObject::Create("Step" + std::to_string(i + 1), object);
             ui::Centred(step, {64, 64}, {-200.0f + 80.0f * static_cast<float>(i), 0});
@@ -124,7 +124,7 @@ Template<StreakRewardsView> StreakRewardsViewTemplate(StreakType type) {
             view->progressItems.push_back(item);
         }
         view->collectButton = ui::MakeButton(ad ? "CollectAdStreakButton" : "CollectPurchaseStreakButton", object,
-                                             {180, 56}, {-40, -60}, I18n::Get("COLLECT"));
+                                             {180, 56}, {-40, -60}, ui::Key("COLLECT"));
         view->collectButton->gameObject().SetActive(false);
         view->infoButton = ui::MakeButton(ad ? "AdStreakInfoButton" : "PurchaseStreakInfoButton", object, {56, 56},
                                           {230, 60}, "i");

@@ -184,7 +184,7 @@ Template<StoreWindow> StoreWindowTemplate() {
         auto loadingPanel = GameObject::Create("LoadingPanel", panel);
         ui::Centred(loadingPanel, {StoreWindowLayout::kViewportWidth, StoreWindowLayout::kRowHeight}, {0, -60});
         loadingPanel->AddComponent<platform::Image>()->SetColor({0, 0, 0, 0.5f});
-        ui::Label("Loading", loadingPanel, {600, 80}, {}, I18n::Get("LOADING"));
+        ui::Label("Loading", loadingPanel, {600, 80}, {}, ui::Key("LOADING"));
         loading->loadingPanel = loadingPanel;
 
         root->SetActive(true);
@@ -201,7 +201,7 @@ Template<NotEnoughTokensWindow> NotEnoughTokensWindowTemplate() {
         panel->AddComponent<platform::Image>();
         auto window = root->AddComponent<NotEnoughTokensWindow>();
         window->contentWindow = panelRect;
-        ui::Label("Title", panel, {900, 80}, {0, 240}, I18n::Get("NOT_ENOUGH_TOKENS"));
+        ui::Label("Title", panel, {900, 80}, {0, 240}, ui::Key("NOT_ENOUGH_TOKENS"));
         auto close = ui::MakeButton("CloseButton", panel, {90, 90}, {450, 260}, "X");
         close->onClick()
             .Subscribe([window](platform::Unit) {

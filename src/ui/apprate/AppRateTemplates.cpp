@@ -23,8 +23,8 @@ Template<AppRateDialogWindow> AppRateDialogWindowTemplate() {
         auto window = root->AddComponent<AppRateDialogWindow>();
         window->windowAnimationType = BaseWindowScript::WindowAnimationType::ANCHORED;
         window->contentWindow = panelRect;
-        Label("Title", panel, {900, 80}, {0, 260}, I18n::Get("APP_RATE_TITLE"));
-        Label("Message", panel, {900, 80}, {0, 170}, I18n::Get("APP_RATE_MESSAGE"));
+        Label("Title", panel, {900, 80}, {0, 260}, ui::Key("APP_RATE_TITLE"));
+        Label("Message", panel, {900, 80}, {0, 170}, ui::Key("APP_RATE_MESSAGE"));
         for (int i = 1; i <= 5; ++i) {
             // Each star's button reads its number, so the terminal can tap it.
             auto button = MakeButton("Star" + std::to_string(i), panel, {150, 150}, {(i - 3) * 170.0f, 10},
@@ -39,9 +39,9 @@ Template<AppRateDialogWindow> AppRateDialogWindowTemplate() {
             star->starFillImage = fill;
             window->reviewStars.push_back(star);
         }
-        Label("RewardCaption", panel, {400, 60}, {-150, -130}, I18n::Get("APP_RATE_REWARD"));
+        Label("RewardCaption", panel, {400, 60}, {-150, -130}, ui::Key("APP_RATE_REWARD"));
         window->scaledCoinsReward = Label("Reward", panel, {300, 60}, {150, -130});
-        window->sendButton = MakeButton("SendButton", panel, {360, 90}, {0, -240}, I18n::Get("APP_RATE_SEND"));
+        window->sendButton = MakeButton("SendButton", panel, {360, 90}, {0, -240}, ui::Key("APP_RATE_SEND"));
         MakeButton("CloseButton", panel, {80, 80}, {500, 270}, "X")
             ->onClick()
             .Subscribe([w = window](Unit) {

@@ -28,6 +28,7 @@ void LanguageRow::Select() {
     auto& preferences = platform::Engine::Current().Service<platform::Preferences>();
     preferences.SetString(GameData::GetLanguagePrefs(), LanguageName(language));
     preferences.Save();
+    if (window) window->CloseWindow();
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 // One language of the languages window. An available row selects its language on a tap (every
 // translated text is refilled) and stores the language's name in the preference "language". An
 // unavailable row reads the translation of "COMING_SOON" in its disabled colour, is greyed out and
-// ignores taps. All settings come from the template, before the row wakes.
+// ignores taps. A choice made closes the languages window the row is in (a failed one leaves it open).
+// All settings come from the template, before the row wakes.
 #pragma once
 
 #include "foundation/i18n/ITranslationsReloader.h"
@@ -10,6 +11,7 @@
 #include "platform/toolkit/Button.h"
 #include "platform/toolkit/Image.h"
 #include "platform/toolkit/Text.h"
+#include "ui/windows/BaseWindowScript.h"
 
 namespace game {
 
@@ -25,6 +27,8 @@ public:
     // The grey-scale effect on the row: any effect component, switched on and off.
     platform::Ref<platform::Component> grayscaleEffect;
     platform::Color disabledLanguageTextColor{0.5f, 0.5f, 0.5f, 1};
+    // The languages window, closed after a choice; none: nothing closes.
+    platform::Ref<BaseWindowScript> window;
 
     // Keeps "COMING_SOON" in the newly selected language.
     void ReloadTranslations() override;

@@ -25,7 +25,7 @@ Ref<SkipTutorialButton> BuildSkipButton(const Ref<GameObject>& canvas) {
     ui::Centred(object, {200, 80}, {820, -480});
     object->AddComponent<Image>();
     auto button = object->AddComponent<KvButton>();
-    ui::Label("Label", object, {200, 80}, {}, I18n::Get("SKIP"));
+    ui::Label("Label", object, {200, 80}, {}, ui::Key("SKIP"));
     auto skip = object->AddComponent<SkipTutorialButton>();
     skip->button = button;
     skip->canvasGroup = object->AddComponent<CanvasGroup>();

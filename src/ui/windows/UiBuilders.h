@@ -1,9 +1,11 @@
 // Building blocks for interface trees made in code (scenes, windows, test fixtures): stretched and
 // centred rectangles, labels that never take a touch, and buttons with an image that takes the touch
-// and a "Label" child for their text.
+// and a "Label" child for their text. A text given as a Key is marked with its localisation key, so it
+// is filled again in a newly chosen language.
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "platform/engine/GameObject.h"
 #include "platform/toolkit/Button.h"
@@ -14,6 +16,15 @@
 
 namespace game::ui {
 
+// The localisation key of a built text.
+struct Key {
+    explicit Key(std::string translationKey) : key(std::move(translationKey)) {}
+    std::string key;
+};
+
+// Marks the text with the key (an I18nText on its object) and fills it now.
+void Translate(const platform::Ref<platform::Text>& text, const std::string& key);
+
 // Fills the parent.
 platform::Ref<platform::RectTransform> Stretch(const platform::Ref<platform::GameObject>& o);
 // Centred in the parent, moved by offset.
@@ -21,6 +32,8 @@ platform::Ref<platform::RectTransform> Centred(const platform::Ref<platform::Gam
                                                platform::Vector2 offset = {});
 platform::Ref<platform::Text> Label(const std::string& name, const platform::Ref<platform::GameObject>& parent,
                                     platform::Vector2 size, platform::Vector2 offset, const std::string& text = "");
+platform::Ref<platform::Text> Label(const std::string& name, const platform::Ref<platform::GameObject>& parent,
+                                    platform::Vector2 size, platform::Vector2 offset, const Key& key);
 // A window's object, stretched over its layer with its opacity group, inactive until the builder has
 // set its window up.
 platform::Ref<platform::GameObject> WindowObject(const std::string& name, const platform::Ref<platform::GameObject>& parent);
@@ -28,6 +41,9 @@ platform::Ref<platform::GameObject> WindowObject(const std::string& name, const 
 platform::Ref<platform::Image> Shade(const platform::Ref<platform::GameObject>& window, platform::Color color);
 platform::Ref<platform::Button> MakeButton(const std::string& name, const platform::Ref<platform::GameObject>& parent,
                                            platform::Vector2 size, platform::Vector2 offset, const std::string& text = "",
+                                           platform::Ref<platform::Text>* label = nullptr);
+platform::Ref<platform::Button> MakeButton(const std::string& name, const platform::Ref<platform::GameObject>& parent,
+                                           platform::Vector2 size, platform::Vector2 offset, const Key& key,
                                            platform::Ref<platform::Text>* label = nullptr);
 
 }  // namespace game::ui

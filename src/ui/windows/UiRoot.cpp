@@ -81,10 +81,12 @@ Template<BaseWindowScript> LanguagesWindowTemplate() {
         auto panel = Child("Panel", root);
         auto panelRect = Centred(panel, {900, 600});
         panel->AddComponent<Image>();
-        AddLanguageRow(panel, Language::en, "English", {0, 90});
-        AddLanguageRow(panel, Language::pl, "Polski", {0, -60});
+        auto english = AddLanguageRow(panel, Language::en, "English", {0, 90});
+        auto polish = AddLanguageRow(panel, Language::pl, "Polski", {0, -60});
         auto close = MakeButton("CloseButton", panel, {80, 80}, {410, 260}, "X");
         auto window = root->AddComponent<BaseWindowScript>();
+        english->window = window;
+        polish->window = window;
         window->windowAnimationType = BaseWindowScript::WindowAnimationType::ANCHORED;
         window->contentWindow = panelRect;
         CloseOnClick(close, window);

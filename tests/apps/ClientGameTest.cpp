@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <fstream>
+#include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -17,8 +21,11 @@
 #include "foundation/AccessToken.h"
 #include "foundation/GameData.h"
 #include "foundation/i18n/I18n.h"
+#include "foundation/i18n/I18nTranslatableObject.h"
 #include "foundation/json/JsonSettings.h"
 #include "foundation/model/User.h"
+#include "lobby/promotions/AdsAssetsDataSource.h"
+#include "lobby/promotions/ShopAdsController.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Audio.h"
 #include "platform/services/Browser.h"
@@ -34,6 +41,7 @@
 #include "support/LogCapture.h"
 #include "support/game/GameServerFixture.h"
 #include "ui/levelup/LevelUpEffect.h"
+#include "ui/windows/WindowsSpawner.h"
 
 namespace {
 
@@ -552,4 +560,145 @@ TEST_F(ClientGame, APersonOpensTheStoreAndBuysCoinsForTokens) {
     shown << platform::FormatNumber(static_cast<std::int64_t>(coins - 50000 + 1000000), "#,##0");
     EXPECT_EQ(store.front()->coinsText->text(), shown.str());
     EXPECT_EQ(store.front()->tokensText->text(), "10");
+}
+
+namespace {
+
+// A language table of the build, read from its file as the client reads it: key to text.
+std::map<std::string, std::string> LanguageTable(const std::string& language) {
+    std::ifstream in(std::string(KV_DATA_DIR) + "/I18n/" + language + ".txt");
+    std::map<std::string, std::string> table;
+    for (std::string line; std::getline(in, line);)
+        if (const auto eq = line.find('='); eq != std::string::npos) table.emplace(line.substr(0, eq), line.substr(eq + 1));
+    return table;
+}
+
+// The text the shown button of that name reads (its first text), covered or not; empty when none.
+std::string ShownLabel(const std::string& button) {
+    for (const auto& found : platform::Engine::Current().FindObjectsOfType<platform::Button>()) {
+        const auto& object = found->gameObject();
+        if (object.name() != button || !object.activeInHierarchy() || object.IsDestroyRequested()) continue;
+        auto texts = object.GetComponentsInChildren<platform::Text>();
+        return texts.empty() ? std::string() : texts.front()->text();
+    }
+    return {};
+}
+
+// The store's promotion of the build's promotion file: the one that advertises a product.
+std::optional<game::MainAd> StorePromotion() {
+    const auto& config = game::AdsAssetsDataSource::MainAdsConfig();
+    if (!config) return std::nullopt;
+    for (const auto& ad : config->beforeFirstPurchaseRandomAdKeys)
+        if (ad.actionType == game::MainAdAction::OPEN_STORE_WINDOW && ad.productId != 0) return ad;
+    return std::nullopt;
+}
+
+}  // namespace
+
+// Would catch a promotion that shows neither its text nor its product, a price not taken from the
+// server's products, a tap on the picture that the backdrop takes (and only closes it), and a store
+// promotion whose tap opens no store.
+TEST_F(ClientLevelTen, TheStorePromotionShowsItsTextAndPricedProductAndItsTapOpensTheStore) {
+    Type("tap Accept");
+    RunUntil([&] { return Idle() && static_cast<bool>(terminal.FindTappable("CloseMainAdButton")); }, "the promotion");
+    const auto promotion = StorePromotion();
+    ASSERT_TRUE(promotion);
+    auto& ads = *game::ShopAdsController::instance();
+    ads.ShowBigAd(*promotion);
+    const std::string product = game::I18n::Get("TOKENS") + " 100 \u2014 $0.99";
+    RunUntil([&] { return Idle() && ads.mainAdProduct->text() == product; }, "the product with its price");
+    frames.Advance(0.5);
+    EXPECT_EQ(ads.mainAdName->text(), promotion->adSprite);
+    EXPECT_EQ(ads.mainAdText->text(), LanguageTable("en").at(promotion->textKey));
+
+    Type("tap " + promotion->adSprite);
+    RunUntil([&] { return Idle() && !frames.engine().FindObjectsOfType<game::StoreWindow>().empty(); }, "the store");
+    EXPECT_FALSE(ads.ShownAd());
+}
+
+// Would catch labels of the lobby or of the open settings window that stay English after Polish is
+// chosen (texts built without their keys are not refilled), or a languages window left open.
+TEST_F(ClientGame, AfterPolskiTheSettingsWindowAndTheLobbyReadPolishAndTheLanguagesWindowCloses) {
+    Type("tap Accept");
+    RunUntil([&] { return Idle() && static_cast<bool>(terminal.FindTappable("SettingsButton")); }, "the lobby");
+    Type("tap SettingsButton");
+    RunUntil([&] { return Idle() && static_cast<bool>(terminal.FindTappable("LanguageButton")); }, "the settings window");
+    Type("tap LanguageButton");
+    RunUntil([&] { return Idle() && static_cast<bool>(terminal.FindTappable("Row_pl")); }, "the languages window");
+    Type("tap Polski");
+    RunUntil([&] { return Idle() && !terminal.FindTappable("Row_pl"); }, "the languages window closed");
+    EXPECT_EQ(game::I18n::SelectedLanguageName(), "pl");
+
+    const auto en = LanguageTable("en");
+    const auto pl = LanguageTable("pl");
+    const std::pair<const char*, const char*> labels[] = {
+        {"StoreButton", "STORE"},          {"SettingsButton", "SETTINGS"},   {"QuestsButton", "QUESTS"},
+        {"ClubsButton", "CLUBS"},          {"StickersButton", "STICKERS"},   {"AvatarButton", "PROFILE"},
+        {"MiniGamesButton", "MINI_GAMES"}, {"SlotsTallTile", "ALL_SLOTS"},   {"LogoutButton", "LOGOUT"},
+        {"LanguageButton", "LANGUAGE"},    {"GameSettingsButton", "GAME_SETTINGS"},
+        {"DeleteAccountButton", "DELETE_ACCOUNT"}, {"SupportButton", "SUPPORT"},
+    };
+    for (const auto& [button, key] : labels) {
+        ASSERT_NE(pl.at(key), en.at(key)) << key;
+        EXPECT_EQ(ShownLabel(button), pl.at(key)) << button;
+    }
+    std::string title;
+    for (auto& text : frames.engine().FindObjectsOfType<platform::Text>())
+        if (text->gameObject().name() == "Title" && text->gameObject().parent()->parent()->name() == "SettingsWindow")
+            title = text->text();
+    EXPECT_EQ(title, pl.at("SETTINGS"));
+}
+
+// Would catch a key that a built screen asks for and a language table lacks: the screen then reads
+// the English text in Polish, or the key in brackets.
+TEST_F(ClientGame, EveryKeyTheBuiltScreensAskForIsInBothLanguageTables) {
+    testsupport::LogCapture log;
+    Type("tap Accept");
+    RunUntil([&] { return Idle() && static_cast<bool>(terminal.FindTappable("Classic")); }, "the lobby");
+    game::I18n::instance()->SelectLanguage(game::Language::pl);
+    std::set<std::string> keys;
+    auto collect = [&] {
+        for (const auto& text : frames.engine().FindObjectsOfType<game::I18nText>(true)) keys.insert(text->translationKey);
+    };
+    collect();
+    auto& spawner = *game::WindowsSpawner::instance();
+    const std::function<void()> windows[] = {
+        [&] { spawner.SettingsWindow(); },
+        [&] { spawner.GameSettingsWindow(); },
+        [&] { spawner.NotificationsSettingsWindow(); },
+        [&] { spawner.DeleteAccountWindow(); },
+        [&] { spawner.Languages(); },
+        [&] { spawner.Store(); },
+        [&] { spawner.PlayerProfile(); },
+        [&] { spawner.EditProfile(); },
+        [&] { spawner.QuestPassWindow(); },
+        [&] { spawner.QuestPassPurchaseWindow(); },
+    };
+    for (const auto& open : windows) {
+        open();
+        RunUntil([&] { return Idle(); }, "a window");
+        frames.Advance(2);
+        RunUntil([&] { return Idle(); }, "the window's content");
+        collect();
+        spawner.CloseAllWindows();
+        frames.Tick(2);
+    }
+    Type("tap Classic");
+    RunUntil([&] { return Scene() == "Classic" && Idle() && static_cast<bool>(terminal.FindTappable("Spin")); }, "Classic");
+    collect();
+    Type("tap Info");
+    RunUntil([&] { return Idle() && !frames.engine().FindObjectsOfType<game::BaseWindowScript>().empty(); }, "the machine's info window");
+    collect();
+
+    const auto en = LanguageTable("en");
+    const auto pl = LanguageTable("pl");
+    std::set<std::string> missing;
+    for (const auto& key : keys)
+        if (!en.contains(key) || !pl.contains(key)) missing.insert(key);
+    // Texts filled in code, without a marker, say what they missed in the log.
+    for (const auto& entry : log.Entries())
+        if (entry.message.find("Translation for") != std::string::npos && entry.message.find("not found") != std::string::npos)
+            missing.insert(entry.message);
+    EXPECT_GT(keys.size(), 40u);
+    EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
 }

@@ -117,12 +117,13 @@ std::string PromotionActions::ProductText(const StoreStateProduct& product) {
     if (product.reward)
         for (const auto& component : product.reward->components) {
             if (!reward.empty()) reward += " + ";
+            // The currency's name before the amount reads right in every language's plural.
+            if (component.type == RewardType::COINS) reward += I18n::Get("COINS") + " ";
+            if (component.type == RewardType::TOKENS) reward += I18n::Get("TOKENS") + " ";
             reward += RewardsExtensions::GetComponentText(component);
-            if (component.type == RewardType::COINS) reward += " " + I18n::Get("COINS");
-            if (component.type == RewardType::TOKENS) reward += " " + I18n::Get("TOKENS");
         }
     const auto price = StorePriceButton::PriceText(product);
-    return reward.empty() ? price : reward + ": " + price;
+    return reward.empty() ? price : reward + " \u2014 " + price;
 }
 
 void PromotionActions::NotAvailableYet(const std::string& feature) { FeatureStandIns::NotAvailableYet(feature); }

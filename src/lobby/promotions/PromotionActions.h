@@ -31,7 +31,7 @@ struct PromotionActions {
     // The advertised store product: one priced in money as the standalone store keeps it, else one of
     // the store state's packs and offers; none while neither has it (before their first answers).
     static std::optional<StoreStateProduct> PromotedProduct(std::int64_t productId);
-    // The product as a promotion shows it: its reward and its price ("100 Tokens: $0.99").
+    // The product as a promotion shows it: its reward and its price ("Tokens 100 — $0.99").
     static std::string ProductText(const StoreStateProduct& product);
 };
 

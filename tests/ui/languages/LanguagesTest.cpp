@@ -31,7 +31,7 @@ protected:
     }
 
     platform::Ref<BaseWindowScript> OpenLanguagesWindow() {
-        sceneButton->gameObject().AddComponent<LanguagesButton>();
+        if (!sceneButton->gameObject().GetComponent<LanguagesButton>()) sceneButton->gameObject().AddComponent<LanguagesButton>();
         frames.Tick();
         Tap(sceneButton->gameObject());
         auto& windows = WindowsSpawner::instance()->gameObject();
@@ -51,7 +51,8 @@ protected:
 
 }  // namespace
 
-TEST_F(Languages, TappingAnAvailableRowSelectsItsLanguageAndRemembersIt) {
+// Would catch a choice that refills no text, is not remembered, or leaves the window open.
+TEST_F(Languages, TappingAnAvailableRowSelectsItsLanguageRemembersItAndClosesTheWindow) {
     auto window = OpenLanguagesWindow();
     ASSERT_TRUE(window);
     EXPECT_EQ(window->gameObject().name(), "LanguagesWindow");
@@ -64,7 +65,11 @@ TEST_F(Languages, TappingAnAvailableRowSelectsItsLanguageAndRemembersIt) {
     EXPECT_EQ(I18n::GetSelectedLanguage(), Language::pl);
     EXPECT_EQ(title->text(), "Informacja") << "translated texts are refilled";
     EXPECT_EQ(preferences().GetString("language"), "pl");
+    frames.Advance(1);
+    EXPECT_FALSE(window && window->gameObject().activeInHierarchy() && !window->gameObject().IsDestroyRequested())
+        << "the window closes after a choice";
 
+    window = OpenLanguagesWindow();
     Tap(Row(*window, Language::en)->gameObject());
     EXPECT_EQ(I18n::GetSelectedLanguage(), Language::en);
     EXPECT_EQ(preferences().GetString("language"), "en");

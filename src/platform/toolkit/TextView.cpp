@@ -176,31 +176,34 @@ int SortingOrderOf(Canvas& canvas) {
     return canvas.sortingOrder();
 }
 
-}  // namespace
-
-std::string RenderTextView() {
-    std::string out;
+// Each shown canvas that shows something, in drawing order: its root object, its tree and its line.
+template <class Fn>
+void ForEachShownCanvas(Fn fn) {
     Renderer renderer;
     for (auto& drawn : detail::DrawOrder()) {
         auto& o = *drawn.object;
         if (&drawn.canvas->gameObject() != &o || !ShownInHierarchy(o)) continue;
         auto node = renderer.Visit(o);
         if (node.content.empty() && node.children.empty()) continue;
-        node.label += " (canvas " + std::to_string(SortingOrderOf(*drawn.canvas)) + ")";
-        Renderer::Write(node, 0, out);
+        const std::string line = node.label + " (canvas " + std::to_string(SortingOrderOf(*drawn.canvas)) + ")";
+        fn(o, std::move(node), line);
     }
+}
+
+}  // namespace
+
+std::string RenderTextView() {
+    std::string out;
+    ForEachShownCanvas([&](GameObject&, Node node, const std::string& line) {
+        node.label = line;
+        Renderer::Write(node, 0, out);
+    });
     return out;
 }
 
 std::vector<TextViewPart> RenderTextViewParts(std::size_t width) {
     std::vector<TextViewPart> parts;
-    Renderer renderer;
-    for (auto& drawn : detail::DrawOrder()) {
-        auto& o = *drawn.object;
-        if (&drawn.canvas->gameObject() != &o || !ShownInHierarchy(o)) continue;
-        auto node = renderer.Visit(o);
-        if (node.content.empty() && node.children.empty()) continue;
-        const std::string canvas = node.label + " (canvas " + std::to_string(SortingOrderOf(*drawn.canvas)) + ")";
+    ForEachShownCanvas([&](GameObject& o, Node node, const std::string& canvas) {
         // The canvas's own texts and buttons, and the lines it draws, make a part of their own.
         if (!node.content.empty() || std::any_of(node.children.begin(), node.children.end(), [](const Node& n) { return n.verbatim; })) {
             Node own{node.label, node.content, {}, false, &o};
@@ -216,7 +219,7 @@ std::vector<TextViewPart> RenderTextViewParts(std::size_t width) {
             Renderer::Write(child, 1, text, width);
             parts.push_back({canvas, child.label, child.object ? child.object->ref() : Ref<GameObject>(), std::move(text)});
         }
-    }
+    });
     return parts;
 }
 

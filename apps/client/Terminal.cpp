@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 
 #include "foundation/GameData.h"
@@ -19,9 +20,14 @@
 #include "platform/toolkit/Controls.h"
 #include "platform/toolkit/EventSystem.h"
 #include "platform/toolkit/RectTransform.h"
+#include "platform/toolkit/ScrollRect.h"
 #include "platform/toolkit/Text.h"
 #include "platform/toolkit/TextView.h"
+#include "foundation/extensions/ScrollRectExtensions.h"
+#include "slots/presentation/board/AutoPlayButton.h"
+#include "slots/presentation/board/KVSlotSpinButton.h"
 #include "slots/presentation/ui/BaseSlotUI.h"
+#include "lobby/TutorialHooks.h"
 #include "startup/scenes/StartupScenes.h"
 #include "ui/loading/LoadingScreenManager.h"
 #include "ui/tutorial/ScreenDarkeningController.h"
@@ -43,7 +49,6 @@ std::string WithoutFrameRate(std::string view) {
     return view;
 }
 
-bool SameScreen(const std::string& a, const std::string& b) { return a == b || WithoutFrameRate(a) == WithoutFrameRate(b); }
 
 // A number of seconds, 0 or more.
 std::optional<double> ParseSeconds(std::string_view text) {
@@ -95,18 +100,23 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
 }
 
 // Rides on a machine's UI and tells of each finished paid spin: once its whole chain is presented and
-// the server's record merged, so the balance is the one the header shows.
+// the server's record merged, so the balance is the one the header shows. Auto play starts its next
+// spin, and takes its price, in the same round-completed event, before this report: the report is
+// handed that price to add back.
 class SpinLog : public platform::Component {
 public:
-    using Report = std::function<void(const game::SlotFullResult&)>;
+    using Report = std::function<void(const game::SlotFullResult&, std::int64_t nextCharge)>;
     SpinLog(platform::Ref<game::BaseSlotUI> ui, Report report) : ui_(std::move(ui)), report_(std::move(report)) {}
 
 protected:
     void Awake() override {
         if (!ui_) return;
         ui_->UiEvents()
-            .OnRoundCompleted.Subscribe([report = report_](const game::BaseSlotUI::RoundCompletedEvent& event) {
-                report(event.first);
+            .OnSpinStarted.Subscribe([this](const game::SlotFullResult& started) { charged_ = started.GamePrice; })
+            .AddTo(*this);
+        ui_->UiEvents()
+            .OnRoundCompleted.Subscribe([this](const game::BaseSlotUI::RoundCompletedEvent& event) {
+                report_(event.first, ui_ && ui_->IsPlaying ? charged_ : 0);
             })
             .AddTo(*this);
     }
@@ -114,6 +124,8 @@ protected:
 private:
     platform::Ref<game::BaseSlotUI> ui_;
     Report report_;
+    // The price of the spin started last.
+    std::int64_t charged_ = 0;
 };
 
 std::string LabelOf(const platform::Button& button) {
@@ -134,16 +146,93 @@ bool OnMachineBoard(const platform::GameObject& object) {
     return false;
 }
 
+// The spin button showing its stop face: a press ends auto play.
+bool InStopState(const platform::Button& button) {
+    auto spin = button.gameObject().GetComponent<game::KVSlotSpinButton>();
+    return spin && spin->CurrentMode() == game::SpinButtonMode::AUTO_SPINS;
+}
+
+// The board's controls that end auto play: the spin button in its stop state, the auto-play button.
+bool StopsAutoPlay(const platform::GameObject& object) {
+    auto button = object.GetComponent<platform::Button>();
+    return (button && InStopState(*button)) || object.GetComponent<game::AutoPlayButton>();
+}
+
+// The scroll view whose content holds the object, the nearest one.
+platform::Ref<platform::ScrollRect> ListOf(platform::GameObject& object) {
+    for (auto parent = object.parent(); parent; parent = parent->parent()) {
+        auto list = parent->GetComponent<platform::ScrollRect>();
+        if (!list || !list->isActiveAndEnabled() || !list->content()) continue;
+        if (IsWithin(object.ref(), list->content()->gameObject())) return list;
+    }
+    return {};
+}
+
+bool InView(const platform::ScrollRect& list, platform::Vector2 point) {
+    auto view = list.viewport();
+    return view && view->WorldRect().Contains(point);
+}
+
+// The window an object is part of, or none.
+platform::Ref<game::BaseWindowScript> WindowOf(platform::Ref<platform::GameObject> object) {
+    for (; object; object = object->parent())
+        if (auto window = object->GetComponent<game::BaseWindowScript>()) return window;
+    return {};
+}
+
+// A window's title as shown (a text named so on the window or its panel, not one of a list's
+// headings deeper down), else its object's name.
+std::string TitleOf(const game::BaseWindowScript& window) {
+    const auto& root = window.gameObject();
+    for (auto& text : root.GetComponentsInChildren<platform::Text>()) {
+        int depth = 0;
+        for (auto o = text->gameObject().parent(); o && o.get() != &root; o = o->parent()) ++depth;
+        if (depth <= 1 && text->enabled() && Lower(text->gameObject().name()).find("title") != std::string::npos &&
+            !text->text().empty())
+            return RichTextForTerminal(text->text(), false);
+    }
+    return root.name();
+}
+
+// Why an object is not the one a touch at its centre reaches: the dialog open over it, the tutorial's
+// mask, or whatever else the hit test finds first.
+std::string CoveredBy(platform::GameObject& object, const platform::Ref<platform::GameObject>& hit, const char* what) {
+    if (auto window = WindowOf(hit); window && window != WindowOf(object.ref()))
+        return "a dialog is open: " + TitleOf(*window) + "; close it first";
+    for (auto parent = hit; parent; parent = parent->parent())
+        if (parent->GetComponent<game::ScreenDarkeningController>())
+            return std::string("the ") + what + " is covered by the tutorial's mask: the tutorial holds the screen";
+    return std::string("the ") + what + " is covered by " + hit->name();
+}
+
+// How deep in the tree the nearest part above the object is that is named `part` or shows it as a
+// text (a list's title): the deeper, the closer the part holds the object; -1 when none is.
+int DepthOfPart(const platform::GameObject& object, const std::string& part) {
+    auto depthOf = [](platform::Ref<platform::GameObject> o) {
+        int depth = 0;
+        for (; o; o = o->parent()) ++depth;
+        return depth;
+    };
+    for (auto parent = object.parent(); parent; parent = parent->parent()) {
+        if (NameMatches(part, parent->name())) return depthOf(parent);
+        for (auto& text : parent->GetComponentsInChildren<platform::Text>())
+            if (NameMatches(part, RichTextForTerminal(text->text(), false))) return depthOf(parent);
+    }
+    return -1;
+}
+
 }  // namespace
 
 const char* const kHelpText =
     "Commands:\n"
-    "  tap NAME      tap the button of that label or name (case ignored)\n"
-    "  hold NAME SECONDS  press the button that long: a long press\n"
+    "  tap NAME      tap the button of that label or name (case ignored); LIST/NAME: the one in that list;\n"
+    "                a button out of its list's view is scrolled to; tap Stop ends auto play\n"
+    "  hold NAME SECONDS  press the button that long: a long press (hold Spin 2 starts auto play)\n"
     "  drag NAME DX DY SECONDS  press the object, move by DX, DY pixels over that time, release\n"
     "  type NAME TEXT  type the text into the field of that name (case ignored)\n"
-    "  wait SECONDS  let that much time pass, and any spin still running end\n"
-    "  look          print the screen now\n"
+    "  wait SECONDS  let that much time pass, and a spin still running end (not auto play)\n"
+    "  look          print the top-most window, or the scene, under the header\n"
+    "  look all      print the whole screen\n"
     "  help          list the commands\n"
     "  quit          stop\n";
 
@@ -161,7 +250,7 @@ std::vector<std::string> NearestNames(std::string_view typed, const std::vector<
     std::size_t best = std::numeric_limits<std::size_t>::max();
     std::vector<std::string> nearest;
     for (const auto& name : names) {
-        if (name.empty()) continue;
+        if (name.empty() || NameMatches(typed, name) || NameMatches(name, typed)) continue;
         const auto distance = EditDistance(typed, name);
         if (distance > limit || distance > best) continue;
         if (distance < best) nearest.clear();
@@ -333,16 +422,17 @@ Command ParseCommand(std::string_view line) {
         if (!seconds) return invalid("wait needs a number of seconds, 0 or more");
         command.kind = Command::Kind::Wait;
         command.seconds = *seconds;
-    } else if (verb == "look" && argument.empty()) {
+    } else if (verb == "look" && (argument.empty() || Lower(argument) == "all")) {
         command.kind = Command::Kind::Look;
+        command.all = !argument.empty();
     } else if (verb == "help" && argument.empty()) {
         command.kind = Command::Kind::Help;
     } else if (verb == "quit" && argument.empty()) {
         command.kind = Command::Kind::Quit;
     } else {
         return invalid("unknown command \"" + std::string(line) +
-                       "\" (tap NAME, hold NAME SECONDS, drag NAME DX DY SECONDS, type NAME TEXT, wait SECONDS, look, help, "
-                       "quit)");
+                       "\" (tap NAME, hold NAME SECONDS, drag NAME DX DY SECONDS, type NAME TEXT, wait SECONDS, look, "
+                       "look all, help, quit)");
     }
     return command;
 }
@@ -350,9 +440,9 @@ Command ParseCommand(std::string_view line) {
 Terminal::Terminal(platform::Engine& engine, std::ostream& out, bool strict, double tapPatienceSeconds)
     : engine_(engine), out_(out), strict_(strict), tapPatience_(tapPatienceSeconds) {}
 
-void Terminal::AddLine(std::string line) {
+void Terminal::AddLine(std::string line, std::string origin) {
     std::lock_guard lock(mutex_);
-    lines_.push_back(std::move(line));
+    lines_.emplace_back(std::move(line), std::move(origin));
 }
 
 void Terminal::EndInput() {
@@ -365,13 +455,32 @@ void Terminal::AddNotice(std::string line) {
     notices_.push_back(std::move(line));
 }
 
+std::ostream& Terminal::Out() {
+    if (promptShown_) {
+        // The prompt's line is taken over; a person's half-typed line stays in the input.
+        out_ << "\r\x1b[K";
+        promptShown_ = false;
+    }
+    return out_;
+}
+
+void Terminal::ShowPrompt() {
+    if (!prompt_ || promptShown_ || state_ != State::Running) return;
+    out_ << "> ";
+    promptShown_ = true;
+}
+
+std::string Terminal::ErrorHead(const Command& command) const {
+    return command.origin.empty() ? "! " : "! " + command.origin + ": ";
+}
+
 void Terminal::PrintNotices() {
     std::deque<std::string> notices;
     {
         std::lock_guard lock(mutex_);
         notices.swap(notices_);
     }
-    for (const auto& notice : notices) out_ << notice << "\n";
+    for (const auto& notice : notices) Out() << notice << "\n";
 }
 
 Terminal::State Terminal::Step() {
@@ -389,6 +498,10 @@ Terminal::State Terminal::Step() {
         current_.reset();
         if (tapped) break;
     }
+    if (!current_) {
+        std::lock_guard lock(mutex_);
+        if (lines_.empty() && !inputEnded_) ShowPrompt();
+    }
     out_.flush();
     return state_;
 }
@@ -396,7 +509,8 @@ Terminal::State Terminal::Step() {
 bool Terminal::NextCommand() {
     std::lock_guard lock(mutex_);
     while (!lines_.empty()) {
-        auto command = ParseCommand(lines_.front());
+        auto command = ParseCommand(lines_.front().first);
+        command.origin = std::move(lines_.front().second);
         lines_.pop_front();
         if (command.kind == Command::Kind::None) continue;
         current_ = std::move(command);
@@ -404,13 +518,18 @@ bool Terminal::NextCommand() {
         return true;
     }
     // The run is over with its input, once the last spin it started has ended or stands behind a
-    // window that waits for a person.
-    if (inputEnded_ && !SpinGoesOn()) {
+    // window that waits for a person; auto play is left running.
+    if (inputEnded_ && (!SpinGoesOn() || AutoPlaying())) {
         state_ = State::Finished;
         // The last screen, even when it had no time to settle.
-        if (auto view = platform::RenderTextView(); !SameScreen(view, shown_)) PrintScreen(view, "frame");
+        PrintIfChanged();
     }
     return false;
+}
+
+void Terminal::PrintIfChanged() {
+    auto parts = Parts();
+    if (Signature(parts) != shown_) PrintScreen(parts, "frame");
 }
 
 bool Terminal::Run() {
@@ -419,14 +538,20 @@ bool Terminal::Run() {
         case Command::Kind::None:
             return true;
         case Command::Kind::Invalid:
-            out_ << "! " << command.error << "\n";
+            Out() << ErrorHead(command) << command.error << "\n";
             if (strict_) state_ = State::Failed;
             return true;
         case Command::Kind::Look:
-            PrintScreen(platform::RenderTextView(), "look");
+            if (command.all) {
+                const auto view = platform::RenderTextView();
+                Out() << "---- look all " << engine_.time().frameCount << " (" << engine_.scenes().ActiveSceneName() << ")\n"
+                      << view;
+            } else {
+                PrintScreen(Parts(), "look");
+            }
             return true;
         case Command::Kind::Help:
-            out_ << kHelpText;
+            Out() << kHelpText;
             return true;
         case Command::Kind::Quit:
             state_ = State::Finished;
@@ -435,11 +560,12 @@ bool Terminal::Run() {
             // Past the time, a spin still running (a free-spin chain, say) is waited for too, so the
             // next command does not cut its presentation short; the patience bounds that. A spin
             // behind a window (a failed spin's dialog, a bonus game's choice) goes on only once a
-            // person answers it: that is the next command's to do, on the screen printed now.
+            // person answers it, and auto play only once it is stopped: that is the next command's
+            // to do, on the screen printed now.
             const double waited = engine_.time().unscaledTime - startedAt_;
             if (waited < command.seconds) return false;
-            if (MachineSpinning() && WindowUp()) {
-                if (auto view = platform::RenderTextView(); !SameScreen(view, shown_)) PrintScreen(view, "frame");
+            if (MachineSpinning() && (WindowUp() || AutoPlaying())) {
+                PrintIfChanged();
                 return true;
             }
             return !MachineSpinning() || waited >= command.seconds + tapPatience_;
@@ -451,7 +577,7 @@ bool Terminal::Run() {
         case Command::Kind::Type: {
             std::string why;
             if (auto field = FindTypeable(command.name, &why)) {
-                out_ << "> type " << command.name << " " << command.text << "\n";
+                if (!prompt_) Out() << "> type " << command.name << " " << command.text << "\n";
                 field->Type(command.text);
                 return true;
             }
@@ -459,10 +585,12 @@ bool Terminal::Run() {
         }
         case Command::Kind::Tap: {
             std::string why;
-            if (auto button = FindTappable(command.name, &why)) {
+            if (auto button = Reach(command.name, why)) {
                 // The screen the tap is made on, settled or not.
-                if (auto view = platform::RenderTextView(); !SameScreen(view, shown_)) PrintScreen(view, "frame");
-                out_ << "> tap " << command.name << "\n";
+                PrintIfChanged();
+                if (!prompt_) Out() << "> tap " << command.name << "\n";
+                Out() << scrolledTo_;
+                scrolledTo_.clear();
                 auto rect = button->gameObject().GetComponent<platform::RectTransform>();
                 platform::EventSystem::current().Tap(rect->WorldRect().center());
                 return true;
@@ -478,14 +606,15 @@ bool Terminal::WaitOrRefuse(const char* verb, const Command& command, const std:
     const double now = engine_.time().unscaledTime;
     if (Busy()) busySeenAt_ = now;
     if (now - busySeenAt_ < kTapGraceSeconds && now - startedAt_ < tapPatience_) return false;
-    out_ << "! " << verb << " " << command.name << ": " << why;
+    auto& out = Out();
+    out << ErrorHead(command) << verb << " " << command.name << ": " << why;
     if (auto nearest = NearestNames(command.name, TappableNames()); !nearest.empty()) {
-        out_ << " (did you mean ";
+        out << " (did you mean ";
         for (std::size_t i = 0; i < nearest.size(); ++i)
-            out_ << (i == 0 ? "" : i + 1 == nearest.size() ? " or " : ", ") << nearest[i];
-        out_ << "?)";
+            out << (i == 0 ? "" : i + 1 == nearest.size() ? " or " : ", ") << nearest[i];
+        out << "?)";
     }
-    out_ << "\n";
+    out << "\n";
     if (strict_) state_ = State::Failed;
     return true;
 }
@@ -499,8 +628,10 @@ bool Terminal::RunHold(Command& command) {
         return true;
     }
     std::string why;
-    if (auto button = FindTappable(command.name, &why)) {
-        out_ << "> hold " << command.name << " " << command.seconds << "\n";
+    if (auto button = Reach(command.name, why)) {
+        if (!prompt_) Out() << "> hold " << command.name << " " << command.seconds << "\n";
+        Out() << scrolledTo_;
+        scrolledTo_.clear();
         auto rect = button->gameObject().GetComponent<platform::RectTransform>();
         pointer.Press(rect->WorldRect().center());
         holding_ = true;
@@ -526,7 +657,8 @@ bool Terminal::RunDrag(Command& command) {
     }
     std::string why;
     if (auto object = FindDraggable(command.name, &why)) {
-        out_ << "> drag " << command.name << " " << command.dx << " " << command.dy << " " << command.seconds << "\n";
+        if (!prompt_)
+            Out() << "> drag " << command.name << " " << command.dx << " " << command.dy << " " << command.seconds << "\n";
         const auto centre = object->GetComponent<platform::RectTransform>()->WorldRect().center();
         pointer.Press(centre);
         dragging_ = true;
@@ -549,7 +681,7 @@ platform::Ref<platform::GameObject> Terminal::FindDraggable(const std::string& n
         // else may cover the object either.
         auto hit = platform::EventSystem::current().Raycast(rect->WorldRect().center());
         if (!hit || IsWithin(hit, object)) return object.ref();
-        reason = "the object is covered by " + hit->name();
+        reason = CoveredBy(object, hit, "object");
     }
     if (why) *why = reason;
     return {};
@@ -563,38 +695,92 @@ platform::Ref<platform::InputField> Terminal::FindTypeable(const std::string& na
         auto rect = object.GetComponent<platform::RectTransform>();
         if (!rect) continue;
         if (!field->IsInteractable()) {
-            reason = "the text field does not react";
+            reason = "the text field is disabled" + std::string(TutorialUnderWay() ? ": the tutorial holds the screen" : "");
             continue;
         }
         auto hit = platform::EventSystem::current().Raycast(rect->WorldRect().center());
         if (IsWithin(hit, object)) return field;
-        reason = hit ? "the text field is covered by " + hit->name() : "nothing takes a touch at the text field";
+        reason = hit ? CoveredBy(object, hit, "text field") : "nothing takes a touch at the text field";
     }
     if (why) *why = reason;
     return {};
 }
 
 platform::Ref<platform::Button> Terminal::FindTappable(const std::string& name, std::string* why) const {
+    return FindButton(name, why, nullptr);
+}
+
+platform::Ref<platform::Button> Terminal::FindButton(const std::string& name, std::string* why,
+                                                     platform::Ref<platform::Button>* offList) const {
+    // "LIST/NAME": the button named NAME nearest inside a part named or titled LIST, unless a button
+    // answers to the whole name (a label "0/50").
+    std::string wanted = name, within;
+    auto matches = [&](const platform::Button& button) {
+        return NameMatches(wanted, button.gameObject().name()) || NameMatches(wanted, LabelOf(button)) ||
+               (Lower(wanted) == "stop" && InStopState(button));
+    };
+    auto candidates = engine_.FindObjectsOfType<platform::Button>();
+    auto live = [](const platform::Button& button) {
+        const auto& object = button.gameObject();
+        return object.activeInHierarchy() && !object.IsDestroyRequested();
+    };
+    const bool whole = std::any_of(candidates.begin(), candidates.end(), [&](const auto& b) { return live(*b) && matches(*b); });
+    if (const auto slash = name.rfind('/'); !whole && slash != std::string::npos && slash > 0 && slash + 1 < name.size()) {
+        within = std::string(Trim(std::string_view(name).substr(0, slash)));
+        wanted = std::string(Trim(std::string_view(name).substr(slash + 1)));
+        std::vector<std::pair<int, platform::Ref<platform::Button>>> ranked;
+        for (auto& button : candidates) {
+            if (!live(*button) || !matches(*button)) continue;
+            if (const int depth = DepthOfPart(button->gameObject(), within); depth >= 0) ranked.emplace_back(depth, button);
+        }
+        std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        candidates.clear();
+        for (auto& [steps, button] : ranked) candidates.push_back(button);
+    }
     std::string reason = "no such button on the screen";
-    for (auto& button : engine_.FindObjectsOfType<platform::Button>()) {
+    for (auto& button : candidates) {
         auto& object = button->gameObject();
-        if (!object.activeInHierarchy() || object.IsDestroyRequested()) continue;
-        if (!NameMatches(name, object.name()) && !NameMatches(name, LabelOf(*button))) continue;
+        if (!live(*button) || !matches(*button)) continue;
         auto rect = object.GetComponent<platform::RectTransform>();
         if (!rect) continue;
-        if (MachineSpinning() && OnMachineBoard(object)) {
+        if (MachineSpinning() && OnMachineBoard(object) && !(AutoPlaying() && StopsAutoPlay(object))) {
             reason = "the machine's spin has not ended";
             continue;
         }
         if (!button->IsInteractable()) {
-            reason = "the button does not react";
+            reason = "the button is disabled" + std::string(TutorialUnderWay() ? ": the tutorial holds the screen" : "");
             continue;
         }
-        auto hit = platform::EventSystem::current().Raycast(rect->WorldRect().center());
+        const auto centre = rect->WorldRect().center();
+        auto hit = platform::EventSystem::current().Raycast(centre);
         if (IsWithin(hit, object)) return button;
-        reason = hit ? "the button is covered by " + hit->name() : "nothing takes a touch at the button";
+        if (auto list = ListOf(object); list && !InView(*list, centre)) {
+            reason = "the button is in the list " + list->gameObject().name() + ", outside the part it shows";
+            if (offList && !*offList) *offList = button;
+            continue;
+        }
+        reason = hit ? CoveredBy(object, hit, "button") : "nothing takes a touch at the button";
     }
     if (why) *why = reason;
+    return {};
+}
+
+platform::Ref<platform::Button> Terminal::Reach(const std::string& name, std::string& why) {
+    platform::Ref<platform::Button> offList;
+    if (auto button = FindButton(name, &why, &offList)) return button;
+    if (!offList) return {};
+    // Scrolled as a drag would: along the axes the list lets a drag move, within its content.
+    auto list = ListOf(offList->gameObject());
+    auto rect = offList->gameObject().GetComponent<platform::RectTransform>();
+    game::ScrollRectExtensions::FocusOnItem(*list, *rect);
+    const auto centre = rect->WorldRect().center();
+    auto hit = platform::EventSystem::current().Raycast(centre);
+    if (InView(*list, centre) && IsWithin(hit, offList->gameObject())) {
+        scrolledTo_ = "  (scrolled the list " + list->gameObject().name() + " to it)\n";
+        return offList;
+    }
+    why = "the button is in the list " + list->gameObject().name() + ", which cannot scroll to show it";
+    if (InView(*list, centre) && hit) why = CoveredBy(offList->gameObject(), hit, "button");
     return {};
 }
 
@@ -612,12 +798,12 @@ std::vector<std::string> Terminal::TappableNames() const {
 }
 
 bool Terminal::Busy() const {
-    // A spin behind a window (a failed spin's dialog) waits for a person: a tap that finds nothing
-    // then is refused at once, as on any settled screen.
-    if (SpinGoesOn() || engine_.scenes().HasPendingLoad() || game::LoadingScreenManager::IsShown()) return true;
+    // A spin behind a window (a failed spin's dialog) waits for a person, and auto play for a stop:
+    // a tap that finds nothing then is refused at once, as on any settled screen.
+    if ((SpinGoesOn() && !AutoPlaying()) || engine_.scenes().HasPendingLoad() || game::LoadingScreenManager::IsShown())
+        return true;
     // A tutorial's input mask: the screen is darkening or lifting what the player may tap next.
-    for (auto& darkening : engine_.FindObjectsOfType<game::ScreenDarkeningController>())
-        if (darkening->preventingMask && darkening->preventingMask->gameObject().activeInHierarchy()) return true;
+    if (TutorialHolds()) return true;
     // The first scene before the start-up information is in.
     if (engine_.scenes().ActiveSceneName() == game::kFirstSceneName && !game::GameData::IsInitialized()) return true;
     // A window coming or going is a moment of a load too.
@@ -642,42 +828,157 @@ bool Terminal::MachineSpinning() const {
     return false;
 }
 
+bool Terminal::TutorialHolds() const {
+    for (auto& darkening : engine_.FindObjectsOfType<game::ScreenDarkeningController>())
+        if (darkening->preventingMask && darkening->preventingMask->gameObject().activeInHierarchy()) return true;
+    return false;
+}
+
+bool Terminal::TutorialUnderWay() const {
+    return TutorialHolds() || (game::TutorialHooks::ManagerExists() && game::TutorialHooks::GameTutorialAvailable());
+}
+
+bool Terminal::IsHeader(const Part& part) { return part.label == "TopHeader" || part.label.starts_with("TopHeader/"); }
+
+bool Terminal::IsWindow(const Part& part) { return part.object && part.object->GetComponent<game::BaseWindowScript>(); }
+
+bool Terminal::IsOverlay(const Part& part) { return part.canvas.starts_with("DevelopmentBuildOverlay "); }
+
+bool Terminal::AutoPlaying() const {
+    for (auto& ui : engine_.FindObjectsOfType<game::BaseSlotUI>())
+        if (auto* controller = ui->SlotController(); controller && controller->AutoSpin()) return true;
+    return false;
+}
+
+std::vector<Terminal::Part> Terminal::Parts() const {
+    std::vector<Part> parts;
+    std::map<std::string, int> seen;
+    for (auto& part : platform::RenderTextViewParts(width_)) {
+        std::string key = part.canvas + "\n" + part.label;
+        key += "#" + std::to_string(seen[key]++);
+        parts.push_back({std::move(key), std::move(part.canvas), std::move(part.label), std::move(part.object),
+                         WithoutFrameRate(std::move(part.text))});
+    }
+    return parts;
+}
+
+std::string Terminal::Signature(const std::vector<Part>& parts) {
+    std::string signature;
+    for (const auto& part : parts) signature += part.key + "\n" + part.text;
+    return signature;
+}
+
 void Terminal::ShowScreenIfChanged() {
-    auto view = platform::RenderTextView();
+    auto parts = Parts();
+    auto view = Signature(parts);
     const double now = engine_.time().unscaledTime;
-    if (SameScreen(view, shown_)) {
+    if (view == shown_) {
         pending_.clear();
         return;
     }
-    if (!SameScreen(view, pending_)) {
+    if (view != pending_) {
         pending_ = std::move(view);
         pendingSince_ = now;
         return;
     }
-    if (now - pendingSince_ >= kSettleSeconds) PrintScreen(pending_, "frame");
+    if (now - pendingSince_ < kSettleSeconds) return;
+    // A spin's presentation (reels stopping, a win's lines one after another) is printed once, with
+    // its spin's line: what settles meanwhile is kept for then.
+    if (SpinGoesOn()) {
+        heldParts_ = std::move(parts);
+        shown_ = pending_;
+        return;
+    }
+    PrintScreen(parts, "frame");
 }
 
-void Terminal::PrintScreen(const std::string& view, const char* what) {
-    out_ << "---- " << what << " " << engine_.time().frameCount << " (" << engine_.scenes().ActiveSceneName() << ")\n"
-         << view;
-    shown_ = view;
+void Terminal::PrintScreen(const std::vector<Part>& parts, const char* what) {
+    const bool look = std::string_view(what) == "look";
+    const bool newScene = engine_.scenes().ActiveSceneName() != shownScene_ || shownParts_.empty();
+    const Part* header = nullptr;
+    std::size_t topWindow = 0;
+    bool anyWindow = false;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (IsHeader(parts[i]) && !header) header = &parts[i];
+        if (IsWindow(parts[i])) {
+            topWindow = i;
+            anyWindow = true;
+        }
+    }
+    auto changed = [&](const Part& part) {
+        return std::none_of(shownParts_.begin(), shownParts_.end(),
+                            [&](const Part& old) { return old.key == part.key && old.text == part.text; });
+    };
+    // What stands on top now: the top-most window, else the scene's parts.
+    auto top = [&] {
+        std::vector<const Part*> chosen;
+        if (anyWindow) {
+            chosen.push_back(&parts[topWindow]);
+            return chosen;
+        }
+        for (const auto& part : parts)
+            if (!IsOverlay(part) && &part != header) chosen.push_back(&part);
+        return chosen;
+    };
+    std::vector<const Part*> chosen;
+    if (newScene && !look) {
+        for (const auto& part : parts)
+            if (!IsOverlay(part)) chosen.push_back(&part);
+    } else if (look) {
+        chosen = top();
+    } else {
+        // What changed on top: what a window covers is not seen.
+        for (std::size_t i = anyWindow ? topWindow : 0; i < parts.size(); ++i)
+            if (!IsOverlay(parts[i]) && &parts[i] != header && changed(parts[i])) chosen.push_back(&parts[i]);
+        if (!chosen.empty() && IsWindow(*chosen.back())) chosen = {chosen.back()};
+        const bool gone = std::any_of(shownParts_.begin(), shownParts_.end(), [&](const Part& old) {
+            return std::none_of(parts.begin(), parts.end(), [&](const Part& part) { return part.key == old.key; });
+        });
+        // A window closed: what it leaves on top.
+        if (chosen.empty() && gone) chosen = top();
+    }
+    if (header && std::find(chosen.begin(), chosen.end(), header) == chosen.end()) chosen.insert(chosen.begin(), header);
+    PrintParts(chosen, parts, what);
+}
+
+void Terminal::PrintParts(const std::vector<const Part*>& chosen, const std::vector<Part>& all, const char* what) {
+    auto& out = Out();
+    out << "---- " << what << " " << engine_.time().frameCount << " (" << engine_.scenes().ActiveSceneName() << ")\n";
+    std::string canvas;
+    for (const auto* part : chosen) {
+        if (part->canvas != canvas) out << part->canvas << "\n";
+        canvas = part->canvas;
+        out << part->text;
+    }
+    shownParts_ = all;
+    shown_ = Signature(all);
+    shownScene_ = engine_.scenes().ActiveSceneName();
     pending_.clear();
+    heldParts_.clear();
 }
 
 void Terminal::WatchMachines() {
     for (auto& ui : engine_.FindObjectsOfType<game::BaseSlotUI>()) {
         if (ui->gameObject().GetComponent<SpinLog>()) continue;
-        ui->gameObject().AddComponent<SpinLog>(ui, [this](const game::SlotFullResult& result) {
+        ui->gameObject().AddComponent<SpinLog>(ui, [this, ui](const game::SlotFullResult& result, std::int64_t nextCharge) {
+            // The spin's screen: as it ends, or, when auto play has already started the next spin,
+            // as it last settled.
+            if (ui && ui->IsPlaying && !heldParts_.empty())
+                PrintScreen(heldParts_, "frame");
+            else if (auto parts = Parts(); Signature(parts) != Signature(shownParts_))
+                PrintScreen(parts, "frame");
+            heldParts_.clear();
             const auto& user = game::GameData::User();
-            const std::int64_t balance = user && user->profile ? user->profile->coins.Value() : 0;
+            // Auto play's next spin may have started, and taken its price, before this round's report.
+            const std::int64_t balance = (user && user->profile ? user->profile->coins.Value() : 0) + nextCharge;
             // The game tutorial's spins cost nothing and are not booked: they stay out of the count.
             if (result.GamePrice == 0 && !result.PurchasedBonusGame) {
-                out_ << "Tutorial spin " << ++tutorialSpins_ << ": bet " << result.Bet << ", won " << result.WonCoins << "\n";
+                Out() << "Tutorial spin " << ++tutorialSpins_ << ": bet " << result.Bet << ", won " << result.WonCoins << "\n";
                 return;
             }
             const std::int64_t price = result.PurchasedBonusGame ? result.GamePrice : result.Bet;
-            out_ << "Spin " << ++spins_ << ": bet " << price << ", won " << result.WonCoins << ", balance " << balance
-                 << "\n";
+            Out() << "Spin " << ++spins_ << ": bet " << price << ", won " << result.WonCoins << ", balance " << balance
+                  << "\n";
         });
     }
 }

@@ -1,39 +1,51 @@
-// The client's terminal front end over the text view of the screen. Once per frame it prints the
-// screen when it changed and has settled (unchanged for a moment, so a burst of frames prints one
-// screen), prints a line for every finished paid spin of a machine ("Spin N: bet B, won W, balance
-// C", the balance after the server's record is in) and the notices it is handed (warnings of the
+// The client's terminal front end over the text view of the screen. Once per frame it prints what
+// changed on the screen once it has settled (unchanged for a moment, so a burst of frames, a win's
+// count and its lines, prints one screen): the top-most window that changed, or else the parts of the
+// scene that changed (a machine's reels and board), under the header (balance, level, back); a new
+// scene prints whole. Rows of short items share lines up to the terminal's width. It prints a line
+// for every paid spin once its round is booked ("Spin N: bet B, won W, balance C", the balance after
+// that round, before auto play's next bet leaves it) and the notices it is handed (warnings of the
 // log), and runs the commands it is given, one line each:
 //   tap NAME      taps the button of that object name or label (case ignored; "Back" also names
-//                 "BackButton"), through the hit test, when it is on the screen, reacts and is not
-//                 covered. A tap that cannot be made fails at once with the reason and the nearest
-//                 names, unless a spin runs or a scene loads: then it waits for that to end and a
-//                 moment past it (up to the tap patience in all). The controls of a machine's board
-//                 (spin, bet, auto play) wait for a running spin, while an overlay's buttons (a
-//                 level-up's "Ok") are tapped at once
+//                 "BackButton"; "LIST/NAME" the one inside the part named or titled LIST), through the
+//                 hit test, when it is on the screen, reacts and is not covered. A button outside the
+//                 visible part of its list is scrolled into view first, as a drag would. A tap that
+//                 cannot be made fails at once with the reason (the dialog over it, the list that
+//                 cannot show it, a tutorial holding the screen) and the nearest other names, unless a
+//                 spin runs or a scene loads: then it waits for that to end and a moment past it (up to
+//                 the tap patience in all). The controls of a machine's board (spin, bet) wait for a
+//                 running spin, while an overlay's buttons (a level-up's "Ok") are tapped at once, and
+//                 so are the spin button in its stop state ("Stop") and the auto-play button while
+//                 auto play runs: they end it, the spin under way finishing
 //   hold NAME SECONDS  presses the button found as tap finds it, holds it that long (game time) and
-//                 releases it over the button: a long press
+//                 releases it over the button: a long press ("hold Spin 2" starts auto play)
 //   drag NAME DX DY SECONDS  presses the object of that name (or the button of that label) through
 //                 the hit test, moves the pointer by (DX, DY) screen pixels in even steps over that
 //                 time (game time) and releases it: a flick of a pager or a slider, a scroll
 //   type NAME TEXT  types the text into the text field of that object name, found as tap finds a
 //                 button (the rest of the line is the text)
 //   wait SECONDS  lets that much time pass, and a spin still running end (up to the tap patience
-//                 past it) unless a window (a dialog) stands over it: then the window is printed
-//   look          prints the screen now
+//                 past it) unless a window (a dialog) stands over it, or auto play runs (it never
+//                 ends by itself): then the screen is printed
+//   look          prints the top-most window, or the scene, under the header; "look all" the whole
+//                 screen, every canvas, unshortened
 //   help          lists the commands
 //   quit          stops
-// Blank lines and lines starting with '#' are skipped. Once the input has ended, the run is over as
-// soon as no machine is mid-spin, or its spin waits behind a window for a person. Lines may be added
-// from another thread (a reader of the standard input); the rest runs on the main thread, with the
-// frame loop.
+// Commands are carried out between frames, so one typed while auto play runs acts at once. Blank lines
+// and lines starting with '#' are skipped. A line may carry where it came from ("demo.txt:3"), which
+// then heads its error. Once the input has ended, the run is over as soon as no machine is mid-spin,
+// or its spin waits behind a window for a person, or auto play runs. Lines may be added from another
+// thread (a reader of the standard input); the rest runs on the main thread, with the frame loop.
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <mutex>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Ref.h"
@@ -50,6 +62,8 @@ namespace client {
 struct Command {
     enum class Kind { None, Tap, Hold, Drag, Type, Wait, Look, Help, Quit, Invalid };
     Kind kind = Kind::None;
+    bool all = false;    // look: the whole screen
+    std::string origin;  // where the line came from ("FILE:LINE"), when known
     std::string name;    // tap, hold: the button's object name or label; drag: also any object's name
     double seconds = 0;  // wait, hold, drag
     double dx = 0, dy = 0;  // drag: screen pixels
@@ -66,8 +80,9 @@ extern const char* const kHelpText;
 // Whether a typed name names an object or a label: equal ignoring case, or the object's name without
 // a trailing "Button" ("back" names "BackButton").
 bool NameMatches(std::string_view typed, std::string_view name);
-// The names nearest to a typed one that is none of them (fewest edits, ignoring case; a swap of two
-// neighbours is one edit), at most three, in the order given; none when nothing is close.
+// The names nearest to a typed one (fewest edits, ignoring case; a swap of two neighbours is one
+// edit), at most three, in the order given; none when nothing is close. A name the typed one names
+// (the same but for case, or its "Button" stem) is never offered: it is the one that failed.
 std::vector<std::string> NearestNames(std::string_view typed, const std::vector<std::string>& names);
 
 // A text with rich-text markup as the terminal shows it: with styles, bold and italic become the
@@ -90,8 +105,14 @@ public:
     // long presentations, on a loaded machine, can keep the board busy for minutes.
     Terminal(platform::Engine& engine, std::ostream& out, bool strict, double tapPatienceSeconds = 300);
 
-    // Thread-safe.
-    void AddLine(std::string line);
+    // The columns a printed line may fill (a terminal's width); 0 writes one item a line.
+    void SetWidth(std::size_t columns) { width_ = columns; }
+    // Prints the prompt ("> ") whenever it waits for a line, for a person at the keyboard, whose typed
+    // line the terminal echoes: the commands are then not echoed again.
+    void SetPrompt(bool prompt) { prompt_ = prompt; }
+
+    // Thread-safe. The origin ("FILE:LINE") heads the command's errors.
+    void AddLine(std::string line, std::string origin = {});
     void EndInput();
     // A line printed as it is at the next step (a warning of the log, say).
     void AddNotice(std::string line);
@@ -110,15 +131,43 @@ public:
     platform::Ref<platform::InputField> FindTypeable(const std::string& name, std::string* why = nullptr) const;
     // The names a tap could use now: the labels and object names of the buttons on the screen.
     std::vector<std::string> TappableNames() const;
-    // A spin runs, a scene loads (the loading screen is up, or the first scene awaits the start-up
-    // information) or a window comes or goes.
+    // A spin runs (not auto play's, which never ends by itself), a scene loads (the loading screen is
+    // up, or the first scene awaits the start-up information) or a window comes or goes.
     bool Busy() const;
 
 private:
+    struct Part {
+        std::string key;  // the canvas and the path, with the number of the path's earlier namesakes
+        std::string canvas;
+        std::string label;
+        platform::Ref<platform::GameObject> object;
+        std::string text;
+    };
+    // The header over a scene (balance, level, back); a window; the developer overlay's corner.
+    static bool IsHeader(const Part& part);
+    static bool IsWindow(const Part& part);
+    static bool IsOverlay(const Part& part);
+    std::vector<Part> Parts() const;
+    static std::string Signature(const std::vector<Part>& parts);
     void ShowScreenIfChanged();
-    void PrintScreen(const std::string& view, const char* what);
+    // Prints what changed since the last print (everything on a new scene), or with `look` the
+    // top-most window or the scene.
+    void PrintScreen(const std::vector<Part>& parts, const char* what);
+    void PrintParts(const std::vector<const Part*>& parts, const std::vector<Part>& all, const char* what);
+    // The screen the next command acts on, printed when it differs from the last print.
+    void PrintIfChanged();
     void PrintNotices();
+    // Output of the terminal's own: the prompt is cleared first, and shown again when idle.
+    std::ostream& Out();
+    void ShowPrompt();
+    // "! ORIGIN: " or "! " heading a command's error.
+    std::string ErrorHead(const Command& command) const;
     bool MachineSpinning() const;
+    bool AutoPlaying() const;
+    // A tutorial's input mask is up: the screen takes only what the tutorial points at.
+    bool TutorialHolds() const;
+    // The game tutorial runs (the scene's buttons stay off but for the one it points at), or its mask is up.
+    bool TutorialUnderWay() const;
     // A window stands over the screen, its entry over.
     bool WindowUp() const;
     // A machine's spin runs and no window stands over it waiting for a person.
@@ -129,6 +178,11 @@ private:
     bool Run();
     bool RunHold(Command& command);
     bool RunDrag(Command& command);
+    // The button a tap or a hold of the name presses, scrolled into view first when only its list's
+    // visible part keeps it from the touch; none (and why) when it cannot be reached.
+    platform::Ref<platform::Button> Reach(const std::string& name, std::string& why);
+    platform::Ref<platform::Button> FindButton(const std::string& name, std::string* why,
+                                               platform::Ref<platform::Button>* offList) const;
     // A button not found: waits while a spin runs or a scene loads and a moment past it, else
     // reports why with the nearest names. True when the command is over.
     bool WaitOrRefuse(const char* verb, const Command& command, const std::string& why);
@@ -137,12 +191,22 @@ private:
     std::ostream& out_;
     bool strict_;
     double tapPatience_;
+    std::size_t width_ = 160;
+    bool prompt_ = false;
+    bool promptShown_ = false;
+    // The screen as last printed, part by part, and the scene it was on; the screen waiting to settle.
+    std::vector<Part> shownParts_;
     std::string shown_;
+    std::string shownScene_;
     std::string pending_;
     double pendingSince_ = 0;
+    // What settled during a spin, printed with the spin's line.
+    std::vector<Part> heldParts_;
+    // Said after the command's echo: the list a button was scrolled into view in.
+    std::string scrolledTo_;
 
     std::mutex mutex_;
-    std::deque<std::string> lines_;
+    std::deque<std::pair<std::string, std::string>> lines_;
     std::deque<std::string> notices_;
     bool inputEnded_ = false;
 

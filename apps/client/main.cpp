@@ -1,7 +1,7 @@
 // The client program: starts the frame loop in real time from the first scene, against the server of
 // the development build description or the one given with --server (and --chat for the notifications
-// socket), and prints the screen's text view each time it changes, and a line for every finished
-// paid spin. In a scripted run it stands in for the player only where a player must act: it accepts
+// socket; without it the client runs without notifications), and prints what changed on the screen
+// (see Terminal.h), and a line for every finished paid spin. In a scripted run it stands in for the player only where a player must act: it accepts
 // the terms when the consent window asks (unless told not to); a person at the keyboard accepts them
 // with "tap Accept".
 //
@@ -11,8 +11,9 @@
 // and with --log also goes to the file, the standard error then keeping warnings and errors.
 //
 // With --script FILE it runs the terminal front end's commands from the file (see Terminal.h) and
-// stops with status 0 when they are over (3 when one cannot be carried out). On a terminal, or with
-// --stdin, it reads them from the standard input until "quit" or its end. Otherwise it stops once the
+// stops with status 0 when they are over (3 when one cannot be carried out, its error headed
+// FILE:LINE). On a terminal, or with --stdin, it reads them from the standard input until "quit" or
+// its end, with a prompt when the standard input is a terminal. Otherwise it stops once the
 // lobby is up (status 0). Without a person at the keyboard it also stops a little after the
 // connection-error screen appears (status 2: no game server answered). --seconds of real time and
 // --frames frames stop any run (status 1 unless it was over already). With --fixed-step the frames run
@@ -31,6 +32,7 @@
 #include <iostream>
 #include <optional>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <string_view>
 #include <thread>
 #include <unistd.h>
@@ -48,15 +50,16 @@
 
 namespace {
 
-// A build description like the shipped one with the REST address replaced, in a folder of its own
-// that the resources read before the shipped ones.
+// A build description like the shipped one with the REST address replaced (when given) and the
+// notifications socket's address the one given (none without), in a folder of its own that the
+// resources read before the shipped ones.
 std::filesystem::path OverlayWithServer(const platform::Resources& resources, const std::string& server,
                                         const std::string& chat) {
     auto text = resources.LoadText("build_info");
     auto info = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json::object();
     if (info.is_discarded()) info = nlohmann::json::object();
     if (!server.empty()) info["restUrl"] = server;
-    if (!chat.empty()) info["chatUrl"] = chat;
+    info["chatUrl"] = chat;
     auto folder = std::filesystem::temp_directory_path() / ("kv-client-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "build_info.json") << info.dump(2);
@@ -237,23 +240,33 @@ int main(int argc, char** argv) {
         platform::Engine engine(clock);
         auto& resources = engine.Service<platform::Resources>();
         resources.SetRoot(dataDir);
-        if (!server.empty() || !chat.empty()) {
-            overlay = OverlayWithServer(resources, server, chat);
-            resources.SetOverlay(overlay);
-            if (!server.empty()) platform::Log::Info("client: game server " + server);
-            if (!chat.empty()) platform::Log::Info("client: notifications server " + chat);
-        }
+        // The notifications socket is tried only at an address given: the build description's
+        // stands for a server that is rarely there, and each failed attempt would log an error.
+        overlay = OverlayWithServer(resources, server, chat);
+        resources.SetOverlay(overlay);
+        if (!server.empty()) platform::Log::Info("client: game server " + server);
+        if (!chat.empty())
+            platform::Log::Info("client: notifications server " + chat);
+        else
+            std::cout << "No --chat given: running without notifications" << std::endl;
         client::RegisterScenes(engine.scenes());
         platform::Log::Info("client: loading the first scene \"" + std::string(client::kFirstScene) + "\"");
         engine.scenes().LoadScene(client::kFirstScene);
 
         client::Terminal terminal(engine, std::cout, mode == Mode::Script);
+        if (onTerminal) {
+            winsize size{};
+            if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col >= 40) terminal.SetWidth(size.ws_col);
+        }
+        // A person types at a terminal: a prompt says when the client waits for the next line.
+        terminal.SetPrompt(mode == Mode::Interactive && ::isatty(STDIN_FILENO) != 0);
         std::optional<TerminalLog> terminalLog;
         if (onTerminal && logFile) terminalLog.emplace(terminal, verbose);
         std::optional<StdinReader> reader;
         if (mode == Mode::Script) {
             std::ifstream in(script);
-            for (std::string line; std::getline(in, line);) terminal.AddLine(line);
+            int number = 0;
+            for (std::string line; std::getline(in, line);) terminal.AddLine(line, script + ":" + std::to_string(++number));
             terminal.EndInput();
         } else if (mode == Mode::Interactive) {
             std::cout << client::kHelpText << std::flush;

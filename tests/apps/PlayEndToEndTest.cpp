@@ -14,6 +14,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -419,4 +420,129 @@ TEST(PlayEndToEnd, APlayerOutOfCoinsGetsTheOfferOnceThenTheStore) {
     EXPECT_TRUE(book["players"][0]["wasBankrupt"].get<bool>());
     EXPECT_EQ(book["players"][0]["tokens"].get<std::int64_t>(), 550);
     EXPECT_EQ(book["players"][0]["coins"].get<std::int64_t>(), 60);
+}
+
+namespace {
+
+// The lines of the output from the one holding `from` up to the next command's echo or the end.
+std::string StretchAfter(const std::string& out, const std::string& from) {
+    const auto start = out.find(from);
+    if (start == std::string::npos) return {};
+    const auto end = out.find("\n> ", start + from.size());
+    return out.substr(start, end == std::string::npos ? std::string::npos : end + 1 - start);
+}
+
+std::size_t Count(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+    return n;
+}
+
+}  // namespace
+
+// Would catch auto play that a typed Stop cannot end (a wait or a tap that waits for the endless
+// spinning), a spin line whose balance already lost the next spin's bet, a spin's presentation
+// printed as several screens, or a client that tries a notifications socket it was not given.
+TEST(PlayEndToEnd, AutoPlayEndsAtATypedStopAndItsSpinLinesAddUp) {
+    testsupport::TempDir dir;
+    ServerProcess server(dir.path() / "players.json");
+    ASSERT_GT(server.port(), 0) << "the game server did not say where it listens";
+    const auto script = (dir.path() / "auto.txt").string();
+    // Long enough for two spins even when the first brings a big win's celebration.
+    std::ofstream(script) << "wait 4\ntap Classic\nwait 3\nhold Spin 2\nwait 20\ntap Stop\nlook\n";
+    const auto log = dir.path() / "client.log";
+    auto run = RunClient("http://127.0.0.1:" + std::to_string(server.port()), dir.path() / "prefs.json", script,
+                         "--log '" + log.string() + "'");
+    const auto tail = run.out.substr(run.out.size() > 6000 ? run.out.size() - 6000 : 0);
+    ASSERT_EQ(run.status, 0) << tail;
+    const auto stop = run.out.find("\n> tap Stop\n");
+    ASSERT_NE(stop, std::string::npos) << tail;
+    EXPECT_NE(run.out.find("---- look ", stop), std::string::npos) << tail;
+    auto spins = Spins(run.out);
+    ASSERT_GE(spins.size(), 2u) << "auto play did not go on by itself\n" << tail;
+    EXPECT_LE(Spins(run.out.substr(stop)).size(), 1u) << "auto play went on past the spin under way\n" << tail;
+    std::int64_t balance = kStartingCoins;
+    for (const auto& spin : spins) {
+        balance += spin.won - spin.bet;
+        EXPECT_EQ(spin.balance, balance) << "spin " << spin.n << "\n" << tail;
+    }
+    // Between two spin lines with no command between them: the spin's one screen.
+    std::istringstream lines(run.out.substr(0, stop));
+    int screens = -1, stretches = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("> ")) screens = -1;
+        if (line.starts_with("---- ") && screens >= 0) ++screens;
+        if (line.starts_with("Spin ")) {
+            if (screens >= 0) {
+                ++stretches;
+                EXPECT_EQ(screens, 1) << "before " << line << "\n" << tail;
+            }
+            screens = 0;
+        }
+    }
+    EXPECT_GE(stretches, 1) << tail;
+
+    EXPECT_NE(run.out.find("running without notifications"), std::string::npos);
+    std::ifstream logFile(log);
+    const std::string logged((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(logged.find("Websocket Error"), std::string::npos);
+}
+
+// Would catch the store printed under a copy of the lobby, a tap on a pack out of the list's view
+// refused instead of scrolled to, a tap under the store that does not name it, or a script's error
+// without its file and line.
+TEST(PlayEndToEnd, TheStorePrintsUnderTheHeaderItsLastTokenPackIsScrolledToAndATapUnderItNamesIt) {
+    testsupport::TempDir dir;
+    ServerProcess server(dir.path() / "players.json");
+    ASSERT_GT(server.port(), 0) << "the game server did not say where it listens";
+    const auto script = (dir.path() / "store.txt").string();
+    std::ofstream(script) << "wait 4\ntap StoreButton\nwait 2\ntap Tokens/$4.99\nwait 6\ntap Collect\nwait 2\ntap Classic\n";
+    auto run = RunClient("http://127.0.0.1:" + std::to_string(server.port()), dir.path() / "prefs.json", script);
+    const auto tail = run.out.substr(run.out.size() > 6000 ? run.out.size() - 6000 : 0);
+    EXPECT_EQ(run.status, 3) << tail;
+
+    const auto store = StretchAfter(run.out, "\n> tap StoreButton\n");
+    EXPECT_NE(store.find("StoreWindow"), std::string::npos) << store;
+    EXPECT_NE(store.find("TopHeader"), std::string::npos) << store;
+    EXPECT_NE(store.find("Coins \"250,000\""), std::string::npos) << store;
+    EXPECT_EQ(store.find("AllSlots"), std::string::npos) << "the lobby was printed under the store\n" << store;
+    EXPECT_LT(Count(store, "\n"), 60u) << store;
+    std::istringstream lines(store);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 160u) << line;
+
+    const auto bought = StretchAfter(run.out, "\n> tap Tokens/$4.99\n");
+    EXPECT_NE(bought.find("(scrolled the list "), std::string::npos) << bought;
+    EXPECT_NE(bought.find("Tokens \"550\""), std::string::npos) << bought;
+    EXPECT_NE(run.out.find("! " + script + ":8: tap Classic: a dialog is open: StoreWindow; close it first"),
+              std::string::npos)
+        << tail;
+
+    ASSERT_EQ(server.Stop(), 0);
+    const auto book = standin::ReadPlayersBook(dir.path() / "players.json");
+    ASSERT_TRUE(book.is_object());
+    EXPECT_EQ(book["players"][0]["tokens"].get<std::int64_t>(), 550);
+}
+
+// Would catch a tutorial's disabled button answered as if it were broken, a suggestion of the very
+// name typed, or an unknown command reported without its file and line.
+TEST(PlayEndToEnd, RefusalsNameTheTutorialAndTheScriptLine) {
+    testsupport::TempDir dir;
+    ServerProcess server(dir.path() / "players.json", false);
+    ASSERT_GT(server.port(), 0) << "the game server did not say where it listens";
+    const std::string address = "http://127.0.0.1:" + std::to_string(server.port());
+    const auto tutorial = (dir.path() / "tutorial.txt").string();
+    std::ofstream(tutorial) << "wait 4\ntap Classic\nwait 4\ntap Back\n";
+    auto run = RunClient(address, dir.path() / "prefs.json", tutorial);
+    const auto tail = run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+    EXPECT_EQ(run.status, 3) << tail;
+    const auto refusal = run.out.find("! " + tutorial + ":4: tap Back: the button is disabled: the tutorial holds the screen");
+    ASSERT_NE(refusal, std::string::npos) << tail;
+    const auto line = run.out.substr(refusal, run.out.find('\n', refusal) - refusal);
+    EXPECT_EQ(line.find("did you mean Back"), std::string::npos) << line;
+
+    const auto unknown = (dir.path() / "unknown.txt").string();
+    std::ofstream(unknown) << "wait 1\n# the next line is no command\nfrobnicate now\nwait 1\n";
+    auto refused = RunClient(address, dir.path() / "prefs2.json", unknown);
+    EXPECT_EQ(refused.status, 3) << refused.out;
+    EXPECT_NE(refused.out.find("! " + unknown + ":3: unknown command \"frobnicate now\""), std::string::npos) << refused.out;
 }

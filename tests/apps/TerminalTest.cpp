@@ -11,6 +11,7 @@
 #include "slots/machines/TestCascade/ui/TestCascadeScene.h"
 #include "slots/machines/common/MachineSceneFixture.h"
 #include "platform/toolkit/EventSystem.h"
+#include "platform/toolkit/RectMask2D.h"
 #include "platform/toolkit/ScrollRect.h"
 #include "platform/toolkit/Text.h"
 #include "support/FrameDriver.h"
@@ -133,7 +134,7 @@ TEST_F(TerminalTest, AScriptFailsOnATapItCannotMakeWhileAPersonIsOnlyTold) {
     client::Terminal terminal(frames.engine(), out, true, 1);
     terminal.AddLine("tap Play");
     EXPECT_EQ(Run(terminal, 3), client::Terminal::State::Failed);
-    EXPECT_NE(out.str().find("does not react"), std::string::npos);
+    EXPECT_NE(out.str().find("the button is disabled"), std::string::npos) << out.str();
     EXPECT_EQ(*clicks, 0);
 }
 
@@ -218,6 +219,38 @@ TEST_F(TerminalTest, DragMovesThePointerInEvenStepsFromThePressedObject) {
     EXPECT_NE(out.str().find("> drag List 0 100 0.5\n"), std::string::npos);
 }
 
+// Would catch a button below its list's visible part refused (or pressed through the list's mask)
+// instead of scrolled to, or a list that cannot scroll to it left unnamed.
+TEST_F(TerminalTest, ATapScrollsItsButtonIntoTheListsViewOrNamesTheList) {
+    cover->gameObject().SetActive(false);
+    auto view = uitest::Panel("Offers", play->gameObject().parent(), {400, 100, 200, 100});
+    view->AddComponent<platform::Image>();
+    view->AddComponent<platform::RectMask2D>();
+    auto scroll = view->AddComponent<platform::ScrollRect>();
+    auto content = uitest::Place(platform::GameObject::Create("Rows", view), {0, -300, 200, 400});
+    scroll->SetContent(content);
+    auto last = uitest::ButtonAt("LastPack", content->gameObject().ref(), {0, 0, 200, 50}, "$4.99");
+    auto lastClicks = uitest::CountClicks(last);
+    frames.Tick();
+
+    for (bool vertical : {false, true}) {
+        scroll->SetVertical(vertical);
+        out.str("");
+        client::Terminal terminal(frames.engine(), out, true, 1);
+        terminal.AddLine("tap $4.99", "shop.txt:2");
+        terminal.EndInput();
+        EXPECT_EQ(Run(terminal, 1), vertical ? client::Terminal::State::Finished : client::Terminal::State::Failed);
+        EXPECT_EQ(*lastClicks, vertical ? 1 : 0);
+        if (vertical)
+            EXPECT_NE(out.str().find("> tap $4.99\n  (scrolled the list Offers to it)"), std::string::npos) << out.str();
+        else
+            EXPECT_NE(out.str().find("! shop.txt:2: tap $4.99: the button is in the list Offers, which cannot scroll to show it"),
+                      std::string::npos)
+                << out.str();
+    }
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 0) << "scrolled to its end, as far as a drag goes";
+}
+
 TEST_F(TerminalTest, WaitLetsTimePassAndQuitStopsAtOnce) {
     client::Terminal terminal(frames.engine(), out, true);
     terminal.AddLine("wait 2");
@@ -246,6 +279,8 @@ TEST(TerminalNames, MatchIgnoringCaseAndSuggestTheNearest) {
     EXPECT_EQ(client::NearestNames("Spni", names), std::vector<std::string>{"Spin"});
     EXPECT_EQ(client::NearestNames("setings", names), std::vector<std::string>{"Settings"});
     EXPECT_TRUE(client::NearestNames("Quests", names).empty());
+    // The name typed is the one that failed: never offered back, in any case or as its stem.
+    EXPECT_EQ(client::NearestNames("Back", {"Back", "back", "BackButton", "Bakc"}), std::vector<std::string>{"Bakc"});
 }
 
 // Would catch markup shown raw on a terminal or in a file, or plain angle brackets eaten.

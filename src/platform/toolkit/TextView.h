@@ -2,10 +2,15 @@
 // prints it and tests may compare it. Read-only and deterministic: the same tree gives the same text.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
+#include "platform/engine/Ref.h"
+
 namespace platform {
+
+class GameObject;
 
 // A component that draws something the toolkit cannot describe (reels of symbols, a counted win)
 // also derives from this and says in lines what it shows; the text view writes them under its
@@ -32,5 +37,23 @@ public:
 //       NeutralButton [Ok]
 //       CloseButton [] (off)
 std::string RenderTextView();
+
+// One shown child of a canvas (a window, a header, a machine's board), as the text view writes it.
+struct TextViewPart {
+    // The canvas's line: "Windows (canvas 10)".
+    std::string canvas;
+    // The part's path: "StoreWindow/Panel".
+    std::string label;
+    // The first object of the path.
+    Ref<GameObject> object;
+    // The part written one step deep, its label line first, each line ending with '\n'.
+    std::string text;
+};
+
+// The screen of RenderTextView cut into its canvases' parts, in the same order; a canvas's own texts
+// and drawn lines are a part of their own, labelled with the canvas's name. With a width, runs of
+// sibling leaves of one line each (a row of buttons, a label and its value) share lines of at most
+// that many characters.
+std::vector<TextViewPart> RenderTextViewParts(std::size_t width = 0);
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "server/socket/UniversalWebSocketManager.h"
 
+#include "foundation/config/ServerConfigManager.h"
 #include "platform/rx/Scheduling.h"
 #include "platform/services/Log.h"
 
@@ -36,6 +37,11 @@ void UniversalWebSocketManager::Awake() {
     Singleton::Awake();
     if (!instanceExists() || instance() != this) return;  // a duplicate, on its way out
     try {
+        // A build without a notifications server plays on without the socket, trying nothing.
+        if (ServerConfigManager::GetSelectedServerConfiguration().chat.empty()) {
+            platform::Log::Info("No notifications server is configured: running without notifications");
+            return;
+        }
         _wsService = std::make_unique<UniversalWebSocketService>(SocketOptions().value_or(platform::WebSocketOptions{}));
     } catch (const std::exception& e) {
         platform::Log::Exception(e, "UniversalWebSocketManager");

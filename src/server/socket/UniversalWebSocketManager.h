@@ -3,7 +3,8 @@
 // after the previous failed, the count going back to zero when a connection opens), closes while the
 // app is paused and reconnects at once on resuming, turns each envelope into a typed message on the
 // main thread and offers one stream of them to every reader. After it is destroyed no timer or
-// connection runs. A single-instance component; main thread only.
+// connection runs. Without a notifications address in the build description it makes no socket and
+// stays CONNECTING. A single-instance component; main thread only.
 #pragma once
 
 #include <cstdint>

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/TypeName.h"
@@ -14,12 +15,26 @@
 
 namespace game {
 
+// A single-instance type that some code of the program asks for through instance(): its name and
+// whether an instance is registered now. Each such type is listed once, before main, so a check can
+// find a manager that code asks for and no scene places.
+struct AskedSingleton {
+    std::string (*typeName)();
+    bool (*exists)();
+};
+
+inline std::vector<AskedSingleton>& AskedSingletons() {
+    static std::vector<AskedSingleton> asked;
+    return asked;
+}
+
 template <class T>
 class Singleton : public platform::Component {
 public:
     // The registered instance; when there is none, logs "<Type> Singleton instance does not exist!"
     // and gives nullptr. Callers that may run before registration test instanceExists first.
     static T* instance() {
+        (void)asked_;
         if (auto* live = instance_.get()) return live;
         platform::Log::Error(platform::TypeName<T>() + " Singleton instance does not exist!");
         return nullptr;
@@ -38,6 +53,8 @@ protected:
 
 private:
     static inline platform::Ref<T> instance_;
+    // Made only for the types whose instance() is compiled into the program.
+    static inline const bool asked_ = (AskedSingletons().push_back({&platform::TypeName<T>, &instanceExists}), true);
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "store/state/LootBoxesInventoryDataSource.h"
 #include "store/state/StoreDataSource.h"
 #include "store/window/StoreWindows.h"
+#include "ui/userrewards/UserRewardsDataSource.h"
 
 namespace game {
 
@@ -35,6 +36,8 @@ void AddStoreManagers(const platform::Ref<platform::GameObject>& root) {
     AddOnce<StoreDataSource>(root, "StoreDataSource");
     AddOnce<LootBoxesInventoryDataSource>(root, "LootBoxesInventoryDataSource");
     AddOnce<StorePurchasesCacheManager>(root, "StorePurchasesCacheManager");
+    // The store's free coins and experience boost claim through it, in the lobby and on the machines.
+    AddOnce<UserRewardsDataSource>(root, "UserRewardsDataSource");
 }
 
 }  // namespace game

@@ -26,6 +26,12 @@ void GameTutorialFakeCurrency::UpdateFakeTutorialCoinsValueByBetValue(std::int64
     _shown -= bet;
 }
 
+void GameTutorialFakeCurrency::AddFakeTutorialWinValue(std::int64_t won) {
+    if (!_active || won <= 0) return;
+    if (headerPlayerProfile) headerPlayerProfile->UpdateCoinsValue(_shown, _shown + won, true);
+    _shown += won;
+}
+
 void GameTutorialFakeCurrency::UpdateFakeTutorialCoinsValue(std::int64_t value) {
     if (!_active) return;
     if (headerPlayerProfile) headerPlayerProfile->UpdateCoinsValue(value, value, false);

@@ -1,7 +1,7 @@
 // The pretend balance of the first-game tutorial's machine part: while that part runs the header
 // shows a starting balance of the tutorial's own (with no tokens, level 1 and an empty level bar)
-// that drops by the bet at each tutorial spin, and at the end the player's real balance as it was
-// when the machine opened. The header's own binding to the player is held back meanwhile. A scene
+// that drops by the bet at each tutorial spin and rises by what the spin won once it has been shown,
+// and at the end the player's real balance as it was when the machine opened. The header's own binding to the player is held back meanwhile. A scene
 // component; main thread.
 #pragma once
 
@@ -24,6 +24,8 @@ public:
 
     // Counts the shown balance down by the bet.
     void UpdateFakeTutorialCoinsValueByBetValue(std::int64_t bet);
+    // Counts the shown balance up by a spin's win.
+    void AddFakeTutorialWinValue(std::int64_t won);
     // Shows the value at once.
     void UpdateFakeTutorialCoinsValue(std::int64_t value);
 

@@ -57,9 +57,14 @@ void GameTutorialSlotController::Start() {
             .AddTo(*this);
         slotUi->UiEvents()
             .OnSpinCompleted.AsObservable()
-            .Subscribe([this](const BaseSlotUI::SpinCompletedEvent&) {
-                if (_currentTutorialStep == kLastStep && _fakeCurrency)
+            .Subscribe([this](const BaseSlotUI::SpinCompletedEvent& spin) {
+                if (!_fakeCurrency) return;
+                // The last spin ends on the player's real balance; the earlier ones pay their wins
+                // into the pretend one, as a paid spin's answer would.
+                if (_currentTutorialStep == kLastStep)
                     _fakeCurrency->UpdateFakeTutorialCoinsValue(_fakeCurrency->FeatureWinValue());
+                else
+                    _fakeCurrency->AddFakeTutorialWinValue(spin.first);
             })
             .AddTo(*this);
     }

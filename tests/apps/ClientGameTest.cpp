@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -29,10 +30,14 @@
 #include "platform/services/Analytics.h"
 #include "platform/services/Audio.h"
 #include "platform/services/Browser.h"
+#include "profile/skins/EditProfileSelectable.h"
 #include "profile/window/PlayerProfileManager.h"
+#include "platform/toolkit/TextView.h"
 #include "platform/services/NumberFormat.h"
 #include "platform/services/PushMessaging.h"
 #include "questpass/board/QuestPassQuestFollowController.h"
+#include "foundation/Singleton.h"
+#include "store/others/StoreOtherPackages.h"
 #include "store/payment/Purchaser.h"
 #include "store/payment/StorePurchasesCacheManager.h"
 #include "store/views/StorePriceButton.h"
@@ -593,6 +598,23 @@ std::optional<game::MainAd> StorePromotion() {
     return std::nullopt;
 }
 
+// The managers the code asks for that no lobby or machine carries, each for its reason.
+const std::set<std::string>& ManagersOfOtherScenes() {
+    static const std::set<std::string> elsewhere{
+        // The treasure hunt has not landed; the machines ask for its data only when it exists.
+        "TreasureHuntDataSource",
+    };
+    return elsewhere;
+}
+
+std::vector<std::string> MissingManagers() {
+    std::vector<std::string> missing;
+    for (const auto& asked : game::AskedSingletons())
+        if (!asked.exists() && !ManagersOfOtherScenes().count(asked.typeName())) missing.push_back(asked.typeName());
+    std::sort(missing.begin(), missing.end());
+    return missing;
+}
+
 }  // namespace
 
 // Would catch a promotion that shows neither its text nor its product, a price not taken from the
@@ -701,4 +723,122 @@ TEST_F(ClientGame, EveryKeyTheBuiltScreensAskForIsInBothLanguageTables) {
             missing.insert(entry.message);
     EXPECT_GT(keys.size(), 40u);
     EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+}
+
+// Would catch a manager that some window or button asks for and that no scene places, which answers
+// the player's tap with "Singleton instance does not exist!" (the store's free coins once did).
+TEST_F(ClientGame, EveryManagerTheCodeAsksForIsPlacedInTheLobbyAndOnAMachine) {
+    ASSERT_FALSE(game::AskedSingletons().empty());
+    RunUntil([&] { return terminal.FindTappable("Accept") || terminal.FindTappable("Classic"); }, "the lobby");
+    if (terminal.FindTappable("Accept")) Type("tap accept");
+    RunUntil([&] { return Idle() && static_cast<bool>(terminal.FindTappable("Classic")); }, "the lobby");
+    EXPECT_EQ(MissingManagers(), std::vector<std::string>{}) << "in the lobby";
+    Type("tap classic");
+    RunUntil([&] { return Scene() == "Classic" && Idle() && static_cast<bool>(terminal.FindTappable("Spin")); }, "Classic");
+    EXPECT_EQ(MissingManagers(), std::vector<std::string>{}) << "on a machine";
+}
+
+// Would catch free coins that answer with an error, pay twice, pay without the stand-in server's
+// grant, or never show the wait once the free claim and the advert claims are used.
+TEST_F(ClientGame, TheStoresFreeCoinsPayOnceThenTheAdvertsThenShowTheCountdown) {
+    testsupport::LogCapture log;
+    RunUntil([&] { return terminal.FindTappable("Accept") || terminal.FindTappable("Classic"); }, "the lobby");
+    if (terminal.FindTappable("Accept")) Type("tap accept");
+    RunUntil([&] { return Idle() && static_cast<bool>(terminal.FindTappable("StoreButton")); }, "the lobby");
+    Type("tap StoreButton");
+    RunUntil([&] { return Idle() && static_cast<bool>(terminal.FindTappable("FreeCoinsActionButton")); }, "the store");
+    auto& coins = game::GameData::User()->profile->coins;
+    const auto before = coins.Value();
+    auto timer = [&] {
+        const auto packages = frames.engine().FindObjectsOfType<game::StoreOtherPackageFreeCoins>();
+        return packages.empty() || !packages.front()->timerText ? std::string() : packages.front()->timerText->text();
+    };
+    EXPECT_EQ(timer(), game::I18n::Get("GET_NOW"));
+    Type("tap " + game::I18n::Get("GET_NOW"));
+    RunUntil([&] { return coins.Value() == before + 10000 && Idle(); }, "the free coins");
+    frames.Tick();
+    EXPECT_EQ(timer(), game::I18n::Get("WATCH_AD"));
+    // A new player has three adverts' worth before the wait.
+    for (int advert = 1; advert <= 3; ++advert) {
+        Type("tap FreeCoinsActionButton");
+        RunUntil([&] { return Idle() && static_cast<bool>(terminal.FindTappable("PlayAdButton")); }, "the advert's choice");
+        Type("tap PlayAdButton");
+        RunUntil([&] { return coins.Value() == before + 10000 * (advert + 1) && Idle(); }, "an advert's coins");
+    }
+    RunUntil([&] { return timer().find("min") != std::string::npos; }, "the countdown");
+    EXPECT_EQ(timer().rfind("59min ", 0), 0u) << timer();
+    Type("tap FreeCoinsActionButton");
+    frames.Advance(2);
+    RunUntil([&] { return Idle(); }, "the tap");
+    EXPECT_EQ(coins.Value(), before + 40000);
+    EXPECT_FALSE(static_cast<bool>(terminal.FindTappable("PlayAdButton")));
+    for (const auto& entry : log.Entries(platform::LogLevel::Error))
+        EXPECT_EQ(entry.message.find("Singleton instance does not exist"), std::string::npos) << entry.message;
+}
+
+namespace {
+
+// The edit-profile window's entry of the avatar with this name, found in the scene.
+platform::Ref<game::SelectablePlayerAvatar> AvatarEntry(const std::string& name) {
+    for (auto& entry : platform::Engine::Current().FindObjectsOfType<game::SelectablePlayerAvatar>())
+        if (entry && !entry->gameObject().IsDestroyRequested() && entry->gameObject().name() == name) return entry;
+    return {};
+}
+
+// A stand-in server with the game's skin catalogue, as the program runs it.
+class ClientSkins : public ClientGame {
+protected:
+    static gameserver::ServerOptions SkinOptions() {
+        auto options = Options();
+        options.skinCatalogue = std::string(KV_DATA_DIR) + "/skins/catalogue.json";
+        return options;
+    }
+    ClientSkins() : ClientGame(SkinOptions()) {}
+};
+
+}  // namespace
+
+// Would catch owned avatars that take no touch (entries laid over each other), entries without their
+// skins' names, a worn avatar not marked, or a picked one that Save does not make the one worn.
+TEST_F(ClientSkins, APersonPicksAnOwnedAvatarAndWearsItAfterSave) {
+    RunUntil([&] { return terminal.FindTappable("Accept") || terminal.FindTappable("Classic"); }, "the lobby");
+    if (terminal.FindTappable("Accept")) Type("tap accept");
+    RunUntil([&] { return Idle() && static_cast<bool>(terminal.FindTappable("AvatarButton")); }, "the header");
+    auto openAvatars = [&] {
+        Type("tap AvatarButton");
+        RunUntil([&] { return OpenProfile() && !OpenProfile()->progressBar->activeSelf() && Idle(); }, "the own profile");
+        Type("tap EditProfileButton");
+        RunUntil([&] { return Idle() && static_cast<bool>(terminal.FindTappable("AvatarTab")); }, "the edit window");
+        Type("tap AvatarTab");
+        RunUntil([&] { return Idle() && AvatarEntry("Default avatar") && terminal.FindTappable("Avatar 1"); }, "the avatars");
+    };
+    openAvatars();
+    // A new player wears the default avatar and owns the first; the second needs level 5.
+    EXPECT_TRUE(AvatarEntry("Default avatar")->IsSelected);
+    EXPECT_FALSE(AvatarEntry("Avatar 1")->IsSelected);
+    for (const char* name : {"Default avatar", "Avatar 1", "Avatar 2"}) {
+        std::string why;
+        EXPECT_TRUE(terminal.FindTappable(name, &why)) << name << ": " << why;
+    }
+    const auto before = platform::RenderTextView();
+    EXPECT_NE(before.find("avatar_default, selected"), std::string::npos) << before;
+
+    Type("tap Avatar 1");
+    RunUntil([&] { return Idle() && AvatarEntry("Avatar 1")->IsSelected; }, "the picked avatar");
+    EXPECT_FALSE(AvatarEntry("Default avatar")->IsSelected);
+    const auto picked = platform::RenderTextView();
+    EXPECT_NE(picked.find("avatar_1, selected"), std::string::npos) << picked;
+    EXPECT_NE(picked.find("avatar avatar_1, frame"), std::string::npos) << "the preview shows the pick\n" << picked;
+
+    Type("tap SaveButton");
+    auto& worn = game::GameData::User()->profile->defaultProfilePictureId;
+    RunUntil([&] { return Idle() && worn.Value() == 1 && !AvatarEntry("Avatar 1"); }, "the saved avatar");
+    // The profile beneath and the header show it.
+    RunUntil([&] { return platform::RenderTextView().find("avatar avatar_1, frame") != std::string::npos; },
+             "the worn avatar on the screen");
+    Type("tap CloseButton");
+    RunUntil([&] { return Idle() && !OpenProfile(); }, "the profile closed");
+    openAvatars();
+    EXPECT_TRUE(AvatarEntry("Avatar 1")->IsSelected) << "the worn avatar is the one marked";
+    EXPECT_FALSE(AvatarEntry("Default avatar")->IsSelected);
 }

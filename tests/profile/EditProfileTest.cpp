@@ -13,6 +13,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/services/Resources.h"
 #include "platform/toolkit/PointerEvents.h"
+#include "platform/toolkit/RectTransform.h"
 #include "profile/edit/EditProfileTemplates.h"
 #include "startup/common/Placeholders.h"
 #include "startup/profile/DefaultAvatarsManager.h"
@@ -324,8 +325,9 @@ TEST_F(EditProfile, WithNoEntryMarkedAPageSavesNone) {
     EXPECT_EQ(window->framePage->avatarPreview->framePreview->sprite(), "frame_default");
 }
 
-// Catches the account picture placed after the built-in avatars, described as an ordinary skin, a late
-// picture that reopens a hidden section, or a preview that downloads the picture again.
+// Catches the account picture placed after the built-in avatars, entries laid over each other,
+// the account picture described as an ordinary skin, a late picture that reopens a hidden section,
+// or a preview that downloads the picture again.
 TEST_F(EditProfile, TheAccountPictureComesFirstAndLate) {
     const auto url = server.Url("/me.png");
     server.On("GET", "/me.png", Reply::Status(404));
@@ -344,6 +346,12 @@ TEST_F(EditProfile, TheAccountPictureComesFirstAndLate) {
     auto account = page.Entry("GOOGLE_PLAY_GAMES");
     ASSERT_TRUE(account);
     EXPECT_EQ(account->gameObject().parent()->GetChild(0), account->gameObject().ref());
+    // Side by side in their order, so that each takes its own touches.
+    const auto& rare = page.Entry("1")->gameObject().parent()->children();
+    ASSERT_EQ(rare.size(), 2u);
+    EXPECT_LE(rare[0]->GetComponent<platform::RectTransform>()->WorldRect().xMax(),
+              rare[1]->GetComponent<platform::RectTransform>()->WorldRect().xMin())
+        << "an entry lies over the one before";
     EXPECT_FALSE(common->gameObject().activeSelf()) << "a hidden section stays hidden";
     EXPECT_EQ(account->GetRequirementsDescription(),
               FormatPlaceholders(I18n::Get("SKIN_REQUIREMENTS_PROVIDER"), {"GOOGLE_PLAY_GAMES"}));

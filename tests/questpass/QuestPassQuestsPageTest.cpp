@@ -124,6 +124,29 @@ TEST_F(QuestsPage, TapsCollectOrOpenThePurchaseAsThePassAndPeriodSay) {
     EXPECT_EQ(Posts("/collect"), before);
 }
 
+// Catches a daily quest that asks for Collect twice: its deferred window collected without doubling
+// must close, credit the claim and leave no second window over the pass.
+TEST_F(QuestsPage, ADailyQuestsRewardsWindowClosesAtOneCollect) {
+    auto doubling = State("[]", "[" + Quest(3, R"("points":10)") + "]");
+    const std::string off = R"("canClaimDailyAdReward":false)";
+    doubling.replace(doubling.find(off), off.size(), R"("canClaimDailyAdReward":true)");
+    OpenOnQuests(doubling);
+    server.On("POST", "/rest/quest-pass/quests/3/collect",
+              Reply::Ok(R"({"claimRewardResponse":{"claimedReward":{"components":[{"type":"COINS","value":25000}]},)"
+                        R"("updatedUser":{"id":17,"profile":{"coins":30000},"misc":{},"gameSettings":{}}},)"
+                        R"("collectedQuestId":3,"seasonLevels":[]})"));
+    ASSERT_TRUE(Click(Page()->Views()[0]->button));
+    frames.Advance(0.6);
+    auto deferred = Find<RewardsWindow>();
+    ASSERT_TRUE(deferred && deferred->DeferredMode());
+    ASSERT_TRUE(Click(deferred->collectButton));
+    TickUntil([&] { return Posts("/quests/3/collect") == 1; }, "the collection");
+    TickUntil([] { return !QuestPassStateFeed::IsRefreshing(); }, "the answer");
+    frames.Advance(1.0);
+    EXPECT_EQ(GameData::User()->profile->coins.Value(), 30000);
+    EXPECT_FALSE(Find<RewardsWindow>()) << "a second rewards window asks for Collect again";
+}
+
 // Catches countdowns to the wrong natural reset: weeks from Monday, months from the first.
 TEST_F(QuestsPage, TheCountdownsRunToTheNaturalResets) {
     constexpr std::int64_t kHour = 60LL * 60 * 1000;

@@ -8,6 +8,7 @@
 #include "foundation/remote/RemoteConfig.h"
 #include "lobby/header/TopHeaderBuilder.h"
 #include "platform/services/Log.h"
+#include "platform/services/NumberFormat.h"
 #include "slots/machines/Classic/ClassicSlotRoundResult.h"
 #include "slots/machines/Classic/ui/ClassicScene.h"
 #include "slots/machines/common/MachineSceneFixture.h"
@@ -88,8 +89,8 @@ protected:
 };
 
 // Would catch a hint at the wrong moment or with the wrong text, a screen other than its script, a
-// spin four that is not the feature, a pretend balance that does not pay the bet or is not replaced
-// by the real one, a back-button hint before the last spin, or a tutorial spin reported to the server.
+// spin four that is not the feature, a pretend balance that does not pay the bet, does not add the
+// win or is not replaced by the real one, a back-button hint before the last spin, or a tutorial spin reported to the server.
 TEST_F(GameTutorialSlot, FourScriptedSpinsWithTheirHintsEndAtTheBackButton) {
     Enter(true);
     const double start = Now();
@@ -125,6 +126,9 @@ TEST_F(GameTutorialSlot, FourScriptedSpinsWithTheirHintsEndAtTheBackButton) {
         EXPECT_EQ(Names(round.FirstDraw), scripts[spin - 1]);
         EXPECT_EQ(round.FeatureResult.has_value(), spin == 4);
         if (spin == 4) break;
+        EXPECT_GT(full.WonCoins, 0) << "every scripted spin wins";
+        shown += full.WonCoins;
+        EXPECT_EQ(currency->ShownValue(), shown) << "the spin's win goes into the pretend balance";
         EXPECT_FALSE(controller->BackButtonMarker() && controller->BackButtonMarker()->CurrentTooltip())
             << "a round end before the last spin shows no back-button hint";
         if (spin == 1) {
@@ -137,7 +141,9 @@ TEST_F(GameTutorialSlot, FourScriptedSpinsWithTheirHintsEndAtTheBackButton) {
             frames.Advance(0.42 + 0.1);
             EXPECT_TRUE(Says(controller->SpinButtonMarker(), "TUTORIAL_TOOLTIP_3"));
         }
-        frames.Advance(0.3);
+        frames.Advance(0.6);
+        EXPECT_EQ(currency->headerPlayerProfile->coinsText->text(), platform::FormatNumber(shown, "#,##0"))
+            << "the header counts up to the pretend balance";
     }
     EXPECT_EQ(controller->CurrentTutorialStep(), 5);
     EXPECT_EQ(currency->ShownValue(), machinescenes::StartCoins) << "the real balance after the last spin";

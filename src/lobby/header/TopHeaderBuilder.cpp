@@ -5,6 +5,7 @@
 #include "platform/toolkit/RectTransform.h"
 #include "store/others/StoreOtherPackages.h"
 #include "store/safe/SafeTemplates.h"
+#include "ui/animations/CurrencyAcquisitionAnimation.h"
 #include "ui/windows/UiBuilders.h"
 #include "ui/windows/WindowsSpawner.h"
 
@@ -70,6 +71,12 @@ TopHeader BuildTopHeader(const Ref<GameObject>& canvas, bool withBackButton) {
     profile->coinsText = Label("Coins", root, {300, 80}, {-180, 0});
     profile->coinsEngineeringNotation = false;
     profile->tokensText = Label("Tokens", root, {250, 80}, {120, 0});
+    // The scene's currency flights end at these counters.
+    if (CurrencyAcquisitionAnimation::instanceExists()) {
+        auto* flights = CurrencyAcquisitionAnimation::instance();
+        flights->defaultDestinationPosition = profile->coinsText->GetComponent<RectTransform>();
+        flights->alternativeDefaultDestinationPosition = profile->tokensText->GetComponent<RectTransform>();
+    }
     profile->particlesUp = root->AddComponent<UiParticle>();
     profile->particlesDown = GameObject::Create("ParticlesDown", root)->AddComponent<UiParticle>();
 

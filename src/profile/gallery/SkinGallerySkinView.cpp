@@ -1,15 +1,26 @@
 #include "profile/gallery/SkinGallerySkinView.h"
 
 #include "foundation/i18n/I18n.h"
+#include "profile/skins/SkinRaritySection.h"
 #include "ui/dialogs/DialogBuilder.h"
 
 namespace game {
 
 void SkinGallerySkinView::Initialize(const SkinsUserSkinResponse& skin, bool ownedByCurrentUser,
                                      std::optional<bool>, const SkinAssetData& asset) {
+    if (_templateName.empty()) _templateName = gameObject().name();
+    gameObject().SetName(SkinObjectName(skin, _templateName));
     if (checkMark) checkMark->SetActive(ownedByCurrentUser);
     requirementsApplier.emplace();
     GetRequirements(asset.DescriptionI18NKey(), skin.requirements, skin.obtainingType);
+}
+
+std::vector<std::string> SkinGallerySkinView::TextViewLines() const {
+    std::string line;
+    if (DrawsPicture() && skinImage && !skinImage->sprite().empty()) line = skinImage->sprite();
+    if (checkMark && checkMark->activeSelf()) line += line.empty() ? "owned" : ", owned";
+    if (line.empty()) return {};
+    return {line};
 }
 
 void SkinGallerySkinView::GetRequirements(const std::string& descriptionKey, const SkinRequirements& requirements,

@@ -4,6 +4,11 @@
 
 namespace game {
 
+std::vector<std::string> EditProfileAvatarPreview::TextViewLines() const {
+    return {"avatar " + (avatarPreview ? avatarPreview->sprite() : std::string()) + ", frame " +
+            (framePreview ? framePreview->sprite() : std::string())};
+}
+
 std::shared_ptr<const FrameAssetsRepository> EditProfileAvatarPreview::Frames() const {
     if (framesRepository) return framesRepository;
     return SkinsManager::instanceExists() ? SkinsManager::instance()->framesRepo : nullptr;

@@ -1,22 +1,24 @@
 // The avatar in its frame as the edit-profile window will save it: the avatar and frame pages show
-// each choice at once. Repositories not set with the scene are SkinsManager's. A scene component;
-// main thread only.
+// each choice at once (the text view shows both pictures). Repositories not set with the scene are
+// SkinsManager's. A scene component; main thread only.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "foundation/skins/SkinAssetsRepository.h"
 #include "platform/engine/Component.h"
 #include "platform/rx/Disposable.h"
 #include "platform/toolkit/Image.h"
+#include "platform/toolkit/TextView.h"
 #include "startup/profile/AvatarAssetsRepository.h"
 
 namespace game {
 
-class EditProfileAvatarPreview : public platform::Component {
+class EditProfileAvatarPreview : public platform::Component, public platform::TextViewContent {
 public:
     std::shared_ptr<const FrameAssetsRepository> framesRepository;
     std::shared_ptr<const AvatarAssetsRepository> avatarsRepository;
@@ -32,6 +34,8 @@ public:
     virtual void OnAvatarPreviewLoaded(const platform::Sprite& picture);
 
     bool PreviewInitialized() const { return _previewInitialized; }
+
+    std::vector<std::string> TextViewLines() const override;
 
 protected:
     void OnDestroy() override { _avatarLoad.Dispose(); }

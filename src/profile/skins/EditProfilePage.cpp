@@ -157,9 +157,10 @@ void EditProfileAvatarPage::MakeEntry(const SkinsUserAvatarSkinResponse& avatar,
     if (!section || !selectableView) return;
     auto entry = section->InstantiateSkin(selectableView);
     if (!entry) return;
-    if (key == -1) entry->gameObject().SetAsFirstSibling();
-    entry->gameObject().SetName(entry->gameObject().name() + "_" +
-                                (key == -1 ? SkinEntryKey(avatar.userSkin.id, avatar.authProvider) : std::to_string(key)));
+    if (key == -1) {
+        entry->gameObject().SetAsFirstSibling();
+        section->ArrangeSkins();
+    }
     entry->Init(avatar, picture, asset ? asset->DescriptionI18NKey() : std::string());
     auto self = RefAs<EditProfileAvatarPage>();
     entry->OnAvatarSelected()

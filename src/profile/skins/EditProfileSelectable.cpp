@@ -24,6 +24,20 @@ void EditProfileSelectable::Awake() {
             .AddTo(*this);
 }
 
+void EditProfileSelectable::NameAfterSkin() {
+    if (!Skin) return;
+    if (_templateName.empty()) _templateName = gameObject().name();
+    gameObject().SetName(SkinObjectName(*Skin, _templateName));
+}
+
+std::vector<std::string> EditProfileSelectable::TextViewLines() const {
+    std::string line;
+    if (const auto picture = DrawnPicture(); picture && !picture->sprite().empty()) line = picture->sprite();
+    if (IsSelected) line += line.empty() ? "selected" : ", selected";
+    if (line.empty()) return {};
+    return {line};
+}
+
 void EditProfileSelectable::ApplyAvailability() {
     const bool available = IsAvailable();
     if (longPressListener) longPressListener->SetEnabled(available);
@@ -80,6 +94,7 @@ void SelectablePlayerAvatar::Init(const SkinsUserAvatarSkinResponse& avatar, con
     Skin = avatar.userSkin;
     _avatar = avatar;
     _descriptionKey = std::move(descriptionKey);
+    NameAfterSkin();
     LoadUserSkin(picture);
     ApplyAvailability();
 }

@@ -2,7 +2,8 @@
 // player may not wear it. A tap on an available entry that is not selected selects it and sends its
 // record on the entry's selection stream; any other tap, and a long press on an available entry,
 // opens the "REQUIREMENTS" dialog that says how the skin is obtained. The four kinds draw an avatar,
-// a frame, a background thumbnail or a title. Scene components; main thread only.
+// a frame, a background thumbnail or a title. An entry's object takes its skin's name, and the text
+// view shows its picture and whether it is the selected one. Scene components; main thread only.
 #pragma once
 
 #include <optional>
@@ -15,6 +16,8 @@
 #include "platform/toolkit/CanvasGroup.h"
 #include "platform/toolkit/Effects.h"
 #include "platform/toolkit/Image.h"
+#include "platform/toolkit/TextView.h"
+#include "profile/skins/SkinRaritySection.h"
 #include "profile/views/PlayerProfilePlayerIdentityView.h"
 #include "server/skins/SkinModel.h"
 #include "startup/profile/SkinRequirementsApplier.h"
@@ -23,7 +26,7 @@
 
 namespace game {
 
-class EditProfileSelectable : public platform::Component {
+class EditProfileSelectable : public platform::Component, public platform::TextViewContent {
 public:
     platform::Ref<platform::CanvasGroup> canvasGroup;
     platform::Ref<platform::GameObject> checkIcon;
@@ -45,8 +48,14 @@ public:
     void OnSkinClick();
     void OnSkinLongPress();
 
+    std::vector<std::string> TextViewLines() const override;
+
 protected:
     void Awake() override;
+    // Names the object after the bound skin.
+    void NameAfterSkin();
+    // The picture the entry draws; none for a title, whose view describes itself.
+    virtual platform::Ref<platform::Image> DrawnPicture() const { return {}; }
     // Long press on and grey effects off exactly when available.
     void ApplyAvailability();
     virtual void PublishSelection() = 0;
@@ -57,6 +66,8 @@ protected:
 
 private:
     void ShowRequirementsDialog() const;
+
+    std::string _templateName;
 };
 
 class SelectablePlayerAvatar : public EditProfileSelectable {
@@ -71,6 +82,7 @@ public:
 
 protected:
     void PublishSelection() override;
+    platform::Ref<platform::Image> DrawnPicture() const override { return avatarImage; }
 
 private:
     std::optional<SkinsUserAvatarSkinResponse> _avatar;
@@ -88,6 +100,7 @@ protected:
     void Bind(const SkinsUserSkinResponse& skin, std::string descriptionKey) {
         Skin = skin;
         _descriptionKey = std::move(descriptionKey);
+        NameAfterSkin();
     }
     void PublishSelection() override {
         if (Skin) _onSkinSelected.OnNext(*Skin);
@@ -106,6 +119,7 @@ public:
 
 protected:
     virtual platform::Ref<platform::Image> Picture() const = 0;
+    platform::Ref<platform::Image> DrawnPicture() const override { return Picture(); }
 };
 
 class SelectablePlayerFrame : public SelectablePictureEntry {

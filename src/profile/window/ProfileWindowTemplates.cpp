@@ -97,12 +97,12 @@ Ref<UserProfileStatsPage> StatisticsPage(const Ref<GameObject>& page) {
     return stats;
 }
 
-// A skin of the gallery, laid beside the section's earlier ones.
+// A skin of the gallery.
 template <class View>
 Template<SkinGallerySkinView> SkinViewTemplate() {
     return Template<SkinGallerySkinView>::Of<View>([](const Ref<GameObject>& parent) {
-        const float right = parent ? 80.0f * static_cast<float>(parent->children().size()) : 0.0f;
-        auto button = Button("Skin", parent, {70, 70}, {right, 0});
+        // Its section lays it beside the earlier ones.
+        auto button = Button("Skin", parent, {70, 70}, {0, 0});
         auto view = button->gameObject().AddComponent<View>();
         view->button = button;
         view->skinImage = button->gameObject().template GetComponent<Image>();

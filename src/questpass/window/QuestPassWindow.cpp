@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <utility>
 
 #include "foundation/ExceptionExtensions.h"
 #include "foundation/GameData.h"
@@ -247,6 +248,7 @@ void QuestPassWindow::Start() {
 }
 
 void QuestPassWindow::OnRequestFailed(std::exception_ptr error) {
+    _collectedInDeferredWindow = false;
     if (!ExceptionExtensions::IsUnreadableReply(error)) return;
     DialogBuilder::ShowSimpleInformationDialog(ExceptionExtensions::ParsePotentialWwwErrorMessage(error).message);
     // Nothing else will come to fill an empty window.
@@ -290,6 +292,8 @@ void QuestPassWindow::PresentResult(const RewardCollectData& data) {
     const Reward reward = claim.claimedReward.value_or(Reward{});
     if (data.Doubled) {
         RewardsWindow::UpdateWithDoubledReward(_rewardsWindow, reward);
+    } else if (std::exchange(_collectedInDeferredWindow, false)) {
+        // The player saw this reward and collected it there; a second window would ask again.
     } else if (auto* spawner = WindowsSpawner::instanceExists() ? WindowsSpawner::instance() : nullptr) {
         _rewardsWindow = spawner->RewardsWindow();
         if (_rewardsWindow) _rewardsWindow->ShowRewardsWindow(reward);
@@ -313,7 +317,8 @@ void QuestPassWindow::ShowRewardsWindowInDeferredMode(
     _rewardsWindow = WindowsSpawner::instance()->RewardsWindow();
     if (!_rewardsWindow) return;
     _rewardsWindow->ShowRewardsWindowInDeferredMode(reward, true)
-        .Subscribe([callback = std::move(callback)](const RewardsWindow::DeferredModeCallback& choice) {
+        .Subscribe([this, callback = std::move(callback)](const RewardsWindow::DeferredModeCallback& choice) {
+            _collectedInDeferredWindow = !choice.DoubleRewardForAd;
             if (callback) callback(choice);
         })
         .AddTo(*this);

@@ -126,7 +126,8 @@ public:
     // Forces the first page (0 rewards, 1 quests); right after opening, before the first state.
     void OverrideInitialPage(int pageIndex);
     // A rewards window in deferred mode with the double-for-advert button and no title; the player's
-    // choice goes to the callback.
+    // choice goes to the callback. Collected without doubling, the window has shown the reward and
+    // closed: its claim's result opens no second window.
     void ShowRewardsWindowInDeferredMode(const Reward& reward,
                                          std::function<void(RewardsWindow::DeferredModeCallback)> callback);
     // The quest pass window open in the scene, or none.
@@ -146,6 +147,8 @@ private:
     std::optional<std::int32_t> _lastKnownLevel;
     platform::Ref<RewardsWindow> _rewardsWindow;
     bool _dimming = false;
+    // A deferred window was collected without doubling and its claim has not answered yet.
+    bool _collectedInDeferredWindow = false;
 };
 
 }  // namespace game

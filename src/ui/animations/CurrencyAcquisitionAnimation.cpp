@@ -8,6 +8,7 @@
 #include "platform/services/Random.h"
 #include "platform/tween/Tweens.h"
 #include "platform/tween/UiTweens.h"
+#include "ui/windows/UiBuilders.h"
 
 namespace game {
 
@@ -15,6 +16,14 @@ namespace {
 
 platform::Vector3 WorldOf(const platform::Ref<platform::RectTransform>& rect) {
     return rect ? rect->position() : platform::Vector3{};
+}
+
+// A point along the screen's top edge, below it by half the header's height.
+platform::Ref<platform::RectTransform> TopPoint(const std::string& name, const platform::Ref<platform::GameObject>& layer,
+                                                float x) {
+    auto rect = ui::Centred(platform::GameObject::Create(name, layer), {0, 0}, {x, -55});
+    rect->SetAnchors({0.5f, 1}, {0.5f, 1});
+    return rect;
 }
 
 }  // namespace
@@ -104,6 +113,28 @@ void CurrencyAcquisitionAnimation::Park(const platform::Ref<platform::Image>& ic
         rect->SetLocalScale(platform::Vector3{0, 0, 0});
     }
     _pool.ReturnViewToPoolByType(icon);
+}
+
+platform::Ref<CurrencyAcquisitionAnimation> BuildCurrencyFlights(const platform::Ref<platform::GameObject>& layer) {
+    auto flights = layer->AddComponent<CurrencyAcquisitionAnimation>();
+    auto items = platform::GameObject::Create("Items", layer);
+    ui::Stretch(items);
+    flights->itemsContainer = items->GetComponent<platform::RectTransform>();
+    flights->defaultSpawnPosition = ui::Centred(platform::GameObject::Create("Spawn", layer), {0, 0}, {0, 0});
+    flights->defaultDestinationPosition = TopPoint("Coins", layer, -180);
+    flights->alternativeDefaultDestinationPosition = TopPoint("Tokens", layer, 120);
+    flights->currencyCoinSprite = "currency_coin";
+    flights->currencyTokenSprite = "currency_token";
+    flights->currencyRpSprite = "currency_rp";
+    // The icons take no touches: the flight passes over buttons the player may tap.
+    flights->currencyView = platform::Template<platform::Image>::Of<platform::Image>([](const platform::Ref<platform::GameObject>& parent) {
+        auto icon = platform::GameObject::Create("Icon", parent);
+        ui::Centred(icon, {60, 60}, {0, 0});
+        auto image = icon->AddComponent<platform::Image>();
+        image->SetRaycastTarget(false);
+        return image;
+    });
+    return flights;
 }
 
 }  // namespace game

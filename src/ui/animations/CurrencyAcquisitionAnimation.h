@@ -62,4 +62,8 @@ private:
     TypedObjectPooler<platform::Image> _pool;
 };
 
+// The scene's flight over the layer (stretched over the screen): icons start at its centre and end
+// at the top of the screen, where the header's counters are, until the header aims it at them.
+platform::Ref<CurrencyAcquisitionAnimation> BuildCurrencyFlights(const platform::Ref<platform::GameObject>& layer);
+
 }  // namespace game

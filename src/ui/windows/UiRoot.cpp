@@ -9,6 +9,7 @@
 #include "platform/toolkit/Image.h"
 #include "platform/toolkit/RectTransform.h"
 #include "platform/toolkit/Text.h"
+#include "ui/animations/CurrencyAcquisitionAnimation.h"
 #include "ui/dialogs/DialogsSpawner.h"
 #include "ui/languages/LanguageRow.h"
 #include "ui/loading/LoadingScreenManager.h"
@@ -209,6 +210,8 @@ UiRoot BuildUiRoot() {
     windows->notificationsSettingsWindow = NotificationsSettingsWindowTemplate();
     windows->deleteAccountWindow = DeleteAccountWindowTemplate();
     windows->gameReviewDialogWindow = AppRateDialogWindowTemplate();
+
+    BuildCurrencyFlights(Layer("CurrencyFlights", root, UiRoot::kCurrencyFlightsOrder));
 
     ui.dialogs = Layer("Dialogs", root, UiRoot::kDialogsOrder);
     ui.criticalErrors = Layer("CriticalErrors", root, UiRoot::kCriticalErrorOrder);

@@ -1,4 +1,5 @@
-// The interface layers every scene of the game has, bottom to top: the windows, the small dialogs,
+// The interface layers every scene of the game has, bottom to top: the windows, the currency flights
+// over them, the small dialogs,
 // the loading screen, the critical-error windows and the input cover, with their spawners and
 // managers and the templates of the windows this layer owns. A scene builder calls BuildUiRoot once;
 // the loading screen is kept across scene loads (a scene change happens behind it), the rest belongs
@@ -13,6 +14,7 @@ namespace game {
 struct UiRoot {
     // Sorting orders of the layers; a scene's own interface draws below 10.
     static constexpr int kWindowsOrder = 10;
+    static constexpr int kCurrencyFlightsOrder = 15;
     static constexpr int kDialogsOrder = 20;
     static constexpr int kLoadingScreenOrder = 30;
     static constexpr int kCriticalErrorOrder = 40;

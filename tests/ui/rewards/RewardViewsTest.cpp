@@ -86,8 +86,9 @@ TEST_F(RewardViews, AnEmptyRewardShowsTheMissAndTellsNoPlugin) {
 
 // Catches the replacement shown at once, the morph started twice, or no currency flight.
 TEST_F(RewardViews, ADuplicateShowsFirstThenMorphsIntoItsReplacementWithAFlight) {
-    auto flights = uitest::Panel("Flights", ui.windows, {0, 0, 1000, 1000})->AddComponent<CurrencyAcquisitionAnimation>();
-    flights->itemsContainer = flights->GetComponent<platform::RectTransform>();
+    // The scene's own flight, with this test's icons.
+    ASSERT_TRUE(CurrencyAcquisitionAnimation::instanceExists());
+    auto* flights = CurrencyAcquisitionAnimation::instance();
     flights->currencyTokenSprite = "token";
     flights->currencyView = platform::Template<platform::Image>::Of<platform::Image>(
         [](const Ref<platform::GameObject>& parent) { return uitest::ImageAt("Icon", parent, {0, 0, 40, 40}); });

@@ -1,11 +1,17 @@
 # One static library per layer, built from every source below its folder. A layer links only the
 # layers below it, so a wrong-way include fails to link.
 set(KV_WARNINGS -Wall -Wextra -Wpedantic -Werror)
-# GCC 12's optimiser reports overlapping copies and uninitialised reads inside the standard
-# library's own string code, through inlining, where there are none; in optimised builds they stay
-# warnings. (The sanitizer build checks such reads for real.)
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT KV_SANITIZE)
-  list(APPEND KV_WARNINGS -Wno-error=restrict -Wno-error=maybe-uninitialized)
+# GCC 12's flow warnings misfire on code inlined from the standard library: a std::optional's or
+# std::string's storage "may be used uninitialized", string copies "overlap", and with the
+# sanitizers' instrumentation splitting the flow, buffers "overflow", indices leave "array bounds"
+# and pointers are "dereferenced" null where none is. They are known false positives of that
+# release, and a newcomer reads them as faults, so GCC leaves them out; clang's -Wall, which the
+# tree is also built with, keeps reporting real uninitialised reads.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND KV_WARNINGS -Wno-maybe-uninitialized -Wno-restrict)
+  if(KV_SANITIZE)
+    list(APPEND KV_WARNINGS -Wno-stringop-overflow -Wno-array-bounds -Wno-null-dereference)
+  endif()
 endif()
 
 function(kv_layer name folder)

@@ -53,22 +53,37 @@ inline int RefuseOption(const std::string& program, const std::string& reason) {
     return kBadInput;
 }
 
-// The value of a whole-number option within [min, max]; OptionError otherwise.
+// The value of a whole-number option within [min, max]; OptionError otherwise, saying which end it
+// passed and where that end lies (limit, when given, says why the largest allowed is what it is).
 template <class T>
 T WholeNumber(const std::string& option, const std::string& text, T min = std::numeric_limits<T>::min(),
-              T max = std::numeric_limits<T>::max()) {
-    const auto range = max == std::numeric_limits<T>::max() ? "at least " + std::to_string(min)
-                                                            : "between " + std::to_string(min) + " and " + std::to_string(max);
+              T max = std::numeric_limits<T>::max(), const std::string& limit = "") {
+    // A derived largest (one with a limit) is no range to quote: only the end that was passed is.
+    const bool quoteRange = max != std::numeric_limits<T>::max() && limit.empty();
+    const auto tooSmall = [&] {
+        return OptionError(option + " must be " +
+                           (quoteRange ? "between " + std::to_string(min) + " and " + std::to_string(max)
+                                       : "at least " + std::to_string(min)) +
+                           " (got " + text + ")");
+    };
+    const auto tooLarge = [&] {
+        return OptionError(option + " is too large (got " + text + "; the largest allowed is " + std::to_string(max) +
+                           (limit.empty() ? "" : ", " + limit) + ")");
+    };
     T value{};
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
-    const bool negativeUnsigned = std::is_unsigned_v<T> && !text.empty() && text[0] == '-' && text.size() > 1 &&
-                                  text.find_first_not_of("0123456789", 1) == std::string::npos;
-    if (error == std::errc::result_out_of_range || negativeUnsigned)
-        throw OptionError(option + " must be " + range + " (got " + text + ")");
+    const bool negative = !text.empty() && text[0] == '-' && text.size() > 1 &&
+                          text.find_first_not_of("0123456789", 1) == std::string::npos;
+    // A negative number for an unsigned type is out of range below; any other number out of range
+    // is above or below by its sign.
+    if ((std::is_unsigned_v<T> && negative) || (error == std::errc::result_out_of_range && text[0] == '-'))
+        throw tooSmall();
+    if (error == std::errc::result_out_of_range) throw tooLarge();
     if (text.empty() || error != std::errc() || stop != end)
         throw OptionError(option + " must be a whole number (got \"" + text + "\")");
-    if (value < min || value > max) throw OptionError(option + " must be " + range + " (got " + text + ")");
+    if (value < min) throw tooSmall();
+    if (value > max) throw tooLarge();
     return value;
 }
 

@@ -130,6 +130,9 @@ std::string BearerToken(const std::string& authorization) {
 }
 
 nlohmann::json ReadJsonFile(const std::filesystem::path& file) {
+    // A folder opens as a file and fails only at the first read, in the library's words.
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) throw ServerSetupError(file.string() + " is a folder, not a file");
     std::ifstream in(file);
     if (!in) throw ServerSetupError("cannot read " + file.string());
     auto json = nlohmann::json::parse(in, nullptr, false);
@@ -388,8 +391,13 @@ void StandInServer::LockPlayersFile() {
     // The lock is on a file of its own: an import replaces the players file, and a lock on the file
     // it replaced would guard nothing; SQLite's own locks let a second server share the database.
     const auto& file = options_.playersFile;
-    const auto folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
     std::error_code error;
+    // Checked before the lock file is made beside it; reading a folder as a file fails in words no
+    // one can act on.
+    if (std::filesystem::is_directory(file, error))
+        throw ServerSetupError("the players file " + file.string() + " is a folder, not a file (a file in it, such as " +
+                               (file / "players.db").string() + ", would do)");
+    const auto folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
     if (!std::filesystem::is_directory(folder, error))
         throw ServerSetupError("the folder of the players file " + file.string() + " does not exist");
     auto lockFile = file;

@@ -2,9 +2,11 @@
 // terminated. Says on the standard error where its players are kept and how many it holds (and, when
 // it imported a players JSON file into the players database, how many players it took), then
 // prints "listening on 127.0.0.1:PORT" once it accepts connections, then "notifications listening on
-// 127.0.0.1:PORT" for the notifications socket on a second, free port. Exit status 0 when stopped, 2
-// on bad input (options, a port in use, a players file in use or in a folder it cannot write, a bad
-// key or players file), 1 on any other failure.
+// 127.0.0.1:PORT" for the notifications socket on a second, free port. The resources are read from
+// --data, else the KV_DATA_DIR setting, else the built-in folder, as the client does. Exit status 0
+// when stopped, 2 on bad input (options, a missing data folder, a port in use, a players file in use,
+// a folder given as the players file or one in a folder it cannot write, a bad key or players file),
+// 1 on any other failure.
 #include <CLI/CLI.hpp>
 
 #include <csignal>
@@ -20,14 +22,15 @@ int main(int argc, char** argv) {
     std::string port = "8480";
     std::string playersFile;
     std::string keyFile;
-    std::string dataDir = KV_DATA_DIR;
+    std::string dataDir = apps::DataDir(KV_DATA_DIR);
     std::string coins = "100000";
     std::string level = "1";
     bool testMachines = false;
     app.add_option("--port", port, "Port on 127.0.0.1 (0: a free one)")->capture_default_str();
     app.add_option("--players", playersFile, "File that keeps the players between runs (default: memory only)");
     app.add_option("--key", keyFile, "File {\"key\": ...} of the spin-report key (default: the development key)");
-    app.add_option("--data", dataDir, "Folder of the game's resources")->capture_default_str();
+    app.add_option("--data", dataDir, "Folder of the game's resources (default: KV_DATA_DIR or the built-in one)")
+        ->capture_default_str();
     app.add_option("--coins", coins, "Balance of a new player")->capture_default_str();
     app.add_option("--level", level, "Level a new player starts at")->capture_default_str();
     bool storeEvent = false;
@@ -46,6 +49,9 @@ int main(int argc, char** argv) {
     } catch (const apps::OptionError& error) {
         return apps::RefuseOption(kProgram, error.what());
     }
+    std::error_code folderError;
+    if (!std::filesystem::is_directory(dataDir, folderError))
+        return apps::RefuseOption(kProgram, "the data folder " + dataDir + " does not exist");
 
     // Interrupt and terminate are taken on this thread with sigwait, so the serving threads never see them.
     sigset_t stopSignals;

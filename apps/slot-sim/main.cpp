@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "apps/common/CommandLine.h"
+#include "apps/slot-sim/ProgressLine.h"
 #include "platform/engine/Engine.h"
 #include "slots/engine/SlotConfigLoader.h"
 #include "slots/simulator/SimulatorMachines.h"
@@ -25,18 +26,13 @@
 
 namespace {
 
-// A bar on standard error, redrawn in place; only when standard error is a terminal.
+// A bar on standard error, redrawn in place (the rest of the line cleared, as the line can shrink);
+// only when standard error is a terminal.
 class ProgressBar {
 public:
     void operator()(std::int64_t done, std::int64_t total) {
-        const double fraction = total > 0 ? static_cast<double>(done) / static_cast<double>(total) : 1;
         const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count();
-        constexpr int width = 40;
-        const int filled = static_cast<int>(fraction * width);
-        std::fprintf(stderr, "\r[%s%s] %3d%%  %lld / %lld spins  %.2fM spins/s ", std::string(filled, '#').c_str(),
-                     std::string(width - filled, ' ').c_str(), static_cast<int>(fraction * 100),
-                     static_cast<long long>(done), static_cast<long long>(total),
-                     seconds > 0 ? static_cast<double>(done) / seconds / 1e6 : 0.0);
+        std::fprintf(stderr, "\r%s\033[K", slotsim::ProgressLine(done, total, seconds).c_str());
         if (done >= total) std::fputc('\n', stderr);
         std::fflush(stderr);
     }
@@ -108,7 +104,10 @@ int main(int argc, char** argv) {
     if (const auto status = apps::ParseCommandLine(app, argc, argv, kProgram)) return *status;
     try {
         options.bet = apps::WholeNumber<std::int64_t>("--bet", bet, 1);
-        options.spins = apps::WholeNumber<std::int64_t>("--spins", spins, 1);
+        // The run's cost is summed in 64 bits: the bet bounds the spins.
+        options.spins = apps::WholeNumber<std::int64_t>(
+            "--spins", spins, 1, std::numeric_limits<std::int64_t>::max() / options.bet,
+            "as the spins times the bet of " + std::to_string(options.bet) + " must stay below 2^63 coins");
         options.seed = apps::WholeNumber<std::uint64_t>("--seed", seed);
         options.workers = apps::WholeNumber<std::int32_t>("--workers", workers, 1, game::SlotSimulator::MaxWorkers);
         options.traceRounds = apps::WholeNumber<std::int64_t>("--trace", trace, 0);

@@ -7,7 +7,9 @@
 
 #include <signal.h>
 
+#include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "apps/PlayersBook.h"
 #include "foundation/json/JsonSettings.h"
@@ -81,27 +83,45 @@ TEST(GameServerProgram, ASecondServerOnATakenPortOrPlayersFileIsRefusedAndTheFir
 TEST(GameServerProgram, BadInputIsRefusedAtStartInOneLine) {
     testsupport::TempDir dir;
     const auto noFolder = dir.path() / "gone" / "players.json";
+    const auto playersFolder = dir.path() / "players";
+    std::filesystem::create_directory(playersFolder);
+    const auto missingData = (dir.path() / "no-data").string();
+    const std::map<std::string, std::string> missingDataSetting{{"KV_DATA_DIR", missingData}};
     struct Case {
         std::vector<std::string> args;
         std::string reason;
+        std::map<std::string, std::string> environment = {};
     };
     const Case cases[] = {
         {ServerArgs("0", noFolder), "the folder of the players file " + noFolder.string() + " does not exist"},
+        // A folder once failed with "basic_filebuf::underflow" and status 1.
+        {ServerArgs("0", playersFolder), "the players file " + playersFolder.string() + " is a folder, not a file"},
+        {{"--key", dir.path().string()}, dir.path().string() + " is a folder, not a file"},
         {{"--coins", "-5"}, "--coins must be at least 0 (got -5)"},
-        {{"--port", "70000"}, "--port must be between 0 and 65535 (got 70000)"},
+        {{"--coins", "99999999999999999999"},
+         "--coins is too large (got 99999999999999999999; the largest allowed is 9223372036854775807)"},
+        {{"--level", "0"}, "--level must be between 1 and 100000 (got 0)"},
+        {{"--level", "100001"}, "--level is too large (got 100001; the largest allowed is 100000)"},
+        {{"--port", "70000"}, "--port is too large (got 70000; the largest allowed is 65535)"},
+        {{"--port", "-99999999999999999999"}, "--port must be between 0 and 65535 (got -99999999999999999999)"},
         {{"--port", "http"}, "--port must be a whole number (got \"http\")"},
         {{"--key", (dir.path() / "no-key.json").string()}, "cannot read"},
         {{"--bogus"}, "--bogus"},
+        // The resources come from KV_DATA_DIR as the client's do; --data wins over it.
+        {{}, "the data folder " + missingData + " does not exist", missingDataSetting},
+        {{"--data", missingData}, "the data folder " + missingData + " does not exist"},
+        {{"--data", KV_DATA_DIR, "--port", "http"}, "--port must be a whole number", missingDataSetting},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
-        auto run = RunProgram(KV_GAME_SERVER_PROGRAM, c.args);
+        auto run = RunProgram(KV_GAME_SERVER_PROGRAM, c.args, c.environment);
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(Lines(run.err), 1u) << run.err;
         EXPECT_EQ(run.err.rfind("game-server: ", 0), 0u) << run.err;
         EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
         EXPECT_TRUE(run.out.empty()) << run.out;
     }
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "players.lock")) << "a lock file was left beside the folder";
 }
 
 // The client's own data setting once went unread, and a bad address or data folder only showed as

@@ -6,9 +6,14 @@
 
 #include <signal.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <thread>
+#include <utility>
 
+#include "apps/slot-sim/ProgressLine.h"
 #include "support/ChildProcess.h"
 #include "support/TempDir.h"
 
@@ -84,17 +89,27 @@ TEST(SlotSimProgram, BadInputIsRefusedInOneLineWithStatusTwo) {
     const Case cases[] = {
         {{"--bet", "1"}, "the bet 1 is not one of the game's bets (100, 200, 500"},
         {{"--spins", "1e21"}, "--spins must be a whole number (got \"1e21\")"},
-        {{"--spins", "99999999999999999999"}, "--spins must be at least 1 (got 99999999999999999999)"},
+        // Beyond 64 bits once read "must be at least 1"; the spins' bound follows from the bet.
+        {{"--spins", "1000000000000000000000"},
+         "--spins is too large (got 1000000000000000000000; the largest allowed is 92233720368547758, as the spins "
+         "times the bet of 100 must stay below 2^63 coins)"},
+        {{"--spins", "100000000000000000", "--bet", "1000"},
+         "the largest allowed is 9223372036854775, as the spins times the bet of 1000"},
         {{"--spins", "0"}, "--spins must be at least 1 (got 0)"},
+        {{"--bet", "99999999999999999999"},
+         "--bet is too large (got 99999999999999999999; the largest allowed is 9223372036854775807)"},
         {{"--seed", "-1"}, "--seed must be at least 0 (got -1)"},
-        {{"--workers", "5000"}, "--workers must be between 1 and 1024 (got 5000)"},
-        {{"--spins", "100000000000000000", "--bet", "1000"}, "spins times the bet must stay below 2^63"},
+        {{"--seed", "18446744073709551616"},
+         "--seed is too large (got 18446744073709551616; the largest allowed is 18446744073709551615)"},
+        {{"--workers", "5000"}, "--workers is too large (got 5000; the largest allowed is 1024)"},
+        {{"--workers", "-99999999999999999999"}, "--workers must be between 1 and 1024 (got -99999999999999999999)"},
+        {{"--trace", "-1"}, "--trace must be at least 0 (got -1)"},
         {{"--machine", "nowhere"}, "unknown machine \"nowhere\""},
         {{"--no-such-option"}, "--no-such-option"},
         {{"--trace-file", "x.jsonl"}, "--trace"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.args.front());
+        SCOPED_TRACE(c.reason);
         auto run = SlotSim(c.args);
         EXPECT_EQ(run.status, 2);
         EXPECT_TRUE(run.out.empty()) << run.out.substr(0, 200);
@@ -116,6 +131,27 @@ TEST(SlotSimProgram, BadInputIsRefusedInOneLineWithStatusTwo) {
     EXPECT_EQ(noFile.status, 2);
     EXPECT_EQ(noFile.err, "slot-sim: classic: the machine file " + (empty.path() / "slots/classic.json").string() +
                               " is missing\n");
+
+    // A machine file cut short once read "worker 0: slots/zer81.json: (file): " and the parser's text.
+    testsupport::TempDir copy;
+    std::filesystem::copy(KV_DATA_DIR, copy.path(), std::filesystem::copy_options::recursive);
+    const auto machineFile = copy.path() / "slots" / "zer81.json";
+    std::string text;
+    {
+        std::ifstream in(machineFile);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::ofstream(machineFile, std::ios::trunc) << text.substr(0, text.size() / 2);
+    auto cutShort = RunProgram(KV_SLOT_SIM_PROGRAM, {"--data", copy.path().string(), "--machine", "zer81", "--workers",
+                                                     "4", "--spins", "100"});
+    EXPECT_EQ(cutShort.status, 2);
+    EXPECT_EQ(cutShort.err.rfind("slot-sim: zer81: the machine file " + machineFile.string() +
+                                     " is cut short: its JSON ends unfinished at line ",
+                                 0),
+              0u)
+        << cutShort.err;
+    EXPECT_EQ(Lines(cutShort.err), 1u) << cutShort.err;
+    EXPECT_EQ(cutShort.err.find("worker"), std::string::npos) << cutShort.err;
 }
 
 TEST(SlotSimProgram, AnInterruptedRunReportsTheSpinsItRanMarkedInterrupted) {
@@ -136,6 +172,33 @@ TEST(SlotSimProgram, AnInterruptedRunReportsTheSpinsItRanMarkedInterrupted) {
     EXPECT_EQ(report["counters"]["Cost"].get<std::int64_t>(), spins * 100) << "the counts cover the spins reported";
     EXPECT_NE(sim.Err().find("interrupted after " + std::to_string(spins) + " of 1000000000000 spins"), std::string::npos)
         << sim.Err();
+}
+
+// The bar once showed neither the time left nor digit groups ("420000 / 1000000 spins").
+TEST(SlotSimProgress, TheLineShowsSpinsInDigitGroupsAndTheTimeLeft) {
+    const std::pair<std::int64_t, const char*> groups[] = {
+        {0, "0"}, {999, "999"}, {1000, "1,000"}, {1'000'000, "1,000,000"}, {-12345, "-12,345"},
+        {INT64_MIN, "-9,223,372,036,854,775,808"},
+    };
+    for (const auto& [value, text] : groups) EXPECT_EQ(slotsim::DigitGroups(value), text);
+
+    struct Case {
+        std::int64_t done, total;
+        double seconds;
+        std::vector<std::string> shows;
+    };
+    const Case cases[] = {
+        {250'000, 1'000'000, 10, {"]  25%  250,000 / 1,000,000 spins  0.03M spins/s  30s left"}},
+        {1, 3'601, 1, {"1h 00m left"}},
+        {600, 1'000, 60, {"40s left"}},
+        {100, 1'000, 10, {"1m 30s left"}},
+        {0, 1'000'000, 0, {"  0%  0 / 1,000,000 spins", "time left unknown"}},
+        {1'000'000, 1'000'000, 100, {"100%  1,000,000 / 1,000,000 spins", "took 1m 40s"}},
+    };
+    for (const auto& c : cases) {
+        const auto line = slotsim::ProgressLine(c.done, c.total, c.seconds);
+        for (const auto& part : c.shows) EXPECT_NE(line.find(part), std::string::npos) << line;
+    }
 }
 
 }  // namespace

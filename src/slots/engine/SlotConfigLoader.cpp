@@ -90,11 +90,27 @@ using RawJson = nlohmann::json;
 
 using Field = SlotConfigField;
 
+// What is wrong with text the parser refused, in words: empty, cut short (the parser ran past its
+// end), or not JSON at a place, with the parser's own detail.
+std::string WhyNotJson(std::string_view text, const RawJson::parse_error& error) {
+    const std::string what = error.what();
+    // "[json.exception.parse_error.101] parse error at line 1, column 13: syntax error while ..."
+    const auto at = what.find("at line ");
+    const auto colon = at == std::string::npos ? std::string::npos : what.find(": ", at);
+    if (colon == std::string::npos) return "is not valid JSON: " + what;
+    const std::string place = what.substr(at + 3, colon - at - 3);
+    if (error.byte > text.size()) {
+        if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return "is empty";
+        return "is cut short: its JSON ends unfinished at " + place;
+    }
+    return "is not valid JSON at " + place + ": " + what.substr(colon + 2);
+}
+
 RawJson Parse(const std::string& fileName, std::string_view text) {
     try {
         return RawJson::parse(text);
     } catch (const RawJson::parse_error& error) {
-        throw SlotConfigError(fileName, "", std::string("is not valid JSON: ") + error.what());
+        throw SlotConfigError(fileName, "", WhyNotJson(text, error));
     } catch (const RawJson::out_of_range&) {
         // A number beyond a double's range ("1e400"): refused naming the field, for the client and
         // slot-sim alike, instead of escaping as an error no caller expects.

@@ -34,13 +34,16 @@ class SlotConfigError : public std::runtime_error {
 public:
     SlotConfigError(std::string file, std::string field, const std::string& problem)
         : std::runtime_error(file + ": " + (field.empty() ? std::string("(file)") : field) + ": " + problem),
-          _file(std::move(file)), _field(std::move(field)) {}
+          _file(std::move(file)), _field(std::move(field)), _problem(problem) {}
     const std::string& file() const { return _file; }
+    // Empty when the problem is the file's as a whole.
     const std::string& field() const { return _field; }
+    const std::string& problem() const { return _problem; }
 
 private:
     std::string _file;
     std::string _field;
+    std::string _problem;
 };
 
 // A cursor over one value of a machine file that knows its field path, so every refusal names the

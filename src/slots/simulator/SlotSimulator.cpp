@@ -266,6 +266,12 @@ SimulationResult SlotSimulator::Run(const platform::Resources& resources, const 
             std::rethrow_exception(outputs[i].error);
         } catch (const SimulationError& error) {
             throw SimulationError(options.machine + ": " + error.what());
+        } catch (const SlotConfigError& error) {
+            // Every worker reads the file and fails alike: the file is what is wrong, not the worker.
+            // Named as the resources resolve it, the folder as it was given.
+            throw SimulationError(options.machine + (error.file() == configFile ? ": the machine file " : ": the file ") +
+                                  (resources.root() / error.file()).string() +
+                                  (error.field().empty() ? " " : ": " + error.field() + ": ") + error.problem());
         } catch (const std::exception& error) {
             throw SimulationError(options.machine + ": worker " + std::to_string(i) + ": " + error.what());
         } catch (...) {

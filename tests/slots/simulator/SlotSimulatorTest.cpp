@@ -209,12 +209,16 @@ TEST_F(SimulatorTest, BadOptionsAndMachinesAreRefusedWithAClearError) {
         {"no workers", Options("tiny_line", 10, 1, 0), {"workers must lie between 1 and 1024 (got 0)"}},
         {"too many workers", Options("tiny_line", 10, 1, 5000), {"workers must lie between 1 and 1024 (got 5000)"}},
         {"negative trace", withTrace, {"traced rounds"}},
-        {"bad configuration", Options("broken", 10, 1, 2), {"broken:", "slots/broken.json", "not valid JSON"}},
+        // Each worker's failure once named the worker and the parser's text.
+        {"bad configuration", Options("broken", 10, 1, 2),
+         {"broken: the machine file ", "slots/broken.json is cut short: its JSON ends unfinished at line 1, column 15"}},
         {"missing configuration", Options("missing_file", 10, 1, 2),
          {"missing_file: the machine file ", "slots/missing_file.json is missing"}},
         {"a bet the game does not offer", oddBet, {"the bet 150 is not one of the game's bets (100, 200, 500, "}},
         {"a cost beyond 64 bits", costly, {"the spins times the bet must stay below 2^63 coins"}},
-        {"a draw without candidates", Options("no_candidates", 10, 1, 2), {"no_candidates: worker"}},
+        {"a draw without candidates", Options("no_candidates", 10, 1, 2),
+         {"no_candidates: the machine file ",
+          "slots/no_candidates.json: symbolsProviders.base.symbolDrawWeights: reel 0 has no symbol with a weight"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);

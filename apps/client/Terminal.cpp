@@ -50,6 +50,37 @@ std::string WithoutFrameRate(std::string view) {
 }
 
 
+// The screen with every countdown's figures blanked ("13h 37min" reads "#h #min"): a timer ticking
+// over is no change to print, or a window with a seconds countdown would print every second.
+std::string WithoutCountdowns(const std::string& text) {
+    const auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    const auto alnum = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        if (!digit(text[i]) || (i > 0 && alnum(text[i - 1]))) {
+            out += text[i++];
+            continue;
+        }
+        auto end = i;
+        while (end < text.size() && digit(text[end])) ++end;
+        auto unitEnd = end;
+        while (unitEnd < text.size() && std::islower(static_cast<unsigned char>(text[unitEnd]))) ++unitEnd;
+        const std::string_view unit(text.data() + end, unitEnd - end);
+        const bool countdown = (unit == "m" || unit == "d" || unit == "h" || unit == "min" || unit == "s") &&
+                               (unitEnd == text.size() || !alnum(text[unitEnd]));
+        if (countdown) {
+            out += '#';
+            out += unit;
+            i = unitEnd;
+        } else {
+            out.append(text, i, end - i);
+            i = end;
+        }
+    }
+    return out;
+}
+
 // A number of seconds, 0 or more.
 std::optional<double> ParseSeconds(std::string_view text) {
     double seconds = 0;
@@ -865,7 +896,7 @@ std::vector<Terminal::Part> Terminal::Parts() const {
 std::string Terminal::Signature(const std::vector<Part>& parts) {
     std::string signature;
     for (const auto& part : parts) signature += part.key + "\n" + part.text;
-    return signature;
+    return WithoutCountdowns(signature);
 }
 
 void Terminal::ShowScreenIfChanged() {

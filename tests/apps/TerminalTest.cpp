@@ -322,6 +322,33 @@ TEST_F(TerminalTest, AScreenIsPrintedOnceItHasSettled) {
     EXPECT_NE(text.find("[Play 29]"), std::string::npos) << text;
 }
 
+// Would catch a window with a ticking countdown printed anew every second, or a changed figure that
+// is no countdown (a balance, a bet) taken for one and left unprinted.
+TEST_F(TerminalTest, ATickingCountdownPrintsNoNewScreenButOtherFiguresDo) {
+    client::Terminal terminal(frames.engine(), out, true);
+    auto label = play->gameObject().GetComponentsInChildren<platform::Text>().front();
+    const auto screens = [&] {
+        const auto text = out.str();
+        std::size_t n = 0;
+        for (auto at = text.find("---- frame"); at != std::string::npos; at = text.find("---- frame", at + 1)) ++n;
+        return n;
+    };
+    label->SetText("Free in 59min 59s");
+    Run(terminal, 1);
+    ASSERT_EQ(screens(), 1u) << out.str();
+    for (const char* tick : {"Free in 59min 58s", "Free in 59min 02s", "Free in 3min 40s"}) {
+        label->SetText(tick);
+        Run(terminal, 1);
+        EXPECT_EQ(screens(), 1u) << tick << "\n" << out.str();
+    }
+    for (const char* change : {"150,000", "Bet 200", "x5", "Avatar 2"}) {
+        label->SetText(change);
+        const auto before = screens();
+        Run(terminal, 1);
+        EXPECT_EQ(screens(), before + 1) << change << "\n" << out.str();
+    }
+}
+
 // Would catch a mistyped or refused tap that holds the input for the whole patience, and a "help"
 // that lists nothing.
 TEST_F(TerminalTest, ATapThatCannotBeMadeFailsAtOnceWithTheNearestNames) {

@@ -60,9 +60,9 @@ Ref<KVSlotSpinButton> BuildSpinButton(const Ref<GameObject>& parent) {
     spin->buttonAutoSpinsSprite = "spin_button_auto";
     spin->buttonAutoSpinsPressedSprite = "spin_button_auto_pressed";
     spin->buttonImage->SetSprite(spin->buttonNormalSprite);
-    spin->spinTextContainer = ui::Label("SpinText", object.ref(), {240, 80}, {}, I18n::GetOr("SPIN", "Spin"))->gameObject().ref();
+    spin->spinTextContainer = ui::Label("SpinText", object.ref(), {240, 80}, {}, ui::Key("SPIN"))->gameObject().ref();
     spin->stopAutoSpinIcon = Picture("StopAutoSpin", object.ref(), {120, 120});
-    ui::Label("Label", spin->stopAutoSpinIcon, {240, 80}, {}, I18n::GetOr("STOP", "Stop"));
+    ui::Label("Label", spin->stopAutoSpinIcon, {240, 80}, {}, ui::Key("STOP"));
     spin->stopAutoSpinIcon->SetActive(false);
     auto freeSpins = GameObject::Create("FreeSpins", object.ref());
     ui::Centred(freeSpins, {240, 80});
@@ -77,7 +77,7 @@ Ref<AutoPlayButton> BuildAutoPlayButton(const Ref<GameObject>& parent) {
     auto autoPlay = button->gameObject().AddComponent<AutoPlayButton>();
     autoPlay->button = button;
     autoPlay->icon = Picture("Icon", button->gameObject().ref(), {100, 100});
-    ui::Label("Label", autoPlay->icon, {160, 60}, {}, I18n::GetOr("AUTO", "Auto"));
+    ui::Label("Label", autoPlay->icon, {160, 60}, {}, ui::Key("AUTO"));
     autoPlay->buttonText = ui::Label("SpinsLeft", button->gameObject().ref(), {160, 60}, {});
     autoPlay->buttonText->gameObject().SetActive(false);
     return autoPlay;

@@ -51,8 +51,8 @@ Template<CardFlipBonusGameRewardWindow> CardFlipBonusGameRewardWindowTemplate() 
             converter->charactersConfiguration.push_back({static_cast<char16_t>(c), std::string("win_digit_") + c});
         window->rewardCounter = counterObject->AddComponent<ImagesBasedCounter>();
         window->rewardCounter->stringToImagesConverter = converter;
-        window->infoText = ui::Label("Info", panel, {800, 60}, {0, -170}, I18n::GetOr("CARD_FLIP_BONUS_REWARD", "Your bonus prize"));
-        window->collectButton = ui::MakeButton("Collect", panel, {360, 110}, {0, -280}, I18n::GetOr("COLLECT", "Collect"));
+        window->infoText = ui::Label("Info", panel, {800, 60}, {0, -170}, ui::Key("CARD_FLIP_BONUS_REWARD"));
+        window->collectButton = ui::MakeButton("Collect", panel, {360, 110}, {0, -280}, ui::Key("COLLECT"));
         root->SetActive(true);
         return window;
     });

@@ -49,7 +49,7 @@ Ref<SpinBoxButton> BuildSpinBox(const Ref<GameObject>& board) {
     progress->fullProgressBar = GameObject::Create("FullProgress", object.ref());
     ui::Centred(progress->fullProgressBar, {140, 24}, {0, -55});
     progress->progressText = ui::Label("ProgressText", object.ref(), {140, 40}, {0, -55});
-    progress->collectText = ui::Label("CollectText", object.ref(), {140, 40}, {0, -55}, I18n::GetOr("COLLECT", "Collect"));
+    progress->collectText = ui::Label("CollectText", object.ref(), {140, 40}, {0, -55}, ui::Key("COLLECT"));
 
     auto spinBox = object.AddComponent<SpinBoxButton>();
     spinBox->buttonProgress = progress;
@@ -59,7 +59,7 @@ Ref<SpinBoxButton> BuildSpinBox(const Ref<GameObject>& board) {
     spinBox->chestIcon->SetSprite("spinbox_chest");
     spinBox->chestIcon->SetRaycastTarget(false);
     spinBox->enabledChestIcon = "spinbox_chest_open";
-    spinBox->freeBadge = ui::Label("FreeBadge", object.ref(), {100, 40}, {40, 60}, I18n::GetOr("FREE", "Free"))->gameObject().ref();
+    spinBox->freeBadge = ui::Label("FreeBadge", object.ref(), {100, 40}, {40, 60}, ui::Key("FREE"))->gameObject().ref();
     spinBox->particlesObject = GameObject::Create("Particles", object.ref());
     if (label) label->gameObject().SetActive(false);
     return spinBox;
@@ -73,12 +73,12 @@ SlotsBoardSideButtons SlotsBoardSideButtons::Build(const Ref<GameObject>& board,
     if (treasureHunt) {
         treasureHunt->AddComponent<platform::Image>();
         auto huntButton = treasureHunt->AddComponent<platform::Button>();
-        ui::Label("Label", treasureHunt, {120, 40}, {0, -40}, I18n::GetOr("TREASURE_HUNT", "Treasure hunt"));
+        ui::Label("Label", treasureHunt, {120, 40}, {0, -40}, ui::Key("TREASURE_HUNT"));
         buttons.treasureHunt = treasureHunt->AddComponent<SlotsBoardTreasureHuntButton>();
         buttons.treasureHunt->button = huntButton;
         buttons.treasureHunt->slotUi = ui;
     }
-    auto tournament = ui::MakeButton("Tournament", board, {150, 110}, {-870, 430}, I18n::GetOr("SLOT_TOURNAMENTS", "Tournaments"));
+    auto tournament = ui::MakeButton("Tournament", board, {150, 110}, {-870, 430}, ui::Key("SLOT_TOURNAMENTS"));
     buttons.tournament = tournament->gameObject().AddComponent<SlotsTournamentButton>();
     buttons.tournament->button = tournament;
 

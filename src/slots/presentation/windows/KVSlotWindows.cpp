@@ -62,7 +62,7 @@ Template<AutoPlayWindow> AutoPlayWindowTemplate() {
     return Template<AutoPlayWindow>::Of<AutoPlayWindow>([](const Ref<GameObject>& parent) {
         Ref<GameObject> panel;
         auto w = Window<AutoPlayWindow>("AutoPlayWindow", parent, {1000, 700}, panel);
-        ui::Label("Title", panel, {600, 80}, {0, 280}, I18n::GetOr("AUTO_PLAY", "Auto play"));
+        ui::Label("Title", panel, {600, 80}, {0, 280}, ui::Key("AUTO_PLAY"));
         w->quickSpinToggle = MakeToggle("QuickSpin", panel, {-320, 150});
         w->stopOnBigWinToggle = MakeToggle("StopOnBigWin", panel, {0, 150});
         w->stopOnBonusGameToggle = MakeToggle("StopOnBonusGame", panel, {320, 150});
@@ -74,7 +74,7 @@ Template<AutoPlayWindow> AutoPlayWindowTemplate() {
         w->decreaseButton->gameObject().AddComponent<ButtonLongPressListener>();
         w->increaseButton = ui::MakeButton("Increase", panel, {100, 100}, {350, 0}, "+");
         w->increaseButton->gameObject().AddComponent<ButtonLongPressListener>();
-        w->saveButton = ui::MakeButton("Save", panel, {300, 100}, {0, -250}, I18n::GetOr("SAVE", "Save"));
+        w->saveButton = ui::MakeButton("Save", panel, {300, 100}, {0, -250}, ui::Key("SAVE"));
         w->gameObject().SetActive(true);
         return w;
     });
@@ -115,7 +115,7 @@ Template<BetsSelectorWindow> BetsSelectorWindowTemplate() {
     return Template<BetsSelectorWindow>::Of<BetsSelectorWindow>([](const Ref<GameObject>& parent) {
         Ref<GameObject> panel;
         auto w = Window<BetsSelectorWindow>("BetsSelectorWindow", parent, {1100, 800}, panel);
-        ui::Label("Title", panel, {600, 80}, {0, 330}, I18n::GetOr("SELECT_BET", "Select bet"));
+        ui::Label("Title", panel, {600, 80}, {0, 330}, ui::Key("SELECT_BET"));
         const Vector2 cell{220, 90};
         w->itemsContainer = Grid("Bets", panel, {960, 500}, {0, 30}, cell, {20, 20});
         w->itemTemplate = BetsSelectorItemTemplate(cell);
@@ -132,7 +132,7 @@ Template<BonusGamePurchaseWindow> BonusGamePurchaseWindowTemplate() {
     return Template<BonusGamePurchaseWindow>::Of<BonusGamePurchaseWindow>([](const Ref<GameObject>& parent) {
         Ref<GameObject> panel;
         auto w = Window<BonusGamePurchaseWindow>("BonusGamePurchaseWindow", parent, {1100, 700}, panel);
-        ui::Label("Title", panel, {600, 80}, {0, 280}, I18n::GetOr("BUY_BONUS_GAME", "Buy bonus game"));
+        ui::Label("Title", panel, {600, 80}, {0, 280}, ui::Key("BUY_BONUS_GAME"));
         w->packagesContainer = GameObject::Create("Packages", panel);
         ui::Centred(w->packagesContainer, {1000, 450}, {0, -40});
         w->packagesContainer->AddComponent<HorizontalLayoutGroup>()->spacing = 40;
@@ -209,7 +209,7 @@ Ref<KVSlotWindows> KVSlotWindows::Build(const Ref<GameObject>& board, BaseSlotUI
     auto windows = GameObject::Create("MachineWindows", board)->AddComponent<KVSlotWindows>();
     // Between the last win and the auto-play button; the strip's blocker stays over them.
     windows->infoButton = ui::MakeButton("Info", board, {100, 100}, {250, 0}, "i");
-    windows->bonusGamePurchaseButton = ui::MakeButton("BuyBonus", board, {110, 110}, {370, 0}, I18n::GetOr("BUY_BONUS", "Buy"));
+    windows->bonusGamePurchaseButton = ui::MakeButton("BuyBonus", board, {110, 110}, {370, 0}, ui::Key("BUY_BONUS"));
     Ref<GameObject> blocker;
     for (const auto& child : board->children())
         if (child->name() == "UiBlocker") blocker = child->ref();

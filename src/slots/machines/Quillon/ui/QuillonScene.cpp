@@ -43,8 +43,8 @@ platform::Template<QuillonShopWindow> ShopWindow() {
         auto window = root->AddComponent<QuillonShopWindow>();
         window->windowAnimationType = BaseWindowScript::WindowAnimationType::SIMPLE;
         window->contentWindow = panelRect;
-        ui::Label("Title", panel, {700, 100}, {0, 200}, I18n::GetOr("QUILLON_SHOP_TITLE", "Quillon shop"));
-        window->visitButton = ui::MakeButton("Visit", panel, {360, 120}, {0, -150}, I18n::GetOr("QUILLON_SHOP_VISIT", "Visit the shop"));
+        ui::Label("Title", panel, {700, 100}, {0, 200}, ui::Key("QUILLON_SHOP_TITLE"));
+        window->visitButton = ui::MakeButton("Visit", panel, {360, 120}, {0, -150}, ui::Key("QUILLON_SHOP_VISIT"));
         auto close = ui::MakeButton("Close", panel, {80, 80}, {400, 250}, "X");
         close->onClick().Subscribe([w = window.get()](platform::Unit) { w->CloseWindow(); }).AddTo(*window);
         root->SetActive(true);
@@ -65,7 +65,7 @@ void BuildQuillonScene() {
     ui->miniJackpotEffect = JackpotOverlay("mini_jackpot", "MINI JACKPOT");
     ui->quillonShopWindow = ShopWindow();
     ui->quillonStoreButton = ui::MakeButton("QuillonShopButton", parts->screen, {200, 100}, {560, 330},
-                                            I18n::GetOr("QUILLON_SHOP", "Shop"));
+                                            ui::Key("QUILLON_SHOP"));
     auto controller = std::make_unique<QuillonSlotController>(SlotMachineSceneBuilder::Services(*parts, *ui),
                                                               platform::Engine::Current().Service<platform::Random>());
     controller->miniJackpotValueText = BuildJackpotValueText(parts->screen, "MiniJackpot", "MINI", {-300, 330});

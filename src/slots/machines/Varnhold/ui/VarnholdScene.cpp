@@ -114,7 +114,7 @@ void BuildVarnholdScene() {
             [size](const Ref<GameObject>& parent) { return BuildOverlay(parent, size); });
     ui->highlightSound = platform::MakeClip("varnhold_highlight");
     ui->partnerButton = ui::MakeButton("PartnerButton", parts->screen, {240, 100}, {540, 330},
-                                       I18n::GetOr("VARNHOLD_PARTNER", "Play Varnhold"));
+                                       ui::Key("VARNHOLD_PARTNER"));
     auto controller = std::make_unique<VarnholdSlotController>(SlotMachineSceneBuilder::Services(*parts, *ui),
                                                                parts->Assets().freeSpinsProvider.get(),
                                                                platform::Engine::Current().Service<platform::Random>());

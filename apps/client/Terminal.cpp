@@ -965,21 +965,31 @@ void Terminal::PrintScreen(const std::vector<Part>& parts, const char* what) {
         const bool gone = std::any_of(shownParts_.begin(), shownParts_.end(), [&](const Part& old) {
             return std::none_of(parts.begin(), parts.end(), [&](const Part& part) { return part.key == old.key; });
         });
+        // The window on top before stands there still: what went was beneath it.
+        const auto shownTop = std::find_if(shownParts_.rbegin(), shownParts_.rend(), [](const Part& old) { return IsWindow(old); });
+        const bool sameTop = anyWindow && shownTop != shownParts_.rend() && shownTop->key == parts[topWindow].key;
         // A window closed: what it leaves on top.
-        if (chosen.empty() && gone) chosen = top();
+        if (chosen.empty() && gone && !sameTop) chosen = top();
+        // Only what a window covers changed: nothing a person sees is new.
+        if (chosen.empty() && !(header && changed(*header))) {
+            PrintParts({}, parts, nullptr);
+            return;
+        }
     }
     if (header && std::find(chosen.begin(), chosen.end(), header) == chosen.end()) chosen.insert(chosen.begin(), header);
     PrintParts(chosen, parts, what);
 }
 
 void Terminal::PrintParts(const std::vector<const Part*>& chosen, const std::vector<Part>& all, const char* what) {
-    auto& out = Out();
-    out << "---- " << what << " " << engine_.time().frameCount << " (" << engine_.scenes().ActiveSceneName() << ")\n";
-    std::string canvas;
-    for (const auto* part : chosen) {
-        if (part->canvas != canvas) out << part->canvas << "\n";
-        canvas = part->canvas;
-        out << part->text;
+    if (what) {
+        auto& out = Out();
+        out << "---- " << what << " " << engine_.time().frameCount << " (" << engine_.scenes().ActiveSceneName() << ")\n";
+        std::string canvas;
+        for (const auto* part : chosen) {
+            if (part->canvas != canvas) out << part->canvas << "\n";
+            canvas = part->canvas;
+            out << part->text;
+        }
     }
     shownParts_ = all;
     shown_ = Signature(all);

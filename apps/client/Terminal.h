@@ -153,6 +153,8 @@ private:
     // Prints what changed since the last print (everything on a new scene), or with `look` the
     // top-most window or the scene.
     void PrintScreen(const std::vector<Part>& parts, const char* what);
+    // Prints the chosen parts (none when `what` is null: the screen is only taken as seen) and keeps
+    // the whole screen as the one shown.
     void PrintParts(const std::vector<const Part*>& parts, const std::vector<Part>& all, const char* what);
     // The screen the next command acts on, printed when it differs from the last print.
     void PrintIfChanged();

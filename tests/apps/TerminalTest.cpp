@@ -18,6 +18,8 @@
 #include "support/UiTestScene.h"
 #include "ui/buttons/ButtonLongPressListener.h"
 #include "ui/buttons/KvButton.h"
+#include "ui/windows/BaseWindowScript.h"
+#include "ui/windows/InputManager.h"
 
 namespace {
 
@@ -347,6 +349,25 @@ TEST_F(TerminalTest, ATickingCountdownPrintsNoNewScreenButOtherFiguresDo) {
         Run(terminal, 1);
         EXPECT_EQ(screens(), before + 1) << change << "\n" << out.str();
     }
+}
+
+// Would catch a window printed again for a change beneath it that nobody sees, and a window's closing
+// that leaves the changed screen under it unprinted.
+TEST_F(TerminalTest, AChangeUnderAWindowPrintsOnlyOnceTheWindowCloses) {
+    client::Terminal terminal(frames.engine(), out, true);
+    auto label = play->gameObject().GetComponentsInChildren<platform::Text>().front();
+    platform::GameObject::Create("InputManager")->AddComponent<game::InputManager>();
+    auto dialog = uitest::ButtonAt("Dialog", uitest::CanvasAt("Windows", 20)->gameObject().ref(), {0, 0, 1000, 1000}, "Close");
+    dialog->gameObject().AddComponent<game::BaseWindowScript>();
+    Run(terminal, 1);
+    const auto printed = out.str().size();
+    ASSERT_NE(out.str().find("Dialog"), std::string::npos) << out.str();
+    label->SetText("Play again");
+    Run(terminal, 1);
+    EXPECT_EQ(out.str().size(), printed) << out.str().substr(printed);
+    dialog->gameObject().SetActive(false);
+    Run(terminal, 1);
+    EXPECT_NE(out.str().find("[Play again]", printed), std::string::npos) << out.str().substr(printed);
 }
 
 // Would catch a mistyped or refused tap that holds the input for the whole patience, and a "help"

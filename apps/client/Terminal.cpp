@@ -49,7 +49,6 @@ std::string WithoutFrameRate(std::string view) {
     return view;
 }
 
-
 // The screen with every countdown's figures blanked ("13h 37min" reads "#h #min"): a timer ticking
 // over is no change to print, or a window with a seconds countdown would print every second.
 std::string WithoutCountdowns(const std::string& text) {
@@ -726,7 +725,7 @@ platform::Ref<platform::InputField> Terminal::FindTypeable(const std::string& na
         auto rect = object.GetComponent<platform::RectTransform>();
         if (!rect) continue;
         if (!field->IsInteractable()) {
-            reason = "the text field is disabled" + std::string(TutorialUnderWay() ? ": the tutorial holds the screen" : "");
+            reason = DisabledReason("text field");
             continue;
         }
         auto hit = platform::EventSystem::current().Raycast(rect->WorldRect().center());
@@ -779,7 +778,7 @@ platform::Ref<platform::Button> Terminal::FindButton(const std::string& name, st
             continue;
         }
         if (!button->IsInteractable()) {
-            reason = "the button is disabled" + std::string(TutorialUnderWay() ? ": the tutorial holds the screen" : "");
+            reason = DisabledReason("button");
             continue;
         }
         const auto centre = rect->WorldRect().center();
@@ -867,6 +866,10 @@ bool Terminal::TutorialHolds() const {
 
 bool Terminal::TutorialUnderWay() const {
     return TutorialHolds() || (game::TutorialHooks::ManagerExists() && game::TutorialHooks::GameTutorialAvailable());
+}
+
+std::string Terminal::DisabledReason(const char* what) const {
+    return std::string("the ") + what + " is disabled" + (TutorialUnderWay() ? ": the tutorial holds the screen" : "");
 }
 
 bool Terminal::IsHeader(const Part& part) { return part.label == "TopHeader" || part.label.starts_with("TopHeader/"); }

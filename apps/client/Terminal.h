@@ -170,6 +170,8 @@ private:
     bool TutorialHolds() const;
     // The game tutorial runs (the scene's buttons stay off but for the one it points at), or its mask is up.
     bool TutorialUnderWay() const;
+    // Why a disabled button or field takes no tap, naming the tutorial while it holds the screen.
+    std::string DisabledReason(const char* what) const;
     // A window stands over the screen, its entry over.
     bool WindowUp() const;
     // A machine's spin runs and no window stands over it waiting for a person.

@@ -1,9 +1,9 @@
 // The client program: starts the frame loop in real time from the first scene, against the server of
 // the development build description or the one given with --server (and --chat for the notifications
 // socket; without it the client runs without notifications), and prints what changed on the screen
-// (see Terminal.h), and a line for every finished paid spin. In a scripted run it stands in for the player only where a player must act: it accepts
-// the terms when the consent window asks (unless told not to); a person at the keyboard accepts them
-// with "tap Accept".
+// (see Terminal.h), and a line for every finished paid spin. In a scripted run it stands in for the
+// player only where a player must act: it accepts the terms when the consent window asks (unless
+// told not to); a person at the keyboard accepts them with "tap Accept".
 //
 // On a terminal the log goes to a file (--log, else one in the temporary folder; its path is printed
 // at start) and the terminal shows only the screen, the spin lines, and warnings and errors as short

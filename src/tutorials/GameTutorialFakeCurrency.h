@@ -1,8 +1,8 @@
 // The pretend balance of the first-game tutorial's machine part: while that part runs the header
 // shows a starting balance of the tutorial's own (with no tokens, level 1 and an empty level bar)
 // that drops by the bet at each tutorial spin and rises by what the spin won once it has been shown,
-// and at the end the player's real balance as it was when the machine opened. The header's own binding to the player is held back meanwhile. A scene
-// component; main thread.
+// and at the end the player's real balance as it was when the machine opened. The header's own
+// binding to the player is held back meanwhile. A scene component; main thread.
 #pragma once
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 // One language of the languages window. An available row selects its language on a tap (every
 // translated text is refilled) and stores the language's name in the preference "language". An
 // unavailable row reads the translation of "COMING_SOON" in its disabled colour, is greyed out and
-// ignores taps. A choice made closes the languages window the row is in (a failed one leaves it open).
-// All settings come from the template, before the row wakes.
+// ignores taps. A choice closes the languages window the row is in. All settings come from the
+// template, before the row wakes.
 #pragma once
 
 #include "foundation/i18n/ITranslationsReloader.h"

@@ -1,9 +1,8 @@
 // The interface layers every scene of the game has, bottom to top: the windows, the currency flights
-// over them, the small dialogs,
-// the loading screen, the critical-error windows and the input cover, with their spawners and
-// managers and the templates of the windows this layer owns. A scene builder calls BuildUiRoot once;
-// the loading screen is kept across scene loads (a scene change happens behind it), the rest belongs
-// to the scene. Scenes are laid out on an overlay canvas over the screen.
+// over them, the small dialogs, the loading screen, the critical-error windows and the input cover,
+// with their spawners and managers and the templates of the windows this layer owns. A scene builder
+// calls BuildUiRoot once; the loading screen is kept across scene loads (a scene change happens
+// behind it), the rest belongs to the scene. Scenes are laid out on an overlay canvas over the screen.
 #pragma once
 
 #include "platform/engine/GameObject.h"

@@ -195,21 +195,27 @@ TEST(PlayEndToEnd, ClosedPortShowsTheConnectionErrorAndStops) {
 // Would catch a machine missing from the lobby or its scene from the client: each opens from its
 // tile, plays paid spins to the balance the server books, and its back button leads to the lobby.
 TEST(PlayEndToEnd, TheWaysAndMultiplierMachinesOpenFromTheLobbyAndBookTheirSpins) {
+    const char* machines[] = {"Zer81",       "VadadAvezurev", "ZiviVizori", "ReravuDorezi",
+                              "VivevArerez", "RevoZuri",      "DuzeDovori"};
+    constexpr std::size_t kSpinsEach = 3;
+    std::string commands;
+    for (const char* machine : machines) {
+        if (!commands.empty()) commands += "wait 15\ntap BackButton\n";
+        commands += std::string("tap ") + machine + "\n";
+        for (std::size_t i = 0; i < kSpinsEach; ++i) commands += "tap Spin\n";
+    }
     testsupport::TempDir dir;
     ServerProcess server(dir.path() / "players.json");
     ASSERT_GT(server.port(), 0) << "the game server did not say where it listens";
     const auto script = (dir.path() / "machines.txt").string();
-    std::ofstream(script) << "tap Zer81\ntap Spin\ntap Spin\ntap Spin\nwait 15\ntap BackButton\n"
-                             "tap VadadAvezurev\ntap Spin\ntap Spin\ntap Spin\nwait 15\ntap BackButton\n"
-                             "tap ZiviVizori\ntap Spin\ntap Spin\ntap Spin\n";
+    std::ofstream(script) << commands;
     auto run = RunClient("http://127.0.0.1:" + std::to_string(server.port()), dir.path() / "prefs.json", script,
                          "--log '" + (dir.path() / "client.log").string() + "'");
     ASSERT_EQ(run.status, 0) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
-    EXPECT_NE(run.out.find("(Zer81)"), std::string::npos) << "Zer81 was never shown";
-    EXPECT_NE(run.out.find("(VadadAvezurev)"), std::string::npos) << "VadadAvezurev was never shown";
-    EXPECT_NE(run.out.find("(ZiviVizori)"), std::string::npos) << "ZiviVizori was never shown";
+    for (const char* machine : machines)
+        EXPECT_NE(run.out.find("(" + std::string(machine) + ")"), std::string::npos) << machine << " was never shown";
     auto spins = Spins(run.out);
-    ASSERT_EQ(spins.size(), 9u) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+    ASSERT_EQ(spins.size(), std::size(machines) * kSpinsEach) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
     std::int64_t expected = kStartingCoins;
     for (const auto& spin : spins) expected += spin.won - spin.bet;
     EXPECT_EQ(spins.back().balance, expected);

@@ -5,10 +5,15 @@
 
 namespace game {
 
+class BuildInfo;
+
 struct Urls {
     // The account-management page: the build description's own, one for development builds and one
     // for production builds. Empty when the description has none; throws like BuildInfo::Get.
     static std::string KvAccountManagementURL();
+    // Opens one of the build description's pages in the browser: an empty address opens nothing, and
+    // a missing or broken description is logged, as a tap must not end the game.
+    static void OpenPage(const std::string BuildInfo::*page);
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "foundation/extensions/NumberRangeUtils.h"
 #include "platform/json/JsonValues.h"
 
 namespace game {
@@ -50,7 +51,7 @@ std::int64_t SlotConfigField::Int(std::int64_t min, std::int64_t max) const {
     if (_value->is_number_unsigned() && _value->get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX))
         Fail("does not fit in 64 bits");
     const auto v = _value->get<std::int64_t>();
-    if (v < min || v > max) Fail("must lie between " + std::to_string(min) + " and " + std::to_string(max));
+    if (!NumberRangeUtils::NumberIsInRange(v, min, max)) Fail("must lie between " + std::to_string(min) + " and " + std::to_string(max));
     return v;
 }
 
@@ -61,7 +62,7 @@ std::int32_t SlotConfigField::Int32(std::int32_t min, std::int32_t max) const {
 double SlotConfigField::Real(double min, double max) const {
     if (!_value->is_number()) Fail("must be a number");
     const auto v = _value->get<double>();
-    if (!(v >= min && v <= max))
+    if (!NumberRangeUtils::NumberIsInRange(v, min, max))
         Fail("must lie between " + nlohmann::json(min).dump() + " and " + nlohmann::json(max).dump());
     return v;
 }

@@ -16,6 +16,7 @@
 #include "platform/services/Browser.h"
 #include "platform/services/Culture.h"
 #include "platform/services/GameServicesPlatform.h"
+#include "platform/services/InAppUpdate.h"
 #include "platform/services/Log.h"
 #include "platform/services/Preferences.h"
 #include "startup/common/StartupSettings.h"
@@ -171,6 +172,32 @@ void GameInitializationController::OnUpdateButtonClicked() {
     platform::Engine::Current().Service<platform::Browser>().OpenURL(
         CurrentPlatform() == RuntimePlatform::IPhonePlayer ? StartupSettings::AppStorePageUrl
                                                            : StartupSettings::GooglePlayPageUrl);
+}
+
+platform::Routine GameInitializationController::CheckForAppUpdates() {
+    using namespace platform;
+    try {
+        Log::Info("Checking for app updates");
+        auto infoRequest = Await(InAppUpdate::Get().GetAppUpdateInfo());
+        const AppUpdateInfo info = co_await infoRequest;
+        if (info.error != AppUpdateErrorCode::NoError) {
+            Log::Error(std::string("App update information failed: ") + ToString(info.error));
+            co_return;
+        }
+        if (info.availability != UpdateAvailability::UpdateAvailable) {
+            Log::Error(std::string("No app update available: ") + ToString(info.availability));
+            co_return;
+        }
+        AppUpdateOptions options{AppUpdateType::Immediate, true};
+        if (!info.IsUpdateTypeAllowed(options)) options.type = AppUpdateType::Flexible;
+        Log::Info(std::string("Starting the ") + (options.type == AppUpdateType::Immediate ? "immediate" : "flexible") +
+                  " app update");
+        auto start = Await(InAppUpdate::Get().StartUpdate(info, options));
+        const AppUpdateStatus status = co_await start;
+        Log::Error(std::string("App update request ended: ") + ToString(status));
+    } catch (...) {
+        Log::Exception(std::current_exception(), "CheckForAppUpdates");
+    }
 }
 
 void GameInitializationController::ShowUpdateRequiredDialog() {

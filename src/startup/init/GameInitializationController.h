@@ -34,6 +34,9 @@ public:
     static std::int32_t GetRecommenderAppVersion(const StartInfo& info);
     static bool IsUpdateRecommended(const StartInfo& info);
     static void OnUpdateButtonClicked();
+    // The store's in-app update check (Android's store only): it starts an immediate update where the
+    // store allows one, else a flexible one. The chain never runs it; everything it meets is logged.
+    platform::Routine CheckForAppUpdates();
 
 protected:
     void Awake() override;

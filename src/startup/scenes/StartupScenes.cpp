@@ -10,6 +10,8 @@
 #include "startup/auth/AuthController.h"
 #include "startup/auth/LoginController.h"
 #include "startup/init/GameInitializationController.h"
+#include "startup/init/ServerWarningPanel.h"
+#include "startup/init/ZrvFacebookButton.h"
 #include "ui/loading/LoadingScreenManager.h"
 #include "ui/navigation/UiScenes.h"
 #include "ui/windows/UiBuilders.h"
@@ -78,6 +80,15 @@ void BuildStartupScene() {
     controller->fbLoginButton = MakeButton("FacebookButton", screen, {600, 110}, {0, 40}, ui::Key("SIGN_IN_FACEBOOK"));
     controller->appleLoginButton = MakeButton("AppleButton", screen, {600, 110}, {0, -100}, ui::Key("SIGN_IN_APPLE"));
     controller->gpgLoginButton = MakeButton("GooglePlayGamesButton", screen, {600, 110}, {0, -240}, ui::Key("SIGN_IN_GOOGLE_PLAY_GAMES"));
+    MakeButton("SocialPageButton", screen, {400, 90}, {0, -380}, ui::Key("SOCIAL_PAGE"))
+        ->gameObject()
+        .AddComponent<ZrvFacebookButton>();
+    // Hidden until something shows a server's warning.
+    auto warning = GameObject::Create("ServerWarningPanel", screen);
+    warning->SetActive(false);
+    Centred(warning, {1400, 120}, {0, 400});
+    warning->AddComponent<Image>();
+    warning->AddComponent<ServerWarningPanel>()->serverWarningMessageText = Label("Message", warning, {1300, 100}, {0, 0});
 
     init->SetActive(true);
     login->SetActive(true);

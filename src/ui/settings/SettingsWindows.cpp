@@ -6,11 +6,11 @@
 #include "foundation/ExceptionExtensions.h"
 #include "foundation/GameData.h"
 #include "foundation/config/BuildInfo.h"
+#include "foundation/config/Urls.h"
 #include "foundation/i18n/I18n.h"
 #include "foundation/sound/SoundController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Safe.h"
-#include "platform/services/Browser.h"
 #include "platform/services/Random.h"
 #include "server/rest/NotificationsWS.h"
 #include "server/rest/RestClient.h"
@@ -34,16 +34,7 @@ void OnClick(const Ref<platform::Button>& button, platform::Component& owner, st
     button->onClick().Subscribe([action = std::move(action)](Unit) { action(); }).AddTo(owner);
 }
 
-void OpenPage(const std::string BuildInfo::*page) {
-    std::string url;
-    try {
-        url = BuildInfo::Get().*page;
-    } catch (...) {
-        ExceptionExtensions::LogException(std::current_exception());
-        return;
-    }
-    if (!url.empty()) platform::Engine::Current().Service<platform::Browser>().OpenURL(url);
-}
+void OpenPage(const std::string BuildInfo::*page) { Urls::OpenPage(page); }
 
 // The failed save's dialog: the server's or the connection's error text under "INFORMATION".
 void ShowSaveFailure(std::exception_ptr error) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/extensions/NumberRangeUtils.h"
 #include "slots/engine/SlotConfigLoader.h"
 #include "slots/machines/common/MachineConfigChecks.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 std::vector<DuzuzuzEzazavConfiguration::DuzuzuzEzazavMultiplier> ReadLadder(const SlotConfigField& list) {
     const std::size_t count = list.ExpectArray();
-    if (count == 0 || count > static_cast<std::size_t>(DuzuzuzEzazavConfiguration::MaxMultipliersCount))
+    if (!NumberRangeUtils::NumberIsInRange(count, 1, DuzuzuzEzazavConfiguration::MaxMultipliersCount))
         list.Fail(std::string(DuzuzuzEzazavConfiguration::MultipliersValidationError) + " (1 to " +
                   std::to_string(DuzuzuzEzazavConfiguration::MaxMultipliersCount) + " steps)");
     std::vector<DuzuzuzEzazavConfiguration::DuzuzuzEzazavMultiplier> ladder;
@@ -51,7 +52,7 @@ DuzuzuzEzazavConfiguration::CodeButtonSettings ReadCodeButton(const SlotConfigFi
 }  // namespace
 
 bool DuzuzuzEzazavConfiguration::ValidateMultipliers(const std::vector<DuzuzuzEzazavMultiplier>& ladder) {
-    if (ladder.empty() || ladder.size() > static_cast<std::size_t>(MaxMultipliersCount)) return false;
+    if (!NumberRangeUtils::NumberIsInRange(ladder.size(), 1, MaxMultipliersCount)) return false;
     for (std::size_t i = 0; i < ladder.size(); ++i) {
         if (!ladder[i].MultiplierGraterThanZero()) return false;
         for (std::size_t j = 0; j < i; ++j)

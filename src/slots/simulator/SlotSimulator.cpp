@@ -24,6 +24,7 @@ constexpr std::int64_t kProgressStep = 4096;
 struct WorkerOutput {
     std::unique_ptr<BaseSlotSimulationData> data;
     SpinStatistics spins;
+    std::vector<SpinBatch> batches;
     std::vector<std::pair<std::string, std::int64_t>> thresholds;
     std::vector<std::string> trace;
     std::exception_ptr error;
@@ -100,36 +101,53 @@ void RunWorker(const platform::Resources& resources, const SimulationOptions& op
     // Counted here and handed over at the end: the workers' outputs lie side by side, and counting
     // into them would make the workers share cache lines.
     SpinStatistics spins;
-    for (std::int64_t spin = 0; spin < share; ++spin) {
-        controller->SimulateFullRoundInto(full, options.bet, options.bet, false, nullptr);
-        // The lists read once: the statistics take the record by const reference.
-        const auto* const rounds = full.RoundResult.data();
-        const std::int64_t* const freeSpins = full.FreeSpinsHistory.data();
-        const std::size_t roundCount = full.RoundResult.size();
-        // Most chains are the paid round alone: one call, without the loop around it.
-        if (roundCount == 1) [[likely]] {
-            data->AddRoundResult(*controller, *rounds[0], freeSpins[0], freeSpins[0] > 0);
-        } else {
-            for (std::size_t round = 0; round < roundCount; ++round)
-                data->AddRoundResult(*controller, *rounds[round], freeSpins[round], freeSpins[round] > 0);
+    // The batches' sums are the counters' differences at their ends: nothing more is counted per spin.
+    const std::int32_t batchCount = SimulationReport::WorkerBatches(share, options.workers);
+    std::vector<SpinBatch> batches;
+    batches.reserve(static_cast<std::size_t>(batchCount));
+    bool interrupted = false;
+    std::int64_t spin = 0;
+    for (std::int32_t batch = 0; batch < batchCount && !interrupted; ++batch) {
+        const std::int64_t spinsBefore = spins.spins;
+        const std::int64_t wonBefore = data->Profit;
+        const std::int64_t freeSpinsWonBefore = data->FreeSpinProfit;
+        const std::int64_t batchEnd = spin + SimulationReport::BatchSpins(share, batchCount, batch);
+        for (; spin < batchEnd; ++spin) {
+            controller->SimulateFullRoundInto(full, options.bet, options.bet, false, nullptr);
+            // The lists read once: the statistics take the record by const reference.
+            const auto* const rounds = full.RoundResult.data();
+            const std::int64_t* const freeSpins = full.FreeSpinsHistory.data();
+            const std::size_t roundCount = full.RoundResult.size();
+            // Most chains are the paid round alone: one call, without the loop around it.
+            if (roundCount == 1) [[likely]] {
+                data->AddRoundResult(*controller, *rounds[0], freeSpins[0], freeSpins[0] > 0);
+            } else {
+                for (std::size_t round = 0; round < roundCount; ++round)
+                    data->AddRoundResult(*controller, *rounds[round], freeSpins[round], freeSpins[round] > 0);
+            }
+            if (traceLeft > 0) [[unlikely]] {
+                for (std::size_t round = 0; round < roundCount && traceLeft > 0; ++round, --traceLeft)
+                    out.trace.push_back(
+                        RoundTrace::Line(spin, static_cast<std::int64_t>(round), freeSpins[round], *rounds[round]));
+            }
+            spins.Add(full);
+            if (++unreported == kProgressStep) {
+                shared.done.fetch_add(unreported, std::memory_order_relaxed);
+                unreported = 0;
+                if (shared.progressOnWorker) [[unlikely]]
+                    ProgressFromWorker(options, shared);
+                if (shared.stop.load(std::memory_order_relaxed)) return;
+                // Interrupted: what this worker did so far is its part of the report.
+                if (options.interrupt && options.interrupt->load(std::memory_order_relaxed)) {
+                    interrupted = true;
+                    break;
+                }
+            }
         }
-        if (traceLeft > 0) [[unlikely]] {
-            for (std::size_t round = 0; round < roundCount && traceLeft > 0; ++round, --traceLeft)
-                out.trace.push_back(
-                    RoundTrace::Line(spin, static_cast<std::int64_t>(round), freeSpins[round], *rounds[round]));
-        }
-        spins.Add(full);
-        if (++unreported == kProgressStep) {
-            shared.done.fetch_add(unreported, std::memory_order_relaxed);
-            unreported = 0;
-            if (shared.progressOnWorker) [[unlikely]]
-                ProgressFromWorker(options, shared);
-            if (shared.stop.load(std::memory_order_relaxed)) return;
-            // Interrupted: what this worker did so far is its part of the report.
-            if (options.interrupt && options.interrupt->load(std::memory_order_relaxed)) break;
-        }
+        batches.push_back({spins.spins - spinsBefore, data->Profit - wonBefore, data->FreeSpinProfit - freeSpinsWonBefore});
     }
     out.spins = spins;
+    out.batches = std::move(batches);
     shared.done.fetch_add(unreported, std::memory_order_relaxed);
     out.data = std::move((*machine)->data);
 }
@@ -297,6 +315,7 @@ SimulationResult SlotSimulator::Run(const platform::Resources& resources, const 
             report.winEffectThresholds = std::move(out.thresholds);
         }
         report.spins.Merge(out.spins);
+        report.batches.insert(report.batches.end(), out.batches.begin(), out.batches.end());
     }
     result.trace = std::move(outputs.front().trace);
     return result;

@@ -95,60 +95,72 @@ void RunWorker(const platform::Resources& resources, const SimulationOptions& op
         out.thresholds.emplace_back(effect.name, effect.threshold);
 
     std::int64_t traceLeft = index == 0 ? options.traceRounds : 0;
-    std::int64_t unreported = 0;
     // One record for every spin: the machine hands the rounds of the last spin out again.
     SlotFullResult full;
     // Counted here and handed over at the end: the workers' outputs lie side by side, and counting
     // into them would make the workers share cache lines.
     SpinStatistics spins;
-    // The batches' sums are the counters' differences at their ends: nothing more is counted per spin.
+    // A batch's coins are the counters' differences between its ends, so nothing more is counted
+    // per spin: one countdown leads to the next stop, a batch's end or a progress report.
     const std::int32_t batchCount = SimulationReport::WorkerBatches(share, options.workers);
     std::vector<SpinBatch> batches;
     batches.reserve(static_cast<std::size_t>(batchCount));
-    bool interrupted = false;
-    std::int64_t spin = 0;
-    for (std::int32_t batch = 0; batch < batchCount && !interrupted; ++batch) {
-        const std::int64_t spinsBefore = spins.spins;
-        const std::int64_t wonBefore = data->Profit;
-        const std::int64_t freeSpinsWonBefore = data->FreeSpinProfit;
-        const std::int64_t batchEnd = spin + SimulationReport::BatchSpins(share, batchCount, batch);
-        for (; spin < batchEnd; ++spin) {
-            controller->SimulateFullRoundInto(full, options.bet, options.bet, false, nullptr);
-            // The lists read once: the statistics take the record by const reference.
-            const auto* const rounds = full.RoundResult.data();
-            const std::int64_t* const freeSpins = full.FreeSpinsHistory.data();
-            const std::size_t roundCount = full.RoundResult.size();
-            // Most chains are the paid round alone: one call, without the loop around it.
-            if (roundCount == 1) [[likely]] {
-                data->AddRoundResult(*controller, *rounds[0], freeSpins[0], freeSpins[0] > 0);
-            } else {
-                for (std::size_t round = 0; round < roundCount; ++round)
-                    data->AddRoundResult(*controller, *rounds[round], freeSpins[round], freeSpins[round] > 0);
+    std::int32_t batch = 0;
+    std::int64_t batchEnd = SimulationReport::BatchSpins(share, batchCount, 0);
+    SpinBatch batchStart{0, data->Profit, data->FreeSpinProfit};
+    const auto endBatch = [&](std::int64_t ran) {
+        batches.push_back({ran - batchStart.spins, data->Profit - batchStart.won,
+                           data->FreeSpinProfit - batchStart.freeSpinsWon});
+        batchStart = {ran, data->Profit, data->FreeSpinProfit};
+    };
+    std::int64_t reportAt = kProgressStep;
+    std::int64_t untilStop = std::min(batchEnd, reportAt);
+    // The last batch ends at the share: the loop ends at a stop too.
+    for (;;) {
+        // The spin's index in the worker's run.
+        const std::int64_t spin = spins.spins;
+        controller->SimulateFullRoundInto(full, options.bet, options.bet, false, nullptr);
+        // The lists read once: the statistics take the record by const reference.
+        const auto* const rounds = full.RoundResult.data();
+        const std::int64_t* const freeSpins = full.FreeSpinsHistory.data();
+        const std::size_t roundCount = full.RoundResult.size();
+        // Most chains are the paid round alone: one call, without the loop around it.
+        if (roundCount == 1) [[likely]] {
+            data->AddRoundResult(*controller, *rounds[0], freeSpins[0], freeSpins[0] > 0);
+        } else {
+            for (std::size_t round = 0; round < roundCount; ++round)
+                data->AddRoundResult(*controller, *rounds[round], freeSpins[round], freeSpins[round] > 0);
+        }
+        if (traceLeft > 0) [[unlikely]] {
+            for (std::size_t round = 0; round < roundCount && traceLeft > 0; ++round, --traceLeft)
+                out.trace.push_back(
+                    RoundTrace::Line(spin, static_cast<std::int64_t>(round), freeSpins[round], *rounds[round]));
+        }
+        spins.Add(full);
+        if (--untilStop == 0) [[unlikely]] {
+            const std::int64_t ran = spins.spins;
+            if (ran == batchEnd) {
+                endBatch(ran);
+                if (++batch == batchCount) break;
+                batchEnd = ran + SimulationReport::BatchSpins(share, batchCount, batch);
             }
-            if (traceLeft > 0) [[unlikely]] {
-                for (std::size_t round = 0; round < roundCount && traceLeft > 0; ++round, --traceLeft)
-                    out.trace.push_back(
-                        RoundTrace::Line(spin, static_cast<std::int64_t>(round), freeSpins[round], *rounds[round]));
-            }
-            spins.Add(full);
-            if (++unreported == kProgressStep) {
-                shared.done.fetch_add(unreported, std::memory_order_relaxed);
-                unreported = 0;
+            if (ran == reportAt) {
+                shared.done.fetch_add(kProgressStep, std::memory_order_relaxed);
+                reportAt += kProgressStep;
                 if (shared.progressOnWorker) [[unlikely]]
                     ProgressFromWorker(options, shared);
                 if (shared.stop.load(std::memory_order_relaxed)) return;
                 // Interrupted: what this worker did so far is its part of the report.
-                if (options.interrupt && options.interrupt->load(std::memory_order_relaxed)) {
-                    interrupted = true;
-                    break;
-                }
+                if (options.interrupt && options.interrupt->load(std::memory_order_relaxed)) break;
             }
+            untilStop = std::min(batchEnd, reportAt) - ran;
         }
-        batches.push_back({spins.spins - spinsBefore, data->Profit - wonBefore, data->FreeSpinProfit - freeSpinsWonBefore});
     }
+    // The batch an interrupt cut short.
+    if (spins.spins > batchStart.spins) endBatch(spins.spins);
+    shared.done.fetch_add(spins.spins - (reportAt - kProgressStep), std::memory_order_relaxed);
     out.spins = spins;
     out.batches = std::move(batches);
-    shared.done.fetch_add(unreported, std::memory_order_relaxed);
     out.data = std::move((*machine)->data);
 }
 

@@ -61,7 +61,7 @@ private:
     void AddWin(std::int64_t won);
 };
 
-// A run of consecutive paid spins of one worker. Pays are heavily skewed on some machines, and a
+// A stretch of consecutive paid spins of one worker. Pays are heavily skewed on some machines, and a
 // machine may carry state from spin to spin, so the intervals come from the spread of the batches'
 // returns rather than from the per-spin moments. The batches of a run are fixed by its spins and
 // workers (BatchSpins), never by timing, so that a run stays reproducible.
@@ -92,7 +92,8 @@ public:
     static constexpr std::int32_t BatchesPerRun = 256;
 
     enum class IntervalMethod {
-        // Student's t on the spread of the batches' returns (batches > 1 covering every spin).
+        // Student's t on the spread of the batches' returns (the batches cover every spin; below two
+        // batches the interval is empty, as below two spins for the other).
         BatchMeans,
         // The normal approximation from the per-spin moments: a report with spins in no batch (saved
         // before batches were kept, or merged with one such).
@@ -121,12 +122,13 @@ public:
     double FreeSpinsReturn() const;
     // Sample standard deviation of the win per spin, in bets (0 below two spins).
     double StandardDeviation() const;
-    // Half the width of the 95 % interval of the return, by IntervalMethod().
+    // Half the width of the 95 % interval of the return, by Interval().
     double ConfidenceHalfWidth() const;
     // Half the widths of the 95 % intervals of the base game's and the free spins' parts of the
     // return (batch means only: the per-spin moments are of the whole win; nullopt without batches).
     std::optional<double> BaseGameHalfWidth() const;
     std::optional<double> FreeSpinsHalfWidth() const;
+    // Batch means when the batches cover every spin, else the sample standard deviation.
     IntervalMethod Interval() const;
     double VolatilityIndex() const { return Z95 * StandardDeviation(); }
     double HitFrequency() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -172,8 +173,81 @@ double SimulationReport::StandardDeviation() const {
     return static_cast<double>(std::sqrt(variance) / static_cast<long double>(bet));
 }
 
+std::int32_t SimulationReport::WorkerBatches(std::int64_t share, std::int32_t workers) {
+    const std::int64_t wanted = (BatchesPerRun + std::max(workers, 1) - 1) / std::max(workers, 1);
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(share, 0, wanted));
+}
+
+std::int64_t SimulationReport::BatchSpins(std::int64_t share, std::int32_t batches, std::int32_t batch) {
+    return share / batches + (batch < share % batches ? 1 : 0);
+}
+
+double SimulationReport::StudentT975(std::int64_t degrees) {
+    // Exact to nine digits up to 30 degrees; beyond, the Cornish-Fisher expansion around the normal
+    // quantile is closer than that.
+    static constexpr double kTable[] = {12.706204736, 4.302652730, 3.182446305, 2.776445105, 2.570581836,
+                                        2.446911851,  2.364624252, 2.306004135, 2.262157163, 2.228138852,
+                                        2.200985160,  2.178812830, 2.160368656, 2.144786688, 2.131449546,
+                                        2.119905299,  2.109815578, 2.100922040, 2.093024054, 2.085963447,
+                                        2.079613845,  2.073873068, 2.068657610, 2.063898562, 2.059538553,
+                                        2.055529439,  2.051830516, 2.048407142, 2.045229642, 2.042272456};
+    constexpr std::int64_t kListed = std::size(kTable);
+    if (degrees < 1) throw std::invalid_argument("Student's t needs at least one degree of freedom");
+    if (degrees <= kListed) return kTable[degrees - 1];
+    constexpr double z = 1.959963984540054;
+    const double n = static_cast<double>(degrees);
+    const double z2 = z * z;
+    const double g1 = (z2 + 1) * z / 4;
+    const double g2 = ((5 * z2 + 16) * z2 + 3) * z / 96;
+    const double g3 = (((3 * z2 + 19) * z2 + 17) * z2 - 15) * z / 384;
+    const double g4 = ((((79 * z2 + 776) * z2 + 1482) * z2 - 1920) * z2 - 945) * z / 92160;
+    return z + (g1 + (g2 + (g3 + g4 / n) / n) / n) / n;
+}
+
+SimulationReport::IntervalMethod SimulationReport::Interval() const {
+    std::int64_t covered = 0;
+    for (const auto& batch : batches) covered += batch.spins;
+    return covered == spins.spins ? IntervalMethod::BatchMeans : IntervalMethod::SampleStandardDeviation;
+}
+
+// The batches differ in size after an interrupt or a merge, so a batch's deviation is that of its
+// coins from the overall return times its cost (the ratio estimator); with batches of one size this
+// is the sample variance of the batches' returns over their count.
+template <typename Part>
+double SimulationReport::BatchHalfWidth(Part part) const {
+    const auto k = static_cast<std::int64_t>(batches.size());
+    if (k < 2 || bet <= 0) return 0;
+    long double won = 0;
+    long double cost = 0;
+    for (const auto& batch : batches) {
+        won += static_cast<long double>(part(batch));
+        cost += static_cast<long double>(batch.spins) * static_cast<long double>(bet);
+    }
+    if (cost <= 0) return 0;
+    const long double ratio = won / cost;
+    long double squares = 0;
+    for (const auto& batch : batches) {
+        const long double deviation = static_cast<long double>(part(batch)) -
+                                      ratio * static_cast<long double>(batch.spins) * static_cast<long double>(bet);
+        squares += deviation * deviation;
+    }
+    const long double variance = squares / (cost * cost) * static_cast<long double>(k) / static_cast<long double>(k - 1);
+    return StudentT975(k - 1) * static_cast<double>(std::sqrt(variance));
+}
+
 double SimulationReport::ConfidenceHalfWidth() const {
+    if (Interval() == IntervalMethod::BatchMeans) return BatchHalfWidth([](const SpinBatch& b) { return b.won; });
     return spins.spins > 0 ? Z95 * StandardDeviation() / std::sqrt(static_cast<double>(spins.spins)) : 0;
+}
+
+std::optional<double> SimulationReport::BaseGameHalfWidth() const {
+    if (Interval() != IntervalMethod::BatchMeans) return std::nullopt;
+    return BatchHalfWidth([](const SpinBatch& b) { return b.won - b.freeSpinsWon; });
+}
+
+std::optional<double> SimulationReport::FreeSpinsHalfWidth() const {
+    if (Interval() != IntervalMethod::BatchMeans) return std::nullopt;
+    return BatchHalfWidth([](const SpinBatch& b) { return b.freeSpinsWon; });
 }
 
 double SimulationReport::HitFrequency() const {
@@ -204,12 +278,25 @@ void SimulationReport::Merge(const SimulationReport& other) {
                                   " spins) is in both reports");
     data->Merge(*other.data);
     spins.Merge(other.spins);
+    batches.insert(batches.end(), other.batches.begin(), other.batches.end());
     runs.insert(runs.end(), other.runs.begin(), other.runs.end());
     wallSeconds += other.wallSeconds;
     if (winEffectThresholds.empty()) winEffectThresholds = other.winEffectThresholds;
 }
 
 // ---- text ---------------------------------------------------------------------------------------------
+
+std::string SimulationReport::IntervalText() const {
+    if (Interval() == IntervalMethod::BatchMeans) {
+        const auto k = static_cast<std::int64_t>(batches.size());
+        return "batch means of " + Count(k) + (k == 1 ? " batch" : " batches") +
+               (k < 2 ? "" : ", Student's t with " + Count(k - 1) + (k == 2 ? " degree" : " degrees") + " of freedom");
+    }
+    std::int64_t covered = 0;
+    for (const auto& batch : batches) covered += batch.spins;
+    return "normal approximation from the sample standard deviation (" + Count(spins.spins - covered) +
+           " of the spins are in no batch: a merged report saved before batches were kept)";
+}
 
 std::string SimulationReport::ToText() const {
     std::string out;
@@ -237,8 +324,14 @@ std::string SimulationReport::ToText() const {
     const double half = ConfidenceHalfWidth();
     line("Return to player: " + Percent(rtp));
     line("  95% confidence interval: " + Percent(rtp - half) + " to " + Percent(rtp + half));
-    line("  Base game: " + Percent(BaseGameReturn()));
-    line("  Free spins: " + Percent(FreeSpinsReturn()));
+    line("  Interval: " + IntervalText());
+    // A part that won nothing (free spins of a machine without them) has no interval worth a word.
+    const auto part = [&line](const std::string& label, double value, std::optional<double> partHalf) {
+        line("  " + label + ": " + Percent(value) +
+             (partHalf && *partHalf > 0 ? " (95% interval " + Percent(value - *partHalf) + " to " + Percent(value + *partHalf) + ")" : ""));
+    };
+    part("Base game", BaseGameReturn(), BaseGameHalfWidth());
+    part("Free spins", FreeSpinsReturn(), FreeSpinsHalfWidth());
     line("Standard deviation of the win per spin: " + Decimal(StandardDeviation()) + " bets");
     line("Volatility index (1.96 x standard deviation): " + Decimal(VolatilityIndex()));
     const auto paid = static_cast<double>(spins.spins);
@@ -318,6 +411,8 @@ std::string SimulationReport::JsonText(bool withTiming) const {
         {"sumWin", ToDecimal(spins.sumWin)},
         {"sumWinSquared", ToDecimal(spins.sumWinSquared)},
     };
+    auto& batchList = out["batches"] = Ordered::array();
+    for (const auto& batch : batches) batchList.push_back({batch.spins, batch.won, batch.freeSpinsWon});
     auto& thresholds = out["winEffectThresholds"] = Ordered::array();
     for (const auto& [name, threshold] : winEffectThresholds) thresholds.push_back({{"name", name}, {"threshold", threshold}});
     nlohmann::json counters = nlohmann::json::object();
@@ -325,11 +420,19 @@ std::string SimulationReport::JsonText(bool withTiming) const {
     out["counters"] = Ordered(counters);
 
     // For readers only; a merge recomputes these from the counts above.
+    const bool batchMeans = Interval() == IntervalMethod::BatchMeans;
+    const auto interval = [](double value, std::optional<double> half) {
+        return half ? Ordered{value - *half, value + *half} : Ordered(nullptr);
+    };
     out["summary"] = {
         {"returnToPlayer", ReturnToPlayer()},
-        {"confidence95", {ReturnToPlayer() - ConfidenceHalfWidth(), ReturnToPlayer() + ConfidenceHalfWidth()}},
+        {"confidence95", interval(ReturnToPlayer(), ConfidenceHalfWidth())},
+        {"confidenceMethod", batchMeans ? "batchMeans" : "sampleStandardDeviation"},
+        {"confidenceBatches", batchMeans ? static_cast<std::int64_t>(batches.size()) : 0},
         {"baseGameReturn", BaseGameReturn()},
+        {"baseGameConfidence95", interval(BaseGameReturn(), BaseGameHalfWidth())},
         {"freeSpinsReturn", FreeSpinsReturn()},
+        {"freeSpinsConfidence95", interval(FreeSpinsReturn(), FreeSpinsHalfWidth())},
         {"standardDeviation", StandardDeviation()},
         {"volatilityIndex", VolatilityIndex()},
         {"hitFrequency", HitFrequency()},
@@ -386,6 +489,21 @@ SimulationReport SimulationReport::FromJsonText(std::string_view text, const pla
     if (report.spins.spins != runSpins) spins.Get("spins").Fail("does not match the spins of the runs");
     if (report.spins.winningSpins > report.spins.spins || report.spins.freeSpinTriggers > report.spins.spins)
         spins.Fail("counts more spins than were run");
+
+    // Reports saved before batches were kept have none: their interval is the sample standard
+    // deviation's, and so is that of a report they are merged into.
+    if (json.contains("batches")) {
+        const Reader batches = root.Get("batches");
+        std::int64_t covered = 0;
+        for (std::size_t i = 0; i < batches.Size(); ++i) {
+            const Reader batch = batches.At(i);
+            if (batch.Size() != 3) batch.Fail("must list the spins, the coins won and the coins won in free spins");
+            const SpinBatch b{batch.At(0).Int(1), batch.At(1).Int(), batch.At(2).Int()};
+            covered = CheckedAdd(covered, b.spins);
+            report.batches.push_back(b);
+        }
+        if (covered > report.spins.spins) batches.Fail("hold more spins than were run");
+    }
 
     const Reader thresholds = root.Get("winEffectThresholds");
     for (std::size_t i = 0; i < thresholds.Size(); ++i)

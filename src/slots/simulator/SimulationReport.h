@@ -1,7 +1,8 @@
 // What a simulation run found: the machine's statistics (its own kind, with its report groups), the
-// per-spin moments behind the return's confidence interval and the volatility, and the runs it
-// covers. Reports of the same machine and bet merge exactly: every count is an integer sum (the sum
-// of squared wins a 128-bit one), and the machine's groups are recomputed from its merged counters.
+// per-spin moments behind the volatility, the batches behind the confidence intervals, and the runs
+// it covers. Reports of the same machine and bet merge exactly: every count is an integer sum (the sum
+// of squared wins a 128-bit one), the batches are both reports' in order, and the machine's groups
+// are recomputed from its merged counters.
 // The text form is for people; the JSON form is for saving and merging separate runs. A run is merged
 // once: a report that holds a run of the other's (same seed, workers and spins) is refused. The run
 // time is kept apart ("timing" in the JSON), since it is all that differs between two runs of the
@@ -10,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -59,6 +61,17 @@ private:
     void AddWin(std::int64_t won);
 };
 
+// A stretch of consecutive paid spins of one worker. Pays are heavily skewed on some machines, and a
+// machine may carry state from spin to spin, so the intervals come from the spread of the batches'
+// returns rather than from the per-spin moments. The batches of a run are fixed by its spins and
+// workers (BatchSpins), never by timing, so that a run stays reproducible.
+struct SpinBatch {
+    std::int64_t spins = 0;
+    std::int64_t won = 0;           // coins won over the batch's spins, free spins included
+    std::int64_t freeSpinsWon = 0;  // of which in free-spin rounds
+    bool operator==(const SpinBatch&) const = default;
+};
+
 struct SimulationRun {
     std::uint64_t seed = 0;
     std::int64_t spins = 0;  // the paid spins it ran
@@ -73,11 +86,26 @@ public:
     // The z value of a two-sided 95 % interval; the volatility index is this times the standard
     // deviation of the win per spin, in bets.
     static constexpr double Z95 = 1.96;
+    // A run's batches: each worker splits its spins into BatchesPerRun / workers batches (rounded
+    // up), so that a run has about this many whatever its workers. Enough that the interval's width
+    // is itself known within a few percent, few enough that a batch holds thousands of spins.
+    static constexpr std::int32_t BatchesPerRun = 256;
+
+    enum class IntervalMethod {
+        // Student's t on the spread of the batches' returns (the batches cover every spin; below two
+        // batches the interval is empty, as below two spins for the other).
+        BatchMeans,
+        // The normal approximation from the per-spin moments: a report with spins in no batch (saved
+        // before batches were kept, or merged with one such).
+        SampleStandardDeviation,
+    };
 
     std::string machine;
     std::int64_t bet = 0;
     std::vector<SimulationRun> runs;
     SpinStatistics spins;
+    // The runs' batches in run order, then worker order, then spin order.
+    std::vector<SpinBatch> batches;
     std::unique_ptr<BaseSlotSimulationData> data;
     // The machine's win effects in threshold order, as the report lists them.
     std::vector<std::pair<std::string, std::int64_t>> winEffectThresholds;
@@ -94,8 +122,14 @@ public:
     double FreeSpinsReturn() const;
     // Sample standard deviation of the win per spin, in bets (0 below two spins).
     double StandardDeviation() const;
-    // Half the width of the 95 % interval of the return (normal approximation).
+    // Half the width of the 95 % interval of the return, by Interval().
     double ConfidenceHalfWidth() const;
+    // Half the widths of the 95 % intervals of the base game's and the free spins' parts of the
+    // return (batch means only: the per-spin moments are of the whole win; nullopt without batches).
+    std::optional<double> BaseGameHalfWidth() const;
+    std::optional<double> FreeSpinsHalfWidth() const;
+    // Batch means when the batches cover every spin, else the sample standard deviation.
+    IntervalMethod Interval() const;
     double VolatilityIndex() const { return Z95 * StandardDeviation(); }
     double HitFrequency() const;
     double FreeSpinTriggerFrequency() const;
@@ -115,8 +149,20 @@ public:
     static SimulationReport FromJsonText(std::string_view text, const platform::Resources& resources,
                                          const std::string& source = "report");
 
+    // The batches a worker of a run on `workers` workers splits its share of spins into (one spin
+    // each at the least), and the spins of its batch `batch`.
+    static std::int32_t WorkerBatches(std::int64_t share, std::int32_t workers);
+    static std::int64_t BatchSpins(std::int64_t share, std::int32_t batches, std::int32_t batch);
+    // The 97.5 % quantile of Student's t with `degrees` degrees of freedom (at least 1).
+    static double StudentT975(std::int64_t degrees);
+
 private:
     std::string JsonText(bool withTiming) const;
+    // The interval's method as the text report names it.
+    std::string IntervalText() const;
+    // The batch-means half width of the part of the return `part` gives of a batch.
+    template <typename Part>
+    double BatchHalfWidth(Part part) const;
 };
 
 }  // namespace game

@@ -24,6 +24,7 @@ constexpr std::int64_t kProgressStep = 4096;
 struct WorkerOutput {
     std::unique_ptr<BaseSlotSimulationData> data;
     SpinStatistics spins;
+    std::vector<SpinBatch> batches;
     std::vector<std::pair<std::string, std::int64_t>> thresholds;
     std::vector<std::string> trace;
     std::exception_ptr error;
@@ -94,13 +95,30 @@ void RunWorker(const platform::Resources& resources, const SimulationOptions& op
         out.thresholds.emplace_back(effect.name, effect.threshold);
 
     std::int64_t traceLeft = index == 0 ? options.traceRounds : 0;
-    std::int64_t unreported = 0;
     // One record for every spin: the machine hands the rounds of the last spin out again.
     SlotFullResult full;
     // Counted here and handed over at the end: the workers' outputs lie side by side, and counting
     // into them would make the workers share cache lines.
     SpinStatistics spins;
-    for (std::int64_t spin = 0; spin < share; ++spin) {
+    // A batch's coins are the counters' differences between its ends, so nothing more is counted
+    // per spin: one countdown leads to the next stop, a batch's end or a progress report.
+    const std::int32_t batchCount = SimulationReport::WorkerBatches(share, options.workers);
+    std::vector<SpinBatch> batches;
+    batches.reserve(static_cast<std::size_t>(batchCount));
+    std::int32_t batch = 0;
+    std::int64_t batchEnd = SimulationReport::BatchSpins(share, batchCount, 0);
+    SpinBatch batchStart{0, data->Profit, data->FreeSpinProfit};
+    const auto endBatch = [&](std::int64_t ran) {
+        batches.push_back({ran - batchStart.spins, data->Profit - batchStart.won,
+                           data->FreeSpinProfit - batchStart.freeSpinsWon});
+        batchStart = {ran, data->Profit, data->FreeSpinProfit};
+    };
+    std::int64_t reportAt = kProgressStep;
+    std::int64_t untilStop = std::min(batchEnd, reportAt);
+    // The last batch ends at the share: the loop ends at a stop too.
+    for (;;) {
+        // The spin's index in the worker's run.
+        const std::int64_t spin = spins.spins;
         controller->SimulateFullRoundInto(full, options.bet, options.bet, false, nullptr);
         // The lists read once: the statistics take the record by const reference.
         const auto* const rounds = full.RoundResult.data();
@@ -119,18 +137,30 @@ void RunWorker(const platform::Resources& resources, const SimulationOptions& op
                     RoundTrace::Line(spin, static_cast<std::int64_t>(round), freeSpins[round], *rounds[round]));
         }
         spins.Add(full);
-        if (++unreported == kProgressStep) {
-            shared.done.fetch_add(unreported, std::memory_order_relaxed);
-            unreported = 0;
-            if (shared.progressOnWorker) [[unlikely]]
-                ProgressFromWorker(options, shared);
-            if (shared.stop.load(std::memory_order_relaxed)) return;
-            // Interrupted: what this worker did so far is its part of the report.
-            if (options.interrupt && options.interrupt->load(std::memory_order_relaxed)) break;
+        if (--untilStop == 0) [[unlikely]] {
+            const std::int64_t ran = spins.spins;
+            if (ran == batchEnd) {
+                endBatch(ran);
+                if (++batch == batchCount) break;
+                batchEnd = ran + SimulationReport::BatchSpins(share, batchCount, batch);
+            }
+            if (ran == reportAt) {
+                shared.done.fetch_add(kProgressStep, std::memory_order_relaxed);
+                reportAt += kProgressStep;
+                if (shared.progressOnWorker) [[unlikely]]
+                    ProgressFromWorker(options, shared);
+                if (shared.stop.load(std::memory_order_relaxed)) return;
+                // Interrupted: what this worker did so far is its part of the report.
+                if (options.interrupt && options.interrupt->load(std::memory_order_relaxed)) break;
+            }
+            untilStop = std::min(batchEnd, reportAt) - ran;
         }
     }
+    // The batch an interrupt cut short.
+    if (spins.spins > batchStart.spins) endBatch(spins.spins);
+    shared.done.fetch_add(spins.spins - (reportAt - kProgressStep), std::memory_order_relaxed);
     out.spins = spins;
-    shared.done.fetch_add(unreported, std::memory_order_relaxed);
+    out.batches = std::move(batches);
     out.data = std::move((*machine)->data);
 }
 
@@ -297,6 +327,7 @@ SimulationResult SlotSimulator::Run(const platform::Resources& resources, const 
             report.winEffectThresholds = std::move(out.thresholds);
         }
         report.spins.Merge(out.spins);
+        report.batches.insert(report.batches.end(), out.batches.begin(), out.batches.end());
     }
     result.trace = std::move(outputs.front().trace);
     return result;

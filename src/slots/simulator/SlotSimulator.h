@@ -1,11 +1,12 @@
 // The simulation runner: N paid spins of a machine at one bet, split over W worker threads. Worker i
 // makes its own machine from the registered factory with its own seed (WorkerSeed), runs its share
 // of the spins (WorkerSpins: N / W, the first N % W workers one more), and feeds every round of each
-// spin's chain to its statistics; the workers' results are then merged in worker order. So the same
-// machine, bet, seed and worker count always give the same report. The trace covers the first rounds
-// of worker 0, which runs with the seed itself: a trace does not depend on the worker count. A run
-// asked to stop (the interrupt flag) ends within a few thousand spins per worker and reports the
-// spins done, marked as interrupted. The bet must be one of the game's bets unless any bet is allowed:
+// spin's chain to its statistics, in batches of consecutive spins (SimulationReport::WorkerBatches)
+// whose returns give the report's intervals; the workers' results are then merged in worker order.
+// So the same machine, bet, seed and worker count always give the same report. The trace covers the
+// first rounds of worker 0, which runs with the seed itself: a trace does not depend on the worker
+// count. A run asked to stop (the interrupt flag) ends within a few thousand spins per worker and
+// reports the spins done, marked as interrupted. The bet must be one of the game's bets unless any bet is allowed:
 // the payouts are percents of the bet, so an odd bet is rounded and measures another return.
 #pragma once
 

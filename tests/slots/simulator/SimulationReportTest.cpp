@@ -3,6 +3,8 @@
 // merged or read are refused naming why.
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 #include "SimulatorFixture.h"
 
 using namespace game;
@@ -128,6 +130,10 @@ TEST_F(Reports, BadSavedReportsAreRefusedNamingWhere) {
          "counters: simulation counters: winningPaidRounds: is missing"},
         {"base counter of the wrong type", [](nlohmann::json& j) { j["counters"]["Cost"] = 1.5; }, "Cost: must be an integer"},
         {"runs missing", [](nlohmann::json& j) { j.erase("runs"); }, "runs: is missing"},
+        {"batch without its free spins", [](nlohmann::json& j) { j["batches"][0] = {1, 0}; },
+         "batches[0]: must list the spins"},
+        {"batches beyond the spins", [](nlohmann::json& j) { j["batches"].push_back({5, 0, 0}); },
+         "batches: hold more spins than were run"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -157,9 +163,10 @@ Workers: 2
 Run time: 0.25 s, 1 200 paid spins per second
 
 Return to player: 53.33%
-  95% confidence interval: 31.00% to 75.67%
-  Base game: 51.67%
-  Free spins: 1.67%
+  95% confidence interval: 30.53% to 76.14%
+  Interval: batch means of 256 batches, Student's t with 255 degrees of freedom
+  Base game: 51.67% (95% interval 29.48% to 73.85%)
+  Free spins: 1.67% (95% interval -1.61% to 4.94%)
 Standard deviation of the win per spin: 1.974 bets
 Volatility index (1.96 x standard deviation): 3.868
 Hit frequency: 7.67% (1 in 13.04 spins)
@@ -192,4 +199,91 @@ Paid wins
   Winning paid rounds: 22 (7.33%)
   Rounds per winning paid round: 14.45
 )");
+}
+
+// Batch returns 0.5, 1, 1.5, 1 (free spins 0, 0.5, 0, 0.1) have sample variances 1/6 (0.17 / 3, the
+// base game 0.67 / 3) and three degrees of freedom; batches of 10 and 30 spins winning 10 and 15 bets
+// deviate by 3.75 bets each from the overall 0.625.
+TEST(BatchMeans, TheIntervalOfAKnownSample) {
+    struct Case {
+        const char* label;
+        std::vector<SpinBatch> batches;
+        double half, baseHalf, freeHalf;
+    };
+    const double t3 = 3.182446305;
+    const Case cases[] = {
+        {"equal batches",
+         {{10, 500, 0}, {10, 1000, 500}, {10, 1500, 0}, {10, 1000, 100}},
+         t3 * std::sqrt(1.0 / 6 / 4), t3 * std::sqrt(0.67 / 3 / 4), t3 * std::sqrt(0.17 / 3 / 4)},
+        {"unequal batches", {{10, 1000, 0}, {30, 1500, 0}}, 12.706204736 * 2 * 375.0 / 4000, 12.706204736 * 2 * 375.0 / 4000, 0},
+        {"one batch", {{40, 1000, 0}}, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        SimulationReport report;
+        report.bet = 100;
+        report.batches = c.batches;
+        for (const auto& batch : c.batches) report.spins.spins += batch.spins;
+        EXPECT_EQ(report.Interval(), SimulationReport::IntervalMethod::BatchMeans);
+        EXPECT_NEAR(report.ConfidenceHalfWidth(), c.half, 1e-9);
+        EXPECT_NEAR(report.BaseGameHalfWidth().value(), c.baseHalf, 1e-9);
+        EXPECT_NEAR(report.FreeSpinsHalfWidth().value(), c.freeHalf, 1e-9);
+    }
+}
+
+// Beyond the table the expansion takes over: a fault there shows as a jump at 31 or a drift far out.
+TEST(BatchMeans, StudentsQuantilesMatchTheirTables) {
+    const std::pair<std::int64_t, double> quantiles[] = {{1, 12.706204736}, {30, 2.042272456},  {31, 2.039513446},
+                                                         {60, 2.000297822}, {120, 1.979930405}, {1000, 1.962339071},
+                                                         {100'000'000, 1.959963985}};
+    for (const auto& [degrees, t] : quantiles) EXPECT_NEAR(SimulationReport::StudentT975(degrees), t, 1e-7) << degrees;
+    EXPECT_THROW(SimulationReport::StudentT975(0), std::invalid_argument);
+}
+
+// With batches of one spin each, batch means is the sample standard deviation's interval with t for z.
+TEST_F(Reports, BatchesOfOneSpinGiveTheSampleDeviationsIntervalWithStudentsT) {
+    const auto report = Run(Options("tiny_line", 200, 4, 1)).report;
+    ASSERT_EQ(report.batches.size(), 200u);
+    const double sampleHalf = SimulationReport::Z95 * report.StandardDeviation() / std::sqrt(200.0);
+    EXPECT_GT(sampleHalf, 0);
+    EXPECT_NEAR(report.ConfidenceHalfWidth(), sampleHalf * SimulationReport::StudentT975(199) / SimulationReport::Z95,
+                1e-12);
+}
+
+// A run's worker on shares below its batch count makes one-spin batches, as a single-worker run does:
+// the two workers' runs merged must then hold the run's batches, in order, and its interval.
+TEST_F(Reports, MergedRunsKeepEveryRunsBatches) {
+    const std::uint64_t seed = 21;
+    const auto parallel = Run(Options("grouped_tiny", 200, seed, 2)).report;
+    auto merged = Run(Options("grouped_tiny", 100, seed, 1)).report;
+    merged.Merge(Load(Run(Options("grouped_tiny", 100, SlotSimulator::WorkerSeed(seed, 1), 1)).report.ToJsonText()));
+    EXPECT_EQ(merged.batches.size(), 200u);
+    EXPECT_TRUE(merged.batches == parallel.batches);
+    EXPECT_DOUBLE_EQ(merged.ConfidenceHalfWidth(), parallel.ConfidenceHalfWidth());
+}
+
+// A report saved before batches were kept still loads and merges; its interval, and that of any report
+// it is merged into, is then the sample standard deviation's, and the report says so.
+TEST_F(Reports, ReportsWithoutBatchesFallBackToTheSampleDeviation) {
+    auto saved = nlohmann::json::parse(Run(Options("grouped_tiny", 3000, 5, 2)).report.ToJsonText());
+    saved.erase("batches");
+    const auto old = Load(saved.dump());
+    EXPECT_EQ(old.Interval(), SimulationReport::IntervalMethod::SampleStandardDeviation);
+    EXPECT_DOUBLE_EQ(old.ConfidenceHalfWidth(), SimulationReport::Z95 * old.StandardDeviation() / std::sqrt(3000.0));
+    EXPECT_FALSE(old.BaseGameHalfWidth());
+
+    auto merged = Run(Options("grouped_tiny", 1000, 6, 1)).report;
+    EXPECT_EQ(merged.Interval(), SimulationReport::IntervalMethod::BatchMeans);
+    merged.Merge(old);
+    EXPECT_EQ(merged.Interval(), SimulationReport::IntervalMethod::SampleStandardDeviation);
+    EXPECT_NE(merged.ToText().find("  Interval: normal approximation from the sample standard deviation (3 000 of the "
+                                   "spins are in no batch"),
+              std::string::npos)
+        << merged.ToText();
+    // Saved again, its batches still cover only the run that had them, and the method stays.
+    const auto summary = nlohmann::json::parse(Load(merged.ToJsonText()).ToJsonText()).at("summary");
+    EXPECT_EQ(summary["confidenceMethod"], "sampleStandardDeviation");
+    EXPECT_TRUE(summary["baseGameConfidence95"].is_null());
+    EXPECT_NEAR(summary["confidence95"][1].get<double>() - summary["returnToPlayer"].get<double>(),
+                merged.ConfidenceHalfWidth(), 1e-12);
 }

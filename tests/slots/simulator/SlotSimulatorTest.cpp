@@ -61,7 +61,17 @@ TEST_F(SimulatorTest, AMultiWorkerRunIsTheMergeOfItsWorkersRuns) {
             merged.Merge(single);
     }
     merged.runs = parallel.runs;
-    EXPECT_EQ(merged.ReproducibleJsonText(), parallel.ReproducibleJsonText());
+    // Save the batches: a worker of four splits its share into a quarter of a run's batches.
+    const auto withoutBatches = [](const SimulationReport& report) {
+        auto json = nlohmann::json::parse(report.ReproducibleJsonText());
+        json.erase("batches");
+        json["summary"].erase("confidence95");
+        json["summary"].erase("confidenceBatches");
+        json["summary"].erase("baseGameConfidence95");
+        json["summary"].erase("freeSpinsConfidence95");
+        return json;
+    };
+    EXPECT_EQ(withoutBatches(merged), withoutBatches(parallel));
 
     // And the totals of the run hold together.
     const auto& data = *parallel.data;
@@ -84,6 +94,23 @@ TEST_F(SimulatorTest, SpinsAreSplitEvenlyAndWorkersWithoutSpinsAreHarmless) {
         for (std::int32_t w = 0; w < c.workers; ++w)
             EXPECT_EQ(SlotSimulator::WorkerSpins(c.spins, c.workers, w), c.shares[static_cast<std::size_t>(w)])
                 << c.spins << " spins on " << c.workers << " workers, worker " << w;
+
+    // A run has about BatchesPerRun batches whatever its workers, and a batch at least one spin.
+    struct Batches {
+        std::int64_t share;
+        std::int32_t workers;
+        std::int32_t batches;
+        std::int64_t firstSpins, lastSpins;
+    };
+    const Batches batchCases[] = {{1000, 1, 256, 4, 3}, {1000, 6, 43, 24, 23}, {1000, 4, 64, 16, 15},
+                                  {10, 1, 10, 1, 1},    {5, 2048, 1, 5, 5},     {0, 3, 0, 0, 0}};
+    for (const auto& c : batchCases) {
+        const auto count = SimulationReport::WorkerBatches(c.share, c.workers);
+        EXPECT_EQ(count, c.batches) << c.share << " on " << c.workers;
+        if (count == 0) continue;
+        EXPECT_EQ(SimulationReport::BatchSpins(c.share, count, 0), c.firstSpins) << c.share << " on " << c.workers;
+        EXPECT_EQ(SimulationReport::BatchSpins(c.share, count, count - 1), c.lastSpins) << c.share << " on " << c.workers;
+    }
 
     const auto result = Run(Options("tiny_line", 3, 1, 5));
     EXPECT_EQ(result.report.spins.spins, 3);
@@ -125,6 +152,9 @@ TEST_F(SimulatorTest, AnInterruptedRunReportsExactlyTheSpinsItRan) {
     EXPECT_EQ(report.runs[0].spins, 2 * 4096);
     EXPECT_EQ(report.spins.spins, 2 * 4096);
     EXPECT_EQ(report.data->Cost, 2 * 4096 * 100);
+    // Its last batches are cut short, and still cover every spin it ran.
+    EXPECT_EQ(report.Interval(), SimulationReport::IntervalMethod::BatchMeans);
+    EXPECT_EQ(report.batches.size(), 4u);
     EXPECT_NE(report.ToText().find("Spins: 8 192\nSeed: 1\nWorkers: 2\nInterrupted: "), std::string::npos) << report.ToText();
 
     // It saves and loads like any other, and its mark stays.

@@ -766,7 +766,10 @@ TEST_F(ClientGame, TheStoresFreeCoinsPayOnceThenTheAdvertsThenShowTheCountdown) 
         RunUntil([&] { return coins.Value() == before + 10000 * (advert + 1) && Idle(); }, "an advert's coins");
     }
     RunUntil([&] { return timer().find("min") != std::string::npos; }, "the countdown");
-    EXPECT_EQ(timer().rfind("59min ", 0), 0u) << timer();
+    // The stand-in server books the claim on the wall clock while the client's frames run on the test
+    // clock, so on a loaded machine the client can lag the server by a minute: the hour's wait shows
+    // as "59min" or, lagging, as the full hour.
+    EXPECT_TRUE(timer().rfind("59min ", 0) == 0 || timer().rfind("1h 00min", 0) == 0) << timer();
     Type("tap FreeCoinsActionButton");
     frames.Advance(2);
     RunUntil([&] { return Idle(); }, "the tap");

@@ -29,6 +29,7 @@
 #include <thread>
 #include <vector>
 
+#include "apps/game-server/StandInContent.h"
 #include "apps/game-server/StandInQuestPass.h"
 #include "apps/game-server/StandInShowcase.h"
 #include "apps/game-server/StandInSkins.h"
@@ -76,8 +77,8 @@ struct ServerOptions {
     // The spin box of the start-up information: the paid spins it needs and its loot box.
     std::int32_t spinBoxRequiredSpins = 50;
     std::int64_t spinBoxId = 1;
-    // The folder of the store's catalogue and sandbox key and of the quest pass's levels (data/); empty:
-    // a store with nothing to sell and a quest pass without levels.
+    // The folder of the store's catalogue and sandbox key, of the quest pass's levels and of the content
+    // bundles (data/); empty: a store with nothing to sell, a quest pass without levels and no content.
     std::filesystem::path storeDataDir;
     // The skin catalogue (data/skins/catalogue.json); empty: only the defaults can be worn.
     std::filesystem::path skinCatalogue;
@@ -312,6 +313,7 @@ private:
     StandInQuestPass questPass_;
     StandInShowcase showcase_;
     StandInSkins skins_;
+    StandInContent content_;
 };
 
 }  // namespace gameserver

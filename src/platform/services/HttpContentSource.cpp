@@ -145,7 +145,8 @@ std::shared_ptr<ContentDownload> HttpContentSource::Download(const std::string& 
         if (CheckedIn(*info)) return Finish(*download, kSucceeded);
         auto& job = jobs_[info->name];
         if (job.handles.empty() || job.info.version != info->version || job.info.sha256 != info->sha256) {
-            // A running job for an older version goes on for its own handles only.
+            // A job for a version the catalogue no longer lists is given up: its downloads fail, and
+            // the listed version is fetched in its place.
             if (!job.handles.empty()) Log::Info(Described(job.info) + " is replaced by version " + std::to_string(info->version));
             for (auto& handle : job.handles)
                 Finish(*handle, kFailed, Described(job.info) + " was replaced while downloading");

@@ -3,7 +3,8 @@
 // transaction that writes only what it changed). It answers the calls the client makes from start-up to a spin:
 // the start-up information, guest sign-in and token refresh, the slot list, the spin report, the
 // few calls the lobby makes on entry (plausible empty or default records: the game event, the
-// rate-us reward), the settings saves, account deletion, the rating and the game tutorial's reward. It trusts the spin report:
+// rate-us reward), the settings saves, account deletion, the rating, the game tutorial's reward and the on-demand content
+// (StandInContent). It trusts the spin report:
 // it decrypts it, checks the price against the balance and books the bet and the win; it computes
 // no outcome of its own. Every bad input is a 4xx reply with {"message", "hash"}, never a crash.
 // A players file belongs to one server at a time: the server holds an exclusive lock on the file

@@ -40,6 +40,7 @@
 #include "apps/client/Scenes.h"
 #include "apps/client/Terminal.h"
 #include "apps/common/CommandLine.h"
+#include "foundation/content/ContentSettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/net/HttpClient.h"
 #include "platform/services/Log.h"
@@ -245,6 +246,7 @@ int main(int argc, char** argv) {
         overlay = OverlayWithServer(resources, server, chat);
         resources.SetOverlay(overlay);
         if (!server.empty()) platform::Log::Info("client: game server " + server);
+        game::ContentSettings::UseContentServer();
         if (!chat.empty())
             platform::Log::Info("client: notifications server " + chat);
         else

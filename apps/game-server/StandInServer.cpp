@@ -364,6 +364,7 @@ StandInServer::StandInServer(ServerOptions options) : options_(std::move(options
         throw ServerSetupError("the spin-report key must be exactly 16 characters");
     if (!options_.storeDataDir.empty()) store_ = StandInStore::FromDataDir(options_.storeDataDir);
     if (!options_.storeDataDir.empty()) showcase_ = StandInShowcase::FromDataDir(options_.storeDataDir);
+    if (!options_.storeDataDir.empty()) content_ = StandInContent::FromDataDir(options_.storeDataDir);
     store_.userJson = [this](const Player& player) { return UserJson(player); };
     smallestBet_ = SmallestBet(options_.storeDataDir, !options_.slotIds.empty());
     if (!options_.storeDataDir.empty()) questPass_ = StandInQuestPass::FromDataDir(options_.storeDataDir);
@@ -627,6 +628,20 @@ void StandInServer::Route() {
     http.Get("/rest/user/external-api/token", guarded([this](const httplib::Request& req) {
         return ExternalApiToken(req.get_header_value("Authorization"));
     }));
+    // The on-demand content: the catalogue, and each bundle's current version (the name's pattern is
+    // the catalogue's, a longer version number is no version served).
+    http.Get("/content/catalogue", [this](const httplib::Request&, httplib::Response& res) {
+        res.set_content(content_.Catalogue(), "application/json");
+    });
+    http.Get(R"(/content/bundles/([A-Za-z0-9_-]{1,64})/(\d{1,18}))", [this](const httplib::Request& req, httplib::Response& res) {
+        const auto* body = content_.Bundle(req.matches[1].str(), std::stoll(req.matches[2].str()));
+        if (!body) {
+            res.status = 404;
+            res.set_content(ErrorBody("no such content bundle: " + req.path), "application/json");
+            return;
+        }
+        res.set_content(*body, "application/json");
+    });
     RouteStore();
     RouteQuestPass();
     RouteProfile();

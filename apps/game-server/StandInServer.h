@@ -3,7 +3,8 @@
 // transaction that writes only what it changed). It answers the calls the client makes from start-up to a spin:
 // the start-up information, guest sign-in and token refresh, the slot list, the spin report, the
 // few calls the lobby makes on entry (plausible empty or default records: the game event, the
-// rate-us reward), the settings saves, account deletion, the rating and the game tutorial's reward. It trusts the spin report:
+// rate-us reward), the settings saves, account deletion, the rating, the game tutorial's reward and the on-demand content
+// (StandInContent). It trusts the spin report:
 // it decrypts it, checks the price against the balance and books the bet and the win; it computes
 // no outcome of its own. Every bad input is a 4xx reply with {"message", "hash"}, never a crash.
 // A players file belongs to one server at a time: the server holds an exclusive lock on the file
@@ -29,6 +30,7 @@
 #include <thread>
 #include <vector>
 
+#include "apps/game-server/StandInContent.h"
 #include "apps/game-server/StandInQuestPass.h"
 #include "apps/game-server/StandInShowcase.h"
 #include "apps/game-server/StandInSkins.h"
@@ -76,8 +78,8 @@ struct ServerOptions {
     // The spin box of the start-up information: the paid spins it needs and its loot box.
     std::int32_t spinBoxRequiredSpins = 50;
     std::int64_t spinBoxId = 1;
-    // The folder of the store's catalogue and sandbox key and of the quest pass's levels (data/); empty:
-    // a store with nothing to sell and a quest pass without levels.
+    // The folder of the store's catalogue and sandbox key, of the quest pass's levels and of the content
+    // bundles (data/); empty: a store with nothing to sell, a quest pass without levels and no content.
     std::filesystem::path storeDataDir;
     // The skin catalogue (data/skins/catalogue.json); empty: only the defaults can be worn.
     std::filesystem::path skinCatalogue;
@@ -312,6 +314,7 @@ private:
     StandInQuestPass questPass_;
     StandInShowcase showcase_;
     StandInSkins skins_;
+    StandInContent content_;
 };
 
 }  // namespace gameserver

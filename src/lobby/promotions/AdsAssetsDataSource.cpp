@@ -22,9 +22,12 @@ std::optional<MainAdsConfiguration>& MainAdsSlot() {
     return config;
 }
 
+// The downloaded content when the content server holds the reference, else the one shipped.
 template <class T>
 T ReadAsset(const std::string& reference) {
-    const auto text = platform::Engine::Current().Service<platform::Resources>().LoadText(reference);
+    auto& engine = platform::Engine::Current();
+    auto text = engine.Service<platform::OnDemandContent>().LoadText(reference);
+    if (!text) text = engine.Service<platform::Resources>().LoadText(reference);
     if (!text) throw std::runtime_error("The promotion asset \"" + reference + "\" is missing");
     try {
         return JsonSettings::Deserialize<T>(*text);

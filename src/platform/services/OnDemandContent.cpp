@@ -1,10 +1,13 @@
 #include "platform/services/OnDemandContent.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "platform/engine/Engine.h"
 #include "platform/rx/Scheduling.h"
+#include "platform/services/HttpContentSource.h"
 #include "platform/services/Log.h"
+#include "platform/services/Preferences.h"
 
 namespace platform {
 
@@ -23,10 +26,25 @@ OnDemandContent& OnDemandContent::current() { return Engine::Current().Service<O
 
 bool OnDemandContent::OnDevice(const std::string& reference) const {
     auto it = entries_->find(reference);
-    return it == entries_->end() || it->second.onDevice;
+    if (it == entries_->end()) return !remote_ || remote_->OnDevice(reference);
+    return it->second.onDevice;
 }
 
 Observable<bool> OnDemandContent::IsUpToDate(const std::string& reference) const {
+    if (remote_ && !Scripted(reference)) {
+        std::weak_ptr<HttpContentSource> remote = remote_;
+        return Observable<bool>::Create([remote, reference](const Observer<bool>& o) {
+            auto cancelled = std::make_shared<bool>(false);
+            if (auto source = remote.lock())
+                source->Check(reference, [o, cancelled](std::optional<bool> upToDate, const std::string& error) {
+                    if (*cancelled) return;
+                    if (!upToDate) return o.OnError(std::make_exception_ptr(std::runtime_error(error)));
+                    o.OnNext(*upToDate);
+                    o.OnCompleted();
+                });
+            return Disposable([cancelled] { *cancelled = true; });
+        });
+    }
     auto entries = entries_;
     return Observable<bool>::Create([entries, reference](const Observer<bool>& o) {
         auto cancelled = std::make_shared<bool>(false);
@@ -46,6 +64,7 @@ Observable<bool> OnDemandContent::IsUpToDate(const std::string& reference) const
 }
 
 std::shared_ptr<const ContentDownload> OnDemandContent::Download(const std::string& reference) {
+    if (remote_ && !Scripted(reference)) return remote_->Download(reference);
     auto it = entries_->find(reference);
     if (it == entries_->end() || it->second.onDevice) {
         auto done = std::make_shared<ContentDownload>();
@@ -63,6 +82,7 @@ std::shared_ptr<const ContentDownload> OnDemandContent::Download(const std::stri
 }
 
 std::shared_ptr<const ContentDownload> OnDemandContent::RunningDownload(const std::string& reference) const {
+    if (remote_ && !Scripted(reference)) return remote_->RunningDownload(reference);
     auto it = entries_->find(reference);
     if (it == entries_->end() || !it->second.running || it->second.running->IsDone()) return nullptr;
     return it->second.running;
@@ -72,6 +92,7 @@ bool OnDemandContent::HasScene(const std::string& reference) const { return engi
 
 void OnDemandContent::Advance() {
     AdvancePictures();
+    if (remote_) remote_->Advance();
     for (auto& [reference, entry] : *entries_) {
         auto download = entry.running;
         if (!download || download->IsDone()) continue;
@@ -136,6 +157,7 @@ void OnDemandContent::AdvancePictures() {
 }
 
 void OnDemandContent::ClearCache() {
+    if (remote_) remote_->ClearCache();
     for (auto& [reference, entry] : *entries_) {
         entry.onDevice = false;
         entry.running.reset();
@@ -152,6 +174,21 @@ void OnDemandContent::SetRemoteContent(const std::string& reference, RemoteConte
     entry.onDevice = false;
     entry.running.reset();
 }
+
+void OnDemandContent::SetContentServer(std::string baseUrl, std::filesystem::path cacheFolder) {
+    remote_ = std::make_shared<HttpContentSource>(engine_, std::move(baseUrl), std::move(cacheFolder));
+}
+
+std::optional<std::string> OnDemandContent::LoadText(const std::string& reference) const {
+    return remote_ ? remote_->Text(reference) : std::nullopt;
+}
+
+std::filesystem::path OnDemandContent::DefaultCacheFolder() {
+    if (const char* set = std::getenv("KV_CONTENT_CACHE"); set && *set) return set;
+    return Preferences::DefaultPath().parent_path() / "content";
+}
+
+int OnDemandContent::ContentServerRequests() const { return remote_ ? remote_->BundleRequests() : 0; }
 
 int OnDemandContent::DownloadsStarted(const std::string& reference) const {
     auto it = entries_->find(reference);

@@ -3,13 +3,17 @@
 // missing with its size and progress, loading a scene by reference in place of the open scenes, and
 // loading a picture by reference.
 // The desktop ships every reference's content with the program: each reference is up to date, and a
-// scene reference names the registered scene of the same name. Tests script a reference's remote
-// content (its size, how many frames its download takes, failures of the check or the download).
+// scene reference names the registered scene of the same name. Given a content server
+// (SetContentServer), the references its catalogue lists are remote content instead, downloaded over
+// HTTP and cached on the device (HttpContentSource.h). Tests script a reference's remote content
+// (its size, how many frames its download takes, failures of the check or the download).
 // Answers come on the main thread, on a later frame; main thread only.
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +24,7 @@
 namespace platform {
 
 class Engine;
+class HttpContentSource;
 
 // One download of a reference's content: its progress, then success or failure. Shared by everyone
 // who asked for it.
@@ -38,6 +43,7 @@ public:
 
 private:
     friend class OnDemandContent;
+    friend class HttpContentSource;
     Status status_ = Status::Running;
     std::int64_t downloaded_ = 0;
     std::int64_t total_ = 0;
@@ -76,6 +82,18 @@ public:
     // Forgets every downloaded content: each reference with remote content must be downloaded again.
     void ClearCache();
 
+    // Takes remote content from the content server at the base address, caching its bundles in the
+    // folder (created when first written). A test's scripted references stay scripted.
+    void SetContentServer(std::string baseUrl, std::filesystem::path cacheFolder);
+    bool HasContentServer() const { return remote_ != nullptr; }
+    // The text of a reference downloaded from the content server in this run or read from its cache;
+    // none for content shipped with the program (read it from the resources).
+    std::optional<std::string> LoadText(const std::string& reference) const;
+    // The cache folder of the KV_CONTENT_CACHE setting, else "content" beside the preferences file.
+    static std::filesystem::path DefaultCacheFolder();
+    // Bundle requests sent to the content server so far (every attempt); 0 without one.
+    int ContentServerRequests() const;
+
     // What a test's content server holds for a reference; references without one are on the device.
     struct RemoteContent {
         std::int64_t totalBytes = 0;
@@ -110,11 +128,13 @@ private:
         bool cancelled = false;
     };
     bool OnDevice(const std::string& reference) const;
+    bool Scripted(const std::string& reference) const { return entries_->contains(reference); }
     void Advance();
     void AdvancePictures();
 
     Engine& engine_;
     std::uint64_t hook_ = 0;
+    std::shared_ptr<HttpContentSource> remote_;
     std::shared_ptr<std::map<std::string, Entry>> entries_ = std::make_shared<std::map<std::string, Entry>>();
     std::shared_ptr<std::map<std::string, RemotePicture>> pictures_ =
         std::make_shared<std::map<std::string, RemotePicture>>();

@@ -102,40 +102,12 @@ SlotFullResult KVSlotController::SimulateFullRound(std::int64_t bet, std::int64_
 
 void KVSlotController::SimulateFullRoundInto(SlotFullResult& full, std::int64_t bet, std::int64_t gamePrice,
                                              bool purchasedBonusGame, const SlotGrid* firstRound) {
-    // The last spin's rounds are let go first, so that the machine can hand them out again.
-    full.RoundResult.clear();
-    full.FreeSpinsHistory.clear();
-    full.WonCoins = 0;
-    full.WonBonusGames = 0;
-    full.HasBonusGame = false;
-    full.HasFreeSpins = false;
-    full.BigWinIndex = 0;
-    if (!_noPersistentEffects) ResetPersistentEffects();
-    std::int64_t freeSpins = 0;
-    for (std::int32_t round = 0;; ++round) {
-        auto result = PlayRound(bet, gamePrice, freeSpins, round == 0 ? firstRound : nullptr);
-        if (!result) throw std::logic_error("a machine's round gave no result");
-        const RoundTotals totals = result->ChainTotals();
-        full.WonCoins = CheckedAdd(full.WonCoins, totals.wonCoins);
-        full.WonBonusGames = CheckedAdd(full.WonBonusGames, totals.wonBonusGames);
-        full.HasBonusGame = full.HasBonusGame || totals.hasBonusGame;
-        const std::int64_t won = totals.wonFreeSpins;
-        full.HasFreeSpins = full.HasFreeSpins || won > 0;
-        full.RoundResult.push_back(std::move(result));
-        full.FreeSpinsHistory.push_back(freeSpins);
-        const std::int64_t next = CheckedAdd(freeSpins, won) - (freeSpins > 0 ? 1 : 0);
-        if (round >= MaxRoundIndex || next <= 0) break;
-        freeSpins = next;
-    }
-    full.Bet = bet;
-    full.GamePrice = gamePrice;
-    full.PurchasedBonusGame = purchasedBonusGame;
-    for (const auto& effect : _services.config->WinEffectsThresholds()) {
-        std::int64_t needed = 0;
-        // A threshold too large to multiply cannot be reached.
-        if (!__builtin_mul_overflow(effect.threshold, bet, &needed) && needed <= full.WonCoins) ++full.BigWinIndex;
-    }
-    full.CurrentMaxPossibleBet = _maxAvailableStake;
+    if (_directChain != nullptr) [[likely]]
+        return _directChain(*this, full, bet, gamePrice, purchasedBonusGame, firstRound);
+    RunChain(full, bet, gamePrice, purchasedBonusGame, firstRound,
+             [this](std::int64_t roundBet, std::int64_t roundCost, std::int64_t freeSpins, const SlotGrid* draw) {
+                 return PlayRound(roundBet, roundCost, freeSpins, draw);
+             });
 }
 
 void KVSlotController::FindHits(BaseSlotRoundResult& result) const {

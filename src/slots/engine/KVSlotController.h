@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -166,7 +167,8 @@ public:
     SlotFullResult SimulateFullRound(std::int64_t bet, std::int64_t gamePrice, bool purchasedBonusGame,
                                      const SlotGrid* firstRound);
     // The same paid spin into a record the caller keeps: its lists are refilled in place, so a caller
-    // that keeps one record (the simulator) makes the chain allocate nothing once warm.
+    // that keeps one record (the simulator) makes the chain allocate nothing once warm. The chain a
+    // final controller made its own (DeclareDirectChain) when it has one.
     void SimulateFullRoundInto(SlotFullResult& full, std::int64_t bet, std::int64_t gamePrice, bool purchasedBonusGame,
                                const SlotGrid* firstRound);
 
@@ -209,6 +211,26 @@ protected:
     }
     virtual std::shared_ptr<const BaseSlotRoundResult> PlayRound(std::int64_t bet, std::int64_t roundCost,
                                                                  std::int64_t freeSpins, const SlotGrid* firstDraw) = 0;
+    // Said in the constructor of a final controller, in the file that defines its PlayRound, with a
+    // function object that plays the same round without the virtual call (PlayRound's body, or
+    // Controller::PlayRound by name): the chain is then compiled there with the round inline, instead
+    // of a virtual call per round. The game is the same; only the call differs.
+    template <class Controller, class PlayOwnRound>
+    void DeclareDirectChain(PlayOwnRound) {
+        static_assert(std::is_final_v<Controller> && std::is_base_of_v<KVSlotController, Controller>,
+                      "only a final controller's PlayRound is known to be the one called");
+        static_assert(std::is_empty_v<PlayOwnRound> && std::is_default_constructible_v<PlayOwnRound>,
+                      "the round is played by a function object that holds nothing");
+        _directChain = [](KVSlotController& self, SlotFullResult& full, std::int64_t bet, std::int64_t gamePrice,
+                          bool purchasedBonusGame, const SlotGrid* firstRound) {
+            auto& controller = static_cast<Controller&>(self);
+            self.RunChain(full, bet, gamePrice, purchasedBonusGame, firstRound,
+                          [&controller](std::int64_t roundBet, std::int64_t roundCost, std::int64_t freeSpins,
+                                        const SlotGrid* draw) {
+                              return PlayOwnRound{}(controller, roundBet, roundCost, freeSpins, draw);
+                          });
+        };
+    }
     virtual SlotGrid BonusGameSymbolsDraw(BonusGameTier tier);
     virtual void OnBetChanged() {}
 
@@ -232,6 +254,10 @@ protected:
     std::int64_t PlayerCoins() const;
 
 private:
+    // The chain of SimulateFullRoundInto with its rounds played by play(bet, roundCost, freeSpins, firstDraw).
+    template <class Play>
+    void RunChain(SlotFullResult& full, std::int64_t bet, std::int64_t gamePrice, bool purchasedBonusGame,
+                  const SlotGrid* firstRound, Play&& play);
     void RefreshBetText();
     void LoadOffer(int attempt);
     void SetSpinButtonMode(SpinButtonMode mode);
@@ -252,6 +278,8 @@ private:
     bool _duringSpin = false;
     bool _duringFreeSpins = false;
     bool _noPersistentEffects = false;
+    // The chain a final controller compiled with its own PlayRound (DeclareDirectChain), or none.
+    void (*_directChain)(KVSlotController&, SlotFullResult&, std::int64_t, std::int64_t, bool, const SlotGrid*) = nullptr;
     std::string _betText;
     std::string _autoPlayButtonText;
     SpinButtonMode _spinButtonMode = SpinButtonMode::NORMAL;
@@ -260,5 +288,45 @@ private:
     platform::Disposable _offerRetry;
     std::weak_ptr<IKVSlotBoard> _board;
 };
+
+// In the header: a final controller that declares a direct chain compiles it where its PlayRound is.
+template <class Play>
+void KVSlotController::RunChain(SlotFullResult& full, std::int64_t bet, std::int64_t gamePrice, bool purchasedBonusGame,
+                                const SlotGrid* firstRound, Play&& play) {
+    // The last spin's rounds are let go first, so that the machine can hand them out again.
+    full.RoundResult.clear();
+    full.FreeSpinsHistory.clear();
+    full.WonCoins = 0;
+    full.WonBonusGames = 0;
+    full.HasBonusGame = false;
+    full.HasFreeSpins = false;
+    full.BigWinIndex = 0;
+    if (!_noPersistentEffects) ResetPersistentEffects();
+    std::int64_t freeSpins = 0;
+    for (std::int32_t round = 0;; ++round) {
+        auto result = play(bet, gamePrice, freeSpins, round == 0 ? firstRound : nullptr);
+        if (!result) throw std::logic_error("a machine's round gave no result");
+        const RoundTotals totals = result->ChainTotals();
+        full.WonCoins = CheckedAdd(full.WonCoins, totals.wonCoins);
+        full.WonBonusGames = CheckedAdd(full.WonBonusGames, totals.wonBonusGames);
+        full.HasBonusGame = full.HasBonusGame || totals.hasBonusGame;
+        const std::int64_t won = totals.wonFreeSpins;
+        full.HasFreeSpins = full.HasFreeSpins || won > 0;
+        full.RoundResult.push_back(std::move(result));
+        full.FreeSpinsHistory.push_back(freeSpins);
+        const std::int64_t next = CheckedAdd(freeSpins, won) - (freeSpins > 0 ? 1 : 0);
+        if (round >= MaxRoundIndex || next <= 0) break;
+        freeSpins = next;
+    }
+    full.Bet = bet;
+    full.GamePrice = gamePrice;
+    full.PurchasedBonusGame = purchasedBonusGame;
+    for (const auto& effect : _services.config->WinEffectsThresholds()) {
+        std::int64_t needed = 0;
+        // A threshold too large to multiply cannot be reached.
+        if (!__builtin_mul_overflow(effect.threshold, bet, &needed) && needed <= full.WonCoins) ++full.BigWinIndex;
+    }
+    full.CurrentMaxPossibleBet = _maxAvailableStake;
+}
 
 }  // namespace game

@@ -28,6 +28,11 @@ ClassicSlotSlotController::ClassicSlotSlotController(Services services, platform
     // Set here too, so that rounds computed before the creation hook has run find it.
     _configuration = dynamic_cast<const ClassicSlotConfiguration*>(&Config());
     DeclareNoPersistentEffects<ClassicSlotSlotController>();
+    DeclareDirectChain<ClassicSlotSlotController>([](ClassicSlotSlotController& self, std::int64_t bet,
+                                                     std::int64_t roundCost, std::int64_t freeSpins,
+                                                     const SlotGrid*) {
+        return self.PlayOwnRound(bet, roundCost, freeSpins);
+    });
 }
 
 void ClassicSlotSlotController::Initialize() {
@@ -70,6 +75,12 @@ std::shared_ptr<const BaseSlotRoundResult> ClassicSlotSlotController::PlayRound(
                                                                                 std::int64_t roundCost,
                                                                                 std::int64_t freeSpins,
                                                                                 const SlotGrid*) {
+    return PlayOwnRound(bet, roundCost, freeSpins);
+}
+
+inline std::shared_ptr<const BaseSlotRoundResult> ClassicSlotSlotController::PlayOwnRound(std::int64_t bet,
+                                                                                        std::int64_t roundCost,
+                                                                                        std::int64_t freeSpins) {
     if (TutorialAvailable()) return PlayRoundTutorial(bet, roundCost, freeSpins);
     if (SymbolsProvider() == nullptr) throw std::logic_error("the Classic machine has no symbols provider");
     auto result = _rounds.Acquire(bet);

@@ -54,6 +54,10 @@ protected:
 
 private:
     const ClassicSlotConfiguration& RequireConfiguration() const;
+    // PlayRound's body, inline in the chain the constructor declares.
+    [[gnu::always_inline]] inline std::shared_ptr<const BaseSlotRoundResult> PlayOwnRound(std::int64_t bet,
+                                                                                         std::int64_t roundCost,
+                                                                                         std::int64_t freeSpins);
     // The feature test and the hits on the result's screen (FirstDraw), in place, on a result fresh
     // from the pool (no feature result yet). The feature result given (none: nullptr) is the round's
     // unless the feature fires; a tutorial round never fires it.

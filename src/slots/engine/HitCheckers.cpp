@@ -534,9 +534,110 @@ struct ClusterSearch {
     }
 };
 
+// A screen's cells for the cluster searches when every symbol on it is numbered, flat and reel by
+// reel: per cell the number a search compares (kJoinsAny for a wild, 0 for an empty cell or a
+// scatter, which join no search) and whether a search starts there (a LINE symbol), so that a search
+// compares integers in a flat array rather than following each cell's symbol. Kept per thread, so
+// that a search allocates nothing once grown; the searches' marks are numbers that rise from call to
+// call, so a cell is marked for this call's searches when its mark is above the call's first.
+struct ClusterCells {
+    static constexpr std::uint32_t kJoinsAny = 0xFFFFFFFFu;
+    std::vector<std::uint32_t> code;
+    std::vector<char> starts;
+    std::vector<std::uint64_t> mark;
+    std::vector<std::int32_t> rows;
+    std::vector<std::size_t> first;
+    std::vector<SlotPosition> collected;
+    std::uint64_t lastSearch = 0;
+
+    // False when a symbol on the screen is not numbered (its matching is then by name).
+    bool Read(const SlotGrid& screen) {
+        std::size_t cells = 0;
+        for (const auto& reel : screen) cells += reel.size();
+        if (code.size() != cells || rows.size() != screen.size()) {
+            code.resize(cells);
+            starts.resize(cells);
+            mark.assign(cells, lastSearch);
+            collected.resize(cells);
+            rows.resize(screen.size());
+            first.resize(screen.size());
+        }
+        std::size_t cell = 0;
+        for (std::size_t reel = 0; reel < screen.size(); ++reel) {
+            first[reel] = cell;
+            rows[reel] = static_cast<std::int32_t>(screen[reel].size());
+            for (const auto& instance : screen[reel]) {
+                const SlotSymbol* symbol = instance.Symbol();
+                std::uint32_t value = 0;
+                bool start = false;
+                if (symbol != nullptr) {
+                    if (symbol->MatchKey() == 0 || symbol->MatchKey() == kJoinsAny) return false;
+                    value = symbol->IsWild() ? kJoinsAny : symbol->matchType == MT::SCATTER ? 0 : symbol->MatchKey();
+                    start = symbol->matchType == MT::LINE;
+                }
+                code[cell] = value;
+                starts[cell] = start;
+                ++cell;
+            }
+        }
+        return true;
+    }
+};
+
+// The search of ClusterSearch over ClusterCells: the same cells in the same order (itself, then the
+// reel to the left, to the right, the row above, below, each searched through before the next). A
+// neighbour is tested before the call, so that only the cells the search takes cost one.
+struct FlatClusterSearch {
+    ClusterCells& cells;
+    std::uint64_t searchId;
+    std::uint32_t key;
+    std::size_t count = 0;
+    std::int32_t wilds = 0;
+
+    bool Joins(std::size_t cell) const {
+        const std::uint32_t code = cells.code[cell];
+        return cells.mark[cell] != searchId && (code == key || code == ClusterCells::kJoinsAny);
+    }
+    void Take(std::size_t reel, std::int32_t row) {
+        const std::size_t cell = cells.first[reel] + static_cast<std::size_t>(row);
+        cells.mark[cell] = searchId;
+        wilds += cells.code[cell] == ClusterCells::kJoinsAny;
+        cells.collected[count++] = {static_cast<std::int32_t>(reel), row};
+        const std::size_t reels = cells.rows.size();
+        if (reel > 0 && row < cells.rows[reel - 1] && Joins(cells.first[reel - 1] + static_cast<std::size_t>(row)))
+            Take(reel - 1, row);
+        if (reel + 1 < reels && row < cells.rows[reel + 1] && Joins(cells.first[reel + 1] + static_cast<std::size_t>(row)))
+            Take(reel + 1, row);
+        if (row > 0 && Joins(cell - 1)) Take(reel, row - 1);
+        if (row + 1 < cells.rows[reel] && Joins(cell + 1)) Take(reel, row + 1);
+    }
+};
+
 }  // namespace
 
 void ClusterLineHitChecker::FindLineHits(const SlotGrid& screen, HitSink<KVSlotLinesHitResult>& hits) const {
+    thread_local ClusterCells cells;
+    if (cells.Read(screen)) {
+        // A cell taken by any search of this call starts none; a hit is taken from the sink only for
+        // a cluster that pays, its cells copied from the search.
+        const std::uint64_t callStart = cells.lastSearch;
+        for (std::size_t reel = 0; reel < screen.size(); ++reel) {
+            for (std::int32_t row = 0; row < cells.rows[reel]; ++row) {
+                const std::size_t cell = cells.first[reel] + static_cast<std::size_t>(row);
+                if (!cells.starts[cell] || cells.mark[cell] > callStart) continue;
+                FlatClusterSearch search{cells, ++cells.lastSearch, cells.code[cell]};
+                search.Take(reel, row);
+                const SlotSymbol* symbol = screen[reel][static_cast<std::size_t>(row)].Symbol();
+                const auto size = static_cast<std::int32_t>(search.count);
+                const auto payout = symbol->GetPayoutForChainHitLength(size);
+                if (payout <= 0) continue;
+                auto& hit = hits.Next();
+                hit.HitPositions.assign(cells.collected.begin(), cells.collected.begin() + size);
+                hit.Set(-1, std::span<const std::int32_t>(), size, search.wilds, symbol, payout);
+            }
+        }
+        return;
+    }
     // Marks kept per thread from call to call, so that a search allocates nothing once they have grown.
     thread_local std::vector<std::vector<char>> visited;
     thread_local std::vector<std::vector<int>> inSearch;

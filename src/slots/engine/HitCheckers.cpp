@@ -1,5 +1,6 @@
 #include "slots/engine/HitCheckers.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -536,37 +537,54 @@ struct ClusterSearch {
 
 // A screen's cells for the cluster searches when every symbol on it is numbered, flat and reel by
 // reel: per cell the number a search compares (kJoinsAny for a wild, 0 for an empty cell or a
-// scatter, which join no search) and whether a search starts there (a LINE symbol), so that a search
-// compares integers in a flat array rather than following each cell's symbol. Kept per thread, so
-// that a search allocates nothing once grown; the searches' marks are numbers that rise from call to
-// call, so a cell is marked for this call's searches when its mark is above the call's first.
+// scatter, which join no search), whether a search starts there (a LINE symbol), its position and its
+// neighbours in the order a search takes them (the reel to the left, to the right, the row above,
+// below; -1 for none), so that a search compares integers in flat arrays rather than following each
+// cell's symbol. Kept per thread and made again only for a screen of another shape, so that a search
+// allocates nothing once grown; the searches' marks are numbers that rise from call to call, so a
+// cell is marked by this call's searches when its mark is above the call's first.
 struct ClusterCells {
     static constexpr std::uint32_t kJoinsAny = 0xFFFFFFFFu;
     std::vector<std::uint32_t> code;
     std::vector<char> starts;
     std::vector<std::uint64_t> mark;
-    std::vector<std::int32_t> rows;
-    std::vector<std::size_t> first;
+    std::vector<SlotPosition> position;
+    std::vector<std::array<std::int32_t, 4>> neighbours;
+    std::vector<std::size_t> rows;
     std::vector<SlotPosition> collected;
     std::uint64_t lastSearch = 0;
 
+    void Shape(const SlotGrid& screen) {
+        rows.clear();
+        position.clear();
+        std::vector<std::size_t> first;
+        for (std::size_t reel = 0; reel < screen.size(); ++reel) {
+            first.push_back(position.size());
+            rows.push_back(screen[reel].size());
+            for (std::size_t row = 0; row < screen[reel].size(); ++row)
+                position.emplace_back(static_cast<std::int32_t>(reel), static_cast<std::int32_t>(row));
+        }
+        neighbours.clear();
+        for (std::size_t reel = 0; reel < screen.size(); ++reel)
+            for (std::size_t row = 0; row < rows[reel]; ++row) {
+                const auto at = [&](std::size_t r, std::size_t w) { return static_cast<std::int32_t>(first[r] + w); };
+                neighbours.push_back({reel > 0 && row < rows[reel - 1] ? at(reel - 1, row) : -1,
+                                      reel + 1 < rows.size() && row < rows[reel + 1] ? at(reel + 1, row) : -1,
+                                      row > 0 ? at(reel, row - 1) : -1, row + 1 < rows[reel] ? at(reel, row + 1) : -1});
+            }
+        code.resize(position.size());
+        starts.resize(position.size());
+        mark.assign(position.size(), lastSearch);
+        collected.resize(position.size());
+    }
     // False when a symbol on the screen is not numbered (its matching is then by name).
     bool Read(const SlotGrid& screen) {
-        std::size_t cells = 0;
-        for (const auto& reel : screen) cells += reel.size();
-        if (code.size() != cells || rows.size() != screen.size()) {
-            code.resize(cells);
-            starts.resize(cells);
-            mark.assign(cells, lastSearch);
-            collected.resize(cells);
-            rows.resize(screen.size());
-            first.resize(screen.size());
-        }
+        bool same = rows.size() == screen.size();
+        for (std::size_t reel = 0; same && reel < screen.size(); ++reel) same = rows[reel] == screen[reel].size();
+        if (!same) Shape(screen);
         std::size_t cell = 0;
-        for (std::size_t reel = 0; reel < screen.size(); ++reel) {
-            first[reel] = cell;
-            rows[reel] = static_cast<std::int32_t>(screen[reel].size());
-            for (const auto& instance : screen[reel]) {
+        for (const auto& reel : screen)
+            for (const auto& instance : reel) {
                 const SlotSymbol* symbol = instance.Symbol();
                 std::uint32_t value = 0;
                 bool start = false;
@@ -579,14 +597,13 @@ struct ClusterCells {
                 starts[cell] = start;
                 ++cell;
             }
-        }
         return true;
     }
 };
 
-// The search of ClusterSearch over ClusterCells: the same cells in the same order (itself, then the
-// reel to the left, to the right, the row above, below, each searched through before the next). A
-// neighbour is tested before the call, so that only the cells the search takes cost one.
+// The search of ClusterSearch over ClusterCells: the same cells in the same order (itself, then its
+// neighbours in turn, each searched through before the next). A neighbour is tested before the
+// call, so that only the cells the search takes cost one.
 struct FlatClusterSearch {
     ClusterCells& cells;
     std::uint64_t searchId;
@@ -594,22 +611,16 @@ struct FlatClusterSearch {
     std::size_t count = 0;
     std::int32_t wilds = 0;
 
-    bool Joins(std::size_t cell) const {
-        const std::uint32_t code = cells.code[cell];
-        return cells.mark[cell] != searchId && (code == key || code == ClusterCells::kJoinsAny);
-    }
-    void Take(std::size_t reel, std::int32_t row) {
-        const std::size_t cell = cells.first[reel] + static_cast<std::size_t>(row);
+    void Take(std::size_t cell) {
         cells.mark[cell] = searchId;
         wilds += cells.code[cell] == ClusterCells::kJoinsAny;
-        cells.collected[count++] = {static_cast<std::int32_t>(reel), row};
-        const std::size_t reels = cells.rows.size();
-        if (reel > 0 && row < cells.rows[reel - 1] && Joins(cells.first[reel - 1] + static_cast<std::size_t>(row)))
-            Take(reel - 1, row);
-        if (reel + 1 < reels && row < cells.rows[reel + 1] && Joins(cells.first[reel + 1] + static_cast<std::size_t>(row)))
-            Take(reel + 1, row);
-        if (row > 0 && Joins(cell - 1)) Take(reel, row - 1);
-        if (row + 1 < cells.rows[reel] && Joins(cell + 1)) Take(reel, row + 1);
+        cells.collected[count++] = cells.position[cell];
+        for (const std::int32_t next : cells.neighbours[cell]) {
+            if (next < 0) continue;
+            const auto at = static_cast<std::size_t>(next);
+            const std::uint32_t code = cells.code[at];
+            if (cells.mark[at] != searchId && (code == key || code == ClusterCells::kJoinsAny)) Take(at);
+        }
     }
 };
 
@@ -621,20 +632,18 @@ void ClusterLineHitChecker::FindLineHits(const SlotGrid& screen, HitSink<KVSlotL
         // A cell taken by any search of this call starts none; a hit is taken from the sink only for
         // a cluster that pays, its cells copied from the search.
         const std::uint64_t callStart = cells.lastSearch;
-        for (std::size_t reel = 0; reel < screen.size(); ++reel) {
-            for (std::int32_t row = 0; row < cells.rows[reel]; ++row) {
-                const std::size_t cell = cells.first[reel] + static_cast<std::size_t>(row);
-                if (!cells.starts[cell] || cells.mark[cell] > callStart) continue;
-                FlatClusterSearch search{cells, ++cells.lastSearch, cells.code[cell]};
-                search.Take(reel, row);
-                const SlotSymbol* symbol = screen[reel][static_cast<std::size_t>(row)].Symbol();
-                const auto size = static_cast<std::int32_t>(search.count);
-                const auto payout = symbol->GetPayoutForChainHitLength(size);
-                if (payout <= 0) continue;
-                auto& hit = hits.Next();
-                hit.HitPositions.assign(cells.collected.begin(), cells.collected.begin() + size);
-                hit.Set(-1, std::span<const std::int32_t>(), size, search.wilds, symbol, payout);
-            }
+        for (std::size_t cell = 0; cell < cells.code.size(); ++cell) {
+            if (!cells.starts[cell] || cells.mark[cell] > callStart) continue;
+            FlatClusterSearch search{cells, ++cells.lastSearch, cells.code[cell]};
+            search.Take(cell);
+            const auto [reel, row] = cells.position[cell];
+            const SlotSymbol* symbol = screen[static_cast<std::size_t>(reel)][static_cast<std::size_t>(row)].Symbol();
+            const auto size = static_cast<std::int32_t>(search.count);
+            const auto payout = symbol->GetPayoutForChainHitLength(size);
+            if (payout <= 0) continue;
+            auto& hit = hits.Next();
+            hit.HitPositions.assign(cells.collected.begin(), cells.collected.begin() + size);
+            hit.Set(-1, std::span<const std::int32_t>(), size, search.wilds, symbol, payout);
         }
         return;
     }

@@ -48,21 +48,23 @@ std::vector<std::vector<FallingSymbolsAction>>& FallingSymbolsGrid::Begin(Fallin
 // group keeps (FallingSymbolsUtils: the row of the cell an action starts from, or of the cell it
 // fills, from the bottom up); a reel's rows are distinct within one operation, so no sort is needed.
 
-void FallingSymbolsGrid::ClearAllBut(const SlotSymbol* staying, FallingSymbolsActionGroup& group) {
+void FallingSymbolsGrid::Sink(bool removeAllBut, const SlotSymbol* staying, FallingSymbolsActionGroup& group) {
     auto& lists = Begin(group);
     for (std::int32_t reel = 0; reel < ReelsCount(); ++reel) {
         auto& list = lists[static_cast<std::size_t>(reel)];
         SlotSymbolInstance* const cells = _cells[static_cast<std::size_t>(reel)].data();
-        // The staying cells sink as Gravity would move them once the others are removed: the removed
-        // cells below one are already empty when it falls.
+        // The lowest empty cell takes the nearest instance above it; the cell it leaves is the next to
+        // fill, so one pass from the bottom with a write cursor makes the same moves. A removed cell
+        // below a falling one is already empty when it falls.
         std::int32_t target = RowsOnReel(reel) - 1;
         for (std::int32_t row = RowsOnReel(reel) - 1; row >= 0; --row) {
             auto& cell = cells[row];
-            if (staying == nullptr || !staying->Equals(cell.Symbol())) {
+            if (removeAllBut && (staying == nullptr || !staying->Equals(cell.Symbol()))) {
                 list.emplace_back(cell, Type::REMOVE, SlotPosition{reel, row}, std::nullopt);
                 cell = SlotSymbolInstance();
                 continue;
             }
+            if (cell.IsEmpty()) continue;
             if (row != target) {
                 list.emplace_back(cell, Type::MOVE, SlotPosition{reel, row}, SlotPosition{reel, target});
                 cells[target] = cell;
@@ -72,6 +74,8 @@ void FallingSymbolsGrid::ClearAllBut(const SlotSymbol* staying, FallingSymbolsAc
         }
     }
 }
+
+void FallingSymbolsGrid::ClearAllBut(const SlotSymbol* staying, FallingSymbolsActionGroup& group) { Sink(true, staying, group); }
 
 void FallingSymbolsGrid::CheckFits(const DrawnReels& symbolsDraw) const {
     if (static_cast<std::int32_t>(symbolsDraw.size()) != ReelsCount())
@@ -124,51 +128,23 @@ void FallingSymbolsGrid::DestroyMarked(FallingSymbolsActionGroup& group) {
     }
 }
 
-void FallingSymbolsGrid::Gravity(FallingSymbolsActionGroup& group) {
-    auto& lists = Begin(group);
-    for (std::int32_t reel = 0; reel < ReelsCount(); ++reel) {
-        auto& list = lists[static_cast<std::size_t>(reel)];
-        // The lowest empty cell takes the nearest instance above it; the cell it leaves is the next to
-        // fill, so one pass from the bottom with a write cursor makes the same moves.
-        SlotSymbolInstance* const cells = _cells[static_cast<std::size_t>(reel)].data();
-        std::int32_t target = RowsOnReel(reel) - 1;
-        for (std::int32_t row = RowsOnReel(reel) - 1; row >= 0; --row) {
-            auto& from = cells[row];
-            if (from.IsEmpty()) continue;
-            if (row != target) {
-                list.emplace_back(from, Type::MOVE, SlotPosition{reel, row}, SlotPosition{reel, target});
-                cells[target] = from;
-                from = SlotSymbolInstance();
-            }
-            --target;
-        }
-    }
-}
+void FallingSymbolsGrid::Gravity(FallingSymbolsActionGroup& group) { Sink(false, nullptr, group); }
 
 void FallingSymbolsGrid::Refill(KVSlotSymbolsProvider& provider, FallingSymbolsActionGroup& group) {
     auto& lists = Begin(group);
     for (std::int32_t reel = 0; reel < ReelsCount(); ++reel) {
         auto& list = lists[static_cast<std::size_t>(reel)];
+        auto& column = _cells[static_cast<std::size_t>(reel)];
         _skipScratch.clear();
-        const auto note = [this](const SlotSymbol* symbol) {
-            if (symbol != nullptr && symbol->isOneInstancePerReel &&
-                std::find(_skipScratch.begin(), _skipScratch.end(), symbol) == _skipScratch.end())
-                _skipScratch.push_back(symbol);
-        };
-        SlotSymbolInstance* const cells = _cells[static_cast<std::size_t>(reel)].data();
-        const std::int32_t rows = RowsOnReel(reel);
-        for (std::int32_t row = 0; row < rows; ++row) note(cells[row].Symbol());
+        for (const auto& cell : column)
+            if (cell.Symbol() != nullptr && cell.Symbol()->isOneInstancePerReel &&
+                std::find(_skipScratch.begin(), _skipScratch.end(), cell.Symbol()) == _skipScratch.end())
+                _skipScratch.push_back(cell.Symbol());
         // Drawn from the top, as the generator's order wants; recorded from the bottom.
         _createdRows.clear();
-        for (std::int32_t row = 0; row < rows; ++row) {
-            auto& cell = cells[row];
-            if (!cell.IsEmpty()) continue;
-            cell = provider.GetRandomSymbolForReel(reel, 1, _skipScratch);
-            note(cell.Symbol());
-            _createdRows.push_back(row);
-        }
+        provider.RefillReel(reel, column, _skipScratch, _createdRows);
         for (auto row = _createdRows.rbegin(); row != _createdRows.rend(); ++row)
-            list.emplace_back(cells[*row], Type::CREATE, std::nullopt, SlotPosition{reel, *row});
+            list.emplace_back(column[static_cast<std::size_t>(*row)], Type::CREATE, std::nullopt, SlotPosition{reel, *row});
     }
 }
 

@@ -55,6 +55,8 @@ public:
     void Refill(KVSlotSymbolsProvider& provider, FallingSymbolsActionGroup& group);
 
 private:
+    // Gravity, after removing every cell whose symbol does not match staying when removeAllBut.
+    void Sink(bool removeAllBut, const SlotSymbol* staying, FallingSymbolsActionGroup& group);
     // The group's lists, one per reel, emptied (their storage kept).
     std::vector<std::vector<FallingSymbolsAction>>& Begin(FallingSymbolsActionGroup& group) const;
 

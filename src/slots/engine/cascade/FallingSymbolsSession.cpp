@@ -1,6 +1,7 @@
 #include "slots/engine/cascade/FallingSymbolsSession.h"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 #include <string>
 
@@ -80,9 +81,10 @@ void FallingSymbolsSession::DestroyFallAndRefill(FallingSymbolsRespinResult& ste
 
 void FallingSymbolsSession::BeginRound(FallingSymbolsRoundResult& result) {
     result.ResetForReuse();
-    // Room for the longest and richest round this session has computed, so that each result of a
-    // machine's pool grows once to it rather than by doubling on its own.
-    result.Reserve(_mostSteps, _mostHits + _cellsCount, _afterGroupCapacity, _cellsCount);
+    // Room for the longest and richest round this session has computed, rounded up to a power of two,
+    // so that each result of a machine's pool grows to it at once rather than by doubling on its own,
+    // and grows again only when a round of the session passes the next power of two.
+    result.Reserve(std::bit_ceil(_mostSteps), std::bit_ceil(_mostHits + _cellsCount), _afterGroupCapacity, _cellsCount);
 }
 
 void FallingSymbolsSession::EndRound(FallingSymbolsRoundResult& result) {

@@ -61,8 +61,11 @@ std::shared_ptr<const BaseSlotRoundResult> RaduvOzudSlotController::PlayRound(st
     result->JoinPassLineHits();
     auto scatters = result->ScatterHitSink();
     HitChecker()->FindScatterHits(cascade.FinalSymbolsState(), scatters);
-    if (freeSpin && !cascade.Respins().empty())
+    if (freeSpin && !cascade.Respins().empty()) {
+        // Room for as many hits as the cascade round holds, so that each pooled result grows it once.
+        result->FreeSpinsLineHitsRoundResult.reserve(cascade.OwnedLineHits());
         RaduvOzudRoundResult::CopyPassLineHits(cascade.Respins().first(1), result->FreeSpinsLineHitSink());
+    }
     (void)result->WonCoins();  // an overflowing win fails the round here, before anything is charged
     return result;
 }

@@ -1,5 +1,6 @@
 #include "slots/engine/HitCheckers.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -534,9 +535,118 @@ struct ClusterSearch {
     }
 };
 
+// A screen's cells for the cluster searches when every symbol on it is numbered, flat and reel by
+// reel: per cell the number a search compares (kJoinsAny for a wild, 0 for an empty cell or a
+// scatter, which join no search), whether a search starts there (a LINE symbol), its position and its
+// neighbours in the order a search takes them (the reel to the left, to the right, the row above,
+// below; -1 for none), so that a search compares integers in flat arrays rather than following each
+// cell's symbol. Kept per thread and made again only for a screen of another shape, so that a search
+// allocates nothing once grown; the searches' marks are numbers that rise from call to call, so a
+// cell is marked by this call's searches when its mark is above the call's first.
+struct ClusterCells {
+    static constexpr std::uint32_t kJoinsAny = 0xFFFFFFFFu;
+    std::vector<std::uint32_t> code;
+    std::vector<char> starts;
+    std::vector<std::uint64_t> mark;
+    std::vector<SlotPosition> position;
+    std::vector<std::array<std::int32_t, 4>> neighbours;
+    std::vector<std::size_t> rows;
+    std::vector<SlotPosition> collected;
+    std::uint64_t lastSearch = 0;
+
+    void Shape(const SlotGrid& screen) {
+        rows.clear();
+        position.clear();
+        std::vector<std::size_t> first;
+        for (std::size_t reel = 0; reel < screen.size(); ++reel) {
+            first.push_back(position.size());
+            rows.push_back(screen[reel].size());
+            for (std::size_t row = 0; row < screen[reel].size(); ++row)
+                position.emplace_back(static_cast<std::int32_t>(reel), static_cast<std::int32_t>(row));
+        }
+        neighbours.clear();
+        for (std::size_t reel = 0; reel < screen.size(); ++reel)
+            for (std::size_t row = 0; row < rows[reel]; ++row) {
+                const auto at = [&](std::size_t r, std::size_t w) { return static_cast<std::int32_t>(first[r] + w); };
+                neighbours.push_back({reel > 0 && row < rows[reel - 1] ? at(reel - 1, row) : -1,
+                                      reel + 1 < rows.size() && row < rows[reel + 1] ? at(reel + 1, row) : -1,
+                                      row > 0 ? at(reel, row - 1) : -1, row + 1 < rows[reel] ? at(reel, row + 1) : -1});
+            }
+        code.resize(position.size());
+        starts.resize(position.size());
+        mark.assign(position.size(), lastSearch);
+        collected.resize(position.size());
+    }
+    // False when a symbol on the screen is not numbered (its matching is then by name).
+    bool Read(const SlotGrid& screen) {
+        bool same = rows.size() == screen.size();
+        for (std::size_t reel = 0; same && reel < screen.size(); ++reel) same = rows[reel] == screen[reel].size();
+        if (!same) Shape(screen);
+        std::size_t cell = 0;
+        for (const auto& reel : screen)
+            for (const auto& instance : reel) {
+                const SlotSymbol* symbol = instance.Symbol();
+                std::uint32_t value = 0;
+                bool start = false;
+                if (symbol != nullptr) {
+                    if (symbol->MatchKey() == 0 || symbol->MatchKey() == kJoinsAny) return false;
+                    value = symbol->IsWild() ? kJoinsAny : symbol->matchType == MT::SCATTER ? 0 : symbol->MatchKey();
+                    start = symbol->matchType == MT::LINE;
+                }
+                code[cell] = value;
+                starts[cell] = start;
+                ++cell;
+            }
+        return true;
+    }
+};
+
+// The search of ClusterSearch over ClusterCells: the same cells in the same order (itself, then its
+// neighbours in turn, each searched through before the next). A neighbour is tested before the
+// call, so that only the cells the search takes cost one.
+struct FlatClusterSearch {
+    ClusterCells& cells;
+    std::uint64_t searchId;
+    std::uint32_t key;
+    std::size_t count = 0;
+    std::int32_t wilds = 0;
+
+    void Take(std::size_t cell) {
+        cells.mark[cell] = searchId;
+        wilds += cells.code[cell] == ClusterCells::kJoinsAny;
+        cells.collected[count++] = cells.position[cell];
+        for (const std::int32_t next : cells.neighbours[cell]) {
+            if (next < 0) continue;
+            const auto at = static_cast<std::size_t>(next);
+            const std::uint32_t code = cells.code[at];
+            if (cells.mark[at] != searchId && (code == key || code == ClusterCells::kJoinsAny)) Take(at);
+        }
+    }
+};
+
 }  // namespace
 
 void ClusterLineHitChecker::FindLineHits(const SlotGrid& screen, HitSink<KVSlotLinesHitResult>& hits) const {
+    thread_local ClusterCells cells;
+    if (cells.Read(screen)) {
+        // A cell taken by any search of this call starts none; a hit is taken from the sink only for
+        // a cluster that pays, its cells copied from the search.
+        const std::uint64_t callStart = cells.lastSearch;
+        for (std::size_t cell = 0; cell < cells.code.size(); ++cell) {
+            if (!cells.starts[cell] || cells.mark[cell] > callStart) continue;
+            FlatClusterSearch search{cells, ++cells.lastSearch, cells.code[cell]};
+            search.Take(cell);
+            const auto [reel, row] = cells.position[cell];
+            const SlotSymbol* symbol = screen[static_cast<std::size_t>(reel)][static_cast<std::size_t>(row)].Symbol();
+            const auto size = static_cast<std::int32_t>(search.count);
+            const auto payout = symbol->GetPayoutForChainHitLength(size);
+            if (payout <= 0) continue;
+            auto& hit = hits.Next();
+            hit.HitPositions.assign(cells.collected.begin(), cells.collected.begin() + size);
+            hit.Set(-1, std::span<const std::int32_t>(), size, search.wilds, symbol, payout);
+        }
+        return;
+    }
     // Marks kept per thread from call to call, so that a search allocates nothing once they have grown.
     thread_local std::vector<std::vector<char>> visited;
     thread_local std::vector<std::vector<int>> inSearch;

@@ -12,6 +12,26 @@ void KVSlotSymbolsProvider::DrawSymbolsInto(SlotGrid& grid, const SymbolList& sy
     for (std::size_t i = 0; i < reels.size(); ++i) grid[i].assign(reels[i].symbols.begin(), reels[i].symbols.end());
 }
 
+namespace {
+// Adds a drawn one-per-reel symbol to the list unless it is there; true when it was added.
+bool NoteOneInstancePerReel(const SlotSymbol* symbol, SymbolList& list) {
+    if (symbol == nullptr || !symbol->isOneInstancePerReel || std::find(list.begin(), list.end(), symbol) != list.end())
+        return false;
+    list.push_back(symbol);
+    return true;
+}
+}  // namespace
+
+void KVSlotSymbolsProvider::RefillReel(std::int32_t reelIndex, std::span<SlotSymbolInstance> column,
+                                       SymbolList& oneInstancePerReel, std::vector<std::int32_t>& filled) {
+    for (std::size_t row = 0; row < column.size(); ++row) {
+        if (!column[row].IsEmpty()) continue;
+        column[row] = GetRandomSymbolForReel(reelIndex, 1, oneInstancePerReel);
+        NoteOneInstancePerReel(column[row].Symbol(), oneInstancePerReel);
+        filled.push_back(static_cast<std::int32_t>(row));
+    }
+}
+
 RandomSymbolsProviderResultCalculator::DrawTable::DrawTable(Table weights_) : weights(std::move(weights_)) {
     const auto& entries = weights.entries();
     for (const auto& entry : entries) {
@@ -84,6 +104,19 @@ SlotSymbolInstance RandomSymbolsProviderResultCalculator::GetRandomSymbolForReel
                                                                                  std::int32_t maxSymbolSize,
                                                                                  const SymbolList& symbolsToSkip) {
     return SlotSymbolInstance(*Draw(TableFor(reelIndex, maxSymbolSize, symbolsToSkip), reelIndex, maxSymbolSize));
+}
+
+void RandomSymbolsProviderResultCalculator::RefillReel(std::int32_t reelIndex, std::span<SlotSymbolInstance> column,
+                                                       SymbolList& oneInstancePerReel, std::vector<std::int32_t>& filled) {
+    const DrawTable* table = nullptr;
+    for (std::size_t row = 0; row < column.size(); ++row) {
+        if (!column[row].IsEmpty()) continue;
+        if (table == nullptr) table = &TableFor(reelIndex, 1, oneInstancePerReel);
+        const SlotSymbol* symbol = Draw(*table, reelIndex, 1);
+        column[row] = SlotSymbolInstance(*symbol);
+        if (NoteOneInstancePerReel(symbol, oneInstancePerReel)) table = nullptr;
+        filled.push_back(static_cast<std::int32_t>(row));
+    }
 }
 
 SlotSymbolInstance RandomSymbolsProviderResultCalculator::GetRandomSymbolForReelWithSpecificSize(

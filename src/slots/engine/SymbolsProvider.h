@@ -10,6 +10,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -53,6 +54,12 @@ public:
     virtual void DrawSymbolsInto(SlotGrid& grid, const SymbolList& symbolsToSkip = {});
     virtual SlotSymbolInstance GetRandomSymbolForReel(std::int32_t reelIndex, std::int32_t maxSymbolSize,
                                                       const SymbolList& symbolsToSkip = {}) = 0;
+    // A cascade's refill of one reel: every empty cell of column, top row first, gets what
+    // GetRandomSymbolForReel(reelIndex, 1, oneInstancePerReel) draws, where oneInstancePerReel starts
+    // with the reel's own one-per-reel symbols and takes each one drawn, for the cells after it; the
+    // rows filled are appended to filled. By default one GetRandomSymbolForReel per cell.
+    virtual void RefillReel(std::int32_t reelIndex, std::span<SlotSymbolInstance> column, SymbolList& oneInstancePerReel,
+                            std::vector<std::int32_t>& filled);
     virtual std::vector<const SlotSymbol*> GetReelSymbols(std::int32_t reelIndex) = 0;
     virtual std::vector<SlotSymbolInstance> GetReelSymbolsIncludingSubset(
         std::int32_t reelIndex, const std::vector<SlotSymbolInstance>& subset) = 0;
@@ -86,6 +93,10 @@ public:
     }
     SlotSymbolInstance GetRandomSymbolForReel(std::int32_t reelIndex, std::int32_t maxSymbolSize,
                                               const SymbolList& symbolsToSkip);
+    // KVSlotSymbolsProvider::RefillReel's draws, the same as one GetRandomSymbolForReel per cell, with
+    // the reel's table found again only when a one-per-reel symbol joins the list.
+    void RefillReel(std::int32_t reelIndex, std::span<SlotSymbolInstance> column, SymbolList& oneInstancePerReel,
+                    std::vector<std::int32_t>& filled);
     // Only symbols exactly symbolSize rows tall; builds its table every call and caches nothing.
     SlotSymbolInstance GetRandomSymbolForReelWithSpecificSize(std::int32_t reelIndex, std::int32_t symbolSize,
                                                               const SymbolList& symbolsToSkip);
@@ -236,8 +247,13 @@ public:
                                                       uniformDistributionOfSymbolPositions);
         DrawSymbolsIntoWithNewCalculator(grid, symbolsToSkip);
     }
+    // Final, so that RefillReel's draws are always this one's.
     SlotSymbolInstance GetRandomSymbolForReel(std::int32_t reelIndex, std::int32_t maxSymbolSize,
-                                              const SymbolList& symbolsToSkip = {}) override;
+                                              const SymbolList& symbolsToSkip = {}) final;
+    void RefillReel(std::int32_t reelIndex, std::span<SlotSymbolInstance> column, SymbolList& oneInstancePerReel,
+                    std::vector<std::int32_t>& filled) override {
+        ResultsCalculator().RefillReel(reelIndex, column, oneInstancePerReel, filled);
+    }
     std::vector<const SlotSymbol*> GetReelSymbols(std::int32_t reelIndex) override;
     // Throws std::logic_error "Included symbol subset must be less or equal size of the reel".
     std::vector<SlotSymbolInstance> GetReelSymbolsIncludingSubset(

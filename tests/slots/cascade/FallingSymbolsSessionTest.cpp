@@ -494,3 +494,52 @@ TEST(FallingSymbolsReuse, RoundsComputedIntoOneKeptResultMatchFreshRounds) {
     }
     EXPECT_GT(longest, shortest + 1);  // long rounds were followed by shorter ones
 }
+
+// The presentation plays the recorded steps (groups, per-reel lists, hits with their cells) as they
+// are: a faster session that reorders an action, a cell of a hit or a hit, or draws in another order,
+// changes this digest of many seeded rounds of every kind (cluster and pay-line hits, a persisting
+// wild kept and staying, laid-over and guaranteed wilds), recorded from the session before it was
+// made faster.
+TEST(FallingSymbolsRecord, SeededRoundsRecordTheSameStepsAsBefore) {
+    const auto digest = [](std::uint64_t hash, const std::string& text) {
+        for (const unsigned char c : text) hash = (hash ^ c) * 1099511628211ULL;
+        return hash;
+    };
+    const auto play = [&](const KVSlotLineHitChecker& checker, const BaseSlotConfig& config, std::uint64_t seed) {
+        platform::Random random{std::make_shared<platform::SeededRandomSource>(seed)};
+        RandomSymbolsProvider provider(&config, random);
+        provider.ValidateConfiguration();
+        for (std::size_t reel = 0; reel < config.ReelsSizes().size(); ++reel)
+            for (std::size_t entry = 0; entry < provider.symbolDrawWeights.size(); ++entry)
+                provider.UpdateSymbolDrawWeight(entry, reel, provider.symbolDrawWeights[entry].symbolName == "W" ? 1 : 4, true);
+        FallingSymbolsSession session(checker, config.ReelsSizes(), config.GetSymbolByName("W"));
+        session.OverrideSymbolsProvider(&provider);
+        FallingSymbolsRoundResult kept;
+        const SlotGrid laidOver = SlotUtils::CreateEmpty2DListOfSlotSize(config.ReelsSizes());
+        SlotGrid wilds = laidOver;
+        for (auto& reel : wilds)
+            for (auto& cell : reel) cell = SlotSymbolInstance(*config.GetSymbolByName("W"));
+        std::vector<KVSlotDrawnReel> draw(config.ReelsSizes().size());
+        std::uint64_t hash = 14695981039346656037ULL;
+        for (int round = 0; round < 400; ++round) {
+            if (round % 5 == 4) {
+                for (std::size_t reel = 0; reel < draw.size(); ++reel) draw[reel].symbols = session.CurrentSymbolsState()[reel];
+                session.ComputeRoundReplacingSymbolsInto(kept, draw, &wilds, {{0, 1}, {3, 2}}, SlotPosition{2, 1});
+            } else {
+                session.ComputeRoundInto(kept, round % 3 != 0, round % 2 == 0);
+            }
+            hash = digest(hash, Describe(kept));
+        }
+        return hash;
+    };
+    auto clusters = MakeConfig({{"A"}, {"B"}, {"C"}, {"W", "0", MT::WILD}, {"S", "0", MT::SCATTER, PT::FREE_SPINS, 1, "", true}},
+                               {5, 5, 5, 5, 5});
+    ClusterLineHitChecker clusterChecker(*clusters, nullptr);
+    auto lines = MakeConfig({{"A", "0,0,5,10,20"}, {"B", "0,0,5,10,20"}, {"C", "0,0,5,10,20"}, {"W", "0", MT::WILD},
+                             {"S", "0", MT::SCATTER, PT::FREE_SPINS, 1, "", true}});
+    KVSlotLinesManager manager(lines.get());
+    manager.lines = {{0, 0, 0, 0, 0}, {1, 1, 1, 1, 1}, {2, 2, 2, 2, 2}, {0, 1, 2, 1, 0}, {2, 1, 0, 1, 2}};
+    NormalLineHitChecker lineChecker(*lines, &manager);
+    EXPECT_EQ(play(clusterChecker, *clusters, 21), 137423326315948720u);
+    EXPECT_EQ(play(lineChecker, *lines, 22), 3723442344279337424u);
+}

@@ -1,7 +1,8 @@
 // The actions of one cascade step that play together, one list per reel; the falling-symbols
 // animation controller plays a group on every reel and waits for it before the next. Filled by
-// FallingSymbolsUtils (ToActionGroup, FillActionGroup), never changed afterwards by anyone else; a
-// round result that is reused fills its groups again, keeping the lists' storage.
+// FallingSymbolsUtils (ToActionGroup, FillActionGroup) or, in the order those keep, by the cascade
+// grid's operations, never changed afterwards by anyone else; a round result that is reused fills its
+// groups again, keeping the lists' storage.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +38,7 @@ public:
 
 private:
     friend class FallingSymbolsUtils;
+    friend class FallingSymbolsGrid;
 
     std::vector<std::vector<FallingSymbolsAction>> _actionsByReel;
 };

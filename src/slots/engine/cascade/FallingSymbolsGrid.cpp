@@ -17,10 +17,14 @@ std::string PositionText(const SlotPosition& position) {
 
 FallingSymbolsGrid::FallingSymbolsGrid(const std::vector<std::int32_t>& reelSizes) {
     _cells.reserve(reelSizes.size());
+    std::size_t cells = 0;
     for (const std::int32_t rows : reelSizes) {
         if (rows < 0) throw std::invalid_argument("a cascade grid cannot have a reel of " + std::to_string(rows) + " rows");
         _cells.emplace_back(static_cast<std::size_t>(rows));
+        _firstCell.push_back(cells);
+        cells += static_cast<std::size_t>(rows);
     }
+    _marked.assign(cells, 0);
 }
 
 bool FallingSymbolsGrid::Contains(const SlotPosition& position) const {
@@ -33,94 +37,114 @@ const SlotSymbolInstance& FallingSymbolsGrid::At(const SlotPosition& position) c
     return _cells[static_cast<std::size_t>(position.first)][static_cast<std::size_t>(position.second)];
 }
 
-void FallingSymbolsGrid::Remove(std::int32_t reel, std::int32_t row, Actions& actions) {
-    auto& cell = Cell(reel, row);
-    actions.emplace_back(cell, Type::REMOVE, SlotPosition{reel, row}, std::nullopt);
-    cell = SlotSymbolInstance();
+std::vector<std::vector<FallingSymbolsAction>>& FallingSymbolsGrid::Begin(FallingSymbolsActionGroup& group) const {
+    auto& byReel = group._actionsByReel;
+    byReel.resize(_cells.size());
+    for (auto& list : byReel) list.clear();
+    return byReel;
 }
 
-void FallingSymbolsGrid::Destroy(std::int32_t reel, std::int32_t row, Actions& actions) {
-    auto& cell = Cell(reel, row);
-    actions.emplace_back(cell, Type::DESTROY, SlotPosition{reel, row}, std::nullopt);
-    cell = SlotSymbolInstance();
-}
+// Every operation walks a reel from its bottom row up, so that its actions land in the order the
+// group keeps (FallingSymbolsUtils: the row of the cell an action starts from, or of the cell it
+// fills, from the bottom up); a reel's rows are distinct within one operation, so no sort is needed.
 
-void FallingSymbolsGrid::Move(const SlotPosition& start, const SlotPosition& target, Actions& actions) {
-    auto& from = Cell(start.first, start.second);
-    actions.emplace_back(from, Type::MOVE, start, target);
-    Cell(target.first, target.second) = from;
-    from = SlotSymbolInstance();
-}
-
-void FallingSymbolsGrid::Create(std::int32_t reel, std::int32_t row, const SlotSymbolInstance& instance,
-                                Actions& actions) {
-    Cell(reel, row) = instance;
-    actions.emplace_back(instance, Type::CREATE, std::nullopt, SlotPosition{reel, row});
-}
-
-void FallingSymbolsGrid::ClearAllBut(const SlotSymbol* staying, Actions& actions) {
-    for (std::int32_t reel = 0; reel < ReelsCount(); ++reel)
-        for (std::int32_t row = 0; row < RowsOnReel(reel); ++row)
-            if (staying == nullptr || !staying->Equals(Cell(reel, row).Symbol())) Remove(reel, row, actions);
-    Gravity(actions);
-}
-
-void FallingSymbolsGrid::CheckFits(const std::vector<KVSlotDrawnReel>& symbolsDraw) const {
-    if (static_cast<std::int32_t>(symbolsDraw.size()) != ReelsCount())
-        throw std::invalid_argument("the drawn screen has " + std::to_string(symbolsDraw.size()) +
-                                    " reels, the cascade grid " + std::to_string(ReelsCount()));
-    for (std::int32_t reel = 0; reel < ReelsCount(); ++reel)
-        if (static_cast<std::int32_t>(symbolsDraw[static_cast<std::size_t>(reel)].Length()) > RowsOnReel(reel))
-            throw std::invalid_argument("reel " + std::to_string(reel) + " of the drawn screen has " +
-                                        std::to_string(symbolsDraw[static_cast<std::size_t>(reel)].Length()) +
-                                        " symbols for " + std::to_string(RowsOnReel(reel)) + " rows");
-}
-
-void FallingSymbolsGrid::Place(const std::vector<KVSlotDrawnReel>& symbolsDraw, Actions& actions) {
-    CheckFits(symbolsDraw);
+void FallingSymbolsGrid::Sink(bool removeAllBut, const SlotSymbol* staying, FallingSymbolsActionGroup& group) {
+    auto& lists = Begin(group);
     for (std::int32_t reel = 0; reel < ReelsCount(); ++reel) {
-        const auto& drawn = symbolsDraw[static_cast<std::size_t>(reel)];
-        for (std::size_t row = 0; row < drawn.Length(); ++row)
-            Create(reel, static_cast<std::int32_t>(row), drawn[row], actions);
-    }
-}
-
-void FallingSymbolsGrid::DestroyHit(const KVSlotLinesHitResult& hit, const std::optional<SlotPosition>& keep,
-                                    Actions& actions) {
-    for (const auto& position : hit.HitPositions) {
-        if (keep && *keep == position) continue;
-        if (At(position).IsEmpty()) continue;
-        Destroy(position.first, position.second, actions);
-    }
-}
-
-void FallingSymbolsGrid::Gravity(Actions& actions) {
-    for (std::int32_t reel = 0; reel < ReelsCount(); ++reel) {
+        auto& list = lists[static_cast<std::size_t>(reel)];
+        SlotSymbolInstance* const cells = _cells[static_cast<std::size_t>(reel)].data();
         // The lowest empty cell takes the nearest instance above it; the cell it leaves is the next to
-        // fill, so one pass from the bottom with a write cursor makes the same moves.
+        // fill, so one pass from the bottom with a write cursor makes the same moves. A removed cell
+        // below a falling one is already empty when it falls.
         std::int32_t target = RowsOnReel(reel) - 1;
         for (std::int32_t row = RowsOnReel(reel) - 1; row >= 0; --row) {
-            if (Cell(reel, row).IsEmpty()) continue;
-            if (row != target) Move({reel, row}, {reel, target}, actions);
+            auto& cell = cells[row];
+            if (removeAllBut && (staying == nullptr || !staying->Equals(cell.Symbol()))) {
+                list.emplace_back(cell, Type::REMOVE, SlotPosition{reel, row}, std::nullopt);
+                cell = SlotSymbolInstance();
+                continue;
+            }
+            if (cell.IsEmpty()) continue;
+            if (row != target) {
+                list.emplace_back(cell, Type::MOVE, SlotPosition{reel, row}, SlotPosition{reel, target});
+                cells[target] = cell;
+                cell = SlotSymbolInstance();
+            }
             --target;
         }
     }
 }
 
-void FallingSymbolsGrid::Refill(KVSlotSymbolsProvider& provider, Actions& actions) {
+void FallingSymbolsGrid::ClearAllBut(const SlotSymbol* staying, FallingSymbolsActionGroup& group) { Sink(true, staying, group); }
+
+void FallingSymbolsGrid::CheckFits(const DrawnReels& symbolsDraw) const {
+    if (static_cast<std::int32_t>(symbolsDraw.size()) != ReelsCount())
+        throw std::invalid_argument("the drawn screen has " + std::to_string(symbolsDraw.size()) +
+                                    " reels, the cascade grid " + std::to_string(ReelsCount()));
+    for (std::int32_t reel = 0; reel < ReelsCount(); ++reel)
+        if (static_cast<std::int32_t>(symbolsDraw[static_cast<std::size_t>(reel)].size()) > RowsOnReel(reel))
+            throw std::invalid_argument("reel " + std::to_string(reel) + " of the drawn screen has " +
+                                        std::to_string(symbolsDraw[static_cast<std::size_t>(reel)].size()) +
+                                        " symbols for " + std::to_string(RowsOnReel(reel)) + " rows");
+}
+
+void FallingSymbolsGrid::Place(const DrawnReels& symbolsDraw, FallingSymbolsActionGroup& group) {
+    auto& lists = Begin(group);
     for (std::int32_t reel = 0; reel < ReelsCount(); ++reel) {
-        _skipScratch.clear();
-        const auto note = [this](const SlotSymbol* symbol) {
-            if (symbol != nullptr && symbol->isOneInstancePerReel &&
-                std::find(_skipScratch.begin(), _skipScratch.end(), symbol) == _skipScratch.end())
-                _skipScratch.push_back(symbol);
-        };
-        for (const auto& cell : _cells[static_cast<std::size_t>(reel)]) note(cell.Symbol());
-        for (std::int32_t row = 0; row < RowsOnReel(reel); ++row) {
-            if (!Cell(reel, row).IsEmpty()) continue;
-            Create(reel, row, provider.GetRandomSymbolForReel(reel, 1, _skipScratch), actions);
-            note(Cell(reel, row).Symbol());
+        auto& list = lists[static_cast<std::size_t>(reel)];
+        const auto& drawn = symbolsDraw[static_cast<std::size_t>(reel)];
+        SlotSymbolInstance* const cells = _cells[static_cast<std::size_t>(reel)].data();
+        for (auto row = static_cast<std::int32_t>(drawn.size()) - 1; row >= 0; --row) {
+            const auto& instance = drawn[static_cast<std::size_t>(row)];
+            cells[row] = instance;
+            list.emplace_back(instance, Type::CREATE, std::nullopt, SlotPosition{reel, row});
         }
+    }
+}
+
+void FallingSymbolsGrid::MarkHit(const KVSlotLinesHitResult& hit, const std::optional<SlotPosition>& keep) {
+    for (const auto& position : hit.HitPositions) {
+        if (keep && *keep == position) continue;
+        if (!Contains(position)) At(position);  // throws
+        const auto reel = static_cast<std::size_t>(position.first), row = static_cast<std::size_t>(position.second);
+        if (_cells[reel][row].IsEmpty()) continue;
+        _marked[_firstCell[reel] + row] = 1;
+    }
+}
+
+void FallingSymbolsGrid::DestroyMarked(FallingSymbolsActionGroup& group) {
+    auto& lists = Begin(group);
+    for (std::int32_t reel = 0; reel < ReelsCount(); ++reel) {
+        auto& list = lists[static_cast<std::size_t>(reel)];
+        char* const marked = _marked.data() + _firstCell[static_cast<std::size_t>(reel)];
+        SlotSymbolInstance* const cells = _cells[static_cast<std::size_t>(reel)].data();
+        for (std::int32_t row = RowsOnReel(reel) - 1; row >= 0; --row) {
+            if (!marked[row]) continue;
+            marked[row] = 0;
+            auto& cell = cells[row];
+            list.emplace_back(cell, Type::DESTROY, SlotPosition{reel, row}, std::nullopt);
+            cell = SlotSymbolInstance();
+        }
+    }
+}
+
+void FallingSymbolsGrid::Gravity(FallingSymbolsActionGroup& group) { Sink(false, nullptr, group); }
+
+void FallingSymbolsGrid::Refill(KVSlotSymbolsProvider& provider, FallingSymbolsActionGroup& group) {
+    auto& lists = Begin(group);
+    for (std::int32_t reel = 0; reel < ReelsCount(); ++reel) {
+        auto& list = lists[static_cast<std::size_t>(reel)];
+        auto& column = _cells[static_cast<std::size_t>(reel)];
+        _skipScratch.clear();
+        for (const auto& cell : column)
+            if (cell.Symbol() != nullptr && cell.Symbol()->isOneInstancePerReel &&
+                std::find(_skipScratch.begin(), _skipScratch.end(), cell.Symbol()) == _skipScratch.end())
+                _skipScratch.push_back(cell.Symbol());
+        // Drawn from the top, as the generator's order wants; recorded from the bottom.
+        _createdRows.clear();
+        provider.RefillReel(reel, column, _skipScratch, _createdRows);
+        for (auto row = _createdRows.rbegin(); row != _createdRows.rend(); ++row)
+            list.emplace_back(column[static_cast<std::size_t>(*row)], Type::CREATE, std::nullopt, SlotPosition{reel, *row});
     }
 }
 

@@ -1,23 +1,27 @@
 // The grid a cascade session keeps from round to round: per reel a list of cells, top row first, each
-// holding an instance or empty. Every change goes through the cell operations below, which append the
-// action the reels animate for it to the caller's list, so the recorded steps replay the grid exactly.
-// Gravity and refill are O(cells); nothing here allocates once the caller's lists have grown.
+// holding an instance or empty. Every change goes through the operations below, which write the
+// actions the reels animate for it straight into the step's group, each reel's list already in the
+// order the reels play it (bottom row first, see FallingSymbolsUtils), so the recorded steps replay
+// the grid exactly. Every operation is O(cells); nothing here allocates once the groups' lists and
+// the grid's scratch lists have grown.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "slots/engine/RoundResults.h"
 #include "slots/engine/SlotSymbol.h"
 #include "slots/engine/SymbolsProvider.h"
-#include "slots/engine/cascade/FallingSymbolsAction.h"
+#include "slots/engine/cascade/FallingSymbolsActionGroup.h"
 
 namespace game {
 
 class FallingSymbolsGrid {
 public:
-    using Actions = std::vector<FallingSymbolsAction>;
+    // A drawn screen, one list per reel, top row first.
+    using DrawnReels = std::vector<std::span<const SlotSymbolInstance>>;
 
     // Every cell empty. Throws std::invalid_argument for a negative reel size.
     explicit FallingSymbolsGrid(const std::vector<std::int32_t>& reelSizes);
@@ -29,36 +33,39 @@ public:
     const SlotGrid& Cells() const { return _cells; }
     const SlotSymbolInstance& At(const SlotPosition& position) const;
 
-    // Cell operations.
-    void Remove(std::int32_t reel, std::int32_t row, Actions& actions);
-    void Destroy(std::int32_t reel, std::int32_t row, Actions& actions);
-    void Move(const SlotPosition& start, const SlotPosition& target, Actions& actions);
-    void Create(std::int32_t reel, std::int32_t row, const SlotSymbolInstance& instance, Actions& actions);
+    // Each operation below replaces what group held with its actions, one list per reel.
 
-    // Removes every cell (reels from the left, rows from the top) except those whose symbol matches
-    // staying, then lets the staying symbols sink to the bottom of their reels. None removes all.
-    void ClearAllBut(const SlotSymbol* staying, Actions& actions);
+    // Removes every cell except those whose symbol matches staying, then lets the staying symbols sink
+    // to the bottom of their reels. None removes all.
+    void ClearAllBut(const SlotSymbol* staying, FallingSymbolsActionGroup& group);
     // Throws std::invalid_argument for a draw that does not fit the grid (another reel count, more
     // instances than rows on a reel).
-    void CheckFits(const std::vector<KVSlotDrawnReel>& symbolsDraw) const;
-    // Creates every drawn instance at (reel, index), after CheckFits.
-    void Place(const std::vector<KVSlotDrawnReel>& symbolsDraw, Actions& actions);
-    // Destroys the hit's cells, skipping `keep` and cells already empty. Throws std::out_of_range for a
-    // position outside the grid.
-    void DestroyHit(const KVSlotLinesHitResult& hit, const std::optional<SlotPosition>& keep, Actions& actions);
+    void CheckFits(const DrawnReels& symbolsDraw) const;
+    // Creates every drawn instance at (reel, index); only after CheckFits.
+    void Place(const DrawnReels& symbolsDraw, FallingSymbolsActionGroup& group);
+    // Marks the hit's cells for DestroyMarked, skipping `keep` and cells already empty. Throws
+    // std::out_of_range for a position outside the grid.
+    void MarkHit(const KVSlotLinesHitResult& hit, const std::optional<SlotPosition>& keep);
+    // Destroys the marked cells.
+    void DestroyMarked(FallingSymbolsActionGroup& group);
     // Walking up each reel from the bottom, every empty cell takes the nearest instance above it.
-    void Gravity(Actions& actions);
+    void Gravity(FallingSymbolsActionGroup& group);
     // Reels from the left, cells from the top: every empty cell gets a symbol of size 1 drawn for its
     // reel, never a second one-per-reel symbol of one already on the reel.
-    void Refill(KVSlotSymbolsProvider& provider, Actions& actions);
+    void Refill(KVSlotSymbolsProvider& provider, FallingSymbolsActionGroup& group);
 
 private:
-    SlotSymbolInstance& Cell(std::int32_t reel, std::int32_t row) {
-        return _cells[static_cast<std::size_t>(reel)][static_cast<std::size_t>(row)];
-    }
+    // Gravity, after removing every cell whose symbol does not match staying when removeAllBut.
+    void Sink(bool removeAllBut, const SlotSymbol* staying, FallingSymbolsActionGroup& group);
+    // The group's lists, one per reel, emptied (their storage kept).
+    std::vector<std::vector<FallingSymbolsAction>>& Begin(FallingSymbolsActionGroup& group) const;
 
     SlotGrid _cells;
+    // Per cell, reel by reel: marked for DestroyMarked.
+    std::vector<char> _marked;
+    std::vector<std::size_t> _firstCell;
     SymbolList _skipScratch;
+    std::vector<std::int32_t> _createdRows;
 };
 
 }  // namespace game

@@ -37,40 +37,58 @@ public:
         _respinsCount = 0;
     }
     // A new last step numbered index, emptied; a reference good until the next call. When the round
-    // outgrows its steps' storage, the storage doubles, each new step with its groups after the hits
-    // ready for actionsPerReel actions per reel: a round deeper than any before it then allocates only
-    // at a power of two, so a warm result practically never does.
-    FallingSymbolsRespinResult& NextRespin(std::int32_t index, const std::vector<std::size_t>& actionsPerReel) {
-        if (_respinsCount == _respins.size()) {
-            const std::size_t grown = std::max<std::size_t>(4, 2 * _respins.size());
-            _respins.reserve(grown);
-            while (_respins.size() < grown) {
-                _respins.emplace_back(0);
-                _respins.back().ReserveAfterHitResultsActionGroups(actionsPerReel);
-            }
-        }
+    // outgrows its steps' storage, the storage doubles (see Reserve): a round deeper than any before it
+    // then allocates only at a power of two, so a warm result practically never does.
+    FallingSymbolsRespinResult& NextRespin(std::int32_t index, const std::vector<std::size_t>& actionsPerReel,
+                                           std::size_t cells) {
+        if (_respinsCount == _respins.size()) [[unlikely]]
+            GrowRespins(std::max<std::size_t>(4, 2 * _respins.size()), actionsPerReel, cells);
         _respins[_respinsCount].ResetForReuse(index, _spareLineHits);
         return _respins[_respinsCount++];
+    }
+    // Room for `steps` steps, each new one with its groups after the hits ready for actionsPerReel
+    // actions per reel and its hit list for one hit per cell, and for `hits` hits of `positions` cells
+    // each; called between rounds, with the most a round of the session has needed.
+    void Reserve(std::size_t steps, std::size_t hits, const std::vector<std::size_t>& actionsPerReel,
+                 std::size_t positions) {
+        if (_respins.size() < steps) [[unlikely]]
+            GrowRespins(steps, actionsPerReel, positions);
+        if (_spareLineHits.size() < hits) [[unlikely]]
+            GrowSpareLineHits(_ownedLineHits + hits - _spareLineHits.size(), positions);
     }
     // A step's line hits as a checker fills them, reusing the storage of the hits earlier rounds dropped.
     // With fewer than `hits` spare hits left, the round's hits double first (at least to `hits` spare),
     // each new one with room for `positions` cells, so that a round with more hits than any before it
     // allocates only at a power of two.
     HitSink<KVSlotLinesHitResult> LineHitSink(FallingSymbolsRespinResult& step, std::size_t hits, std::size_t positions) {
-        if (_spareLineHits.size() < hits) {
-            const std::size_t owned = std::max(2 * _ownedLineHits, _ownedLineHits + hits - _spareLineHits.size());
-            _spareLineHits.reserve(owned);
-            for (; _ownedLineHits < owned; ++_ownedLineHits) {
-                _spareLineHits.emplace_back();
-                _spareLineHits.back().HitPositions.reserve(positions);
-            }
-        }
+        if (_spareLineHits.size() < hits)
+            GrowSpareLineHits(std::max(2 * _ownedLineHits, _ownedLineHits + hits - _spareLineHits.size()), positions);
         return step.LineHitSink(_spareLineHits);
     }
+    // The hits the round has made for its steps (in them or spare): as many as the richest round of
+    // its session needed, once it was reserved for it.
+    std::size_t OwnedLineHits() const { return _ownedLineHits; }
     // The grid the round ended on, copied into the storage of the last one.
     void SetFinalSymbolsState(const SlotGrid& grid) { CopyGridInto(grid, _finalSymbolsState); }
 
 private:
+    void GrowRespins(std::size_t steps, const std::vector<std::size_t>& actionsPerReel, std::size_t cells) {
+        _respins.reserve(steps);
+        while (_respins.size() < steps) {
+            _respins.emplace_back(0);
+            _respins.back().ReserveAfterHitResultsActionGroups(actionsPerReel);
+            _respins.back().ReserveHits(cells);
+        }
+    }
+    // Makes hits until the round owns `owned`, each with room for `positions` cells.
+    void GrowSpareLineHits(std::size_t owned, std::size_t positions) {
+        _spareLineHits.reserve(owned);
+        for (; _ownedLineHits < owned; ++_ownedLineHits) {
+            _spareLineHits.emplace_back();
+            _spareLineHits.back().HitPositions.reserve(positions);
+        }
+    }
+
     // The first _respinsCount steps are the round's; those after them are storage kept for reuse.
     std::vector<FallingSymbolsRespinResult> _respins;
     std::size_t _respinsCount = 0;

@@ -1,6 +1,7 @@
 #include "slots/engine/cascade/FallingSymbolsSession.h"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 #include <string>
 
@@ -54,10 +55,9 @@ bool FallingSymbolsSession::KeepsHit(const KVSlotLinesHitResult& hit) const {
     return IsWildMatch(*_persistingSymbol) ? hit.HitWithWild : hit.HitSymbol == _persistingSymbol;
 }
 
-void FallingSymbolsSession::TakeGroup(FallingSymbolsActionGroup& group) {
+FallingSymbolsActionGroup& FallingSymbolsSession::Group(FallingSymbolsActionGroup& group) const {
     if (group.ReelsCount() == 0) group.Reserve(_groupCapacity);
-    FallingSymbolsUtils::FillActionGroup(_actions, _reelsCount, group);
-    _actions.clear();
+    return group;
 }
 
 void FallingSymbolsSession::FindHits(FallingSymbolsRoundResult& round, FallingSymbolsRespinResult& step,
@@ -73,12 +73,26 @@ void FallingSymbolsSession::FindHits(FallingSymbolsRoundResult& round, FallingSy
 void FallingSymbolsSession::DestroyFallAndRefill(FallingSymbolsRespinResult& step, bool persistingSymbolsActive,
                                                  const std::optional<SlotPosition>& keep) {
     for (const auto& hit : step.LineHitResults())
-        if (!(persistingSymbolsActive && KeepsHit(hit))) _currentSymbolsState.DestroyHit(hit, keep, _actions);
-    TakeGroup(step.NextAfterHitResultsActionGroup());
-    _currentSymbolsState.Gravity(_actions);
-    TakeGroup(step.NextAfterHitResultsActionGroup());
-    _currentSymbolsState.Refill(Provider(), _actions);
-    TakeGroup(step.NextAfterHitResultsActionGroup());
+        if (!(persistingSymbolsActive && KeepsHit(hit))) _currentSymbolsState.MarkHit(hit, keep);
+    _currentSymbolsState.DestroyMarked(Group(step.NextAfterHitResultsActionGroup()));
+    _currentSymbolsState.Gravity(Group(step.NextAfterHitResultsActionGroup()));
+    _currentSymbolsState.Refill(Provider(), Group(step.NextAfterHitResultsActionGroup()));
+}
+
+void FallingSymbolsSession::BeginRound(FallingSymbolsRoundResult& result) {
+    result.ResetForReuse();
+    // Room for the longest and richest round this session has computed, rounded up to a power of two,
+    // so that each result of a machine's pool grows to it at once rather than by doubling on its own,
+    // and grows again only when a round of the session passes the next power of two.
+    result.Reserve(std::bit_ceil(_mostSteps), std::bit_ceil(_mostHits + _cellsCount), _afterGroupCapacity, _cellsCount);
+}
+
+void FallingSymbolsSession::EndRound(FallingSymbolsRoundResult& result) {
+    result.SetFinalSymbolsState(_currentSymbolsState.Cells());
+    std::size_t hits = 0;
+    for (const auto& step : result.Respins()) hits += step.LineHitResults().size();
+    _mostSteps = std::max(_mostSteps, result.Respins().size());
+    _mostHits = std::max(_mostHits, hits);
 }
 
 FallingSymbolsRoundResult FallingSymbolsSession::ComputeRound(bool persistingSymbolsActive, bool persistingRound) {
@@ -90,14 +104,11 @@ FallingSymbolsRoundResult FallingSymbolsSession::ComputeRound(bool persistingSym
 void FallingSymbolsSession::ComputeRoundInto(FallingSymbolsRoundResult& result, bool persistingSymbolsActive,
                                              bool persistingRound) {
     KVSlotSymbolsProvider& provider = Provider();
-    _actions.clear();
-    result.ResetForReuse();
-    auto* step = &result.NextRespin(0, _afterGroupCapacity);
+    BeginRound(result);
+    auto* step = &result.NextRespin(0, _afterGroupCapacity, _cellsCount);
     const SlotSymbol* staying = persistingSymbolsActive && persistingRound ? _persistingSymbol : nullptr;
-    _currentSymbolsState.ClearAllBut(staying, _actions);
-    TakeGroup(step->NextPreHitResultsActionGroup());
-    _currentSymbolsState.Refill(provider, _actions);
-    TakeGroup(step->NextPreHitResultsActionGroup());
+    _currentSymbolsState.ClearAllBut(staying, Group(step->NextPreHitResultsActionGroup()));
+    _currentSymbolsState.Refill(provider, Group(step->NextPreHitResultsActionGroup()));
 
     for (std::int32_t pass = 0;; ++pass) {
         FindHits(result, *step, _currentSymbolsState.Cells());
@@ -107,10 +118,10 @@ void FallingSymbolsSession::ComputeRoundInto(FallingSymbolsRoundResult& result, 
         });
         DestroyFallAndRefill(*step, persistingSymbolsActive, std::nullopt);
         if (!destroysAny) break;
-        step = &result.NextRespin(pass + 1, _afterGroupCapacity);
+        step = &result.NextRespin(pass + 1, _afterGroupCapacity, _cellsCount);
         if (pass + 1 >= MaxHitPasses) break;
     }
-    result.SetFinalSymbolsState(_currentSymbolsState.Cells());
+    EndRound(result);
 }
 
 void FallingSymbolsSession::CheckLaidOver(const SlotGrid& modifiedSymbols, const SlotPosition& position) const {
@@ -137,24 +148,40 @@ void FallingSymbolsSession::ComputeRoundReplacingSymbolsInto(FallingSymbolsRound
                                                              const SlotGrid* modifiedSymbols,
                                                              const std::vector<SlotPosition>& additionalSymbols,
                                                              const std::optional<SlotPosition>& guarantedWildPos) {
+    _drawn.clear();
+    for (const auto& reel : symbolsDraw) _drawn.emplace_back(reel.symbols);
+    ComputeRoundReplacingDrawnInto(result, modifiedSymbols, additionalSymbols, guarantedWildPos);
+}
+
+void FallingSymbolsSession::ComputeRoundReplacingSymbolsInto(FallingSymbolsRoundResult& result,
+                                                             const SlotGrid& symbolsDraw,
+                                                             const SlotGrid* modifiedSymbols,
+                                                             const std::vector<SlotPosition>& additionalSymbols,
+                                                             const std::optional<SlotPosition>& guarantedWildPos) {
+    _drawn.clear();
+    for (const auto& reel : symbolsDraw) _drawn.emplace_back(reel);
+    ComputeRoundReplacingDrawnInto(result, modifiedSymbols, additionalSymbols, guarantedWildPos);
+}
+
+void FallingSymbolsSession::ComputeRoundReplacingDrawnInto(FallingSymbolsRoundResult& result,
+                                                           const SlotGrid* modifiedSymbols,
+                                                           const std::vector<SlotPosition>& additionalSymbols,
+                                                           const std::optional<SlotPosition>& guarantedWildPos) {
     // Every refusal comes before the grid or the result changes.
     Provider();
-    _currentSymbolsState.CheckFits(symbolsDraw);
+    _currentSymbolsState.CheckFits(_drawn);
     if (modifiedSymbols != nullptr) {
         for (const auto& position : additionalSymbols) CheckLaidOver(*modifiedSymbols, position);
         if (guarantedWildPos) CheckLaidOver(*modifiedSymbols, *guarantedWildPos);
     }
-    _actions.clear();
-    result.ResetForReuse();
-    auto* step = &result.NextRespin(0, _afterGroupCapacity);
-    _currentSymbolsState.ClearAllBut(nullptr, _actions);
-    TakeGroup(step->NextPreHitResultsActionGroup());
-    _currentSymbolsState.Place(symbolsDraw, _actions);
-    TakeGroup(step->NextPreHitResultsActionGroup());
+    BeginRound(result);
+    auto* step = &result.NextRespin(0, _afterGroupCapacity, _cellsCount);
+    _currentSymbolsState.ClearAllBut(nullptr, Group(step->NextPreHitResultsActionGroup()));
+    _currentSymbolsState.Place(_drawn, Group(step->NextPreHitResultsActionGroup()));
 
     _consumed.assign(additionalSymbols.size(), 0);
     _carried.clear();
-    CopyGridInto(_currentSymbolsState.Cells(), _previousEvaluationScreen);
+    if (modifiedSymbols != nullptr) CopyGridInto(_currentSymbolsState.Cells(), _previousEvaluationScreen);
     std::optional<SlotPosition> keep;
 
     for (std::int32_t pass = 0;; ++pass) {
@@ -189,10 +216,10 @@ void FallingSymbolsSession::ComputeRoundReplacingSymbolsInto(FallingSymbolsRound
             std::swap(_evaluationScreen, _previousEvaluationScreen);
         }
         if (hits.empty()) break;
-        step = &result.NextRespin(pass + 1, _afterGroupCapacity);
+        step = &result.NextRespin(pass + 1, _afterGroupCapacity, _cellsCount);
         if (pass + 1 >= MaxHitPasses) break;
     }
-    result.SetFinalSymbolsState(_currentSymbolsState.Cells());
+    EndRound(result);
 }
 
 }  // namespace game

@@ -54,20 +54,32 @@ public:
                                           const SlotGrid* modifiedSymbols,
                                           const std::vector<SlotPosition>& additionalSymbols,
                                           const std::optional<SlotPosition>& guarantedWildPos);
+    // The same from a drawn screen kept as a grid, one list per reel.
+    void ComputeRoundReplacingSymbolsInto(FallingSymbolsRoundResult& result, const SlotGrid& symbolsDraw,
+                                          const SlotGrid* modifiedSymbols,
+                                          const std::vector<SlotPosition>& additionalSymbols,
+                                          const std::optional<SlotPosition>& guarantedWildPos);
 
     const SlotGrid& CurrentSymbolsState() const { return _currentSymbolsState.Cells(); }
 
 private:
     KVSlotSymbolsProvider& Provider() const;
     bool KeepsHit(const KVSlotLinesHitResult& hit) const;
-    // Groups the actions gathered since the last call into group and clears the list.
-    void TakeGroup(FallingSymbolsActionGroup& group);
+    // The group for the grid's next operation, with room for it on its first use.
+    FallingSymbolsActionGroup& Group(FallingSymbolsActionGroup& group) const;
+    // A result emptied and made as roomy as this session's longest round; the session's records kept.
+    void BeginRound(FallingSymbolsRoundResult& result);
+    void EndRound(FallingSymbolsRoundResult& result);
     // Finds the grid's hits into the list of the round's step.
     void FindHits(FallingSymbolsRoundResult& round, FallingSymbolsRespinResult& step, const SlotGrid& grid);
     // The three groups after a pass's hits (the step's own): destroy, gravity, refill.
     void DestroyFallAndRefill(FallingSymbolsRespinResult& step, bool persistingSymbolsActive,
                               const std::optional<SlotPosition>& keep);
     void CheckLaidOver(const SlotGrid& modifiedSymbols, const SlotPosition& position) const;
+    // ComputeRoundReplacingSymbolsInto from the draw in _drawn.
+    void ComputeRoundReplacingDrawnInto(FallingSymbolsRoundResult& result, const SlotGrid* modifiedSymbols,
+                                        const std::vector<SlotPosition>& additionalSymbols,
+                                        const std::optional<SlotPosition>& guarantedWildPos);
 
     KVSlotSymbolsProvider* _symbolsProvider = nullptr;
     const KVSlotLineHitChecker* _hitChecker;
@@ -75,12 +87,12 @@ private:
     FallingSymbolsGrid _currentSymbolsState;
     const SlotSymbol* _persistingSymbol;
 
-    FallingSymbolsGrid::Actions _actions;
     SlotGrid _evaluationScreen;
     SlotGrid _previousEvaluationScreen;
     // Per laid-over cell of ComputeRoundReplacingSymbols: whether a hit took it; the cells laid over
     // again in the next pass.
     std::vector<char> _consumed;
+    FallingSymbolsGrid::DrawnReels _drawn;
     std::vector<SlotPosition> _carried;
     // Room a new group takes for each reel (before the hits, clearing and falling: two actions per
     // cell; after them, destroy, fall or refill: one), and a new hit for its cells, so that reused
@@ -88,6 +100,9 @@ private:
     std::vector<std::size_t> _groupCapacity;
     std::vector<std::size_t> _afterGroupCapacity;
     std::size_t _cellsCount = 0;
+    // The most steps and the most hits of one round so far.
+    std::size_t _mostSteps = 0;
+    std::size_t _mostHits = 0;
 };
 
 }  // namespace game

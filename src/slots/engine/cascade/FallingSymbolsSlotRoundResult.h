@@ -43,8 +43,12 @@ public:
                 copy.Set(hit.LineIndex, hit.Line, hit.Length(), hit.WildHits, hit.HitSymbol, hit.PayoutValue);
             }
     }
-    // Every pass's hits as the round's line hits.
-    void JoinPassLineHits() { CopyPassLineHits(FallingSymbolsRoundResult.Respins(), LineHitSink()); }
+    // Every pass's hits as the round's line hits, in a list with room for the richest round of the
+    // session, so that each result of a pool grows it once.
+    void JoinPassLineHits() {
+        LineHitResults.reserve(FallingSymbolsRoundResult.OwnedLineHits());
+        CopyPassLineHits(FallingSymbolsRoundResult.Respins(), LineHitSink());
+    }
 
     ::game::FallingSymbolsRoundResult FallingSymbolsRoundResult;
 };

@@ -27,13 +27,7 @@ std::shared_ptr<const BaseSlotRoundResult> DuzuzuzEzazavSlotController::PlayRoun
 
     auto scatters = result->ScatterHitSink();
     HitChecker()->FindScatterHits(cascade.FinalSymbolsState(), scatters);
-    auto lines = result->LineHitSink();
-    for (const auto& pass : cascade.Respins())
-        for (const auto& hit : pass.LineHitResults()) {
-            auto& copy = lines.Next();
-            copy.HitPositions.assign(hit.HitPositions.begin(), hit.HitPositions.end());
-            copy.Set(hit.LineIndex, hit.Line, hit.Length(), hit.WildHits, hit.HitSymbol, hit.PayoutValue);
-        }
+    result->JoinPassLineHits();
     for (const auto& step : _configuration->Multipliers(freeSpin)) result->RespinRoundMultipliers.push_back(step.multiplier);
     result->AreBonusMultipliers = freeSpin;
     CopyGridInto(cascade.FinalSymbolsState(), result->FirstDraw);

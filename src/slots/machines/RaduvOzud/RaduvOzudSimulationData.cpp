@@ -34,9 +34,19 @@ std::int64_t FreeSpinsSymbols(const SlotGrid& grid) {
 }  // namespace
 
 void RaduvOzudSimulationData::CountWinEffects(const KVSlotController& controller, std::int64_t coins, std::int64_t bet) {
-    for (const auto& effect : controller.Config().WinEffectsThresholds())
-        for (const char* name : CorrectedWinEffectNames)
-            if (effect.name == name && coins >= CheckedMul(bet, effect.threshold)) ++_correctedWinEffects[effect.name];
+    // The configuration's effects of the corrected names, found once per list rather than by name
+    // every round.
+    const auto& effects = controller.Config().WinEffectsThresholds();
+    if (_correctedOf != &effects || _correctedOfSize != effects.size()) {
+        _corrected.clear();
+        for (const auto& effect : effects)
+            for (const char* name : CorrectedWinEffectNames)
+                if (effect.name == name) _corrected.push_back(&effect);
+        _correctedOf = &effects;
+        _correctedOfSize = effects.size();
+    }
+    for (const auto* effect : _corrected)
+        if (coins >= CheckedMul(bet, effect->threshold)) ++_correctedWinEffects[effect->name];
 }
 
 void RaduvOzudSimulationData::AddRoundResult(const KVSlotController& controller, const BaseSlotRoundResult& result,

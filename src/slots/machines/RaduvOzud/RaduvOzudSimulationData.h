@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "slots/engine/SlotConfig.h"
 #include "slots/engine/simulation/BaseSlotSimulationData.h"
 
 namespace game {
@@ -50,6 +51,10 @@ private:
     std::int64_t _correctedRounds = 0;
     // The open free-spin session's summed win.
     std::int64_t _sessionCoins = 0;
+    // The effects of the corrected names in the list they were found in, in its order.
+    std::vector<const BaseSlotConfig::WinEffect*> _corrected;
+    const std::vector<BaseSlotConfig::WinEffect>* _correctedOf = nullptr;
+    std::size_t _correctedOfSize = 0;
 };
 
 class RaduvOzudSimulatorDataProvider : public BaseSlotSimulatorDataProvider {

@@ -48,8 +48,6 @@ std::shared_ptr<const BaseSlotRoundResult> RaduvOzudSlotController::PlayRound(st
                                                                               std::int64_t freeSpins, const SlotGrid*) {
     KVSlotSymbolsProvider& provider = freeSpins > 0 ? *freeSpinsSymbolsProvider : *SymbolsProvider();
     provider.DrawSymbolsInto(_plain);
-    _draw.resize(_plain.size());
-    for (std::size_t reel = 0; reel < _plain.size(); ++reel) _draw[reel].symbols.assign(_plain[reel].begin(), _plain[reel].end());
 
     auto result = _rounds.Acquire(bet);
     CopyGridInto(_plain, result->FirstDraw);
@@ -57,14 +55,17 @@ std::shared_ptr<const BaseSlotRoundResult> RaduvOzudSlotController::PlayRound(st
     if (freeSpin) InsertFreeSpinsWilds(_plain, result->AdditionalWildsPositionsRoundResult);
     _fallingSymbolsSession->OverrideSymbolsProvider(&provider);
     auto& cascade = result->FallingSymbolsRoundResult;
-    _fallingSymbolsSession->ComputeRoundReplacingSymbolsInto(cascade, _draw, freeSpin ? &_modified : nullptr,
+    _fallingSymbolsSession->ComputeRoundReplacingSymbolsInto(cascade, _plain, freeSpin ? &_modified : nullptr,
                                                              result->AdditionalWildsPositionsRoundResult,
                                                              RaduvOzudConfiguration::GuarantedWildPositionInSymbolsMatrix);
     result->JoinPassLineHits();
     auto scatters = result->ScatterHitSink();
     HitChecker()->FindScatterHits(cascade.FinalSymbolsState(), scatters);
-    if (freeSpin && !cascade.Respins().empty())
+    if (freeSpin && !cascade.Respins().empty()) {
+        // Room for as many hits as the cascade round holds, so that each pooled result grows it once.
+        result->FreeSpinsLineHitsRoundResult.reserve(cascade.OwnedLineHits());
         RaduvOzudRoundResult::CopyPassLineHits(cascade.Respins().first(1), result->FreeSpinsLineHitSink());
+    }
     (void)result->WonCoins();  // an overflowing win fails the round here, before anything is charged
     return result;
 }

@@ -48,7 +48,6 @@ private:
     RoundResultPool<RaduvOzudRoundResult> _rounds;
     // Storage kept from round to round: the drawn reels, the grid with wilds, the cells left to place on.
     SlotGrid _plain;
-    std::vector<KVSlotDrawnReel> _draw;
     SlotGrid _modified;
     std::vector<SlotPosition> _cellsLeft;
 };

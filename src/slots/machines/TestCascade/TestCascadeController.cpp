@@ -25,9 +25,7 @@ std::shared_ptr<const BaseSlotRoundResult> TestCascadeController::PlayRound(std:
     auto result = _rounds.Acquire(bet);
     auto& cascade = result->FallingSymbolsRoundResult;
     if (firstDraw != nullptr) {
-        _firstDraw.resize(firstDraw->size());
-        for (std::size_t reel = 0; reel < firstDraw->size(); ++reel) _firstDraw[reel].symbols = (*firstDraw)[reel];
-        _session->ComputeRoundReplacingSymbolsInto(cascade, _firstDraw, nullptr, {}, std::nullopt);
+        _session->ComputeRoundReplacingSymbolsInto(cascade, *firstDraw, nullptr, {}, std::nullopt);
     } else {
         _session->ComputeRoundInto(cascade, false, false);
     }

@@ -35,7 +35,6 @@ private:
     std::unique_ptr<FallingSymbolsSession> _session;
     std::unique_ptr<CardFlipBonusGameController> _cardFlip;
     RoundResultPool<TestCascadeRoundResult> _rounds;
-    std::vector<KVSlotDrawnReel> _firstDraw;
 };
 
 }  // namespace game

@@ -4,12 +4,19 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 
 #include "slots/machines/ZazidoDuRuvav/KOKSlotController.h"
 #include "slots/machines/common/LongStatisticsCounters.h"
 
 namespace game {
 namespace {
+
+// The exact type is tested first, which costs one comparison; a type derived from it takes the cast.
+template <class T, class Base>
+const T* As(const Base& value) {
+    return typeid(value) == typeid(T) ? static_cast<const T*>(&value) : dynamic_cast<const T*>(&value);
+}
 
 std::string Fixed(double value, int decimals) {
     char text[64];
@@ -21,11 +28,10 @@ std::string Fixed(double value, int decimals) {
 
 void KokSlotSimulationData::AddRoundResult(const KVSlotController& controller, const BaseSlotRoundResult& result,
                                            std::int64_t freeSpins, bool wasFreeSpin) {
-    if (dynamic_cast<const KOKSlotController*>(&controller) == nullptr)
-        throw std::invalid_argument("SlotController is of an invalid type");
-    if (dynamic_cast<const KOKSlotConfig*>(&controller.Config()) == nullptr)
+    if (As<KOKSlotController>(controller) == nullptr) throw std::invalid_argument("SlotController is of an invalid type");
+    if (As<KOKSlotConfig>(controller.Config()) == nullptr)
         throw std::invalid_argument("SlotControllerConfig is of an invalid type");
-    const auto* round = dynamic_cast<const KOKSlotRoundResult*>(&result);
+    const auto* round = As<KOKSlotRoundResult>(result);
     if (round == nullptr) throw std::invalid_argument("SlotRoundResult is of an invalid type");
 
     const auto passes = static_cast<std::int64_t>(round->FallingSymbolsRoundResult.Respins().size());

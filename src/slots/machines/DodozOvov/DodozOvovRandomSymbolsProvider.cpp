@@ -15,33 +15,34 @@ std::unique_ptr<DodozOvovRandomSymbolsProvider> DodozOvovRandomSymbolsProvider::
     return provider;
 }
 
-const std::vector<DodozOvovRandomSymbolsProvider::Candidate>& DodozOvovRandomSymbolsProvider::Candidates(
-    std::size_t reel, std::int32_t size) {
+const DodozOvovRandomSymbolsProvider::Candidates& DodozOvovRandomSymbolsProvider::CandidatesOf(std::size_t reel,
+                                                                                             std::int32_t size) {
     const auto s = static_cast<std::size_t>(size);
-    if (_candidates.size() <= reel) {
-        _candidates.resize(reel + 1);
-        _gathered.resize(reel + 1);
-    }
+    if (_candidates.size() <= reel) _candidates.resize(reel + 1);
     auto& bySize = _candidates[reel];
-    auto& gathered = _gathered[reel];
-    if (bySize.size() <= s) {
-        bySize.resize(s + 1);
-        gathered.resize(s + 1, false);
-    }
-    if (!gathered[s]) {
+    if (bySize.size() <= s) bySize.resize(s + 1);
+    auto& candidates = bySize[s];
+    if (!candidates.gathered) {
         for (const auto& entry : symbolDrawWeights) {
             if (!entry.enabled || reel >= entry.WeightPerReel.size() || entry.WeightPerReel[reel] <= 0) continue;
             const auto* symbol = slotConfig->GetSymbolByName(entry.symbolName);
-            if (symbol != nullptr && symbol->symbolSize == size) bySize[s].push_back({symbol, entry.WeightPerReel[reel]});
+            if (symbol == nullptr || symbol->symbolSize != size) continue;
+            candidates.list.push_back({symbol, entry.WeightPerReel[reel]});
+            candidates.totalWeight += entry.WeightPerReel[reel];
+            candidates.anyOneInstancePerReel = candidates.anyOneInstancePerReel || symbol->isOneInstancePerReel;
         }
-        gathered[s] = true;
+        candidates.gathered = true;
     }
-    return bySize[s];
+    return candidates;
 }
 
 const SlotSymbol* DodozOvovRandomSymbolsProvider::DrawOfSize(std::size_t reel, std::int32_t size,
+                                                            const Candidates& candidates,
                                                             const SymbolList& symbolsToSkip,
                                                             const std::vector<SlotSymbolInstance>& onReel) {
+    const auto& list = candidates.list;
+    const bool noneSkipped = symbolsToSkip.empty() && !candidates.anyOneInstancePerReel &&
+                             (!distinctSymbolsOnReels || onReel.empty());
     const auto skipped = [&](const SlotSymbol* symbol) {
         for (const auto* skip : symbolsToSkip)
             if (skip == symbol) return true;
@@ -49,20 +50,23 @@ const SlotSymbol* DodozOvovRandomSymbolsProvider::DrawOfSize(std::size_t reel, s
             if (earlier.Symbol() == symbol && (distinctSymbolsOnReels || symbol->isOneInstancePerReel)) return true;
         return false;
     };
-    const auto& candidates = Candidates(reel, size);
     std::int64_t total = 0;
-    for (const auto& candidate : candidates)
-        if (!skipped(candidate.symbol)) total += candidate.weight;
+    if (noneSkipped) {
+        total = candidates.totalWeight;
+    } else {
+        for (const auto& candidate : list)
+            if (!skipped(candidate.symbol)) total += candidate.weight;
+    }
     if (total <= 0)
         throw std::out_of_range("no symbol of size " + std::to_string(size) + " with a weight above 0 can be drawn on reel " +
                                 std::to_string(reel));
     std::int64_t target = _drawRandom->RangeInt64(1, total + 1);
-    for (const auto& candidate : candidates) {
-        if (skipped(candidate.symbol)) continue;
+    for (const auto& candidate : list) {
+        if (!noneSkipped && skipped(candidate.symbol)) continue;
         target -= candidate.weight;
         if (target <= 0) return candidate.symbol;
     }
-    return candidates.back().symbol;  // not reached: the targets stay within the total
+    return list.back().symbol;  // not reached: the targets stay within the total
 }
 
 void DodozOvovRandomSymbolsProvider::DrawSymbolsFromTemplate(const std::vector<std::int32_t>& sizes, SlotGrid& screen,
@@ -72,9 +76,11 @@ void DodozOvovRandomSymbolsProvider::DrawSymbolsFromTemplate(const std::vector<s
     for (std::size_t reel = 0; reel < rows.size(); ++reel) {
         const std::int32_t size = reel < sizes.size() && sizes[reel] > 0 ? sizes[reel] : 1;
         const std::int32_t count = (rows[reel] + size - 1) / size;
+        const auto& candidates = CandidatesOf(reel, size);
         auto& cells = screen[reel];
         cells.clear();
-        for (std::int32_t i = 0; i < count; ++i) cells.emplace_back(*DrawOfSize(reel, size, symbolsToSkip, cells));
+        for (std::int32_t i = 0; i < count; ++i)
+            cells.emplace_back(*DrawOfSize(reel, size, candidates, symbolsToSkip, cells));
         if (uniformDistributionOfSymbolPositions) {
             _shuffleScratch.clear();
             for (const auto& instance : cells) _shuffleScratch.emplace_back(_drawRandom->value(), instance);

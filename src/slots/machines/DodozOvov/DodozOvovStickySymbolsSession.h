@@ -4,7 +4,7 @@
 // gives as the first row of each hit symbol, are corrected to such cells. The session ends at the
 // first respin that adds no cell, or once the sticky list holds more entries than the screen has
 // symbols, and pays that last respin's hits; after 100 respins it ends and pays nothing. The sticky
-// list lives only inside one ComputeRound. Main thread (or one simulator worker).
+// list lives only inside one ComputeRoundInto. Main thread (or one simulator worker).
 #pragma once
 
 #include <cstdint>
@@ -30,11 +30,20 @@ struct DodozOvovStickySymbolsRespinResult {
     std::vector<DodozOvovStickyEntry> AddedStickySymbolsPositions;
 };
 
+class DodozOvovStickySymbolsSession;
+
+// Refilled in place by each session computed into it: the respins of a longer session before stay
+// aside with their screens and hits for a later one, so a warm record allocates nothing per respin.
 struct DodozOvovStickySymbolsRoundResult {
     std::vector<DodozOvovStickySymbolsRespinResult> Respins;
     SlotGrid FinalSymbolsState;
     // Percent of the bet.
     std::int64_t PayoutValue = 0;
+
+private:
+    friend class DodozOvovStickySymbolsSession;
+    std::vector<DodozOvovStickySymbolsRespinResult> _spareRespins;
+    std::vector<KVSlotLinesHitResult> _spareHits;
 };
 
 class DodozOvovStickySymbolsSession {
@@ -45,8 +54,9 @@ public:
                                   std::int32_t reelSize)
         : _symbolsProvider(&symbolsProvider), _hitChecker(&hitChecker), _reelSize(reelSize) {}
 
-    // The session on a free spin's screen; a screen with an empty reel throws std::invalid_argument.
-    DodozOvovStickySymbolsRoundResult ComputeRound(const SlotGrid& screen);
+    // The session on a free spin's screen, replacing what the record held; a screen with an empty reel
+    // throws std::invalid_argument.
+    void ComputeRoundInto(const SlotGrid& screen, DodozOvovStickySymbolsRoundResult& result);
     // Each position (reel x, row y) becomes (x, the index of the symbol covering row y), the symbol
     // size of reel x being sizes[x]; everything else of the hit is kept.
     std::vector<KVSlotLinesHitResult> GetCorrectedLineHitsWithStickySymbolsAdded(
@@ -60,7 +70,9 @@ private:
     std::vector<DodozOvovStickyEntry> _stickySymbolsPositions;
     std::int32_t _reelSize;
     std::vector<std::int32_t> _sizes;
-    std::vector<KVSlotLinesHitResult> _rawHits;
+
+    // Maps the hit's positions to cells in place.
+    void CorrectPositions(KVSlotLinesHitResult& hit, const std::vector<std::int32_t>& sizes) const;
 };
 
 }  // namespace game

@@ -27,7 +27,8 @@ public:
 
     KVSlotSymbolsProvider* SymbolsProvider() const { return _symbolsProvider; }
 
-    RoviraveVovureraRoundResult::BonusGameRoundResult ProcessBonusGameRound();
+    // Replaces what the record held; once warm, it allocates nothing.
+    void ProcessBonusGameRoundInto(RoviraveVovureraRoundResult::BonusGameRoundResult& result);
 
 private:
     const KVSlotLineHitChecker* _lineHitChecker;
@@ -36,6 +37,10 @@ private:
     platform::Random* _random;
     // The (line index, hit length) pairs won so far in the running game.
     std::vector<std::pair<std::int32_t, std::int32_t>> _seen;
+    // The sticky cells of the running game and a respin's scatter hits, kept across games.
+    SlotGrid _sticky;
+    std::vector<KVSlotScatterHitResult> _scatters;
+    std::vector<KVSlotScatterHitResult> _spareScatters;
 };
 
 }  // namespace game

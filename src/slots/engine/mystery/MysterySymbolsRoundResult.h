@@ -2,9 +2,8 @@
 // respins, the final screen, the line hits that started the chain) or a single reveal (the screen
 // before and after it, its hits, the cells it added, the reveal symbol). Fields the kind does not set
 // are none. PayoutValue is the sum of the revealed screens' line hits in percent of the bet; scatter
-// hits never enter it. A value; the session refills a kept one in place (ComputeRoundInto), whose
-// screens, hit lists and respins of earlier rounds keep their storage for the next, so a warm record
-// allocates nothing per round.
+// hits never enter it. A value; the session refills a kept one in place (ComputeRoundInto), its
+// screens and hit lists keeping their storage.
 #pragma once
 
 #include <cstdint>
@@ -54,10 +53,6 @@ private:
     std::vector<KVSlotScatterHitResult> _scatterHitResults;
     const SlotSymbol* _drawnSymbol = nullptr;
     std::int64_t _payoutValue = 0;
-    // What earlier rounds left, for the sinks and respins of the next.
-    std::vector<MysterySymbolsRespinResult> _spareRespins;
-    std::vector<KVSlotLinesHitResult> _spareLineHits;
-    std::vector<KVSlotScatterHitResult> _spareScatterHits;
 };
 
 }  // namespace game

@@ -101,13 +101,13 @@ MysterySymbolsRoundResult MysterySymbolsSession::ComputeRound(const SlotGrid& in
 void MysterySymbolsSession::ComputeRoundInto(MysterySymbolsRoundResult& result, const SlotGrid& initialSymbols,
                                              std::int64_t freeSpinsCount) {
     // What the last round left goes aside with its storage, the respins latest first.
-    RecycleHits(result._lineHitResults, result._spareLineHits);
-    RecycleHits(result._initialRespinsMysterySymbolsLineHitResults, result._spareLineHits);
-    RecycleHits(result._scatterHitResults, result._spareScatterHits);
+    RecycleHits(result._lineHitResults, _spareLineHits);
+    RecycleHits(result._initialRespinsMysterySymbolsLineHitResults, _spareLineHits);
+    RecycleHits(result._scatterHitResults, _spareScatterHits);
     for (auto respin = result._respins.rbegin(); respin != result._respins.rend(); ++respin) {
-        RecycleHits(respin->_lineHitResults, result._spareLineHits);
-        RecycleHits(respin->_scatterHitResults, result._spareScatterHits);
-        result._spareRespins.push_back(std::move(*respin));
+        RecycleHits(respin->_lineHitResults, _spareLineHits);
+        RecycleHits(respin->_scatterHitResults, _spareScatterHits);
+        _spareRespins.push_back(std::move(*respin));
     }
     result._respins.clear();
     result._mysterySymbolsPositions.clear();
@@ -119,7 +119,7 @@ void MysterySymbolsSession::ComputeRoundInto(MysterySymbolsRoundResult& result, 
     _firstHits.clear();
     HitSink<KVSlotLinesHitResult> firstSink(_firstHits);
     _hitChecker->FindLineHits(initialSymbols, firstSink);
-    HitSink<KVSlotLinesHitResult> mysterySink(result._initialRespinsMysterySymbolsLineHitResults, &result._spareLineHits);
+    HitSink<KVSlotLinesHitResult> mysterySink(result._initialRespinsMysterySymbolsLineHitResults, &_spareLineHits);
     for (const auto& hit : _firstHits)
         if (_mysterySymbolLine->Equals(hit.HitSymbol)) mysterySink.Next() = hit;
     if (result._initialRespinsMysterySymbolsLineHitResults.empty())
@@ -135,9 +135,9 @@ void MysterySymbolsSession::RevealRound(MysterySymbolsRoundResult& result, const
     AddPositions(screen, mysterySymbol, result._mysterySymbolsPositions);
     OriginalState(screen, result._mysterySymbolsPositions.size(), mysterySymbol, result._originalSymbolsState);
     RevealedScreen(screen, reveal, result._finalSymbolsState);
-    HitSink<KVSlotLinesHitResult> lines(result._lineHitResults, &result._spareLineHits);
+    HitSink<KVSlotLinesHitResult> lines(result._lineHitResults, &_spareLineHits);
     _hitChecker->FindLineHits(result._finalSymbolsState, lines);
-    HitSink<KVSlotScatterHitResult> scatters(result._scatterHitResults, &result._spareScatterHits);
+    HitSink<KVSlotScatterHitResult> scatters(result._scatterHitResults, &_spareScatterHits);
     _hitChecker->FindScatterHits(result._finalSymbolsState, scatters);
     result._payoutValue = LinePayouts(result._lineHitResults);
     result._drawnSymbol = &reveal;
@@ -149,26 +149,29 @@ void MysterySymbolsSession::RespinChain(MysterySymbolsRoundResult& result, SlotG
     if (_symbolsProvider == nullptr)
         throw std::logic_error("mystery respins need the configuration's symbols provider");
     result._single = false;
+    // As long a chain as any before fits, so a result grows only for a longer one.
+    result._respins.reserve(_longestChain);
     std::int64_t total = 0;
     for (std::int32_t number = 0;; ++number) {
         if (number > 0) _symbolsProvider->DrawSymbolsInto(screen);
         const SlotSymbol& reveal = DrawRevealSymbol();
-        if (result._spareRespins.empty()) result._spareRespins.emplace_back();
-        auto& respin = result._respins.emplace_back(std::move(result._spareRespins.back()));
-        result._spareRespins.pop_back();
+        if (_spareRespins.empty()) _spareRespins.emplace_back();
+        auto& respin = result._respins.emplace_back(std::move(_spareRespins.back()));
+        _spareRespins.pop_back();
         AddPositions(screen, mysterySymbol, respin._addedMysterySymbolsPositions);
         // The last respin's revealed screen is the chain's final one.
         RevealedScreen(screen, reveal, result._finalSymbolsState);
         OriginalState(screen, respin._addedMysterySymbolsPositions.size(), mysterySymbol, respin._symbolsState);
-        HitSink<KVSlotLinesHitResult> lines(respin._lineHitResults, &result._spareLineHits);
+        HitSink<KVSlotLinesHitResult> lines(respin._lineHitResults, &_spareLineHits);
         _hitChecker->FindLineHits(result._finalSymbolsState, lines);
-        HitSink<KVSlotScatterHitResult> scatters(respin._scatterHitResults, &result._spareScatterHits);
+        HitSink<KVSlotScatterHitResult> scatters(respin._scatterHitResults, &_spareScatterHits);
         _hitChecker->FindScatterHits(result._finalSymbolsState, scatters);
         total = CheckedAdd(total, LinePayouts(respin._lineHitResults));
         respin._drawnSymbol = &reveal;
         if (number + 1 >= MaxRespins || respin._addedMysterySymbolsPositions.empty()) break;
     }
     _stickyMysterySymbolsPositions.clear();
+    _longestChain = std::max(_longestChain, result._respins.size());
     result._payoutValue = total;
 }
 

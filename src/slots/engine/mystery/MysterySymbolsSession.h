@@ -31,7 +31,9 @@ public:
     // changed. A reveal list without positive weight fails with the weighted draw's std::logic_error; a
     // sticky cell outside a screen, with std::invalid_argument.
     MysterySymbolsRoundResult ComputeRound(const SlotGrid& initialSymbols, std::int64_t freeSpinsCount);
-    // The same into a kept result, replacing what it held (the spin path: nothing allocated once warm).
+    // The same into a kept result nobody reads any more, replacing what it held: its respins and their
+    // hits go to the session's spares, which every result draws from, so a warm session allocates
+    // nothing per round.
     void ComputeRoundInto(MysterySymbolsRoundResult& result, const SlotGrid& initialSymbols,
                           std::int64_t freeSpinsCount);
 
@@ -60,6 +62,10 @@ private:
     // A paid round's first hits and the screen its chain respins, kept across rounds.
     std::vector<KVSlotLinesHitResult> _firstHits;
     SlotGrid _chainScreen;
+    std::vector<MysterySymbolsRespinResult> _spareRespins;
+    std::vector<KVSlotLinesHitResult> _spareLineHits;
+    std::vector<KVSlotScatterHitResult> _spareScatterHits;
+    std::size_t _longestChain = 0;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "slots/machines/DodozOvov/DodozOvovRandomSymbolsProvider.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace game {
@@ -15,8 +16,8 @@ std::unique_ptr<DodozOvovRandomSymbolsProvider> DodozOvovRandomSymbolsProvider::
     return provider;
 }
 
-const DodozOvovRandomSymbolsProvider::Candidates& DodozOvovRandomSymbolsProvider::CandidatesOf(std::size_t reel,
-                                                                                             std::int32_t size) {
+const DodozOvovRandomSymbolsProvider::Candidates& DodozOvovRandomSymbolsProvider::Gather(std::size_t reel,
+                                                                                       std::int32_t size) {
     const auto s = static_cast<std::size_t>(size);
     if (_candidates.size() <= reel) _candidates.resize(reel + 1);
     auto& bySize = _candidates[reel];
@@ -31,6 +32,10 @@ const DodozOvovRandomSymbolsProvider::Candidates& DodozOvovRandomSymbolsProvider
             candidates.totalWeight += entry.WeightPerReel[reel];
             candidates.anyOneInstancePerReel = candidates.anyOneInstancePerReel || symbol->isOneInstancePerReel;
         }
+        if (candidates.totalWeight <= kDirectLimit)
+            for (std::size_t i = 0; i < candidates.list.size(); ++i)
+                candidates.byTarget.insert(candidates.byTarget.end(), static_cast<std::size_t>(candidates.list[i].weight),
+                                           static_cast<std::uint16_t>(i));
         candidates.gathered = true;
     }
     return candidates;
@@ -41,8 +46,6 @@ const SlotSymbol* DodozOvovRandomSymbolsProvider::DrawOfSize(std::size_t reel, s
                                                             const SymbolList& symbolsToSkip,
                                                             const std::vector<SlotSymbolInstance>& onReel) {
     const auto& list = candidates.list;
-    const bool noneSkipped = symbolsToSkip.empty() && !candidates.anyOneInstancePerReel &&
-                             (!distinctSymbolsOnReels || onReel.empty());
     const auto skipped = [&](const SlotSymbol* symbol) {
         for (const auto* skip : symbolsToSkip)
             if (skip == symbol) return true;
@@ -51,18 +54,14 @@ const SlotSymbol* DodozOvovRandomSymbolsProvider::DrawOfSize(std::size_t reel, s
         return false;
     };
     std::int64_t total = 0;
-    if (noneSkipped) {
-        total = candidates.totalWeight;
-    } else {
-        for (const auto& candidate : list)
-            if (!skipped(candidate.symbol)) total += candidate.weight;
-    }
+    for (const auto& candidate : list)
+        if (!skipped(candidate.symbol)) total += candidate.weight;
     if (total <= 0)
         throw std::out_of_range("no symbol of size " + std::to_string(size) + " with a weight above 0 can be drawn on reel " +
                                 std::to_string(reel));
     std::int64_t target = _drawRandom->RangeInt64(1, total + 1);
     for (const auto& candidate : list) {
-        if (!noneSkipped && skipped(candidate.symbol)) continue;
+        if (skipped(candidate.symbol)) continue;
         target -= candidate.weight;
         if (target <= 0) return candidate.symbol;
     }
@@ -79,8 +78,28 @@ void DodozOvovRandomSymbolsProvider::DrawSymbolsFromTemplate(const std::vector<s
         const auto& candidates = CandidatesOf(reel, size);
         auto& cells = screen[reel];
         cells.clear();
-        for (std::int32_t i = 0; i < count; ++i)
-            cells.emplace_back(*DrawOfSize(reel, size, candidates, symbolsToSkip, cells));
+        // Room for the reel's most symbols (all one row tall), so a kept screen stops growing.
+        cells.reserve(static_cast<std::size_t>(std::max(rows[reel], 1)));
+        const bool plain = symbolsToSkip.empty() && !distinctSymbolsOnReels && !candidates.byTarget.empty();
+        if (plain && !candidates.anyOneInstancePerReel && static_cast<std::size_t>(count) <= _targets.size()) {
+            // Nothing can be left out: every symbol of the reel is drawn from the same total, so the
+            // reel's numbers come in one run of the generator, in the order the draws per symbol take.
+            _drawRandom->RangeInt64s(1, candidates.totalWeight + 1, _targets.data(), static_cast<std::size_t>(count));
+            for (std::int32_t i = 0; i < count; ++i)
+                cells.emplace_back(*PickDirect(candidates, _targets[static_cast<std::size_t>(i)]));
+        } else {
+            // Until a one-per-reel symbol lands on the reel, nothing is left out and the draw takes the
+            // whole total.
+            bool onePerReelDrawn = false;
+            for (std::int32_t i = 0; i < count; ++i) {
+                const SlotSymbol* symbol =
+                    plain && !onePerReelDrawn
+                        ? PickDirect(candidates, _drawRandom->RangeInt64(1, candidates.totalWeight + 1))
+                        : DrawOfSize(reel, size, candidates, symbolsToSkip, cells);
+                onePerReelDrawn = onePerReelDrawn || symbol->isOneInstancePerReel;
+                cells.emplace_back(*symbol);
+            }
+        }
         if (uniformDistributionOfSymbolPositions) {
             _shuffleScratch.clear();
             for (const auto& instance : cells) _shuffleScratch.emplace_back(_drawRandom->value(), instance);

@@ -10,6 +10,7 @@
 // one simulator worker); must not outlive the config.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -44,8 +45,23 @@ private:
         std::int64_t totalWeight = 0;
         bool anyOneInstancePerReel = false;
         bool gathered = false;
+        // For a total weight of at most kDirectLimit: the candidate each target 1..total picks.
+        std::vector<std::uint16_t> byTarget;
     };
-    const Candidates& CandidatesOf(std::size_t reel, std::int32_t size);
+    static constexpr std::int64_t kDirectLimit = 4096;
+    const Candidates& CandidatesOf(std::size_t reel, std::int32_t size) {
+        const auto s = static_cast<std::size_t>(size);
+        if (reel < _candidates.size() && s < _candidates[reel].size() && _candidates[reel][s].gathered) [[likely]]
+            return _candidates[reel][s];
+        return Gather(reel, size);
+    }
+    // The candidate target (1 to the total weight) picks, from the direct table.
+    static const SlotSymbol* PickDirect(const Candidates& candidates, std::int64_t target) {
+        return candidates.list[candidates.byTarget[static_cast<std::size_t>(target - 1)]].symbol;
+    }
+    // Gathers the candidates of a reel and size on its first draw.
+    const Candidates& Gather(std::size_t reel, std::int32_t size);
+    // One symbol, leaving out the skipped ones and those the reel already holds that it may hold once.
     const SlotSymbol* DrawOfSize(std::size_t reel, std::int32_t size, const Candidates& candidates,
                                  const SymbolList& symbolsToSkip, const std::vector<SlotSymbolInstance>& onReel);
 
@@ -53,6 +69,8 @@ private:
     // By reel, then by size: the symbols of that size with a weight above 0 on that reel.
     std::vector<std::vector<Candidates>> _candidates;
     std::vector<std::pair<float, SlotSymbolInstance>> _shuffleScratch;
+    // A reel's numbers drawn in one run.
+    std::array<std::int64_t, 16> _targets{};
 };
 
 }  // namespace game

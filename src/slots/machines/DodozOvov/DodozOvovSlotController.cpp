@@ -34,9 +34,13 @@ void DodozOvovSlotController::Initialize() {
 
 void DodozOvovSlotController::DrawReelSymbolSizes(std::vector<std::int32_t>& sizes) {
     const auto& table = _configuration->ColumnsDrawChanceConfigurations();
+    const auto reels = static_cast<std::size_t>(std::max(_configuration->ReelsCount(), 0));
+    // Every reel draws from the same total: one run of the generator, in reel order.
+    _sizeTargets.resize(reels);
+    _random->RangeInt64s(1, _configuration->ColumnsWeightSum() + 1, _sizeTargets.data(), reels);
     sizes.clear();
-    for (std::int32_t reel = 0; reel < _configuration->ReelsCount(); ++reel) {
-        std::int64_t target = _random->RangeInt64(1, _configuration->ColumnsWeightSum() + 1);
+    for (std::size_t reel = 0; reel < reels; ++reel) {
+        std::int64_t target = _sizeTargets[reel];
         std::int32_t drawn = table.back().symbolSize;
         for (const auto& entry : table) {
             target -= entry.weight;

@@ -44,6 +44,7 @@ private:
     std::optional<DodozOvovStickySymbolsSession> _dodozOvovStickySymbolsSession;
     DodozOvovRandomSymbolsProvider* _symbolsProvider = nullptr;
     std::vector<std::int32_t> _sizes;
+    std::vector<std::int64_t> _sizeTargets;
     RoundResultPool<DodozOvovRoundResult> _rounds;
 };
 

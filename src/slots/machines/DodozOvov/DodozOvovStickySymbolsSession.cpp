@@ -5,6 +5,15 @@
 
 namespace game {
 
+void DodozOvovStickySymbolsSession::CopyScreen(const SlotGrid& from, SlotGrid& to) const {
+    to.resize(from.size());
+    for (std::size_t reel = 0; reel < from.size(); ++reel) {
+        // Room for a reel of single-row symbols, the most a reel holds, so the kept screens stop growing.
+        to[reel].reserve(static_cast<std::size_t>(std::max(_reelSize, 1)));
+        to[reel].assign(from[reel].begin(), from[reel].end());
+    }
+}
+
 void DodozOvovStickySymbolsSession::CorrectPositions(KVSlotLinesHitResult& hit,
                                                      const std::vector<std::int32_t>& sizes) const {
     for (auto& [reel, row] : hit.HitPositions) {
@@ -24,8 +33,8 @@ std::vector<KVSlotLinesHitResult> DodozOvovStickySymbolsSession::GetCorrectedLin
 void DodozOvovStickySymbolsSession::ComputeRoundInto(const SlotGrid& screen, DodozOvovStickySymbolsRoundResult& result) {
     // The last record's respins go aside, latest last, so the next respin takes the one it left first.
     for (auto respin = result.Respins.rbegin(); respin != result.Respins.rend(); ++respin) {
-        RecycleHits(respin->LineHitResults, result._spareHits);
-        result._spareRespins.push_back(std::move(*respin));
+        RecycleHits(respin->LineHitResults, _spareHits);
+        _spareRespins.push_back(std::move(*respin));
     }
     result.Respins.clear();
     result.PayoutValue = 0;
@@ -37,17 +46,20 @@ void DodozOvovStickySymbolsSession::ComputeRoundInto(const SlotGrid& screen, Dod
         _sizes.push_back(_reelSize / static_cast<std::int32_t>(reel.size()));
         total += reel.size();
     }
+    // As long a session as any before fits, so a record grows only for a longer one.
+    result.Respins.reserve(_longestSession);
     for (std::int32_t i = 0;; ++i) {
         if (i == MaxRespins) {
             result.PayoutValue = 0;
             break;
         }
-        if (result._spareRespins.empty()) result._spareRespins.emplace_back();
-        auto& respin = result.Respins.emplace_back(std::move(result._spareRespins.back()));
-        result._spareRespins.pop_back();
+        if (_spareRespins.empty()) _spareRespins.emplace_back();
+        auto& respin = result.Respins.emplace_back(std::move(_spareRespins.back()));
+        _spareRespins.pop_back();
         respin.AddedStickySymbolsPositions.clear();
+        respin.AddedStickySymbolsPositions.reserve(total);
         if (i == 0)
-            respin.SymbolsState = screen;
+            CopyScreen(screen, respin.SymbolsState);
         else
             _symbolsProvider->DrawSymbolsFromTemplate(_sizes, respin.SymbolsState);
         for (const auto& [cell, symbol] : _stickySymbolsPositions) {
@@ -55,7 +67,7 @@ void DodozOvovStickySymbolsSession::ComputeRoundInto(const SlotGrid& screen, Dod
             if (reel < respin.SymbolsState.size() && index < respin.SymbolsState[reel].size())
                 respin.SymbolsState[reel][index] = SlotSymbolInstance(*symbol);
         }
-        HitSink<KVSlotLinesHitResult> sink(respin.LineHitResults, &result._spareHits);
+        HitSink<KVSlotLinesHitResult> sink(respin.LineHitResults, &_spareHits);
         _hitChecker->FindLineHits(respin.SymbolsState, sink);
         for (auto& hit : respin.LineHitResults) CorrectPositions(hit, _sizes);
         const std::size_t before = _stickySymbolsPositions.size();
@@ -80,7 +92,8 @@ void DodozOvovStickySymbolsSession::ComputeRoundInto(const SlotGrid& screen, Dod
             break;
         }
     }
-    result.FinalSymbolsState = result.Respins.back().SymbolsState;
+    _longestSession = std::max(_longestSession, result.Respins.size());
+    CopyScreen(result.Respins.back().SymbolsState, result.FinalSymbolsState);
     _stickySymbolsPositions.clear();
 }
 

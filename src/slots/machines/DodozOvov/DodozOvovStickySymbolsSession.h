@@ -30,20 +30,12 @@ struct DodozOvovStickySymbolsRespinResult {
     std::vector<DodozOvovStickyEntry> AddedStickySymbolsPositions;
 };
 
-class DodozOvovStickySymbolsSession;
-
-// Refilled in place by each session computed into it: the respins of a longer session before stay
-// aside with their screens and hits for a later one, so a warm record allocates nothing per respin.
+// Refilled in place by each session computed into it.
 struct DodozOvovStickySymbolsRoundResult {
     std::vector<DodozOvovStickySymbolsRespinResult> Respins;
     SlotGrid FinalSymbolsState;
     // Percent of the bet.
     std::int64_t PayoutValue = 0;
-
-private:
-    friend class DodozOvovStickySymbolsSession;
-    std::vector<DodozOvovStickySymbolsRespinResult> _spareRespins;
-    std::vector<KVSlotLinesHitResult> _spareHits;
 };
 
 class DodozOvovStickySymbolsSession {
@@ -54,8 +46,10 @@ public:
                                   std::int32_t reelSize)
         : _symbolsProvider(&symbolsProvider), _hitChecker(&hitChecker), _reelSize(reelSize) {}
 
-    // The session on a free spin's screen, replacing what the record held; a screen with an empty reel
-    // throws std::invalid_argument.
+    // The session on a free spin's screen, replacing what the record held (a record nobody reads any
+    // more: its respins and their hits go to the session's spares, which every record draws from, so a
+    // warm session allocates nothing per respin); a screen with an empty reel throws
+    // std::invalid_argument.
     void ComputeRoundInto(const SlotGrid& screen, DodozOvovStickySymbolsRoundResult& result);
     // Each position (reel x, row y) becomes (x, the index of the symbol covering row y), the symbol
     // size of reel x being sizes[x]; everything else of the hit is kept.
@@ -70,7 +64,11 @@ private:
     std::vector<DodozOvovStickyEntry> _stickySymbolsPositions;
     std::int32_t _reelSize;
     std::vector<std::int32_t> _sizes;
+    std::vector<DodozOvovStickySymbolsRespinResult> _spareRespins;
+    std::vector<KVSlotLinesHitResult> _spareHits;
+    std::size_t _longestSession = 0;
 
+    void CopyScreen(const SlotGrid& from, SlotGrid& to) const;
     // Maps the hit's positions to cells in place.
     void CorrectPositions(KVSlotLinesHitResult& hit, const std::vector<std::int32_t>& sizes) const;
 };

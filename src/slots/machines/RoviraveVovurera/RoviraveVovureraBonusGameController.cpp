@@ -9,8 +9,10 @@ void RoviraveVovureraBonusGameController::ProcessBonusGameRoundInto(
     RoviraveVovureraRoundResult::BonusGameRoundResult& result) {
     // The last game's respins go aside, latest first, so the next respin takes the one it left first.
     for (auto respin = result.Respins.rbegin(); respin != result.Respins.rend(); ++respin)
-        result._spareRespins.push_back(std::move(*respin));
+        _spareRespins.push_back(std::move(*respin));
     result.Respins.clear();
+    // As long a game as any before fits, so a record grows only for a longer one.
+    result.Respins.reserve(_longestGame);
     result.WonFreeSpins = 0;
     _seen.clear();
     _symbolsProvider->DrawSymbolsInto(result.FirstDraw);
@@ -25,9 +27,9 @@ void RoviraveVovureraBonusGameController::ProcessBonusGameRoundInto(
     for (std::size_t r = 0; r < sticky.size(); ++r) sticky[r].assign(result.FirstDraw[r].size(), SlotSymbolInstance{});
 
     for (bool first = true;; first = false) {
-        if (result._spareRespins.empty()) result._spareRespins.emplace_back();
-        auto& respin = result.Respins.emplace_back(std::move(result._spareRespins.back()));
-        result._spareRespins.pop_back();
+        if (_spareRespins.empty()) _spareRespins.emplace_back();
+        auto& respin = result.Respins.emplace_back(std::move(_spareRespins.back()));
+        _spareRespins.pop_back();
         respin.NewLineHits.clear();
         if (first)
             respin.SymbolsDraw = result.FirstDraw;
@@ -65,6 +67,7 @@ void RoviraveVovureraBonusGameController::ProcessBonusGameRoundInto(
         respin.StickySymbols = sticky;
         if (respin.NewLineHits.empty()) break;
     }
+    _longestGame = std::max(_longestGame, result.Respins.size());
     result.FinalSymbolsDraw = result.Respins.back().SymbolsDrawWithStickySymbols;
 }
 

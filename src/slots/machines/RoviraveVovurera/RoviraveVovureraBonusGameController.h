@@ -27,7 +27,8 @@ public:
 
     KVSlotSymbolsProvider* SymbolsProvider() const { return _symbolsProvider; }
 
-    // Replaces what the record held; once warm, it allocates nothing.
+    // Replaces what the record held (a record nobody reads any more: its respins go to the controller's
+    // spares, which every record draws from, so a warm game allocates nothing per respin).
     void ProcessBonusGameRoundInto(RoviraveVovureraRoundResult::BonusGameRoundResult& result);
 
 private:
@@ -41,6 +42,8 @@ private:
     SlotGrid _sticky;
     std::vector<KVSlotScatterHitResult> _scatters;
     std::vector<KVSlotScatterHitResult> _spareScatters;
+    std::vector<RoviraveVovureraRoundResult::BonusGameRoundResult::Respin> _spareRespins;
+    std::size_t _longestGame = 0;
 };
 
 }  // namespace game

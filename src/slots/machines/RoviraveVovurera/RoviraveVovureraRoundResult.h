@@ -37,11 +37,6 @@ public:
         SlotGrid FinalSymbolsDraw;
         std::vector<Respin> Respins;
         std::int64_t WonFreeSpins = 0;
-
-    private:
-        friend class RoviraveVovureraBonusGameController;
-        // The respins of a longer game before, with their storage, for the next to take.
-        std::vector<Respin> _spareRespins;
     };
 
     RoviraveVovureraRoundResult(SlotGrid firstDraw, std::vector<KVSlotScatterHitResult> scatterHits,

@@ -67,20 +67,20 @@ void MysterySymbolsSession::AddPositions(const SlotGrid& screen, const SlotSymbo
 
 void MysterySymbolsSession::RevealedScreen(const SlotGrid& screen, const SlotSymbol& revealSymbol,
                                            SlotGrid& revealed) const {
-    revealed = screen;
+    SlotUtils::CopyGrid(screen, revealed);
     for (const auto& position : _stickyMysterySymbolsPositions) CellOf(revealed, position) = SlotSymbolInstance(revealSymbol);
 }
 
 void MysterySymbolsSession::OriginalState(const SlotGrid& screen, std::size_t addedCount,
                                           const SlotSymbol& mysterySymbol, SlotGrid& original) const {
-    original = screen;
+    SlotUtils::CopyGrid(screen, original);
     if (addedCount == 0)
         for (const auto& position : _stickyMysterySymbolsPositions)
             CellOf(original, position) = SlotSymbolInstance(mysterySymbol);
 }
 
 void MysterySymbolsSession::CancelFreeSpins(const SlotGrid& screen, SlotGrid& cancelled) {
-    cancelled = screen;
+    SlotUtils::CopyGrid(screen, cancelled);
     if (_freeSpinsSymbol == nullptr) return;
     std::size_t count = 0;
     for (const auto& reel : screen)
@@ -116,12 +116,19 @@ void MysterySymbolsSession::ComputeRoundInto(MysterySymbolsRoundResult& result, 
 
     if (freeSpinsCount != 0) return RevealRound(result, initialSymbols, *_mysterySymbolScatter, true);
     _stickyMysterySymbolsPositions.clear();
-    _firstHits.clear();
-    HitSink<KVSlotLinesHitResult> firstSink(_firstHits);
-    _hitChecker->FindLineHits(initialSymbols, firstSink);
-    HitSink<KVSlotLinesHitResult> mysterySink(result._initialRespinsMysterySymbolsLineHitResults, &_spareLineHits);
-    for (const auto& hit : _firstHits)
-        if (_mysterySymbolLine->Equals(hit.HitSymbol)) mysterySink.Next() = hit;
+    // A hit of the line mystery symbol starts on one of its cells: a screen without any has none, and
+    // most screens are spared the search.
+    bool anyLineMystery = false;
+    for (const auto& reel : initialSymbols)
+        for (const auto& cell : reel) anyLineMystery = anyLineMystery || _mysterySymbolLine->Equals(cell.Symbol());
+    if (anyLineMystery) {
+        _firstHits.clear();
+        HitSink<KVSlotLinesHitResult> firstSink(_firstHits);
+        _hitChecker->FindLineHits(initialSymbols, firstSink);
+        HitSink<KVSlotLinesHitResult> mysterySink(result._initialRespinsMysterySymbolsLineHitResults, &_spareLineHits);
+        for (const auto& hit : _firstHits)
+            if (_mysterySymbolLine->Equals(hit.HitSymbol)) mysterySink.Next() = hit;
+    }
     if (result._initialRespinsMysterySymbolsLineHitResults.empty())
         return RevealRound(result, initialSymbols, *_mysterySymbolLine, false);
     CancelFreeSpins(initialSymbols, _chainScreen);

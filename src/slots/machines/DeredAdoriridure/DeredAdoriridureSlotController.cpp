@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "slots/engine/SlotUtils.h"
+
 namespace game {
 namespace {
 
@@ -55,7 +57,7 @@ std::shared_ptr<const BaseSlotRoundResult> DeredAdoriridureSlotController::PlayR
     auto result = _rounds.Acquire(bet);
     auto& mystery = result->MysteryRoundResultToFill();
     _mysterySymbolsSession->ComputeRoundInto(mystery, _screen, freeSpins);
-    result->FirstDraw = mystery.FinalSymbolsState();
+    SlotUtils::CopyGrid(mystery.FinalSymbolsState(), result->FirstDraw);
     if (const auto* lines = mystery.LineHitResults()) {
         CopyHits(*lines, result->LineHitSink());
     } else {

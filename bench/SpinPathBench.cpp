@@ -132,6 +132,11 @@ BENCHMARK(BM_EnginePaidSpin_Varnhold)->MinTime(1.0);
 
 void BM_EnginePaidSpin_DuzuzuzEzazav(benchmark::State& state) { RunEngineSpins(state, "duzuzuzezazav"); }
 BENCHMARK(BM_EnginePaidSpin_DuzuzuzEzazav)->MinTime(1.0);
+// slot-sim's two test machines, so that every machine it knows has an allocation reading.
+void BM_EnginePaidSpin_TestCascade(benchmark::State& state) { RunEngineSpins(state, "test_cascade"); }
+void BM_EnginePaidSpin_TestMachine(benchmark::State& state) { RunEngineSpins(state, "test_machine"); }
+BENCHMARK(BM_EnginePaidSpin_TestCascade)->MinTime(1.0);
+BENCHMARK(BM_EnginePaidSpin_TestMachine)->MinTime(1.0);
 
 // The cascade test machine (data/slots/cascade_bench.json, clusters on 5×5): one paid round of the
 // cascade session with all its hit passes, computed into a round result the pool hands out again once

@@ -40,6 +40,20 @@ public:
     // The instances along a line hit, reels 0 to Length - 1.
     static std::vector<SlotSymbolInstance> GetSymbolsInstancesFromLineHit(const KVSlotLinesHitResult& hit,
                                                                          const SlotGrid& grid);
+    // to = from, into the caller's kept grid: a reel of the same length is copied cell by cell, which
+    // costs a fraction of the vectors' assignment on the small reels of a slot screen.
+    static void CopyGrid(const SlotGrid& from, SlotGrid& to) {
+        if (to.size() != from.size()) to.resize(from.size());
+        for (std::size_t reel = 0; reel < from.size(); ++reel) {
+            const auto& source = from[reel];
+            auto& target = to[reel];
+            if (target.size() != source.size()) {
+                target = source;
+                continue;
+            }
+            for (std::size_t row = 0; row < source.size(); ++row) target[row] = source[row];
+        }
+    }
 };
 
 class KvSlotExtensionMethods {

@@ -225,3 +225,44 @@ TEST_F(Mystery, RevealListWithoutWeightAndMisfitConfigurationsAreRefused) {
     session.ComputeRound(Grid(*config, {"ABC", "ABC", "ABX"}), 2);
     EXPECT_THROW(session.ComputeRound(Grid(*config, {"ABC", "ABC", "AB"}), 1), std::invalid_argument);
 }
+
+// Catches a kept record refilled by a later round showing the respins, hits or kind of the round
+// before (the spin path computes every round into a pooled record).
+TEST_F(Mystery, ARecordRefilledByAnotherRoundHoldsThatRoundOnly) {
+    auto session = Session();
+    MysterySymbolsRoundResult kept;
+    provider.screenQueue = {{"MBC", "CMA", "BAC"}, {"MAA", "CAB", "ACB"}};
+    script->QueueInts({1, 2, 1});
+    session.ComputeRoundInto(kept, Grid(*config, {"MAB", "MBC", "MCA"}), 0);
+    ASSERT_EQ(kept.Respins().size(), 3u);
+
+    script->QueueInt(2);  // a single reveal as B: nothing pays
+    session.ComputeRoundInto(kept, Grid(*config, {"ACB", "ANC", "MCB"}), 0);
+    EXPECT_TRUE(kept.Respins().empty());
+    EXPECT_FALSE(kept.InitialRespinsMysterySymbolsLineHitResults());
+    ASSERT_TRUE(kept.OriginalSymbolsState());
+    EXPECT_EQ(Names(*kept.OriginalSymbolsState()), "ACB|ANC|MCB");
+    EXPECT_EQ(Names(kept.FinalSymbolsState()), "ACB|ABC|BCB");
+    EXPECT_EQ(*kept.MysterySymbolsPositions(), (std::vector<SlotPosition>{{1, 1}, {2, 0}}));
+    ASSERT_TRUE(kept.LineHitResults());
+    EXPECT_TRUE(kept.LineHitResults()->empty());
+    EXPECT_EQ(kept.DrawnSymbol(), Symbol("B"));
+    EXPECT_EQ(kept.PayoutValue(), 0);
+
+    provider.screenQueue = {{"MAA", "CAB", "ACB"}};  // adds nothing: a chain of two respins
+    script->QueueInts({1, 1});
+    session.ComputeRoundInto(kept, Grid(*config, {"MAB", "MBC", "MCA"}), 0);
+    ASSERT_EQ(kept.Respins().size(), 2u);
+    EXPECT_EQ(Names(kept.Respins()[0].SymbolsState()), "MAB|MBC|MCA");
+    EXPECT_EQ(kept.Respins()[1].AddedMysterySymbolsPositions(), std::vector<SlotPosition>{});
+    for (const auto& respin : kept.Respins()) {
+        ASSERT_EQ(respin.LineHitResults().size(), 1u);
+        EXPECT_EQ(respin.LineHitResults()[0].PayoutValue, 50);
+    }
+    EXPECT_FALSE(kept.OriginalSymbolsState());
+    EXPECT_FALSE(kept.LineHitResults());
+    ASSERT_TRUE(kept.InitialRespinsMysterySymbolsLineHitResults());
+    EXPECT_EQ(kept.InitialRespinsMysterySymbolsLineHitResults()->size(), 1u);
+    EXPECT_EQ(kept.DrawnSymbol(), nullptr);
+    EXPECT_EQ(kept.PayoutValue(), 100);
+}

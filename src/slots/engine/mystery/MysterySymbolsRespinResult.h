@@ -1,5 +1,6 @@
 // One respin of a mystery respin chain: the screen the reels stop on, the hits of the revealed screen,
-// the cells where this respin added mystery symbols and the symbol they were revealed as. A value.
+// the cells where this respin added mystery symbols and the symbol they were revealed as. A value; the
+// session refills a kept one in place.
 #pragma once
 
 #include <utility>
@@ -10,8 +11,11 @@
 
 namespace game {
 
+class MysterySymbolsSession;
+
 class MysterySymbolsRespinResult {
 public:
+    MysterySymbolsRespinResult() = default;
     MysterySymbolsRespinResult(std::vector<KVSlotLinesHitResult> lineHitsResults,
                                std::vector<KVSlotScatterHitResult> scatterHitsResults,
                                std::vector<SlotPosition> addedMysterySymbolsPositions, SlotGrid symbolsState,
@@ -29,11 +33,12 @@ public:
     const SlotSymbol* DrawnSymbol() const { return _drawnSymbol; }
 
 private:
+    friend class MysterySymbolsSession;
     SlotGrid _symbolsState;
     std::vector<KVSlotLinesHitResult> _lineHitResults;
     std::vector<KVSlotScatterHitResult> _scatterHitResults;
     std::vector<SlotPosition> _addedMysterySymbolsPositions;
-    const SlotSymbol* _drawnSymbol;
+    const SlotSymbol* _drawnSymbol = nullptr;
 };
 
 }  // namespace game

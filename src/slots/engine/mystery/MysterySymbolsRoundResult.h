@@ -2,11 +2,11 @@
 // respins, the final screen, the line hits that started the chain) or a single reveal (the screen
 // before and after it, its hits, the cells it added, the reveal symbol). Fields the kind does not set
 // are none. PayoutValue is the sum of the revealed screens' line hits in percent of the bet; scatter
-// hits never enter it. A value.
+// hits never enter it. A value; the session refills a kept one in place (ComputeRoundInto), its
+// screens and hit lists keeping their storage.
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -15,49 +15,44 @@
 
 namespace game {
 
+class MysterySymbolsSession;
+
 class MysterySymbolsRoundResult {
 public:
-    // A respin chain.
-    MysterySymbolsRoundResult(std::vector<MysterySymbolsRespinResult> respins, SlotGrid finalSymbolsState,
-                              std::vector<KVSlotLinesHitResult> initialMysterySymbolsLines, std::int64_t payoutValue)
-        : _respins(std::move(respins)), _finalSymbolsState(std::move(finalSymbolsState)),
-          _initialRespinsMysterySymbolsLineHitResults(std::move(initialMysterySymbolsLines)),
-          _payoutValue(payoutValue) {}
-
-    // A single reveal.
-    MysterySymbolsRoundResult(std::vector<MysterySymbolsRespinResult> respins, SlotGrid finalSymbolsState,
-                              SlotGrid originalSymbolState, std::vector<KVSlotLinesHitResult> lineHitsResults,
-                              std::vector<KVSlotScatterHitResult> scatterHitsResult,
-                              std::vector<SlotPosition> mysterySymbolsPositions, const SlotSymbol* drawnSymbol,
-                              std::int64_t payoutValue)
-        : _respins(std::move(respins)), _finalSymbolsState(std::move(finalSymbolsState)),
-          _originalSymbolsState(std::move(originalSymbolState)), _mysterySymbolsPositions(std::move(mysterySymbolsPositions)),
-          _lineHitResults(std::move(lineHitsResults)), _scatterHitResults(std::move(scatterHitsResult)),
-          _drawnSymbol(drawnSymbol), _payoutValue(payoutValue) {}
+    MysterySymbolsRoundResult() = default;
 
     const std::vector<MysterySymbolsRespinResult>& Respins() const { return _respins; }
     const SlotGrid& FinalSymbolsState() const { return _finalSymbolsState; }
-    const std::optional<SlotGrid>& OriginalSymbolsState() const { return _originalSymbolsState; }
-    const std::optional<std::vector<SlotPosition>>& MysterySymbolsPositions() const { return _mysterySymbolsPositions; }
-    const std::optional<std::vector<KVSlotLinesHitResult>>& InitialRespinsMysterySymbolsLineHitResults() const {
-        return _initialRespinsMysterySymbolsLineHitResults;
+    // The single reveal's fields: none for a respin chain.
+    const SlotGrid* OriginalSymbolsState() const { return _single ? &_originalSymbolsState : nullptr; }
+    const std::vector<SlotPosition>* MysterySymbolsPositions() const {
+        return _single ? &_mysterySymbolsPositions : nullptr;
     }
-    const std::optional<std::vector<KVSlotLinesHitResult>>& LineHitResults() const { return _lineHitResults; }
-    const std::optional<std::vector<KVSlotScatterHitResult>>& ScatterHitResults() const { return _scatterHitResults; }
+    const std::vector<KVSlotLinesHitResult>* LineHitResults() const { return _single ? &_lineHitResults : nullptr; }
+    const std::vector<KVSlotScatterHitResult>* ScatterHitResults() const {
+        return _single ? &_scatterHitResults : nullptr;
+    }
+    // The respin chain's: none for a single reveal.
+    const std::vector<KVSlotLinesHitResult>* InitialRespinsMysterySymbolsLineHitResults() const {
+        return _single ? nullptr : &_initialRespinsMysterySymbolsLineHitResults;
+    }
     // None for a respin chain.
     const SlotSymbol* DrawnSymbol() const { return _drawnSymbol; }
     std::int64_t PayoutValue() const { return _payoutValue; }
 
 private:
+    friend class MysterySymbolsSession;
+
     std::vector<MysterySymbolsRespinResult> _respins;
     SlotGrid _finalSymbolsState;
-    std::optional<SlotGrid> _originalSymbolsState;
-    std::optional<std::vector<SlotPosition>> _mysterySymbolsPositions;
-    std::optional<std::vector<KVSlotLinesHitResult>> _initialRespinsMysterySymbolsLineHitResults;
-    std::optional<std::vector<KVSlotLinesHitResult>> _lineHitResults;
-    std::optional<std::vector<KVSlotScatterHitResult>> _scatterHitResults;
+    bool _single = true;
+    SlotGrid _originalSymbolsState;
+    std::vector<SlotPosition> _mysterySymbolsPositions;
+    std::vector<KVSlotLinesHitResult> _initialRespinsMysterySymbolsLineHitResults;
+    std::vector<KVSlotLinesHitResult> _lineHitResults;
+    std::vector<KVSlotScatterHitResult> _scatterHitResults;
     const SlotSymbol* _drawnSymbol = nullptr;
-    std::int64_t _payoutValue;
+    std::int64_t _payoutValue = 0;
 };
 
 }  // namespace game

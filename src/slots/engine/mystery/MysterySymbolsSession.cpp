@@ -49,8 +49,9 @@ const SlotSymbol& MysterySymbolsSession::DrawRevealSymbol() {
     return *WeightedRandom::Draw(reveals, &MysterySymbolConfig::Weight, *_random).MysterySymbol();
 }
 
-std::vector<SlotPosition> MysterySymbolsSession::AddPositions(const SlotGrid& screen, const SlotSymbol& mysterySymbol) {
-    std::vector<SlotPosition> added;
+void MysterySymbolsSession::AddPositions(const SlotGrid& screen, const SlotSymbol& mysterySymbol,
+                                         std::vector<SlotPosition>& added) {
+    added.clear();
     for (std::size_t reel = 0; reel < screen.size(); ++reel) {
         for (std::size_t row = 0; row < screen[reel].size(); ++row) {
             if (!mysterySymbol.Equals(screen[reel][row].Symbol())) continue;
@@ -62,86 +63,123 @@ std::vector<SlotPosition> MysterySymbolsSession::AddPositions(const SlotGrid& sc
             added.push_back(position);
         }
     }
-    return added;
 }
 
-SlotGrid MysterySymbolsSession::RevealedScreen(const SlotGrid& screen, const SlotSymbol& revealSymbol) const {
-    SlotGrid revealed = screen;
+void MysterySymbolsSession::RevealedScreen(const SlotGrid& screen, const SlotSymbol& revealSymbol,
+                                           SlotGrid& revealed) const {
+    SlotUtils::CopyGrid(screen, revealed);
     for (const auto& position : _stickyMysterySymbolsPositions) CellOf(revealed, position) = SlotSymbolInstance(revealSymbol);
-    return revealed;
 }
 
-SlotGrid MysterySymbolsSession::OriginalState(const SlotGrid& screen, std::size_t addedCount,
-                                              const SlotSymbol& mysterySymbol) const {
-    SlotGrid original = screen;
+void MysterySymbolsSession::OriginalState(const SlotGrid& screen, std::size_t addedCount,
+                                          const SlotSymbol& mysterySymbol, SlotGrid& original) const {
+    SlotUtils::CopyGrid(screen, original);
     if (addedCount == 0)
         for (const auto& position : _stickyMysterySymbolsPositions)
             CellOf(original, position) = SlotSymbolInstance(mysterySymbol);
-    return original;
 }
 
-SlotGrid MysterySymbolsSession::CancelFreeSpins(const SlotGrid& screen) {
-    SlotGrid cancelled = screen;
-    if (_freeSpinsSymbol == nullptr) return cancelled;
+void MysterySymbolsSession::CancelFreeSpins(const SlotGrid& screen, SlotGrid& cancelled) {
+    SlotUtils::CopyGrid(screen, cancelled);
+    if (_freeSpinsSymbol == nullptr) return;
     std::size_t count = 0;
     for (const auto& reel : screen)
         for (const auto& cell : reel) count += cell.Symbol() == _freeSpinsSymbol;
-    if (count < 3) return cancelled;
+    if (count < 3) return;
     for (auto& reel : cancelled)
         for (auto& cell : reel)
             if (cell.Symbol() == _freeSpinsSymbol) cell = SlotSymbolInstance(DrawRevealSymbol());
-    return cancelled;
 }
 
 MysterySymbolsRoundResult MysterySymbolsSession::ComputeRound(const SlotGrid& initialSymbols,
                                                               std::int64_t freeSpinsCount) {
-    if (freeSpinsCount != 0) return RevealRound(initialSymbols, *_mysterySymbolScatter, true);
+    MysterySymbolsRoundResult result;
+    ComputeRoundInto(result, initialSymbols, freeSpinsCount);
+    return result;
+}
+
+void MysterySymbolsSession::ComputeRoundInto(MysterySymbolsRoundResult& result, const SlotGrid& initialSymbols,
+                                             std::int64_t freeSpinsCount) {
+    // What the last round left goes aside with its storage, the respins latest first.
+    RecycleHits(result._lineHitResults, _spareLineHits);
+    RecycleHits(result._initialRespinsMysterySymbolsLineHitResults, _spareLineHits);
+    RecycleHits(result._scatterHitResults, _spareScatterHits);
+    for (auto respin = result._respins.rbegin(); respin != result._respins.rend(); ++respin) {
+        RecycleHits(respin->_lineHitResults, _spareLineHits);
+        RecycleHits(respin->_scatterHitResults, _spareScatterHits);
+        _spareRespins.push_back(std::move(*respin));
+    }
+    result._respins.clear();
+    result._mysterySymbolsPositions.clear();
+    result._drawnSymbol = nullptr;
+    result._payoutValue = 0;
+
+    if (freeSpinsCount != 0) return RevealRound(result, initialSymbols, *_mysterySymbolScatter, true);
     _stickyMysterySymbolsPositions.clear();
-    auto lineHits = _hitChecker->GetLinesHitResults(initialSymbols);
-    std::vector<KVSlotLinesHitResult> mysteryHits;
-    for (auto& hit : lineHits)
-        if (_mysterySymbolLine->Equals(hit.HitSymbol)) mysteryHits.push_back(std::move(hit));
-    if (mysteryHits.empty()) return RevealRound(initialSymbols, *_mysterySymbolLine, false);
-    return RespinChain(CancelFreeSpins(initialSymbols), *_mysterySymbolLine, std::move(mysteryHits));
+    // A hit of the line mystery symbol starts on one of its cells: a screen without any has none, and
+    // most screens are spared the search.
+    bool anyLineMystery = false;
+    for (const auto& reel : initialSymbols)
+        for (const auto& cell : reel) anyLineMystery = anyLineMystery || _mysterySymbolLine->Equals(cell.Symbol());
+    if (anyLineMystery) {
+        _firstHits.clear();
+        HitSink<KVSlotLinesHitResult> firstSink(_firstHits);
+        _hitChecker->FindLineHits(initialSymbols, firstSink);
+        HitSink<KVSlotLinesHitResult> mysterySink(result._initialRespinsMysterySymbolsLineHitResults, &_spareLineHits);
+        for (const auto& hit : _firstHits)
+            if (_mysterySymbolLine->Equals(hit.HitSymbol)) mysterySink.Next() = hit;
+    }
+    if (result._initialRespinsMysterySymbolsLineHitResults.empty())
+        return RevealRound(result, initialSymbols, *_mysterySymbolLine, false);
+    CancelFreeSpins(initialSymbols, _chainScreen);
+    RespinChain(result, _chainScreen, *_mysterySymbolLine);
 }
 
-MysterySymbolsRoundResult MysterySymbolsSession::RevealRound(const SlotGrid& screen, const SlotSymbol& mysterySymbol,
-                                                             bool keepSticky) {
+void MysterySymbolsSession::RevealRound(MysterySymbolsRoundResult& result, const SlotGrid& screen,
+                                        const SlotSymbol& mysterySymbol, bool keepSticky) {
+    result._single = true;
     const SlotSymbol& reveal = DrawRevealSymbol();
-    auto added = AddPositions(screen, mysterySymbol);
-    SlotGrid original = OriginalState(screen, added.size(), mysterySymbol);
-    SlotGrid revealed = RevealedScreen(screen, reveal);
-    auto lines = _hitChecker->GetLinesHitResults(revealed);
-    auto scatters = _hitChecker->GetScatterHitResults(revealed);
-    const std::int64_t payout = LinePayouts(lines);
+    AddPositions(screen, mysterySymbol, result._mysterySymbolsPositions);
+    OriginalState(screen, result._mysterySymbolsPositions.size(), mysterySymbol, result._originalSymbolsState);
+    RevealedScreen(screen, reveal, result._finalSymbolsState);
+    HitSink<KVSlotLinesHitResult> lines(result._lineHitResults, &_spareLineHits);
+    _hitChecker->FindLineHits(result._finalSymbolsState, lines);
+    HitSink<KVSlotScatterHitResult> scatters(result._scatterHitResults, &_spareScatterHits);
+    _hitChecker->FindScatterHits(result._finalSymbolsState, scatters);
+    result._payoutValue = LinePayouts(result._lineHitResults);
+    result._drawnSymbol = &reveal;
     if (!keepSticky) _stickyMysterySymbolsPositions.clear();
-    return MysterySymbolsRoundResult({}, std::move(revealed), std::move(original), std::move(lines),
-                                     std::move(scatters), std::move(added), &reveal, payout);
 }
 
-MysterySymbolsRoundResult MysterySymbolsSession::RespinChain(SlotGrid screen, const SlotSymbol& mysterySymbol,
-                                                             std::vector<KVSlotLinesHitResult> initialMysteryHits) {
+void MysterySymbolsSession::RespinChain(MysterySymbolsRoundResult& result, SlotGrid& screen,
+                                        const SlotSymbol& mysterySymbol) {
     if (_symbolsProvider == nullptr)
         throw std::logic_error("mystery respins need the configuration's symbols provider");
-    std::vector<MysterySymbolsRespinResult> respins;
-    SlotGrid finalState;
+    result._single = false;
+    // As long a chain as any before fits, so a result grows only for a longer one.
+    result._respins.reserve(_longestChain);
     std::int64_t total = 0;
-    for (std::int32_t respin = 0;; ++respin) {
-        if (respin > 0) screen = KvSlotExtensionMethods::ToLists(_symbolsProvider->DrawSymbols());
+    for (std::int32_t number = 0;; ++number) {
+        if (number > 0) _symbolsProvider->DrawSymbolsInto(screen);
         const SlotSymbol& reveal = DrawRevealSymbol();
-        auto added = AddPositions(screen, mysterySymbol);
-        SlotGrid revealed = RevealedScreen(screen, reveal);
-        SlotGrid state = OriginalState(screen, added.size(), mysterySymbol);
-        auto lines = _hitChecker->GetLinesHitResults(revealed);
-        auto scatters = _hitChecker->GetScatterHitResults(revealed);
-        total = CheckedAdd(total, LinePayouts(lines));
-        const bool addedAny = !added.empty();
-        respins.emplace_back(std::move(lines), std::move(scatters), std::move(added), std::move(state), &reveal);
-        finalState = std::move(revealed);
-        if (respin + 1 >= MaxRespins || !addedAny) break;
+        if (_spareRespins.empty()) _spareRespins.emplace_back();
+        auto& respin = result._respins.emplace_back(std::move(_spareRespins.back()));
+        _spareRespins.pop_back();
+        AddPositions(screen, mysterySymbol, respin._addedMysterySymbolsPositions);
+        // The last respin's revealed screen is the chain's final one.
+        RevealedScreen(screen, reveal, result._finalSymbolsState);
+        OriginalState(screen, respin._addedMysterySymbolsPositions.size(), mysterySymbol, respin._symbolsState);
+        HitSink<KVSlotLinesHitResult> lines(respin._lineHitResults, &_spareLineHits);
+        _hitChecker->FindLineHits(result._finalSymbolsState, lines);
+        HitSink<KVSlotScatterHitResult> scatters(respin._scatterHitResults, &_spareScatterHits);
+        _hitChecker->FindScatterHits(result._finalSymbolsState, scatters);
+        total = CheckedAdd(total, LinePayouts(respin._lineHitResults));
+        respin._drawnSymbol = &reveal;
+        if (number + 1 >= MaxRespins || respin._addedMysterySymbolsPositions.empty()) break;
     }
     _stickyMysterySymbolsPositions.clear();
-    return MysterySymbolsRoundResult(std::move(respins), std::move(finalState), std::move(initialMysteryHits), total);
+    _longestChain = std::max(_longestChain, result._respins.size());
+    result._payoutValue = total;
 }
 
 }  // namespace game

@@ -31,18 +31,25 @@ public:
     // changed. A reveal list without positive weight fails with the weighted draw's std::logic_error; a
     // sticky cell outside a screen, with std::invalid_argument.
     MysterySymbolsRoundResult ComputeRound(const SlotGrid& initialSymbols, std::int64_t freeSpinsCount);
+    // The same into a kept result nobody reads any more, replacing what it held: its respins and their
+    // hits go to the session's spares, which every result draws from, so a warm session allocates
+    // nothing per round.
+    void ComputeRoundInto(MysterySymbolsRoundResult& result, const SlotGrid& initialSymbols,
+                          std::int64_t freeSpinsCount);
 
     const std::vector<SlotPosition>& StickyMysterySymbolsPositions() const { return _stickyMysterySymbolsPositions; }
 
 private:
     const SlotSymbol& DrawRevealSymbol();
-    std::vector<SlotPosition> AddPositions(const SlotGrid& screen, const SlotSymbol& mysterySymbol);
-    SlotGrid RevealedScreen(const SlotGrid& screen, const SlotSymbol& revealSymbol) const;
-    SlotGrid OriginalState(const SlotGrid& screen, std::size_t addedCount, const SlotSymbol& mysterySymbol) const;
-    SlotGrid CancelFreeSpins(const SlotGrid& screen);
-    MysterySymbolsRoundResult RevealRound(const SlotGrid& screen, const SlotSymbol& mysterySymbol, bool keepSticky);
-    MysterySymbolsRoundResult RespinChain(SlotGrid screen, const SlotSymbol& mysterySymbol,
-                                          std::vector<KVSlotLinesHitResult> initialMysteryHits);
+    // The screen's mystery cells not yet sticky, made sticky and listed in added.
+    void AddPositions(const SlotGrid& screen, const SlotSymbol& mysterySymbol, std::vector<SlotPosition>& added);
+    void RevealedScreen(const SlotGrid& screen, const SlotSymbol& revealSymbol, SlotGrid& revealed) const;
+    void OriginalState(const SlotGrid& screen, std::size_t addedCount, const SlotSymbol& mysterySymbol,
+                       SlotGrid& original) const;
+    void CancelFreeSpins(const SlotGrid& screen, SlotGrid& cancelled);
+    void RevealRound(MysterySymbolsRoundResult& result, const SlotGrid& screen, const SlotSymbol& mysterySymbol,
+                     bool keepSticky);
+    void RespinChain(MysterySymbolsRoundResult& result, SlotGrid& screen, const SlotSymbol& mysterySymbol);
 
     KVSlotSymbolsProvider* _symbolsProvider;
     const KVSlotLineHitChecker* _hitChecker;
@@ -52,6 +59,13 @@ private:
     const SlotSymbol* _freeSpinsSymbol;
     std::vector<SlotPosition> _stickyMysterySymbolsPositions;
     platform::Random* _random;
+    // A paid round's first hits and the screen its chain respins, kept across rounds.
+    std::vector<KVSlotLinesHitResult> _firstHits;
+    SlotGrid _chainScreen;
+    std::vector<MysterySymbolsRespinResult> _spareRespins;
+    std::vector<KVSlotLinesHitResult> _spareLineHits;
+    std::vector<KVSlotScatterHitResult> _spareScatterHits;
+    std::size_t _longestChain = 0;
 };
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "slots/engine/SlotUtils.h"
+
 namespace game {
 namespace {
 
@@ -37,18 +39,37 @@ void DeredAdoriridureSlotController::Initialize() {
                                    _mysteryConfiguration, *_random);
 }
 
+namespace {
+
+// The hits of a list appended to a sink, each taking a spare hit's storage.
+template <class Hit>
+void CopyHits(const std::vector<Hit>& hits, HitSink<Hit> sink) {
+    for (const auto& hit : hits) sink.Next() = hit;
+}
+
+}  // namespace
+
 std::shared_ptr<const BaseSlotRoundResult> DeredAdoriridureSlotController::PlayRound(std::int64_t bet, std::int64_t,
                                                                                      std::int64_t freeSpins,
                                                                                      const SlotGrid*) {
     KVSlotSymbolsProvider& provider = freeSpins > 0 ? *_freeSpinsSymbolsProvider : *SymbolsProvider();
     provider.DrawSymbolsInto(_screen);
-    auto mystery = _mysterySymbolsSession->ComputeRound(_screen, freeSpins);
-    SlotGrid screen = mystery.FinalSymbolsState();
-    auto lines = mystery.LineHitResults() ? *mystery.LineHitResults() : HitChecker()->GetLinesHitResults(screen);
-    auto scatters =
-        mystery.ScatterHitResults() ? *mystery.ScatterHitResults() : HitChecker()->GetScatterHitResults(screen);
-    auto result = std::make_shared<DeredAdoriridureRoundResult>(std::move(screen), std::move(scatters),
-                                                                std::move(lines), bet, std::move(mystery));
+    auto result = _rounds.Acquire(bet);
+    auto& mystery = result->MysteryRoundResultToFill();
+    _mysterySymbolsSession->ComputeRoundInto(mystery, _screen, freeSpins);
+    SlotUtils::CopyGrid(mystery.FinalSymbolsState(), result->FirstDraw);
+    if (const auto* lines = mystery.LineHitResults()) {
+        CopyHits(*lines, result->LineHitSink());
+    } else {
+        auto sink = result->LineHitSink();
+        HitChecker()->FindLineHits(result->FirstDraw, sink);
+    }
+    if (const auto* scatters = mystery.ScatterHitResults()) {
+        CopyHits(*scatters, result->ScatterHitSink());
+    } else {
+        auto sink = result->ScatterHitSink();
+        HitChecker()->FindScatterHits(result->FirstDraw, sink);
+    }
     (void)result->WonCoins();
     return result;
 }

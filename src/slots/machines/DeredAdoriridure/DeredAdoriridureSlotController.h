@@ -43,6 +43,7 @@ private:
     MysterySymbolsConfiguration _mysteryConfiguration;
     std::optional<MysterySymbolsSession> _mysterySymbolsSession;
     SlotGrid _screen;
+    RoundResultPool<DeredAdoriridureRoundResult> _rounds;
 };
 
 }  // namespace game

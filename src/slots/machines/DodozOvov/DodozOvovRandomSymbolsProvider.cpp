@@ -1,5 +1,6 @@
 #include "slots/machines/DodozOvov/DodozOvovRandomSymbolsProvider.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace game {
@@ -15,33 +16,36 @@ std::unique_ptr<DodozOvovRandomSymbolsProvider> DodozOvovRandomSymbolsProvider::
     return provider;
 }
 
-const std::vector<DodozOvovRandomSymbolsProvider::Candidate>& DodozOvovRandomSymbolsProvider::Candidates(
-    std::size_t reel, std::int32_t size) {
+const DodozOvovRandomSymbolsProvider::Candidates& DodozOvovRandomSymbolsProvider::Gather(std::size_t reel,
+                                                                                       std::int32_t size) {
     const auto s = static_cast<std::size_t>(size);
-    if (_candidates.size() <= reel) {
-        _candidates.resize(reel + 1);
-        _gathered.resize(reel + 1);
-    }
+    if (_candidates.size() <= reel) _candidates.resize(reel + 1);
     auto& bySize = _candidates[reel];
-    auto& gathered = _gathered[reel];
-    if (bySize.size() <= s) {
-        bySize.resize(s + 1);
-        gathered.resize(s + 1, false);
-    }
-    if (!gathered[s]) {
+    if (bySize.size() <= s) bySize.resize(s + 1);
+    auto& candidates = bySize[s];
+    if (!candidates.gathered) {
         for (const auto& entry : symbolDrawWeights) {
             if (!entry.enabled || reel >= entry.WeightPerReel.size() || entry.WeightPerReel[reel] <= 0) continue;
             const auto* symbol = slotConfig->GetSymbolByName(entry.symbolName);
-            if (symbol != nullptr && symbol->symbolSize == size) bySize[s].push_back({symbol, entry.WeightPerReel[reel]});
+            if (symbol == nullptr || symbol->symbolSize != size) continue;
+            candidates.list.push_back({symbol, entry.WeightPerReel[reel]});
+            candidates.totalWeight += entry.WeightPerReel[reel];
+            candidates.anyOneInstancePerReel = candidates.anyOneInstancePerReel || symbol->isOneInstancePerReel;
         }
-        gathered[s] = true;
+        if (candidates.totalWeight <= kDirectLimit)
+            for (std::size_t i = 0; i < candidates.list.size(); ++i)
+                candidates.byTarget.insert(candidates.byTarget.end(), static_cast<std::size_t>(candidates.list[i].weight),
+                                           static_cast<std::uint16_t>(i));
+        candidates.gathered = true;
     }
-    return bySize[s];
+    return candidates;
 }
 
 const SlotSymbol* DodozOvovRandomSymbolsProvider::DrawOfSize(std::size_t reel, std::int32_t size,
+                                                            const Candidates& candidates,
                                                             const SymbolList& symbolsToSkip,
                                                             const std::vector<SlotSymbolInstance>& onReel) {
+    const auto& list = candidates.list;
     const auto skipped = [&](const SlotSymbol* symbol) {
         for (const auto* skip : symbolsToSkip)
             if (skip == symbol) return true;
@@ -49,20 +53,19 @@ const SlotSymbol* DodozOvovRandomSymbolsProvider::DrawOfSize(std::size_t reel, s
             if (earlier.Symbol() == symbol && (distinctSymbolsOnReels || symbol->isOneInstancePerReel)) return true;
         return false;
     };
-    const auto& candidates = Candidates(reel, size);
     std::int64_t total = 0;
-    for (const auto& candidate : candidates)
+    for (const auto& candidate : list)
         if (!skipped(candidate.symbol)) total += candidate.weight;
     if (total <= 0)
         throw std::out_of_range("no symbol of size " + std::to_string(size) + " with a weight above 0 can be drawn on reel " +
                                 std::to_string(reel));
     std::int64_t target = _drawRandom->RangeInt64(1, total + 1);
-    for (const auto& candidate : candidates) {
+    for (const auto& candidate : list) {
         if (skipped(candidate.symbol)) continue;
         target -= candidate.weight;
         if (target <= 0) return candidate.symbol;
     }
-    return candidates.back().symbol;  // not reached: the targets stay within the total
+    return list.back().symbol;  // not reached: the targets stay within the total
 }
 
 void DodozOvovRandomSymbolsProvider::DrawSymbolsFromTemplate(const std::vector<std::int32_t>& sizes, SlotGrid& screen,
@@ -72,9 +75,31 @@ void DodozOvovRandomSymbolsProvider::DrawSymbolsFromTemplate(const std::vector<s
     for (std::size_t reel = 0; reel < rows.size(); ++reel) {
         const std::int32_t size = reel < sizes.size() && sizes[reel] > 0 ? sizes[reel] : 1;
         const std::int32_t count = (rows[reel] + size - 1) / size;
+        const auto& candidates = CandidatesOf(reel, size);
         auto& cells = screen[reel];
         cells.clear();
-        for (std::int32_t i = 0; i < count; ++i) cells.emplace_back(*DrawOfSize(reel, size, symbolsToSkip, cells));
+        // Room for the reel's most symbols (all one row tall), so a kept screen stops growing.
+        cells.reserve(static_cast<std::size_t>(std::max(rows[reel], 1)));
+        const bool plain = symbolsToSkip.empty() && !distinctSymbolsOnReels && !candidates.byTarget.empty();
+        if (plain && !candidates.anyOneInstancePerReel && static_cast<std::size_t>(count) <= _targets.size()) {
+            // Nothing can be left out: every symbol of the reel is drawn from the same total, so the
+            // reel's numbers come in one run of the generator, in the order the draws per symbol take.
+            _drawRandom->RangeInt64s(1, candidates.totalWeight + 1, _targets.data(), static_cast<std::size_t>(count));
+            for (std::int32_t i = 0; i < count; ++i)
+                cells.emplace_back(*PickDirect(candidates, _targets[static_cast<std::size_t>(i)]));
+        } else {
+            // Until a one-per-reel symbol lands on the reel, nothing is left out and the draw takes the
+            // whole total.
+            bool onePerReelDrawn = false;
+            for (std::int32_t i = 0; i < count; ++i) {
+                const SlotSymbol* symbol =
+                    plain && !onePerReelDrawn
+                        ? PickDirect(candidates, _drawRandom->RangeInt64(1, candidates.totalWeight + 1))
+                        : DrawOfSize(reel, size, candidates, symbolsToSkip, cells);
+                onePerReelDrawn = onePerReelDrawn || symbol->isOneInstancePerReel;
+                cells.emplace_back(*symbol);
+            }
+        }
         if (uniformDistributionOfSymbolPositions) {
             _shuffleScratch.clear();
             for (const auto& instance : cells) _shuffleScratch.emplace_back(_drawRandom->value(), instance);

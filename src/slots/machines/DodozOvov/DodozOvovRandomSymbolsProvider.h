@@ -4,11 +4,13 @@
 // stored order, reaching t: the engine's draw of a specific size), leaving out the given symbols and
 // the reel's earlier symbols that allow one instance per reel (with the distinct option, every
 // earlier symbol of the reel); with the uniform-positions option the reel is then shuffled by one
-// real per symbol. The candidates are gathered once per reel and size, so a screen allocates nothing
-// once its lists have grown. No candidate throws std::out_of_range naming the reel. Main thread (or
+// real per symbol. The candidates are gathered once per reel and size with their total weight, so a
+// screen allocates nothing once its lists have grown, and a reel without skipped or one-per-reel
+// symbols draws each symbol without testing the candidates. No candidate throws std::out_of_range naming the reel. Main thread (or
 // one simulator worker); must not outlive the config.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -38,15 +40,37 @@ private:
         const SlotSymbol* symbol;
         std::int64_t weight;
     };
-    const std::vector<Candidate>& Candidates(std::size_t reel, std::int32_t size);
-    const SlotSymbol* DrawOfSize(std::size_t reel, std::int32_t size, const SymbolList& symbolsToSkip,
-                                 const std::vector<SlotSymbolInstance>& onReel);
+    struct Candidates {
+        std::vector<Candidate> list;
+        std::int64_t totalWeight = 0;
+        bool anyOneInstancePerReel = false;
+        bool gathered = false;
+        // For a total weight of at most kDirectLimit: the candidate each target 1..total picks.
+        std::vector<std::uint16_t> byTarget;
+    };
+    static constexpr std::int64_t kDirectLimit = 4096;
+    const Candidates& CandidatesOf(std::size_t reel, std::int32_t size) {
+        const auto s = static_cast<std::size_t>(size);
+        if (reel < _candidates.size() && s < _candidates[reel].size() && _candidates[reel][s].gathered) [[likely]]
+            return _candidates[reel][s];
+        return Gather(reel, size);
+    }
+    // The candidate target (1 to the total weight) picks, from the direct table.
+    static const SlotSymbol* PickDirect(const Candidates& candidates, std::int64_t target) {
+        return candidates.list[candidates.byTarget[static_cast<std::size_t>(target - 1)]].symbol;
+    }
+    // Gathers the candidates of a reel and size on its first draw.
+    const Candidates& Gather(std::size_t reel, std::int32_t size);
+    // One symbol, leaving out the skipped ones and those the reel already holds that it may hold once.
+    const SlotSymbol* DrawOfSize(std::size_t reel, std::int32_t size, const Candidates& candidates,
+                                 const SymbolList& symbolsToSkip, const std::vector<SlotSymbolInstance>& onReel);
 
     platform::Random* _drawRandom;
     // By reel, then by size: the symbols of that size with a weight above 0 on that reel.
-    std::vector<std::vector<std::vector<Candidate>>> _candidates;
-    std::vector<std::vector<bool>> _gathered;
+    std::vector<std::vector<Candidates>> _candidates;
     std::vector<std::pair<float, SlotSymbolInstance>> _shuffleScratch;
+    // A reel's numbers drawn in one run.
+    std::array<std::int64_t, 16> _targets{};
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "slots/machines/DodozOvov/DodozOvovSlotController.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace game {
@@ -33,9 +34,13 @@ void DodozOvovSlotController::Initialize() {
 
 void DodozOvovSlotController::DrawReelSymbolSizes(std::vector<std::int32_t>& sizes) {
     const auto& table = _configuration->ColumnsDrawChanceConfigurations();
+    const auto reels = static_cast<std::size_t>(std::max(_configuration->ReelsCount(), 0));
+    // Every reel draws from the same total: one run of the generator, in reel order.
+    _sizeTargets.resize(reels);
+    _random->RangeInt64s(1, _configuration->ColumnsWeightSum() + 1, _sizeTargets.data(), reels);
     sizes.clear();
-    for (std::int32_t reel = 0; reel < _configuration->ReelsCount(); ++reel) {
-        std::int64_t target = _random->RangeInt64(1, _configuration->ColumnsWeightSum() + 1);
+    for (std::size_t reel = 0; reel < reels; ++reel) {
+        std::int64_t target = _sizeTargets[reel];
         std::int32_t drawn = table.back().symbolSize;
         for (const auto& entry : table) {
             target -= entry.weight;
@@ -51,37 +56,43 @@ void DodozOvovSlotController::DrawReelSymbolSizes(std::vector<std::int32_t>& siz
 std::shared_ptr<const BaseSlotRoundResult> DodozOvovSlotController::PlayRound(std::int64_t bet, std::int64_t,
                                                                               std::int64_t freeSpins,
                                                                               const SlotGrid* firstDraw) {
-    SlotGrid screen;
+    auto result = _rounds.Acquire(bet);
+    SlotGrid& screen = result->FirstDraw;
     if (firstDraw != nullptr) {
         screen = *firstDraw;
     } else {
         DrawReelSymbolSizes(_sizes);
         (freeSpins < 1 ? *_symbolsProvider : *_freeSpinsSymbolsProvider).DrawSymbolsFromTemplate(_sizes, screen);
     }
-    std::vector<KVSlotLinesHitResult> lines;
-    std::optional<DodozOvovStickySymbolsRoundResult> session;
     if (freeSpins < 1) {
-        HitSink<KVSlotLinesHitResult> sink(lines);
+        auto sink = result->LineHitSink();
         HitChecker()->FindLineHits(screen, sink);
     } else {
-        session = _dodozOvovStickySymbolsSession->ComputeRound(screen);
+        _dodozOvovStickySymbolsSession->ComputeRoundInto(screen, result->SessionToFill());
     }
-    std::vector<KVSlotScatterHitResult> scatters;
-    HitSink<KVSlotScatterHitResult> scatterSink(scatters);
+    auto scatterSink = result->ScatterHitSink();
     HitChecker()->FindScatterHits(screen, scatterSink);
-    // At most one free-spins hit counts: the first, moved to the end.
+    // At most one free-spins hit counts: the first, moved to the end. The others go after it and back to
+    // the sink, which keeps their storage for a later round.
+    auto& scatters = result->ScatterHitResults;
     const auto isFreeSpins = [](const KVSlotScatterHitResult& hit) {
         return hit.Symbol->payoutType == SlotSymbol::KVPayoutType::FREE_SPINS;
     };
-    for (std::size_t i = 0; i < scatters.size(); ++i)
-        if (isFreeSpins(scatters[i])) {
-            KVSlotScatterHitResult first = std::move(scatters[i]);
-            std::erase_if(scatters, isFreeSpins);
-            scatters.push_back(std::move(first));
-            break;
+    const auto first = std::find_if(scatters.begin(), scatters.end(), isFreeSpins);
+    if (first != scatters.end()) {
+        std::rotate(first, first + 1, scatters.end());
+        std::size_t dropped = 0;
+        for (std::size_t i = 0; i + 1 + dropped < scatters.size();) {
+            if (isFreeSpins(scatters[i])) {
+                std::rotate(scatters.begin() + static_cast<std::ptrdiff_t>(i),
+                            scatters.begin() + static_cast<std::ptrdiff_t>(i) + 1, scatters.end());
+                ++dropped;
+            } else {
+                ++i;
+            }
         }
-    auto result = std::make_shared<DodozOvovRoundResult>(std::move(screen), std::move(session), std::move(scatters),
-                                                         std::move(lines), bet);
+        for (; dropped > 0; --dropped) scatterSink.DropLast();
+    }
     (void)result->WonCoins();
     return result;
 }

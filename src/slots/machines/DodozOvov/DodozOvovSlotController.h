@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/services/Random.h"
 #include "slots/engine/KVSlotController.h"
@@ -43,6 +44,8 @@ private:
     std::optional<DodozOvovStickySymbolsSession> _dodozOvovStickySymbolsSession;
     DodozOvovRandomSymbolsProvider* _symbolsProvider = nullptr;
     std::vector<std::int32_t> _sizes;
+    std::vector<std::int64_t> _sizeTargets;
+    RoundResultPool<DodozOvovRoundResult> _rounds;
 };
 
 }  // namespace game

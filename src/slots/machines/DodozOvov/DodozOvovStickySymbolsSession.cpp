@@ -5,26 +5,39 @@
 
 namespace game {
 
+void DodozOvovStickySymbolsSession::CopyScreen(const SlotGrid& from, SlotGrid& to) const {
+    to.resize(from.size());
+    for (std::size_t reel = 0; reel < from.size(); ++reel) {
+        // Room for a reel of single-row symbols, the most a reel holds, so the kept screens stop growing.
+        to[reel].reserve(static_cast<std::size_t>(std::max(_reelSize, 1)));
+        to[reel].assign(from[reel].begin(), from[reel].end());
+    }
+}
+
+void DodozOvovStickySymbolsSession::CorrectPositions(KVSlotLinesHitResult& hit,
+                                                     const std::vector<std::int32_t>& sizes) const {
+    for (auto& [reel, row] : hit.HitPositions) {
+        const std::int32_t size = std::max(1, sizes.at(static_cast<std::size_t>(reel)));
+        const std::int32_t symbols = std::max(1, _reelSize / size);
+        row = std::min(row / size, symbols - 1);
+    }
+}
+
 std::vector<KVSlotLinesHitResult> DodozOvovStickySymbolsSession::GetCorrectedLineHitsWithStickySymbolsAdded(
     const std::vector<KVSlotLinesHitResult>& hits, const std::vector<std::int32_t>& sizes) const {
-    std::vector<KVSlotLinesHitResult> corrected;
-    corrected.reserve(hits.size());
-    for (const auto& hit : hits) {
-        std::vector<SlotPosition> positions;
-        positions.reserve(hit.HitPositions.size());
-        for (const auto& [reel, row] : hit.HitPositions) {
-            const std::int32_t size = std::max(1, sizes.at(static_cast<std::size_t>(reel)));
-            const std::int32_t symbols = std::max(1, _reelSize / size);
-            positions.emplace_back(reel, std::min(row / size, symbols - 1));
-        }
-        corrected.emplace_back(hit.LineIndex, hit.Line, hit.Length(), std::move(positions), hit.WildHits, hit.HitSymbol,
-                               hit.PayoutValue);
-    }
+    std::vector<KVSlotLinesHitResult> corrected(hits);
+    for (auto& hit : corrected) CorrectPositions(hit, sizes);
     return corrected;
 }
 
-DodozOvovStickySymbolsRoundResult DodozOvovStickySymbolsSession::ComputeRound(const SlotGrid& screen) {
-    DodozOvovStickySymbolsRoundResult result;
+void DodozOvovStickySymbolsSession::ComputeRoundInto(const SlotGrid& screen, DodozOvovStickySymbolsRoundResult& result) {
+    // The last record's respins go aside, latest last, so the next respin takes the one it left first.
+    for (auto respin = result.Respins.rbegin(); respin != result.Respins.rend(); ++respin) {
+        RecycleHits(respin->LineHitResults, _spareHits);
+        _spareRespins.push_back(std::move(*respin));
+    }
+    result.Respins.clear();
+    result.PayoutValue = 0;
     _stickySymbolsPositions.clear();
     _sizes.clear();
     std::size_t total = 0;
@@ -33,14 +46,20 @@ DodozOvovStickySymbolsRoundResult DodozOvovStickySymbolsSession::ComputeRound(co
         _sizes.push_back(_reelSize / static_cast<std::int32_t>(reel.size()));
         total += reel.size();
     }
+    // As long a session as any before fits, so a record grows only for a longer one.
+    result.Respins.reserve(_longestSession);
     for (std::int32_t i = 0;; ++i) {
         if (i == MaxRespins) {
             result.PayoutValue = 0;
             break;
         }
-        DodozOvovStickySymbolsRespinResult respin;
+        if (_spareRespins.empty()) _spareRespins.emplace_back();
+        auto& respin = result.Respins.emplace_back(std::move(_spareRespins.back()));
+        _spareRespins.pop_back();
+        respin.AddedStickySymbolsPositions.clear();
+        respin.AddedStickySymbolsPositions.reserve(total);
         if (i == 0)
-            respin.SymbolsState = screen;
+            CopyScreen(screen, respin.SymbolsState);
         else
             _symbolsProvider->DrawSymbolsFromTemplate(_sizes, respin.SymbolsState);
         for (const auto& [cell, symbol] : _stickySymbolsPositions) {
@@ -48,10 +67,9 @@ DodozOvovStickySymbolsRoundResult DodozOvovStickySymbolsSession::ComputeRound(co
             if (reel < respin.SymbolsState.size() && index < respin.SymbolsState[reel].size())
                 respin.SymbolsState[reel][index] = SlotSymbolInstance(*symbol);
         }
-        _rawHits.clear();
-        HitSink<KVSlotLinesHitResult> sink(_rawHits);
+        HitSink<KVSlotLinesHitResult> sink(respin.LineHitResults, &_spareHits);
         _hitChecker->FindLineHits(respin.SymbolsState, sink);
-        respin.LineHitResults = GetCorrectedLineHitsWithStickySymbolsAdded(_rawHits, _sizes);
+        for (auto& hit : respin.LineHitResults) CorrectPositions(hit, _sizes);
         const std::size_t before = _stickySymbolsPositions.size();
         const auto stuckBefore = [&](const DodozOvovCell& cell) {
             for (std::size_t e = 0; e < before; ++e)
@@ -71,13 +89,12 @@ DodozOvovStickySymbolsRoundResult DodozOvovStickySymbolsSession::ComputeRound(co
             std::int64_t payout = 0;
             for (const auto& hit : respin.LineHitResults) payout = CheckedAdd(payout, hit.PayoutValue);
             result.PayoutValue = payout;
+            break;
         }
-        result.Respins.push_back(std::move(respin));
-        if (last) break;
     }
-    result.FinalSymbolsState = result.Respins.back().SymbolsState;
+    _longestSession = std::max(_longestSession, result.Respins.size());
+    CopyScreen(result.Respins.back().SymbolsState, result.FinalSymbolsState);
     _stickySymbolsPositions.clear();
-    return result;
 }
 
 }  // namespace game

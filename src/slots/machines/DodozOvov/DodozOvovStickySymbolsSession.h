@@ -4,7 +4,7 @@
 // gives as the first row of each hit symbol, are corrected to such cells. The session ends at the
 // first respin that adds no cell, or once the sticky list holds more entries than the screen has
 // symbols, and pays that last respin's hits; after 100 respins it ends and pays nothing. The sticky
-// list lives only inside one ComputeRound. Main thread (or one simulator worker).
+// list lives only inside one ComputeRoundInto. Main thread (or one simulator worker).
 #pragma once
 
 #include <cstdint>
@@ -30,6 +30,7 @@ struct DodozOvovStickySymbolsRespinResult {
     std::vector<DodozOvovStickyEntry> AddedStickySymbolsPositions;
 };
 
+// Refilled in place by each session computed into it.
 struct DodozOvovStickySymbolsRoundResult {
     std::vector<DodozOvovStickySymbolsRespinResult> Respins;
     SlotGrid FinalSymbolsState;
@@ -45,8 +46,11 @@ public:
                                   std::int32_t reelSize)
         : _symbolsProvider(&symbolsProvider), _hitChecker(&hitChecker), _reelSize(reelSize) {}
 
-    // The session on a free spin's screen; a screen with an empty reel throws std::invalid_argument.
-    DodozOvovStickySymbolsRoundResult ComputeRound(const SlotGrid& screen);
+    // The session on a free spin's screen, replacing what the record held (a record nobody reads any
+    // more: its respins and their hits go to the session's spares, which every record draws from, so a
+    // warm session allocates nothing per respin); a screen with an empty reel throws
+    // std::invalid_argument.
+    void ComputeRoundInto(const SlotGrid& screen, DodozOvovStickySymbolsRoundResult& result);
     // Each position (reel x, row y) becomes (x, the index of the symbol covering row y), the symbol
     // size of reel x being sizes[x]; everything else of the hit is kept.
     std::vector<KVSlotLinesHitResult> GetCorrectedLineHitsWithStickySymbolsAdded(
@@ -60,7 +64,13 @@ private:
     std::vector<DodozOvovStickyEntry> _stickySymbolsPositions;
     std::int32_t _reelSize;
     std::vector<std::int32_t> _sizes;
-    std::vector<KVSlotLinesHitResult> _rawHits;
+    std::vector<DodozOvovStickySymbolsRespinResult> _spareRespins;
+    std::vector<KVSlotLinesHitResult> _spareHits;
+    std::size_t _longestSession = 0;
+
+    void CopyScreen(const SlotGrid& from, SlotGrid& to) const;
+    // Maps the hit's positions to cells in place.
+    void CorrectPositions(KVSlotLinesHitResult& hit, const std::vector<std::int32_t>& sizes) const;
 };
 
 }  // namespace game

@@ -5,9 +5,15 @@
 
 namespace game {
 
-RoviraveVovureraRoundResult::BonusGameRoundResult RoviraveVovureraBonusGameController::ProcessBonusGameRound() {
-    using Result = RoviraveVovureraRoundResult::BonusGameRoundResult;
-    Result result;
+void RoviraveVovureraBonusGameController::ProcessBonusGameRoundInto(
+    RoviraveVovureraRoundResult::BonusGameRoundResult& result) {
+    // The last game's respins go aside, latest first, so the next respin takes the one it left first.
+    for (auto respin = result.Respins.rbegin(); respin != result.Respins.rend(); ++respin)
+        _spareRespins.push_back(std::move(*respin));
+    result.Respins.clear();
+    // As long a game as any before fits, so a record grows only for a longer one.
+    result.Respins.reserve(_longestGame);
+    result.WonFreeSpins = 0;
     _seen.clear();
     _symbolsProvider->DrawSymbolsInto(result.FirstDraw);
     const auto reels = static_cast<std::int64_t>(result.FirstDraw.size());
@@ -16,11 +22,15 @@ RoviraveVovureraRoundResult::BonusGameRoundResult RoviraveVovureraBonusGameContr
     const auto row = static_cast<std::size_t>(_random->RangeInt64(0, rows));
     result.FirstDraw[reel][row] = SlotSymbolInstance(*_configuration->WildSymbol());
 
-    SlotGrid sticky(result.FirstDraw.size());
-    for (std::size_t r = 0; r < sticky.size(); ++r) sticky[r].resize(result.FirstDraw[r].size());
+    auto& sticky = _sticky;
+    sticky.resize(result.FirstDraw.size());
+    for (std::size_t r = 0; r < sticky.size(); ++r) sticky[r].assign(result.FirstDraw[r].size(), SlotSymbolInstance{});
 
     for (bool first = true;; first = false) {
-        Result::Respin respin;
+        if (_spareRespins.empty()) _spareRespins.emplace_back();
+        auto& respin = result.Respins.emplace_back(std::move(_spareRespins.back()));
+        _spareRespins.pop_back();
+        respin.NewLineHits.clear();
         if (first)
             respin.SymbolsDraw = result.FirstDraw;
         else
@@ -47,17 +57,18 @@ RoviraveVovureraRoundResult::BonusGameRoundResult RoviraveVovureraBonusGameContr
             }
 
         std::int64_t spins = 0;
-        for (const auto& hit : _lineHitChecker->GetScatterHitResults(screen))
+        RecycleHits(_scatters, _spareScatters);
+        HitSink<KVSlotScatterHitResult> scatterSink(_scatters, &_spareScatters);
+        _lineHitChecker->FindScatterHits(screen, scatterSink);
+        for (const auto& hit : _scatters)
             if (hit.Symbol->payoutType == SlotSymbol::KVPayoutType::FREE_SPINS) spins = CheckedAdd(spins, hit.PayoutValue());
         respin.WonFreeSpins = static_cast<std::int32_t>(std::min<std::int64_t>(spins, std::numeric_limits<std::int32_t>::max()));
         result.WonFreeSpins = CheckedAdd(result.WonFreeSpins, spins);
         respin.StickySymbols = sticky;
-        const bool goesOn = !respin.NewLineHits.empty();
-        result.Respins.push_back(std::move(respin));
-        if (!goesOn) break;
+        if (respin.NewLineHits.empty()) break;
     }
+    _longestGame = std::max(_longestGame, result.Respins.size());
     result.FinalSymbolsDraw = result.Respins.back().SymbolsDrawWithStickySymbols;
-    return result;
 }
 
 }  // namespace game

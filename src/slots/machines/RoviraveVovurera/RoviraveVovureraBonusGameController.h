@@ -27,7 +27,9 @@ public:
 
     KVSlotSymbolsProvider* SymbolsProvider() const { return _symbolsProvider; }
 
-    RoviraveVovureraRoundResult::BonusGameRoundResult ProcessBonusGameRound();
+    // Replaces what the record held (a record nobody reads any more: its respins go to the controller's
+    // spares, which every record draws from, so a warm game allocates nothing per respin).
+    void ProcessBonusGameRoundInto(RoviraveVovureraRoundResult::BonusGameRoundResult& result);
 
 private:
     const KVSlotLineHitChecker* _lineHitChecker;
@@ -36,6 +38,12 @@ private:
     platform::Random* _random;
     // The (line index, hit length) pairs won so far in the running game.
     std::vector<std::pair<std::int32_t, std::int32_t>> _seen;
+    // The sticky cells of the running game and a respin's scatter hits, kept across games.
+    SlotGrid _sticky;
+    std::vector<KVSlotScatterHitResult> _scatters;
+    std::vector<KVSlotScatterHitResult> _spareScatters;
+    std::vector<RoviraveVovureraRoundResult::BonusGameRoundResult::Respin> _spareRespins;
+    std::size_t _longestGame = 0;
 };
 
 }  // namespace game

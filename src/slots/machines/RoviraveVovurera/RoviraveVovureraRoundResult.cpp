@@ -4,7 +4,7 @@ namespace game {
 
 std::int64_t RoviraveVovureraRoundResult::WonFreeSpins() const {
     std::int64_t spins = BaseSlotRoundResult::WonFreeSpins();
-    if (_bonusGameRound) spins = CheckedAdd(spins, _bonusGameRound->WonFreeSpins);
+    if (_hasBonusGame) spins = CheckedAdd(spins, _bonusGameRound.WonFreeSpins);
     return spins;
 }
 

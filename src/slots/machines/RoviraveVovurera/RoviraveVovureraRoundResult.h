@@ -1,7 +1,9 @@
 // One RoviraveVovurera round: the screen the normal draw made (with at most one free-spins symbol per
 // reel in a paid round), its hits, and in a free-spin round the bonus game played in it. A line hit
 // pays (payout × bet × the multiplier of its wild count) / 100, each hit on its own, in checked 64-bit
-// arithmetic; scatters pay no coins. The free spins won are the scatters' plus the bonus game's.
+// arithmetic; scatters pay no coins. The free spins won are the scatters' plus the bonus game's. A
+// machine's pool hands a result out again once nobody holds it, its bonus game's respins (screens,
+// hits) kept for the next bonus game to refill.
 #pragma once
 
 #include <cstdint>
@@ -42,19 +44,34 @@ public:
                                 const RoviraveVovureraConfiguration& config,
                                 std::optional<BonusGameRoundResult> bonusGame)
         : BaseSlotRoundResult(std::move(firstDraw), std::move(scatterHits), std::move(lineHits), bet),
-          _config(&config), _bonusGameRound(std::move(bonusGame)) {}
+          _config(&config), _bonusGameRound(bonusGame ? std::move(*bonusGame) : BonusGameRoundResult{}),
+          _hasBonusGame(bonusGame.has_value()) {}
+
+    RoviraveVovureraRoundResult() = default;
+    // Readies a pooled result for a round of this machine at this bet.
+    void ResetForReuse(std::int64_t bet) {
+        BaseSlotRoundResult::ResetForReuse(bet);
+        _hasBonusGame = false;
+    }
+    void SetConfiguration(const RoviraveVovureraConfiguration& config) { _config = &config; }
 
     // None in a paid round.
-    const std::optional<BonusGameRoundResult>& BonusGameRound() const { return _bonusGameRound; }
+    const BonusGameRoundResult* BonusGameRound() const { return _hasBonusGame ? &_bonusGameRound : nullptr; }
+    // The bonus game's record for the round's controller to fill (the round becomes a bonus round).
+    BonusGameRoundResult& BonusGameRoundToFill() {
+        _hasBonusGame = true;
+        return _bonusGameRound;
+    }
 
-    bool HasBonusGameResult() const override { return _bonusGameRound.has_value(); }
+    bool HasBonusGameResult() const override { return _hasBonusGame; }
     std::int64_t WonFreeSpins() const override;
     // Throws std::overflow_error when a product or the sum would not fit in 64 bits.
     std::int64_t GetWonCoins() const override;
 
 private:
-    const RoviraveVovureraConfiguration* _config;
-    std::optional<BonusGameRoundResult> _bonusGameRound;
+    const RoviraveVovureraConfiguration* _config = nullptr;
+    BonusGameRoundResult _bonusGameRound;
+    bool _hasBonusGame = false;
 };
 
 }  // namespace game

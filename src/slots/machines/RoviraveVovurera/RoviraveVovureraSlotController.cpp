@@ -35,11 +35,10 @@ void RoviraveVovureraSlotController::Initialize() {
 std::shared_ptr<const BaseSlotRoundResult> RoviraveVovureraSlotController::PlayRound(std::int64_t bet, std::int64_t,
                                                                                      std::int64_t freeSpins,
                                                                                      const SlotGrid*) {
-    SlotGrid screen;
+    auto result = _rounds.Acquire(bet);
+    result->SetConfiguration(*_configuration);
+    SlotGrid& screen = result->FirstDraw;
     SymbolsProvider()->DrawSymbolsInto(screen);
-    std::vector<KVSlotLinesHitResult> lines;
-    std::vector<KVSlotScatterHitResult> scatters;
-    std::optional<RoviraveVovureraRoundResult::BonusGameRoundResult> bonusGame;
     if (freeSpins <= 0) {
         for (std::size_t reel = 0; reel < screen.size(); ++reel) {
             bool seen = false;
@@ -50,18 +49,16 @@ std::shared_ptr<const BaseSlotRoundResult> RoviraveVovureraSlotController::PlayR
                 seen = true;
             }
         }
-        HitSink<KVSlotLinesHitResult> lineSink(lines);
+        auto lineSink = result->LineHitSink();
         HitChecker()->FindLineHits(screen, lineSink);
-        HitSink<KVSlotScatterHitResult> scatterSink(scatters);
+        auto scatterSink = result->ScatterHitSink();
         HitChecker()->FindScatterHits(screen, scatterSink);
     } else {
-        bonusGame = _bonusGameController->ProcessBonusGameRound();
-        HitSink<KVSlotLinesHitResult> lineSink(lines);
-        HitChecker()->FindLineHits(bonusGame->FinalSymbolsDraw, lineSink);
+        auto& bonusGame = result->BonusGameRoundToFill();
+        _bonusGameController->ProcessBonusGameRoundInto(bonusGame);
+        auto lineSink = result->LineHitSink();
+        HitChecker()->FindLineHits(bonusGame.FinalSymbolsDraw, lineSink);
     }
-    auto result = std::make_shared<RoviraveVovureraRoundResult>(std::move(screen), std::move(scatters),
-                                                                std::move(lines), bet, *_configuration,
-                                                                std::move(bonusGame));
     (void)result->WonCoins();
     return result;
 }

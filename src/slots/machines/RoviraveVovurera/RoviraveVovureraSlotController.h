@@ -36,6 +36,7 @@ private:
     platform::Random* _random;
     std::optional<RoviraveVovureraBonusGameController> _bonusGameController;
     SymbolList _freeSpinSymbols;
+    RoundResultPool<RoviraveVovureraRoundResult> _rounds;
 };
 
 }  // namespace game

@@ -179,6 +179,36 @@ TEST_F(DodozOvovTest, ASessionWhoseListOutgrowsTheScreenStopsAndPaysThatRespin) 
     EXPECT_EQ(round.WonCoins(), 1440);
 }
 
+// Catches a round the presentation still holds overwritten by the next, or a pooled round handed out
+// again showing the session or respins of the round it held before.
+TEST_F(DodozOvovTest, AHeldRoundKeepsItsSessionAndARoundHandedOutAgainHoldsOnlyItsOwn) {
+    for (int i = 0; i < 12; ++i) script->QueueInt(3);  // every fresh symbol is K
+    Play({"HK", "HK", "HK", "KK", "KK", "KK"}, 1);
+    auto held = last;
+    const auto* first = held.get();
+    const auto& noHits = Play({"SCCCCC", "CSCCCC", "CCSCCC", "BBBBBB", "AAAAAA", "BBBBBB"}, 2);
+    ASSERT_NE(&noHits, first);
+    const auto& session = *static_cast<const DodozOvovRoundResult&>(*held).StickySymbolsRoundResult();
+    ASSERT_EQ(session.Respins.size(), 2u);
+    EXPECT_EQ(Names(session.Respins[1].SymbolsState), "HK|HK|HK|KK|KK|KK");
+    EXPECT_EQ(session.Respins[0].LineHitResults.size(), 1u);
+    EXPECT_EQ(session.PayoutValue, 10);
+
+    held.reset();
+    const auto& again = Play({"SCCCCC", "CSCCCC", "CCSCCC", "BBBBBB", "AAAAAA", "BBBBBB"}, 2);
+    ASSERT_EQ(&again, first);  // the pool hands the first round out again
+    const auto& refilled = *again.StickySymbolsRoundResult();
+    ASSERT_EQ(refilled.Respins.size(), 1u);
+    EXPECT_TRUE(refilled.Respins[0].LineHitResults.empty());
+    EXPECT_TRUE(refilled.Respins[0].AddedStickySymbolsPositions.empty());
+    EXPECT_EQ(refilled.PayoutValue, 0);
+    EXPECT_EQ(again.WonCoins(), 100);
+
+    const auto& paid = Play({"ACBCBC", "DDE", "HK", "KK", "EEE", "BCBCBC"}, 0, 10);
+    EXPECT_FALSE(paid.StickySymbolsRoundResult());
+    EXPECT_EQ(paid.LineHitResults.size(), 1u);
+}
+
 // Catches both free-spins hits counted, the first not moved last, or the coin scatter dropped.
 TEST_F(DodozOvovTest, OfTwoFreeSpinsScatterHitsOnlyTheFirstCountsMovedLast) {
     const auto& round = Play({"SFGCCC", "SFGCCC", "SFGCCC", "ABABAB", "ABABAB", "ABABAB"}, 0);

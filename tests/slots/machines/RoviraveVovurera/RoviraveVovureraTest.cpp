@@ -99,6 +99,40 @@ TEST_F(RoviraveVovureraTest, TwoFreeSpinsSymbolsOnOneReelKeepTheUpperOne) {
     EXPECT_FALSE(round.HasBonusGameResult());
 }
 
+// Catches a pooled round handed out again showing the bonus game of the round it held before, or a
+// round still held overwritten by the next.
+TEST_F(RoviraveVovureraTest, ARoundHandedOutAgainHoldsOnlyItsOwnBonusGame) {
+    bonus.screenQueue = {{"ABC", "ABC", "ABC", "BCB", "CBC"},
+                         {"BBC", "CCB", "BCB", "ACB", "FCB"},
+                         {"CFB", "BCF", "CFC", "BCB", "CBC"}};
+    script->QueueInts({4, 2});
+    Play(2, 10);
+    auto held = last;
+    const auto* first = held.get();
+    bonus.screenQueue.push_back({"BCB", "CBC", "BCB", "CBC", "BCB"});
+    script->QueueInts({4, 1});
+    Play(1);
+    ASSERT_NE(last.get(), first);
+    EXPECT_EQ(static_cast<const RoviraveVovureraRoundResult&>(*held).BonusGameRound()->Respins.size(), 3u);
+
+    held.reset();
+    bonus.screenQueue.push_back({"BCB", "CBC", "BCB", "CBC", "BCB"});
+    script->QueueInts({4, 1});
+    const auto& again = Play(3);
+    ASSERT_EQ(&again, first);
+    const auto& game = *again.BonusGameRound();
+    ASSERT_EQ(game.Respins.size(), 1u);
+    EXPECT_TRUE(game.Respins[0].NewLineHits.empty());
+    EXPECT_EQ(Names(game.Respins[0].StickySymbols), "...|...|...|...|...");
+    EXPECT_EQ(game.WonFreeSpins, 0);
+    EXPECT_TRUE(again.LineHitResults.empty());
+    EXPECT_EQ(again.WonCoins(), 0);
+
+    const auto& paid = Play(0);
+    EXPECT_FALSE(paid.HasBonusGameResult());
+    EXPECT_FALSE(paid.BonusGameRound());
+}
+
 // Catches a bonus game that respins without a new line, or pays a screen without lines.
 TEST_F(RoviraveVovureraTest, AFirstBonusScreenWithoutALineIsOneRespinPayingNothing) {
     bonus.screenQueue.push_back({"BCB", "CBC", "BCB", "CBC", "BCB"});

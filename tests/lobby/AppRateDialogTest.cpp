@@ -71,6 +71,16 @@ protected:
         auto dialogs = frames.engine().FindObjectsOfType<DialogWindow>();
         return dialogs.empty() ? Ref<DialogWindow>{} : dialogs.front();
     }
+    // The player is marked, the answer's coins merged and the reward shown under its title; the
+    // rewards window is closed.
+    void ExpectRatedAndRewardedThenClose() {
+        EXPECT_TRUE(GameData::User()->misc->appRated);
+        EXPECT_EQ(GameData::User()->profile->coins.Value(), 26000);
+        auto rewards = frames.engine().FindObjectsOfType<RewardsWindow>();
+        ASSERT_EQ(rewards.size(), 1u);
+        EXPECT_EQ(rewards.front()->titleText->text(), I18n::Get("APP_RATE_REWARD_TITLE"));
+        rewards.front()->CloseWindow();
+    }
     void SetStoreReviewUrl(const std::string& url) {
         std::ifstream in(dir.path() / "build_info.json");
         std::stringstream text;
@@ -130,12 +140,7 @@ TEST_F(AppRate, ALowRatingPostsAtOnceAndASentRatingShowsTheRewardOnce) {
     ASSERT_EQ(Posts().size(), 1u);
     EXPECT_EQ(Posts()[0], R"({"note":3})");
     EXPECT_EQ(review.requests, 0);
-    EXPECT_TRUE(GameData::User()->misc->appRated);
-    EXPECT_EQ(GameData::User()->profile->coins.Value(), 26000);
-    auto rewards = frames.engine().FindObjectsOfType<RewardsWindow>();
-    ASSERT_EQ(rewards.size(), 1u);
-    EXPECT_EQ(rewards.front()->titleText->text(), I18n::Get("APP_RATE_REWARD_TITLE"));
-    rewards.front()->CloseWindow();
+    ExpectRatedAndRewardedThenClose();
 
     device().SetUtcNowMillis(kDeviceTime + kDay);
     for (int i = 0; i < 3; ++i) Enter();
@@ -212,12 +217,7 @@ TEST_F(AppRate, OnTheDesktopAHighRatingOpensTheReviewPageAndReachesTheRewardALow
         EXPECT_EQ(Posts().back(), R"({"note":)" + std::to_string(stars) + "}");
         EXPECT_EQ(browser.openedUrls(), stars == 5 ? std::vector<std::string>{"https://store.example/review"}
                                                    : std::vector<std::string>{});
-        EXPECT_TRUE(GameData::User()->misc->appRated);
-        EXPECT_EQ(GameData::User()->profile->coins.Value(), 26000);
-        auto rewards = frames.engine().FindObjectsOfType<RewardsWindow>();
-        ASSERT_EQ(rewards.size(), 1u);
-        EXPECT_EQ(rewards.front()->titleText->text(), I18n::Get("APP_RATE_REWARD_TITLE"));
-        rewards.front()->CloseWindow();
+        ExpectRatedAndRewardedThenClose();
         frames.Advance(0.5);
         EXPECT_FALSE(LoadingScreenManager::IsShown());
     }

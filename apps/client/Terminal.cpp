@@ -24,6 +24,7 @@
 #include "platform/toolkit/Text.h"
 #include "platform/toolkit/TextView.h"
 #include "foundation/extensions/ScrollRectExtensions.h"
+#include "slots/machines/common/SlotMachineScene.h"
 #include "slots/presentation/board/AutoPlayButton.h"
 #include "slots/presentation/board/KVSlotSpinButton.h"
 #include "slots/presentation/ui/BaseSlotUI.h"
@@ -176,6 +177,13 @@ bool OnMachineBoard(const platform::GameObject& object) {
     return false;
 }
 
+// The machine's screen as a button: a tap spins, so it waits for a running spin as the board does.
+bool IsMachineScreen(const platform::Button& button) {
+    for (auto& scene : platform::Engine::Current().FindObjectsOfType<game::SlotMachineScene>())
+        if (scene->screenSpinButton.get() == &button) return true;
+    return false;
+}
+
 // The spin button showing its stop face: a press ends auto play.
 bool InStopState(const platform::Button& button) {
     auto spin = button.gameObject().GetComponent<game::KVSlotSpinButton>();
@@ -256,7 +264,9 @@ int DepthOfPart(const platform::GameObject& object, const std::string& part) {
 const char* const kHelpText =
     "Commands:\n"
     "  tap NAME      tap the button of that label or name (case ignored); LIST/NAME: the one in that list;\n"
-    "                a button out of its list's view is scrolled to; tap Stop ends auto play\n"
+    "                a button out of its list's view is scrolled to; tap Stop ends auto play; tap Screen\n"
+    "                spins when the game setting to play with the screen is on\n"
+    "  double-tap NAME  tap the button twice inside a double click (double-tap Screen: a spin, fast)\n"
     "  hold NAME SECONDS  press the button that long: a long press (hold Spin 2 starts auto play)\n"
     "  drag NAME DX DY SECONDS  press the object, move by DX, DY pixels over that time, release\n"
     "  type NAME TEXT  type the text into the field of that name (case ignored)\n"
@@ -416,6 +426,10 @@ Command ParseCommand(std::string_view line) {
         if (argument.empty()) return invalid("tap needs a button's name or label");
         command.kind = Command::Kind::Tap;
         command.name = std::string(argument);
+    } else if (verb == "double-tap") {
+        if (argument.empty()) return invalid("double-tap needs a button's name or label");
+        command.kind = Command::Kind::DoubleTap;
+        command.name = std::string(argument);
     } else if (verb == "hold") {
         const auto split = argument.find_last_of(" \t");
         const auto seconds = split == std::string_view::npos ? std::nullopt : ParseSeconds(argument.substr(split + 1));
@@ -461,8 +475,8 @@ Command ParseCommand(std::string_view line) {
         command.kind = Command::Kind::Quit;
     } else {
         return invalid("unknown command \"" + std::string(line) +
-                       "\" (tap NAME, hold NAME SECONDS, drag NAME DX DY SECONDS, type NAME TEXT, wait SECONDS, look, "
-                       "look all, help, quit)");
+                       "\" (tap NAME, double-tap NAME, hold NAME SECONDS, drag NAME DX DY SECONDS, type NAME TEXT, "
+                       "wait SECONDS, look, look all, help, quit)");
     }
     return command;
 }
@@ -523,8 +537,8 @@ Terminal::State Terminal::Step() {
     while (state_ == State::Running) {
         if (!current_ && !NextCommand()) break;
         if (!Run()) break;
-        const bool tapped = current_->kind == Command::Kind::Tap || current_->kind == Command::Kind::Hold ||
-                            current_->kind == Command::Kind::Drag;
+        const bool tapped = current_->kind == Command::Kind::Tap || current_->kind == Command::Kind::DoubleTap ||
+                            current_->kind == Command::Kind::Hold || current_->kind == Command::Kind::Drag;
         current_.reset();
         if (tapped) break;
     }
@@ -600,6 +614,8 @@ bool Terminal::Run() {
             }
             return !MachineSpinning() || waited >= command.seconds + tapPatience_;
         }
+        case Command::Kind::DoubleTap:
+            return RunDoubleTap(command);
         case Command::Kind::Hold:
             return RunHold(command);
         case Command::Kind::Drag:
@@ -647,6 +663,30 @@ bool Terminal::WaitOrRefuse(const char* verb, const Command& command, const std:
     out << "\n";
     if (strict_) state_ = State::Failed;
     return true;
+}
+
+bool Terminal::RunDoubleTap(Command& command) {
+    auto& pointer = platform::EventSystem::current();
+    if (secondTapDue_) {
+        // At the first tap's point, whatever now lies there: the hit test decides, as for a finger.
+        pointer.Tap({secondTapX_, secondTapY_});
+        secondTapDue_ = false;
+        return true;
+    }
+    std::string why;
+    if (auto button = Reach(command.name, why)) {
+        PrintIfChanged();
+        if (!prompt_) Out() << "> double-tap " << command.name << "\n";
+        Out() << scrolledTo_;
+        scrolledTo_.clear();
+        const auto centre = button->gameObject().GetComponent<platform::RectTransform>()->WorldRect().center();
+        pointer.Tap(centre);
+        secondTapDue_ = true;
+        secondTapX_ = centre.x;
+        secondTapY_ = centre.y;
+        return false;
+    }
+    return WaitOrRefuse("double-tap", command, why);
 }
 
 bool Terminal::RunHold(Command& command) {
@@ -773,7 +813,8 @@ platform::Ref<platform::Button> Terminal::FindButton(const std::string& name, st
         if (!live(*button) || !matches(*button)) continue;
         auto rect = object.GetComponent<platform::RectTransform>();
         if (!rect) continue;
-        if (MachineSpinning() && OnMachineBoard(object) && !(AutoPlaying() && StopsAutoPlay(object))) {
+        if (MachineSpinning() && (OnMachineBoard(object) || IsMachineScreen(*button)) &&
+            !(AutoPlaying() && StopsAutoPlay(object))) {
             reason = "the machine's spin has not ended";
             continue;
         }

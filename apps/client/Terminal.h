@@ -13,10 +13,14 @@
 //                 cannot be made fails at once with the reason (the dialog over it, the list that
 //                 cannot show it, a tutorial holding the screen) and the nearest other names, unless a
 //                 spin runs or a scene loads: then it waits for that to end and a moment past it (up to
-//                 the tap patience in all). The controls of a machine's board (spin, bet) wait for a
+//                 the tap patience in all). The controls of a machine's board (spin, bet) and its
+//                 screen ("Screen", which spins for a player who plays with the screen) wait for a
 //                 running spin, while an overlay's buttons (a level-up's "Ok") are tapped at once, and
 //                 so are the spin button in its stop state ("Stop") and the auto-play button while
 //                 auto play runs: they end it, the spin under way finishing
+//   double-tap NAME  taps the button found as tap finds it, then again at the same point in the next
+//                 frame, inside a double click's interval, through the hit test as a finger would
+//                 ("double-tap Screen" spins and speeds the spin up)
 //   hold NAME SECONDS  presses the button found as tap finds it, holds it that long (game time) and
 //                 releases it over the button: a long press ("hold Spin 2" starts auto play)
 //   drag NAME DX DY SECONDS  presses the object of that name (or the button of that label) through
@@ -60,11 +64,11 @@ class Engine;
 namespace client {
 
 struct Command {
-    enum class Kind { None, Tap, Hold, Drag, Type, Wait, Look, Help, Quit, Invalid };
+    enum class Kind { None, Tap, DoubleTap, Hold, Drag, Type, Wait, Look, Help, Quit, Invalid };
     Kind kind = Kind::None;
     bool all = false;    // look: the whole screen
     std::string origin;  // where the line came from ("FILE:LINE"), when known
-    std::string name;    // tap, hold: the button's object name or label; drag: also any object's name
+    std::string name;    // tap, double-tap, hold: the button's object name or label; drag: also any object's name
     double seconds = 0;  // wait, hold, drag
     double dx = 0, dy = 0;  // drag: screen pixels
     std::string text;    // type: what is typed into the field
@@ -180,6 +184,7 @@ private:
     bool NextCommand();
     // True when the current command is over.
     bool Run();
+    bool RunDoubleTap(Command& command);
     bool RunHold(Command& command);
     bool RunDrag(Command& command);
     // The button a tap or a hold of the name presses, scrolled into view first when only its list's
@@ -218,6 +223,9 @@ private:
     double startedAt_ = 0;
     // When a spin or a load was last seen under way.
     double busySeenAt_ = -1e9;
+    // double-tap: the first tap is made, at this point.
+    bool secondTapDue_ = false;
+    float secondTapX_ = 0, secondTapY_ = 0;
     // hold: the press is down since this game time.
     bool holding_ = false;
     double heldSince_ = 0;

@@ -2,6 +2,7 @@
 // finger's would, driven by the test clock.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,6 +39,8 @@ TEST(TerminalCommands, ParsesEachCommandAndRefusesTheRest) {
         {"hold Spin 2", Command::Kind::Hold, "Spin", 2},
         {"hold Play as guest 0.5", Command::Kind::Hold, "Play as guest", 0.5},
         {"hold Spin", Command::Kind::Invalid, "", 0},
+        {"double-tap Screen", Command::Kind::DoubleTap, "Screen", 0},
+        {"double-tap", Command::Kind::Invalid, "", 0},
         {"hold 2", Command::Kind::Invalid, "", 0},
         {"hold Spin -1", Command::Kind::Invalid, "", 0},
         {"wait 2.5", Command::Kind::Wait, "", 2.5},
@@ -427,6 +430,48 @@ TEST_F(TerminalOnAMachine, AMistypedTapBehindAFailedSpinsDialogIsRefusedAtOnce) 
     EXPECT_EQ(RunAfterAFailedSpin({"wait 5", "tap NoSuchButton"}, false), client::Terminal::State::Finished)
         << out.str();
     EXPECT_NE(out.str().find("! tap NoSuchButton:"), std::string::npos) << out.str();
+}
+
+// Would catch the terminal not reaching a machine's screen, a tap of it that spins for a player who does
+// not play with the screen, or a double tap that makes no double click.
+TEST_F(TerminalOnAMachine, TapScreenSpinsForAPlayerWhoPlaysWithTheScreenAndDoubleTapSpeedsTheSpinUp) {
+    // The spin's answer carries the player's settings, as the server keeps them.
+    server.On("POST", "/rest/slot/spin",
+              testsupport::Reply::Ok(R"({"userResponse":{"id":42,"profile":{"id":42,"coins":987654,"level":10},)"
+                                     R"("misc":{},"notificationSettings":{},"gameSettings":{"playingWithTheScreen":true}},)"
+                                     R"("safe":null,"quest":null,"treasureMapFreeSpinAdded":false})"));
+    Load(game::RegisterTestCascadeScene, game::kTestCascadeSceneName);
+    ASSERT_TRUE(scene);
+    client::Terminal terminal(frames.engine(), out, true, 300);
+    auto run = [&](const char* line, const std::function<bool()>& done) {
+        terminal.AddLine(line);
+        return frames.TickUntil(
+            [&] {
+                terminal.Step();
+                return done();
+            },
+            std::chrono::seconds(60), 1.0 / 30);
+    };
+    const auto spinLines = [&] {
+        const auto text = out.str();
+        int n = 0;
+        for (auto at = text.find("\nSpin "); at != std::string::npos; at = text.find("\nSpin ", at + 1)) ++n;
+        return n;
+    };
+    ASSERT_TRUE(run("tap Screen", [&] { return out.str().find("> tap Screen") != std::string::npos; })) << out.str();
+    frames.Advance(1);
+    EXPECT_FALSE(scene->Controller().DuringSpin()) << "the setting is off";
+
+    game::GameData::User()->gameSettings->playingWithTheScreen = true;
+    ASSERT_TRUE(run("tap Screen", [&] { return spinLines() == 1 && !scene->SlotUI->IsPlaying; })) << out.str();
+    EXPECT_EQ(platform::Time::timeScale(), 1);
+    bool fast = false;
+    ASSERT_TRUE(run("double-tap Screen", [&] {
+        fast = fast || platform::Time::timeScale() > 1.5;
+        return spinLines() == 2 && !scene->SlotUI->IsPlaying;
+    })) << out.str();
+    EXPECT_TRUE(fast);
+    EXPECT_NE(out.str().find("> double-tap Screen"), std::string::npos);
 }
 
 }  // namespace

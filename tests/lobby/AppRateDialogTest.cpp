@@ -71,6 +71,25 @@ protected:
         auto dialogs = frames.engine().FindObjectsOfType<DialogWindow>();
         return dialogs.empty() ? Ref<DialogWindow>{} : dialogs.front();
     }
+    // The player is marked, the answer's coins merged and the reward shown under its title; the
+    // rewards window is closed.
+    void ExpectRatedAndRewardedThenClose() {
+        EXPECT_TRUE(GameData::User()->misc->appRated);
+        EXPECT_EQ(GameData::User()->profile->coins.Value(), 26000);
+        auto rewards = frames.engine().FindObjectsOfType<RewardsWindow>();
+        ASSERT_EQ(rewards.size(), 1u);
+        EXPECT_EQ(rewards.front()->titleText->text(), I18n::Get("APP_RATE_REWARD_TITLE"));
+        rewards.front()->CloseWindow();
+    }
+    void SetStoreReviewUrl(const std::string& url) {
+        std::ifstream in(dir.path() / "build_info.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        auto json = text.str();
+        json.insert(json.rfind('}'), R"(,"storeReviewUrl":")" + url + "\"");
+        std::ofstream(dir.path() / "build_info.json") << json;
+        BuildInfo::Reset();
+    }
     platform::ScriptedInAppReview& ScriptReview() {
         return platform::InstallPlatformService<platform::InAppReview>(std::make_shared<platform::ScriptedInAppReview>());
     }
@@ -121,12 +140,7 @@ TEST_F(AppRate, ALowRatingPostsAtOnceAndASentRatingShowsTheRewardOnce) {
     ASSERT_EQ(Posts().size(), 1u);
     EXPECT_EQ(Posts()[0], R"({"note":3})");
     EXPECT_EQ(review.requests, 0);
-    EXPECT_TRUE(GameData::User()->misc->appRated);
-    EXPECT_EQ(GameData::User()->profile->coins.Value(), 26000);
-    auto rewards = frames.engine().FindObjectsOfType<RewardsWindow>();
-    ASSERT_EQ(rewards.size(), 1u);
-    EXPECT_EQ(rewards.front()->titleText->text(), I18n::Get("APP_RATE_REWARD_TITLE"));
-    rewards.front()->CloseWindow();
+    ExpectRatedAndRewardedThenClose();
 
     device().SetUtcNowMillis(kDeviceTime + kDay);
     for (int i = 0; i < 3; ++i) Enter();
@@ -174,18 +188,45 @@ TEST_F(AppRate, OnAndroidAHighRatingPostsOnlyWhenTheReviewFlowSucceeds) {
     EXPECT_FALSE(LoadingScreenManager::IsShown());
 }
 
+// Catches the desktop's review answering "not available" (a high rating then doing nothing), one that
+// opens no review page, and a low rating sent to the review page.
+TEST_F(AppRate, OnTheDesktopAHighRatingOpensTheReviewPageAndReachesTheRewardALowOneIsPosted) {
+    server.On("POST", "/rest/app/rate", Reply::Ok(kRated));
+    SetStoreReviewUrl("https://store.example/review");
+    SignIn(10);
+    auto& browser = frames.engine().Service<platform::Browser>();
+    for (const int stars : {5, 2}) {
+        SCOPED_TRACE(stars);
+        browser.Clear();
+        std::size_t postsBefore = Posts().size();
+        Ref<AppRateDialogWindow> window;
+        if (stars == 5) {
+            window = ThirdEntryWindow();
+        } else {  // the next day, as a player who has not rated
+            GameData::User()->misc->appRated = false;
+            device().SetUtcNowMillis(kDeviceTime + kDay);
+            Enter();
+            TickUntil([&] { return static_cast<bool>(Window()); }, "the next day's window");
+            frames.Advance(0.5);
+            window = Window();
+        }
+        ASSERT_TRUE(window);
+        Rate(*window, stars);
+        TickUntil([&] { return !window; }, "the window closing");
+        ASSERT_EQ(Posts().size(), postsBefore + 1);
+        EXPECT_EQ(Posts().back(), R"({"note":)" + std::to_string(stars) + "}");
+        EXPECT_EQ(browser.openedUrls(), stars == 5 ? std::vector<std::string>{"https://store.example/review"}
+                                                   : std::vector<std::string>{});
+        ExpectRatedAndRewardedThenClose();
+        frames.Advance(0.5);
+        EXPECT_FALSE(LoadingScreenManager::IsShown());
+    }
+}
+
 // Catches iOS running the in-app review, or not opening the store's review page before posting.
 TEST_F(AppRate, OnIosAHighRatingOpensTheReviewPageAndPosts) {
     server.On("POST", "/rest/app/rate", Reply::Ok(kRated));
-    {
-        std::ifstream in(dir.path() / "build_info.json");
-        std::stringstream text;
-        text << in.rdbuf();
-        auto json = text.str();
-        json.insert(json.rfind('}'), R"(,"storeReviewUrl":"https://store.example/review")");
-        std::ofstream(dir.path() / "build_info.json") << json;
-        BuildInfo::Reset();
-    }
+    SetStoreReviewUrl("https://store.example/review");
     frames.engine().Service<platform::AppState>().SetPlatform(platform::RuntimePlatform::IPhonePlayer);
     auto& review = ScriptReview();
     SignIn(10);

@@ -140,6 +140,39 @@ TEST_F(ControllerTest, ADeclinedOrFailedSpinStartLeavesTheControllerUnlocked) {
     EXPECT_EQ(ui.paidStarts, 1);
 }
 
+// Would catch the screen spinning or speeding up for a player who does not play with it, or a tap that
+// starts a spin of its own (or stops auto play) while auto play runs.
+TEST_F(ControllerTest, TheScreenSpinsAndSpeedsUpOnlyForAPlayerWhoPlaysWithIt) {
+    struct Case {
+        bool setting, autoPlay, doubleTap;
+        int spins, fast;
+    };
+    const Case cases[] = {
+        {true, false, false, 1, 0}, {true, false, true, 0, 1},  {true, true, false, 0, 0},  {true, true, true, 0, 1},
+        {false, false, false, 0, 0}, {false, false, true, 0, 0}, {false, true, false, 0, 0}, {false, true, true, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "setting " << c.setting << ", auto play " << c.autoPlay << ", double tap "
+                                        << c.doubleTap);
+        auto& controller = Make();
+        GameData::User()->gameSettings.emplace().playingWithTheScreen = c.setting;
+        if (c.autoPlay) {  // on, between two of its spins
+            ui.accept = false;
+            controller.StartAutoSpins(AutoPlayData{});
+            ui.accept = true;
+        }
+        ui.paidStarts = ui.fastAnimations = 0;
+        if (c.doubleTap)
+            controller.OnScreenDoubleTapped();
+        else
+            controller.OnScreenTapped();
+        EXPECT_EQ(ui.paidStarts, c.spins);
+        EXPECT_EQ(controller.DuringSpin(), c.spins > 0);
+        EXPECT_EQ(ui.fastAnimations, c.fast);
+        EXPECT_EQ(controller.AutoSpin(), c.autoPlay);
+    }
+}
+
 TEST_F(ControllerTest, AutoPlayCountsDownAndStopsAfterTheLastSpin) {
     auto& c = Make();
     c.repeat = ScriptedRound{};

@@ -1,5 +1,9 @@
 #include "platform/services/InAppReview.h"
 
+#include "platform/engine/Engine.h"
+#include "platform/services/Browser.h"
+#include "platform/services/Log.h"
+
 namespace platform {
 
 const char* ReviewErrorCodeName(ReviewErrorCode code) {
@@ -16,11 +20,16 @@ const char* ReviewErrorCodeName(ReviewErrorCode code) {
 InAppReview& InAppReview::Get() { return PlatformService<InAppReview, DesktopInAppReview>(); }
 
 void DesktopInAppReview::RequestReviewFlow(RequestDone done) {
-    if (done) done(ReviewErrorCode::NotAvailable);
+    if (done) done(ReviewErrorCode::NoError);
 }
 
 void DesktopInAppReview::LaunchReviewFlow(LaunchDone done) {
-    if (done) done(ReviewErrorCode::NotAvailable, false);
+    // A phone's review may end well without showing anything; so does this one without a page.
+    if (page_.empty())
+        Log::Warning("The review has no page to open");
+    else
+        engine_.Service<Browser>().OpenURL(page_);
+    if (done) done(ReviewErrorCode::NoError, true);
 }
 
 void ScriptedInAppReview::RequestReviewFlow(RequestDone done) {

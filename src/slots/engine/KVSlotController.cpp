@@ -17,6 +17,11 @@ void ResetTimeScale() {
     if (platform::Engine::HasCurrent()) platform::Engine::Current().SetTimeScale(1);
 }
 
+bool PlayingWithTheScreen() {
+    const auto& user = GameData::User();
+    return user && user->gameSettings && user->gameSettings->playingWithTheScreen;
+}
+
 std::string BetNotation(std::int64_t value) { return EngineeringNotation::Convert(static_cast<double>(value), 4); }
 
 }  // namespace
@@ -151,6 +156,14 @@ void KVSlotController::SetSpinButtonMode(SpinButtonMode mode) {
 
 void KVSlotController::SetFastAnimation() {
     if (_services.ui != nullptr) _services.ui->SetFastAnimation();
+}
+
+void KVSlotController::OnScreenTapped() {
+    if (!_autoSpin && PlayingWithTheScreen()) TryToSpin(nullptr);
+}
+
+void KVSlotController::OnScreenDoubleTapped() {
+    if (PlayingWithTheScreen()) SetFastAnimation();
 }
 
 void KVSlotController::StartAutoSpins(const ::game::AutoPlayData& settings) {

@@ -159,6 +159,10 @@ public:
     void ShowOffer();
     // The spin button's or the screen's double tap: the fast speed, when the UI allows it.
     void SetFastAnimation();
+    // The machine's screen as a button, for a player whose game setting playingWithTheScreen is on
+    // (nothing otherwise): a tap spins while auto play is off, a double tap sets the fast speed.
+    void OnScreenTapped();
+    void OnScreenDoubleTapped();
 
     // The board this controller drives from now on (none: no board). The board is told nothing of
     // the state it missed; the binder that sets it shows the current state itself.

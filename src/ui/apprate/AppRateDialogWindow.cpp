@@ -33,6 +33,20 @@ void AppRateStar::SwitchState(std::int32_t rate) {
 
 // ---- Window -------------------------------------------------------------------------------------
 
+namespace {
+
+// Empty, with the error logged, when the build description does not read.
+std::string StoreReviewUrl() {
+    try {
+        return BuildInfo::Get().storeReviewUrl;
+    } catch (...) {
+        ExceptionExtensions::LogException(std::current_exception());
+        return {};
+    }
+}
+
+}  // namespace
+
 void AppRateDialogWindow::Awake() {
     BaseWindowScript::Awake();
     if (sendButton) sendButton->SetInteractable(false);
@@ -70,16 +84,12 @@ void AppRateDialogWindow::SendRate() {
     if (_reviewRate >= reviewOpenProvidersPageTreshold) {
         auto& engine = platform::Engine::Current();
         if (engine.Service<platform::AppState>().platform() != platform::RuntimePlatform::IPhonePlayer) {
+            // The desktop's review opens the page where a phone shows its review sheet.
+            platform::InAppReview::Get().SetReviewPage(StoreReviewUrl());
             StartRoutine(StartReviewFlow());
             return;
         }
-        std::string url;
-        try {
-            url = BuildInfo::Get().storeReviewUrl;
-        } catch (...) {
-            ExceptionExtensions::LogException(std::current_exception());
-        }
-        if (!url.empty()) engine.Service<platform::Browser>().OpenURL(url);
+        if (const auto url = StoreReviewUrl(); !url.empty()) engine.Service<platform::Browser>().OpenURL(url);
     }
     PostRate();
 }

@@ -7,6 +7,7 @@
 #include "platform/toolkit/ParticleSystem.h"
 #include "platform/toolkit/ShineEffect.h"
 #include "platform/tween/Tweens.h"
+#include "ui/overlay/DevelopmentBuildOverlay.h"
 
 namespace game {
 
@@ -30,10 +31,12 @@ bool IsSelfOrUnder(const GameObject& element, const GameObject& root) {
 void ScreenDarkeningController::Initialize(Ref<ScreenDarkeningTimersData> timers) {
     _timersData = std::move(timers);
     if (_timersData) _fadeTime = _timersData->screenFadeDurationTime;
+    if (DevelopmentBuildOverlay::instanceExists()) _devOverlay = DevelopmentBuildOverlay::instance()->gameObject().ref();
     if (adsCanvas) adsCanvas->SetEnabled(false);
 }
 
 bool ScreenDarkeningController::IsExempt(const GameObject& element) const {
+    if (_devOverlay && IsSelfOrUnder(element, *_devOverlay)) return true;
     return std::ranges::any_of(_runtimeObjectsToSkip, [&](const Ref<GameObject>& skip) {
         return skip && IsSelfOrUnder(element, *skip);
     });

@@ -2,8 +2,9 @@
 // the scene is tinted to 0.2 of its colour (alpha kept), particles stop, outlines and interface
 // effects switch off; then the tutorial lifts the elements it talks about back to their colours and
 // makes their buttons clickable again. A full-screen mask swallows touches while the darkening sets
-// in. Elements given to AddObjectToSkip (with everything under them) and effects given to
-// AddUIEffectToSkip are never touched. Lifting a graphic returns it to the colour it had before its
+// in. Elements given to AddObjectToSkip (with everything under them), effects given to
+// AddUIEffectToSkip and the developer overlay (found at set-up) are never touched, so the overlay
+// stays lit and its buttons take taps through a tutorial. Lifting a graphic returns it to the colour it had before its
 // first darkening; a graphic that is not darkened is left alone. Scene-wide passes see only what is
 // active at that moment. Each tutorial owns one controller. A scene component; main thread.
 #pragma once
@@ -77,6 +78,8 @@ private:
     void SwitchEffectsBackOn();
 
     platform::Ref<ScreenDarkeningTimersData> _timersData;
+    // The developer overlay's object; none when the build shows none.
+    platform::Ref<platform::GameObject> _devOverlay;
     std::vector<platform::Ref<platform::GameObject>> _runtimeObjectsToSkip;
     std::vector<platform::Ref<platform::UiEffect>> _runtimeUIEffectsToSkip;
     float _fadeTime = 0.7f;

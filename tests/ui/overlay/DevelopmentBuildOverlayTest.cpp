@@ -22,7 +22,9 @@
 #include "ui/loading/LoadingScreenManager.h"
 #include "ui/overlay/DevelopmentBuildOverlay.h"
 #include "ui/standins/NeighbourServices.h"
+#include "ui/support/TestTutorial.h"
 #include "ui/support/UiFixture.h"
+#include "ui/windows/UiBuilders.h"
 
 using namespace game;
 using platform::Preferences;
@@ -109,6 +111,29 @@ TEST_F(Overlay, ADevelopmentBuildShowsItsBannerAndBuildDescription) {
 }
 
 // Catches grants or resets sent from the sign-in scene, where no player is signed in.
+// Would catch the tutorial's darkening dimming the overlay or switching its buttons off, or its input
+// mask laid over the overlay: the scene's own button, beside it, is darkened and takes no tap.
+TEST_F(Overlay, ItsButtonsAnswerTapsWhileATutorialDarkensTheScreen) {
+    server.On("POST", "/rest/user/add1m", Reply::Ok(kUserWithCoins));
+    auto overlay = Start();
+    ASSERT_TRUE(overlay);
+    auto tutorial = uitest::MakeTestTutorial(sceneButton->gameObject().parent());
+    ui::Stretch(tutorial->darkening->preventingMask->gameObject().ref());
+    tutorial->Initialize();
+    const auto lit = overlay->versionText->color();
+    tutorial->FadeOn();
+    frames.Advance(1.5);  // the mask is up and the colours are going down
+    ASSERT_TRUE(tutorial->darkening->preventingMask->gameObject().activeInHierarchy());
+    OpenPanel(overlay);
+
+    frames.Advance(1.5);  // the darkening done, the mask down
+    EXPECT_FALSE(SceneButtonClicks());
+    EXPECT_FLOAT_EQ(overlay->versionText->color().r, lit.r);
+    Tap(overlay->add1MCoinsButton->gameObject());
+    frames.TickUntil([&] { return GameData::User()->profile->coins.Value() == 1100000; });
+    EXPECT_EQ(GameData::User()->profile->coins.Value(), 1100000);
+}
+
 TEST_F(Overlay, OnTheSignInSceneGrantsAndResetSendNothing) {
     server.On("POST", "/rest/user/add1m", Reply::Ok(kUserWithCoins));
     server.On("POST", "/rest/user/reset", Reply::Ok(kUserWithCoins));

@@ -1,5 +1,6 @@
 #include "slots/machines/common/SlotMachineScene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "foundation/i18n/I18n.h"
@@ -34,6 +35,7 @@
 #include "platform/toolkit/Button.h"
 #include "platform/toolkit/LayoutGroup.h"
 #include "ui/animations/ImagesBasedCounter.h"
+#include "ui/buttons/ButtonDoubleClickListener.h"
 #include "ui/animations/StringToImagesConverter.h"
 #include "ui/levelup/LevelUpEffect.h"
 #include "slots/presentation/stops/DefaultReelsAnimationController.h"
@@ -223,6 +225,14 @@ Template<ReceivedCompassView> CompassTemplate() {
     });
 }
 
+// The reels side by side, as tall as the tallest; centred on the screen as the reels are.
+Vector2 ReelsArea(const BaseSlotConfig& config, Vector2 symbol) {
+    const auto reels = static_cast<float>(config.ReelsCount());
+    std::int32_t rows = 0;
+    for (const auto size : config.ReelsSizes()) rows = std::max(rows, size);
+    return {reels * symbol.x + std::max(0.0f, reels - 1) * kReelSpacing, symbol.y * static_cast<float>(rows)};
+}
+
 std::unique_ptr<SlotMachineAssets> LoadAssets(const SlotMachineSceneSettings& settings) {
     auto& engine = platform::Engine::Current();
     const auto& resources = engine.Service<platform::Resources>();
@@ -310,6 +320,14 @@ std::optional<SlotMachineSceneParts> SlotMachineSceneBuilder::Begin(const SlotMa
     auto focusedRect = ui::Stretch(focused);
     auto lines = GameObject::Create("Lines", parts.screen);
     ui::Stretch(lines);
+    // Above the reels, whose symbol pictures would take its touches, and below the effects (the win
+    // overlay dismissed by a tap) and all that is made later (the board, a machine's own buttons), so
+    // it takes no touch meant for them.
+    auto screenButton = GameObject::Create("ScreenButton", parts.screen);
+    Rect(screenButton, ReelsArea(config, settings.symbolSize));
+    screenButton->AddComponent<platform::Image>()->SetColor(platform::Color::clear());
+    parts.screenSpinButton = screenButton->AddComponent<platform::Button>();
+    screenButton->AddComponent<ButtonDoubleClickListener>();
     auto effects = GameObject::Create("Effects", parts.screen);
     auto effectsRect = ui::Stretch(effects);
 
@@ -426,6 +444,15 @@ void SlotMachineSceneBuilder::Finish(SlotMachineSceneParts& parts, const Ref<Bas
     SlotsBoardSideButtons::Build(parts.scene->Board.root, treasureHunt, ui);
     SlotRoomStrip::Build(parts.canvas, ui, assets.data.config->SlotData().id);
     parts.screen->AddComponent<SlotScreenTextView>(ui, std::vector{parts.wiring->lineHitAnimator});
+    parts.scene->screenSpinButton = parts.screenSpinButton;
+    auto* spins = assets.controller.get();
+    parts.screenSpinButton->onClick()
+        .Subscribe([spins](platform::Unit) { spins->OnScreenTapped(); })
+        .AddTo(*parts.screenSpinButton);
+    parts.screenSpinButton->GetComponent<ButtonDoubleClickListener>()
+        ->OnDoubleClick()
+        .Subscribe([spins](platform::Unit) { spins->OnScreenDoubleTapped(); })
+        .AddTo(*parts.screenSpinButton);
     parts.root->SetActive(true);
 }
 

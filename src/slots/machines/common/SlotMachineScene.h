@@ -2,8 +2,9 @@
 // machine's data, draws, hit checker and controller for the scene's life and starts the controller
 // on the first frame; and the builder of what every line machine's scene holds (the interface layers,
 // the standard reels, or sticky reels over one overlay, the pay-line presenter with its line drawer, the scatter presenter, the standard stop sequence with
-// an overlay per reel, the overlay templates, the coin particles, the compass fly-in and the bottom
-// board bound to the controller, with the info and bonus-purchase buttons and the machine's windows).
+// an overlay per reel, the overlay templates, the coin particles, the compass fly-in, the screen's
+// tap button over the reels and the bottom board bound to the controller, with the info and
+// bonus-purchase buttons and the machine's windows).
 // A machine's own scene function adds its UI and decorations between
 // Begin and Finish. Without its configuration a scene logs the error and shows the critical error
 // instead of a machine. Main thread.
@@ -18,6 +19,7 @@
 #include "slots/engine/SlotConfigLoader.h"
 #include "slots/engine/tutorial/GameTutorialSymbolsProvider.h"
 #include "slots/engine/tutorial/IGameTutorialSlotController.h"
+#include "platform/toolkit/Button.h"
 #include "platform/toolkit/LayoutGroup.h"
 #include "slots/presentation/board/KVSlotBoard.h"
 #include "slots/presentation/effects/SlotsCompassReceivingAnimation.h"
@@ -85,6 +87,9 @@ public:
 
     platform::Ref<BaseSlotUI> SlotUI;
     KVSlotBoard Board;
+    // A clear button over the reels, with a double-click listener: the controller's screen tap and
+    // double tap (OnScreenTapped, OnScreenDoubleTapped).
+    platform::Ref<platform::Button> screenSpinButton;
 
 protected:
     void Start() override;
@@ -117,6 +122,8 @@ struct SlotMachineSceneParts {
     platform::Ref<platform::GameObject> canvas;
     // The machine's screen, under which the reels lie; frame decorations go here too.
     platform::Ref<platform::GameObject> screen;
+    // Over the reels, under the effects and everything made after Begin; wired by Finish.
+    platform::Ref<platform::Button> screenSpinButton;
     // The object the machine's UI is added to, beside its wiring.
     platform::Ref<platform::GameObject> uiObject;
     platform::Ref<CommonSlotUIConfiguration> wiring;

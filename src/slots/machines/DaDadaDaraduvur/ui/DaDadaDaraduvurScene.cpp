@@ -51,10 +51,13 @@ Ref<NoMoreChrismtasWildSymbolView> BuildWildView(const Ref<GameObject>& parent, 
     return view;
 }
 
+// A full-screen picture over the reels: it lets the screen's touches through.
 Ref<GameObject> Scenery(const Ref<GameObject>& screen, const std::string& name, bool active) {
     auto object = GameObject::Create(name, screen);
     ui::Stretch(object);
-    object->AddComponent<platform::Image>()->SetSprite("Slots/DaDadaDaraduvur/" + name);
+    auto image = object->AddComponent<platform::Image>();
+    image->SetSprite("Slots/DaDadaDaraduvur/" + name);
+    image->SetRaycastTarget(false);
     object->SetActive(active);
     return object;
 }

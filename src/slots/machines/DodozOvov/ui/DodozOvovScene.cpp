@@ -42,10 +42,13 @@ Ref<TextValueIncrementationAnimation> WaysCounter(const Ref<GameObject>& parent,
     return counter;
 }
 
+// A full-screen picture over the reels: it lets the screen's touches through.
 Ref<platform::CanvasGroup> BonusLayer(const Ref<GameObject>& parent, const char* name, const char* sprite) {
     auto object = GameObject::Create(name, parent);
     ui::Stretch(object);
-    object->AddComponent<platform::Image>()->SetSprite(sprite);
+    auto image = object->AddComponent<platform::Image>();
+    image->SetSprite(sprite);
+    image->SetRaycastTarget(false);
     auto group = object->AddComponent<platform::CanvasGroup>();
     group->SetAlpha(0);
     return group;

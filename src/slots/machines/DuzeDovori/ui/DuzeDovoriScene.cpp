@@ -69,10 +69,11 @@ void BuildDuzeDovoriScene() {
     parts->wiring->symbolView = SymbolViewTemplate(settings.symbolSize);
     auto ui = parts->uiObject->AddComponent<DuzeDovoriSlotUI>();
     ui->reelsAnimationController = parts->stops;
-    // Shown through the free spins.
+    // Shown through the free spins; over the reels, so it lets the screen's touches through.
     auto background = GameObject::Create("BonusGameBackground", parts->canvas);
     ui::Stretch(background);
     ui->bonusGameBackgroundImage = background->AddComponent<platform::Image>();
+    ui->bonusGameBackgroundImage->SetRaycastTarget(false);
     ui->bonusGameBackgroundImage->SetSprite("Slots/DuzeDovori/bonus_background");
     ui->bonusGameBackgroundImage->SetColor(platform::Color::white().WithAlpha(0));
     ui->stickySymbolSound = platform::MakeClip("duzedovori_sticky");

@@ -62,7 +62,10 @@ Ref<platform::Animator> TransitionAnimator(const Ref<GameObject>& canvas) {
     clips->states = {{"Idle", "Idle"},
                      {RevoZuriSlotUI::BonusEntryTrigger, RevoZuriSlotUI::BonusEntryTrigger},
                      {RevoZuriSlotUI::BonusExitTrigger, RevoZuriSlotUI::BonusExitTrigger}};
-    return object->AddComponent<platform::Animator>(clips);
+    auto animator = object->AddComponent<platform::Animator>(clips);
+    // Shown only while it plays, holding back the touches on the reels; at rest it would cover them.
+    object->SetActive(false);
+    return animator;
 }
 
 }  // namespace

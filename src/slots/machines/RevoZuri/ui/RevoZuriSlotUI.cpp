@@ -83,8 +83,10 @@ void RevoZuriSlotUI::UpdateStickySymbols(std::int32_t reelIndex) {
 Routine RevoZuriSlotUI::BonusGameTransition(bool entryTransition) {
     if (defaultScreenTransition) co_await platform::WaitForTween(defaultScreenTransition->Hide());
     if (bonusGameTransitionAnimator) {
+        bonusGameTransitionAnimator->gameObject().SetActive(true);
         bonusGameTransitionAnimator->SetTrigger(entryTransition ? _bonusEntryTriggerId : _bonusExitTriggerId);
         co_await platform::WaitSeconds{AnimatorExtensions::GetMaxAnimationTimeOfAllClips(*bonusGameTransitionAnimator)};
+        if (bonusGameTransitionAnimator) bonusGameTransitionAnimator->gameObject().SetActive(false);
     }
     if (defaultScreenTransition) co_await platform::WaitForTween(defaultScreenTransition->Show());
 }

@@ -55,7 +55,8 @@ platform::Template<KVSlotSymbolView> SymbolViewTemplate(platform::Vector2 symbol
     });
 }
 
-// Three marks of collected free spins above the reels, each with its shine.
+// Three marks of collected free spins above the reels, each with its shine; pictures only, so the
+// screen's touches go through them.
 void BuildFreeSpinSlots(const Ref<GameObject>& parent) {
     auto root = GameObject::Create("FreeSpinSlots", parent);
     root->AddComponent<platform::RectTransform>();
@@ -66,6 +67,7 @@ void BuildFreeSpinSlots(const Ref<GameObject>& parent) {
         mark->AddComponent<platform::RectTransform>()->SetSizeDelta({60, 60});
         auto image = mark->AddComponent<platform::Image>();
         image->SetSprite("Slots/RoviraveVovurera/free_spin_mark");
+        image->SetRaycastTarget(false);
         slots->_fsImages.push_back(image);
         slots->_fsShiny.push_back(mark->AddComponent<platform::ShineEffect>());
     }
@@ -98,13 +100,18 @@ void BuildRoviraveVovureraScene() {
 
     auto ui = parts->uiObject->AddComponent<RoviraveVovureraSlotUI>();
     ui->reelsAnimationController = parts->stops;
+    // The background and the palm lie over the reels: they let the screen's touches through.
     auto background = GameObject::Create("BonusGameBackground", parts->canvas);
     ui::Stretch(background);
-    background->AddComponent<platform::Image>()->SetSprite("Slots/RoviraveVovurera/background");
+    auto backgroundImage = background->AddComponent<platform::Image>();
+    backgroundImage->SetSprite("Slots/RoviraveVovurera/background");
+    backgroundImage->SetRaycastTarget(false);
     ui->bonusGameBackgroundAnimator = background->AddComponent<platform::Animator>();
     auto palm = GameObject::Create("Palm", parts->screen);
     ui::Stretch(palm);
-    palm->AddComponent<platform::Image>()->SetSprite("Slots/RoviraveVovurera/palm_decoration");
+    auto palmImage = palm->AddComponent<platform::Image>();
+    palmImage->SetSprite("Slots/RoviraveVovurera/palm_decoration");
+    palmImage->SetRaycastTarget(false);
     ui->palmAnimCanvasGroup = palm->AddComponent<platform::CanvasGroup>();
     BuildFreeSpinSlots(parts->screen);
     ui->bonusGameAudioClip = platform::MakeClip("roviravevovurera_bonus_music");

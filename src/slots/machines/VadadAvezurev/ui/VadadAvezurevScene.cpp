@@ -20,11 +20,13 @@ using Type = VadadAvezurevRoundMultiplier::Type;
 constexpr platform::Vector2 kCounterSize{360, 120};
 constexpr float kCounterTop = 420;
 
+// Faded in for the bonus game; a picture only, so touches go through to what lies under it.
 platform::Ref<platform::Image> HiddenImage(const char* name, const platform::Ref<GameObject>& parent) {
     auto object = GameObject::Create(name, parent);
     ui::Stretch(object);
     auto image = object->AddComponent<platform::Image>();
     image->SetColor({1, 1, 1, 0});
+    image->SetRaycastTarget(false);
     return image;
 }
 

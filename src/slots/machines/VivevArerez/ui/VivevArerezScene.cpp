@@ -137,6 +137,8 @@ void BuildVivevArerezScene() {
     ui::Stretch(light);
     ui->lineHitLightImage = light->AddComponent<platform::Image>();
     ui->lineHitLightImage->SetColor(platform::Color::white().WithAlpha(0));
+    // A flash over the reels, not a button: the screen's touches go through it.
+    ui->lineHitLightImage->SetRaycastTarget(false);
     ui->bonusBGM = platform::MakeClip("vivevarerez_bonus_music");
 
     auto gearsObject = GameObject::Create("Gears", parts->screen);

@@ -82,7 +82,10 @@ void BuildZazidoDuRuvavScene() {
     ui->focusedSymbolsLayer = ui::Stretch(focused);
     auto dragonObject = GameObject::Create("Dragon", parts->screen);
     dragonObject->AddComponent<platform::RectTransform>();
-    dragonObject->AddComponent<platform::Image>()->SetSprite("Slots/ZazidoDuRuvav/dragon");
+    // Over the reels, a picture only: the screen's touches go through it.
+    auto dragonImage = dragonObject->AddComponent<platform::Image>();
+    dragonImage->SetSprite("Slots/ZazidoDuRuvav/dragon");
+    dragonImage->SetRaycastTarget(false);
     auto dragon = dragonObject->AddComponent<KOKDragonAnimation>();
     dragon->animator = dragonObject->AddComponent<platform::Animator>();
     dragon->dragonFireTriggerKey = "Fire";

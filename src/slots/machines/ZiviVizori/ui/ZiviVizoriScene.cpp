@@ -1,5 +1,7 @@
 #include "slots/machines/ZiviVizori/ui/ZiviVizoriScene.h"
 
+#include <string>
+
 #include "platform/engine/Engine.h"
 #include "platform/services/Random.h"
 #include "platform/toolkit/CanvasGroup.h"
@@ -38,6 +40,14 @@ platform::Template<KVSlotSymbolView> WildViewTemplate(platform::Vector2 symbolSi
     });
 }
 
+// A picture over the reels that lets the screen's touches through.
+Ref<platform::Image> Picture(const Ref<GameObject>& object, const std::string& sprite) {
+    auto image = object->AddComponent<platform::Image>();
+    image->SetSprite(sprite);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
 // The two looks: the normal and the bonus pictures over each other, and the wide picture that slides.
 Ref<ZiviVizoriBonusGameBackgroundTransition> BuildBackground(const Ref<GameObject>& canvas) {
     auto root = GameObject::Create("Background", canvas);
@@ -45,15 +55,13 @@ Ref<ZiviVizoriBonusGameBackgroundTransition> BuildBackground(const Ref<GameObjec
     auto wide = GameObject::Create("Panorama", root);
     auto wideRect = wide->AddComponent<platform::RectTransform>();
     wideRect->SetSizeDelta({parentRect->rect().width * 2, parentRect->rect().height});
-    wide->AddComponent<platform::Image>()->SetSprite("Slots/ZiviVizori/background_panorama");
+    Picture(wide, "Slots/ZiviVizori/background_panorama");
     auto normal = GameObject::Create("Normal", root);
     ui::Stretch(normal);
-    auto normalImage = normal->AddComponent<platform::Image>();
-    normalImage->SetSprite("Slots/ZiviVizori/background_normal");
+    auto normalImage = Picture(normal, "Slots/ZiviVizori/background_normal");
     auto bonus = GameObject::Create("Bonus", root);
     ui::Stretch(bonus);
-    auto bonusImage = bonus->AddComponent<platform::Image>();
-    bonusImage->SetSprite("Slots/ZiviVizori/background_bonus");
+    auto bonusImage = Picture(bonus, "Slots/ZiviVizori/background_bonus");
     auto transition = root->AddComponent<ZiviVizoriBonusGameBackgroundTransition>();
     transition->bonusGameTransparentImages = {normalImage};
     transition->bonusGameOpaqueImages = {bonusImage};
@@ -78,10 +86,9 @@ void BuildZiviVizoriScene() {
     ui->slotMachineCanvasGroup = parts->screen->AddComponent<platform::CanvasGroup>();
     auto frame = GameObject::Create("Frame", parts->screen);
     ui::Stretch(frame);
-    ui->slotMachineFrameImage = frame->AddComponent<platform::Image>();
     ui->slotFrameNormal = "Slots/ZiviVizori/frame_normal";
     ui->slotFameBonus = "Slots/ZiviVizori/frame_bonus";
-    ui->slotMachineFrameImage->SetSprite(ui->slotFrameNormal);
+    ui->slotMachineFrameImage = Picture(frame, ui->slotFrameNormal);
     ui->bonusGameBackground = platform::MakeClip("zivivizori_bonus_music");
     ui->symbolMoveSound = platform::MakeClip("zivivizori_sticky_move");
     auto& assets = parts->Assets();

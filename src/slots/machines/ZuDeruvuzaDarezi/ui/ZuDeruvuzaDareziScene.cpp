@@ -159,13 +159,17 @@ void BuildZuDeruvuzaDareziScene() {
         sizeScreen->gnomeSymbolSizeRepresentations.push_back("Slots/ZuDeruvuzaDarezi/gnome_size_" + std::to_string(size));
     ui->gnomeSymbolSizeScreen = sizeScreen;
 
-    // The gate: two halves, each as wide as half the screen, beside it while open.
+    // The gate: two halves, each as wide as half the screen, beside it while open. Each half is
+    // placed by its inner edge: at the centre the gate is closed, a half's width out it is open and
+    // leaves the reels' touches to the screen.
     auto gateObject = GameObject::Create("ScreenGate", parts->screen);
     ui::Stretch(gateObject);
     auto gate = gateObject->AddComponent<SlotZuDeruvuzaDareziMachineScreenGate>();
     const float half = symbol.x * static_cast<float>(reels.size()) / 2;
-    gate->gateLeft = ui::Centred(GameObject::Create("GateLeft", gateObject), {half, top * 2}, {-half / 2, 0});
-    gate->gateRight = ui::Centred(GameObject::Create("GateRight", gateObject), {half, top * 2}, {half / 2, 0});
+    gate->gateLeft = ui::Centred(GameObject::Create("GateLeft", gateObject), {half, top * 2});
+    gate->gateLeft->SetPivot({1, 0.5f});
+    gate->gateRight = ui::Centred(GameObject::Create("GateRight", gateObject), {half, top * 2});
+    gate->gateRight->SetPivot({0, 0.5f});
     gate->gateLeft->gameObject().AddComponent<platform::Image>();
     gate->gateRight->gameObject().AddComponent<platform::Image>();
     gate->gateOpenSound = platform::MakeClip("zuderuvuzadarezi_gate_open");

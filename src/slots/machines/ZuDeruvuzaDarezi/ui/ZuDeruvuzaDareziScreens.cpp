@@ -167,11 +167,9 @@ void ZuDeruvuzaDareziGnomeSymbolSizeScreen::ResetScreen(float step) {
 
 // ---- gate --------------------------------------------------------------------------------------------
 
-void SlotZuDeruvuzaDareziMachineScreenGate::Awake() {
-    if (gateLeft) _width = gateLeft->rect().width;
-}
-
+// Measured at Start: the builder sets the halves after adding the gate, past its Awake.
 void SlotZuDeruvuzaDareziMachineScreenGate::Start() {
+    if (gateLeft) _width = gateLeft->rect().width;
     if (gateLeft) gateLeft->SetAnchoredPosition({-_width, gateLeft->anchoredPosition().y});
     if (gateRight) gateRight->SetAnchoredPosition({_width, gateRight->anchoredPosition().y});
     _state = GateState::OPEN;

@@ -113,7 +113,6 @@ public:
     float Width() const { return _width; }
 
 protected:
-    void Awake() override;
     // Open: the halves beside the screen.
     void Start() override;
 

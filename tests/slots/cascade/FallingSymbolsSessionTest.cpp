@@ -447,8 +447,10 @@ TEST(FallingSymbolsReplay, ActionsRebuildEveryRoundsFinalGrid) {
 }
 
 // A result computed into again must hold that round alone: steps, groups or hits left over from a
-// longer round before it, or a refused round that half-changed it, would show here.
-TEST(FallingSymbolsReuse, RoundsComputedIntoOneKeptResultMatchFreshRounds) {
+// longer round before it, or a refused round that half-changed it, would show here. Two kept results
+// take turns, as a machine's pool hands them out, and the session shares their steps' storage: a
+// round computed into one must leave the round the other holds (still being shown) as it was.
+TEST(FallingSymbolsReuse, RoundsComputedIntoKeptResultsMatchFreshRoundsAndLeaveTheOtherAsItWas) {
     auto config = MakeConfig({{"A"}, {"B"}, {"C"}, {"W", "0", MT::WILD}, {"S", "0", MT::SCATTER, PT::FREE_SPINS, 1, "", true}},
                              {5, 5, 5, 5, 5});
     ClusterLineHitChecker checker(*config, nullptr);
@@ -467,7 +469,8 @@ TEST(FallingSymbolsReuse, RoundsComputedIntoOneKeptResultMatchFreshRounds) {
         }
     };
     Player fresh(*config, checker), reused(*config, checker);
-    FallingSymbolsRoundResult kept;
+    FallingSymbolsRoundResult results[2];
+    std::string held = Describe(results[1]);
 
     const SlotGrid draw = Grid(*config, {"AABBC", "ABCAB", "CCABA", "BACBA", "ABACC"});
     std::vector<KVSlotDrawnReel> reels(5);
@@ -475,6 +478,8 @@ TEST(FallingSymbolsReuse, RoundsComputedIntoOneKeptResultMatchFreshRounds) {
     const SlotGrid laidOver = Grid(*config, {".....", ".....", "..W..", ".....", "....."});
     std::size_t longest = 0, shortest = 1000;
     for (int round = 0; round < 200; ++round) {
+        FallingSymbolsRoundResult& kept = results[round % 2];
+        const FallingSymbolsRoundResult& other = results[1 - round % 2];
         if (round % 7 == 3) {
             const auto expected = fresh.session.ComputeRoundReplacingSymbols(reels, &laidOver, {{2, 2}}, std::nullopt);
             reused.session.ComputeRoundReplacingSymbolsInto(kept, reels, &laidOver, {{2, 2}}, std::nullopt);
@@ -483,12 +488,16 @@ TEST(FallingSymbolsReuse, RoundsComputedIntoOneKeptResultMatchFreshRounds) {
             EXPECT_THROW(reused.session.ComputeRoundReplacingSymbolsInto(kept, reels, &laidOver, {{5, 0}}, std::nullopt),
                          std::invalid_argument);
             ASSERT_EQ(Describe(kept), before);
+            ASSERT_EQ(Describe(other), held) << "round " << round;
+            held = before;
             continue;
         }
         const bool active = round % 3 != 0, persisting = round % 2 == 0;
         const auto expected = fresh.session.ComputeRound(active, persisting);
         reused.session.ComputeRoundInto(kept, active, persisting);
         ASSERT_EQ(Describe(kept), Describe(expected)) << "round " << round;
+        ASSERT_EQ(Describe(other), held) << "round " << round;
+        held = Describe(kept);
         longest = std::max(longest, kept.Respins().size());
         shortest = std::min(shortest, kept.Respins().size());
     }

@@ -2,7 +2,7 @@
 // clears and fills the grid, has any), the line hits of the grid the step evaluated, and the groups
 // played after them (destroy, gravity, refill). The session fills it while it computes the round; a
 // step of a reused round result is filled again in the storage of its last round (groups, their
-// lists; the hits and their positions come from the round's spare hits), so that a warm session
+// lists; the hits and their positions come from the session's spare hits), so that a warm session
 // allocates nothing.
 #pragma once
 
@@ -35,7 +35,7 @@ public:
     FallingSymbolsActionGroup& NextAfterHitResultsActionGroup() {
         return NextGroup(_afterHitResultsActions, _afterHitResultsCount);
     }
-    // The step's line hits as a checker fills them, taking the storage of spare hits (the round's, so
+    // The step's line hits as a checker fills them, taking the storage of spare hits (the session's, so
     // that a step reached only by long rounds reuses the hits of the others).
     HitSink<KVSlotLinesHitResult> LineHitSink(std::vector<KVSlotLinesHitResult>& spare) {
         return HitSink<KVSlotLinesHitResult>(_lineHitResults, &spare);

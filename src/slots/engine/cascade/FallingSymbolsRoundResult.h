@@ -1,7 +1,7 @@
 // A whole cascade round as the session computed it: its steps in order and the grid it ended on
 // (a copy; the session's own grid goes on to the next round). A result the session computes into
-// again (FallingSymbolsSession::ComputeRoundInto) keeps the storage of its steps, so rounds computed
-// into a kept result allocate nothing once it has grown to the longest round.
+// again (FallingSymbolsSession::ComputeRoundInto) gives its steps back to the session's spares, which
+// every result it computes into draws from, so that a warm session allocates nothing.
 #pragma once
 
 #include <algorithm>
@@ -21,81 +21,96 @@ inline void CopyGridInto(const SlotGrid& from, SlotGrid& to) {
     for (std::size_t reel = 0; reel < from.size(); ++reel) to[reel].assign(from[reel].begin(), from[reel].end());
 }
 
+// The storage of the steps and hits a session's rounds have let go of, shared by every result it
+// computes into: a pool's results take their steps from it and give them back when computed into
+// again, so that the session makes a step or a hit only when more of them are held at once than ever
+// before, not when each result of the pool meets a round longer or richer than its own last one. It
+// makes no more steps than it lacks: what the results hold rises with the longest free-spin chain
+// (the pool holds as many results, each keeping its last round's steps until computed into again),
+// and a doubling would make up to twice that, at some twenty allocations a step.
+class FallingSymbolsSpares {
+public:
+    // A spare step, emptied and numbered index; when none is left, a new one (the groups after its
+    // hits with room for actionsPerReel actions per reel, its list with room for `cells` hits).
+    FallingSymbolsRespinResult TakeStep(std::int32_t index, const std::vector<std::size_t>& actionsPerReel,
+                                        std::size_t cells) {
+        if (_steps.empty()) [[unlikely]] {
+            ++_ownedSteps;
+            // Room to give every step back without growing.
+            if (_steps.capacity() < _ownedSteps) _steps.reserve(2 * _ownedSteps);
+            FallingSymbolsRespinResult step(index);
+            step.ReserveAfterHitResultsActionGroups(actionsPerReel);
+            step.ReserveHits(cells);
+            return step;
+        }
+        FallingSymbolsRespinResult step = std::move(_steps.back());
+        _steps.pop_back();
+        step.ResetForReuse(index, _lineHits);
+        return step;
+    }
+    // A step the session has let go of, its hits emptied into the spare hits.
+    void GiveStep(FallingSymbolsRespinResult&& step) {
+        step.ResetForReuse(step.Index(), _lineHits);
+        _steps.push_back(std::move(step));
+    }
+    // The spare hits, at least `hits` of them (a pass's worth, so that a checker never makes one); with
+    // fewer, the hits owned double (at least to `hits` spare), each new one with room for `positions`
+    // cells.
+    std::vector<KVSlotLinesHitResult>& LineHits(std::size_t hits, std::size_t positions) {
+        if (_lineHits.size() < hits) [[unlikely]] {
+            const std::size_t owned = std::max(2 * _ownedLineHits, _ownedLineHits + hits - _lineHits.size());
+            _lineHits.reserve(owned);
+            for (; _ownedLineHits < owned; ++_ownedLineHits) _lineHits.emplace_back().HitPositions.reserve(positions);
+        }
+        return _lineHits;
+    }
+
+private:
+    std::vector<FallingSymbolsRespinResult> _steps;
+    std::vector<KVSlotLinesHitResult> _lineHits;
+    // The steps and hits made for the spare lists, in them or in a result.
+    std::size_t _ownedSteps = 0;
+    std::size_t _ownedLineHits = 0;
+};
+
 class FallingSymbolsRoundResult {
 public:
     FallingSymbolsRoundResult() = default;
     FallingSymbolsRoundResult(std::vector<FallingSymbolsRespinResult> respins, SlotGrid finalSymbolsState)
-        : _respins(std::move(respins)), _respinsCount(_respins.size()), _finalSymbolsState(std::move(finalSymbolsState)) {}
+        : _respins(std::move(respins)), _finalSymbolsState(std::move(finalSymbolsState)) {}
 
-    std::span<const FallingSymbolsRespinResult> Respins() const { return {_respins.data(), _respinsCount}; }
+    std::span<const FallingSymbolsRespinResult> Respins() const { return _respins; }
     const SlotGrid& FinalSymbolsState() const { return _finalSymbolsState; }
 
-    // No steps, keeping their storage (their hits go to the round's spare hits); the final grid keeps
-    // its cells for the next round to overwrite.
-    void ResetForReuse() {
-        for (std::size_t i = 0; i < _respinsCount; ++i) _respins[i].ResetForReuse(_respins[i].Index(), _spareLineHits);
-        _respinsCount = 0;
+    // No steps: they and their hits go to the spares; the final grid keeps its cells for the next round
+    // to overwrite.
+    void GiveStorageTo(FallingSymbolsSpares& spares) {
+        for (auto& step : _respins) spares.GiveStep(std::move(step));
+        _respins.clear();
     }
-    // A new last step numbered index, emptied; a reference good until the next call. When the round
-    // outgrows its steps' storage, the storage doubles (see Reserve): a round deeper than any before it
-    // then allocates only at a power of two, so a warm result practically never does.
-    FallingSymbolsRespinResult& NextRespin(std::int32_t index, const std::vector<std::size_t>& actionsPerReel,
-                                           std::size_t cells) {
-        if (_respinsCount == _respins.size()) [[unlikely]]
-            GrowRespins(std::max<std::size_t>(4, 2 * _respins.size()), actionsPerReel, cells);
-        _respins[_respinsCount].ResetForReuse(index, _spareLineHits);
-        return _respins[_respinsCount++];
+    // Room in the list of steps for `steps`, called between rounds with the most a round of the
+    // session has needed, and the room a list of the round's hits should take (see LineHitsRoom).
+    void Reserve(std::size_t steps, std::size_t lineHitsRoom) {
+        _respins.reserve(steps);
+        _lineHitsRoom = lineHitsRoom;
     }
-    // Room for `steps` steps, each new one with its groups after the hits ready for actionsPerReel
-    // actions per reel and its hit list for one hit per cell, and for `hits` hits of `positions` cells
-    // each; called between rounds, with the most a round of the session has needed.
-    void Reserve(std::size_t steps, std::size_t hits, const std::vector<std::size_t>& actionsPerReel,
-                 std::size_t positions) {
-        if (_respins.size() < steps) [[unlikely]]
-            GrowRespins(steps, actionsPerReel, positions);
-        if (_spareLineHits.size() < hits) [[unlikely]]
-            GrowSpareLineHits(_ownedLineHits + hits - _spareLineHits.size(), positions);
+    // A new last step numbered index, emptied, in a spare step's storage (see TakeStep); a reference
+    // good until the next call.
+    FallingSymbolsRespinResult& NextRespin(std::int32_t index, FallingSymbolsSpares& spares,
+                                           const std::vector<std::size_t>& actionsPerReel, std::size_t cells) {
+        return _respins.emplace_back(spares.TakeStep(index, actionsPerReel, cells));
     }
-    // A step's line hits as a checker fills them, reusing the storage of the hits earlier rounds dropped.
-    // With fewer than `hits` spare hits left, the round's hits double first (at least to `hits` spare),
-    // each new one with room for `positions` cells, so that a round with more hits than any before it
-    // allocates only at a power of two.
-    HitSink<KVSlotLinesHitResult> LineHitSink(FallingSymbolsRespinResult& step, std::size_t hits, std::size_t positions) {
-        if (_spareLineHits.size() < hits)
-            GrowSpareLineHits(std::max(2 * _ownedLineHits, _ownedLineHits + hits - _spareLineHits.size()), positions);
-        return step.LineHitSink(_spareLineHits);
-    }
-    // The hits the round has made for its steps (in them or spare): as many as the richest round of
-    // its session needed, once it was reserved for it.
-    std::size_t OwnedLineHits() const { return _ownedLineHits; }
+    // Room for the hits of all the round's steps: as many as the richest round of its session had when
+    // the round began, with a grid's worth more, rounded up to a power of two, so that a list a result
+    // keeps for them grows once and again only at a power of two.
+    std::size_t LineHitsRoom() const { return _lineHitsRoom; }
     // The grid the round ended on, copied into the storage of the last one.
     void SetFinalSymbolsState(const SlotGrid& grid) { CopyGridInto(grid, _finalSymbolsState); }
 
 private:
-    void GrowRespins(std::size_t steps, const std::vector<std::size_t>& actionsPerReel, std::size_t cells) {
-        _respins.reserve(steps);
-        while (_respins.size() < steps) {
-            _respins.emplace_back(0);
-            _respins.back().ReserveAfterHitResultsActionGroups(actionsPerReel);
-            _respins.back().ReserveHits(cells);
-        }
-    }
-    // Makes hits until the round owns `owned`, each with room for `positions` cells.
-    void GrowSpareLineHits(std::size_t owned, std::size_t positions) {
-        _spareLineHits.reserve(owned);
-        for (; _ownedLineHits < owned; ++_ownedLineHits) {
-            _spareLineHits.emplace_back();
-            _spareLineHits.back().HitPositions.reserve(positions);
-        }
-    }
-
-    // The first _respinsCount steps are the round's; those after them are storage kept for reuse.
     std::vector<FallingSymbolsRespinResult> _respins;
-    std::size_t _respinsCount = 0;
     SlotGrid _finalSymbolsState;
-    std::vector<KVSlotLinesHitResult> _spareLineHits;
-    // The hits made for the spare list, in it or in a step.
-    std::size_t _ownedLineHits = 0;
+    std::size_t _lineHitsRoom = 0;
 };
 
 }  // namespace game

@@ -60,12 +60,11 @@ FallingSymbolsActionGroup& FallingSymbolsSession::Group(FallingSymbolsActionGrou
     return group;
 }
 
-void FallingSymbolsSession::FindHits(FallingSymbolsRoundResult& round, FallingSymbolsRespinResult& step,
-                                     const SlotGrid& grid) {
+void FallingSymbolsSession::FindHits(FallingSymbolsRespinResult& step, const SlotGrid& grid) {
     // A cluster checker finds at most one hit per cell, each of at most every cell; a hit another
     // checker finds beyond them takes the same room once it is made.
     step.ReserveHits(_cellsCount);
-    auto sink = round.LineHitSink(step, _cellsCount, _cellsCount);
+    auto sink = step.LineHitSink(_spares.LineHits(_cellsCount, _cellsCount));
     _hitChecker->FindLineHits(grid, sink);
     step.ReserveHitPositions(_cellsCount);
 }
@@ -80,11 +79,11 @@ void FallingSymbolsSession::DestroyFallAndRefill(FallingSymbolsRespinResult& ste
 }
 
 void FallingSymbolsSession::BeginRound(FallingSymbolsRoundResult& result) {
-    result.ResetForReuse();
+    result.GiveStorageTo(_spares);
     // Room for the longest and richest round this session has computed, rounded up to a power of two,
-    // so that each result of a machine's pool grows to it at once rather than by doubling on its own,
-    // and grows again only when a round of the session passes the next power of two.
-    result.Reserve(std::bit_ceil(_mostSteps), std::bit_ceil(_mostHits + _cellsCount), _afterGroupCapacity, _cellsCount);
+    // so that each result of a machine's pool grows its lists to it at once rather than by doubling on
+    // its own, and grows them again only when a round of the session passes the next power of two.
+    result.Reserve(std::bit_ceil(_mostSteps), std::bit_ceil(_mostHits + _cellsCount));
 }
 
 void FallingSymbolsSession::EndRound(FallingSymbolsRoundResult& result) {
@@ -105,20 +104,20 @@ void FallingSymbolsSession::ComputeRoundInto(FallingSymbolsRoundResult& result, 
                                              bool persistingRound) {
     KVSlotSymbolsProvider& provider = Provider();
     BeginRound(result);
-    auto* step = &result.NextRespin(0, _afterGroupCapacity, _cellsCount);
+    auto* step = &result.NextRespin(0, _spares, _afterGroupCapacity, _cellsCount);
     const SlotSymbol* staying = persistingSymbolsActive && persistingRound ? _persistingSymbol : nullptr;
     _currentSymbolsState.ClearAllBut(staying, Group(step->NextPreHitResultsActionGroup()));
     _currentSymbolsState.Refill(provider, Group(step->NextPreHitResultsActionGroup()));
 
     for (std::int32_t pass = 0;; ++pass) {
-        FindHits(result, *step, _currentSymbolsState.Cells());
+        FindHits(*step, _currentSymbolsState.Cells());
         const auto& hits = step->LineHitResults();
         const bool destroysAny = std::any_of(hits.begin(), hits.end(), [&](const KVSlotLinesHitResult& hit) {
             return !(persistingSymbolsActive && KeepsHit(hit));
         });
         DestroyFallAndRefill(*step, persistingSymbolsActive, std::nullopt);
         if (!destroysAny) break;
-        step = &result.NextRespin(pass + 1, _afterGroupCapacity, _cellsCount);
+        step = &result.NextRespin(pass + 1, _spares, _afterGroupCapacity, _cellsCount);
         if (pass + 1 >= MaxHitPasses) break;
     }
     EndRound(result);
@@ -175,7 +174,7 @@ void FallingSymbolsSession::ComputeRoundReplacingDrawnInto(FallingSymbolsRoundRe
         if (guarantedWildPos) CheckLaidOver(*modifiedSymbols, *guarantedWildPos);
     }
     BeginRound(result);
-    auto* step = &result.NextRespin(0, _afterGroupCapacity, _cellsCount);
+    auto* step = &result.NextRespin(0, _spares, _afterGroupCapacity, _cellsCount);
     _currentSymbolsState.ClearAllBut(nullptr, Group(step->NextPreHitResultsActionGroup()));
     _currentSymbolsState.Place(_drawn, Group(step->NextPreHitResultsActionGroup()));
 
@@ -201,7 +200,7 @@ void FallingSymbolsSession::ComputeRoundReplacingDrawnInto(FallingSymbolsRoundRe
             evaluated = &_evaluationScreen;
         }
 
-        FindHits(result, *step, *evaluated);
+        FindHits(*step, *evaluated);
         DestroyFallAndRefill(*step, false, keep);
         const auto& hits = step->LineHitResults();
 
@@ -216,7 +215,7 @@ void FallingSymbolsSession::ComputeRoundReplacingDrawnInto(FallingSymbolsRoundRe
             std::swap(_evaluationScreen, _previousEvaluationScreen);
         }
         if (hits.empty()) break;
-        step = &result.NextRespin(pass + 1, _afterGroupCapacity, _cellsCount);
+        step = &result.NextRespin(pass + 1, _spares, _afterGroupCapacity, _cellsCount);
         if (pass + 1 >= MaxHitPasses) break;
     }
     EndRound(result);

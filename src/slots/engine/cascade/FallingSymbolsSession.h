@@ -70,8 +70,8 @@ private:
     // A result emptied and made as roomy as this session's longest round; the session's records kept.
     void BeginRound(FallingSymbolsRoundResult& result);
     void EndRound(FallingSymbolsRoundResult& result);
-    // Finds the grid's hits into the list of the round's step.
-    void FindHits(FallingSymbolsRoundResult& round, FallingSymbolsRespinResult& step, const SlotGrid& grid);
+    // Finds the grid's hits into the list of the round's step, taking the storage of spare hits.
+    void FindHits(FallingSymbolsRespinResult& step, const SlotGrid& grid);
     // The three groups after a pass's hits (the step's own): destroy, gravity, refill.
     void DestroyFallAndRefill(FallingSymbolsRespinResult& step, bool persistingSymbolsActive,
                               const std::optional<SlotPosition>& keep);
@@ -100,6 +100,8 @@ private:
     std::vector<std::size_t> _groupCapacity;
     std::vector<std::size_t> _afterGroupCapacity;
     std::size_t _cellsCount = 0;
+    // The steps and hits of the rounds computed into results that have been computed into again.
+    FallingSymbolsSpares _spares;
     // The most steps and the most hits of one round so far.
     std::size_t _mostSteps = 0;
     std::size_t _mostHits = 0;

@@ -26,12 +26,9 @@ public:
 
     bool HasBonusGameResult() const override { return false; }
 
-    // Readies a result nobody reads any more for another round at this bet, the cascade round's
-    // storage kept for the session to compute into.
-    void ResetForReuse(std::int64_t bet) {
-        BaseSlotRoundResult::ResetForReuse(bet);
-        FallingSymbolsRoundResult.ResetForReuse();
-    }
+    // Readies a result nobody reads any more for another round at this bet; the cascade round stays
+    // as it was until the session computes into it and takes its storage back.
+    void ResetForReuse(std::int64_t bet) { BaseSlotRoundResult::ResetForReuse(bet); }
 
     // Copies the hits of the given passes (all of them by default) into the sink, reusing the
     // storage of the hits it holds in spare; the cascade round's own hits stay where they are.
@@ -46,7 +43,7 @@ public:
     // Every pass's hits as the round's line hits, in a list with room for the richest round of the
     // session, so that each result of a pool grows it once.
     void JoinPassLineHits() {
-        LineHitResults.reserve(FallingSymbolsRoundResult.OwnedLineHits());
+        LineHitResults.reserve(FallingSymbolsRoundResult.LineHitsRoom());
         CopyPassLineHits(FallingSymbolsRoundResult.Respins(), LineHitSink());
     }
 

@@ -63,7 +63,7 @@ std::shared_ptr<const BaseSlotRoundResult> RaduvOzudSlotController::PlayRound(st
     HitChecker()->FindScatterHits(cascade.FinalSymbolsState(), scatters);
     if (freeSpin && !cascade.Respins().empty()) {
         // Room for as many hits as the cascade round holds, so that each pooled result grows it once.
-        result->FreeSpinsLineHitsRoundResult.reserve(cascade.OwnedLineHits());
+        result->FreeSpinsLineHitsRoundResult.reserve(cascade.LineHitsRoom());
         RaduvOzudRoundResult::CopyPassLineHits(cascade.Respins().first(1), result->FreeSpinsLineHitSink());
     }
     (void)result->WonCoins();  // an overflowing win fails the round here, before anything is charged

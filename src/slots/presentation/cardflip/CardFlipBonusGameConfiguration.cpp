@@ -45,8 +45,12 @@ void CardFlipBonusGameController::GetBonusGameResultInto(CardFlipBonusGameResult
     const auto& entries = _configuration->Multipliers();
     auto& values = result.DrawnMultiplierValues;
     values.clear();
+    // Room for the longest game at once, so that a kept result never grows its list again.
+    values.reserve(std::min<std::size_t>(static_cast<std::size_t>(MaxIterations) + 1,
+                                         static_cast<std::size_t>(CardFlipBonusGameConfiguration::MinimumCards(entries.size()))));
     // Occurrences by entry index: the values are unique, so an entry stands for its value.
-    std::vector<std::int32_t> seen(entries.size(), 0);
+    auto& seen = _seen;
+    seen.assign(entries.size(), 0);
     for (std::int32_t i = 0;; ++i) {
         const auto index = WeightedRandom::DrawIndex(
             entries, [](const CardFlipBonusGameMultiplier& entry) { return entry.weight; }, random);

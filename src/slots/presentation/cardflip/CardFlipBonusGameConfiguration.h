@@ -62,11 +62,15 @@ public:
         : _configuration(&bonusGameConfiguration) {}
 
     CardFlipBonusGameResult GetBonusGameResult(platform::Random& random) const;
-    // The same into a kept result, reusing its list.
+    // The same into a kept result, reusing its list; not to be called on one controller from two
+    // threads at once.
     void GetBonusGameResultInto(CardFlipBonusGameResult& result, platform::Random& random) const;
 
 private:
     const CardFlipBonusGameConfiguration* _configuration;
+    // A game's occurrences by multiplier, kept so that a game allocates nothing: a controller draws one
+    // game at a time (each machine, and each simulator worker's, has its own).
+    mutable std::vector<std::int32_t> _seen;
 };
 
 }  // namespace game

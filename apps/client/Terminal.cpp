@@ -528,7 +528,7 @@ void Terminal::PrintNotices() {
 }
 
 Terminal::State Terminal::Step() {
-    if (Busy()) busySeenAt_ = engine_.time().unscaledTime;
+    if (BusyForATap()) busySeenAt_ = engine_.time().unscaledTime;
     ShowScreenIfChanged();
     PrintNotices();
     WatchMachines();
@@ -650,7 +650,7 @@ bool Terminal::Run() {
 bool Terminal::WaitOrRefuse(const char* verb, const Command& command, const std::string& why) {
     // While a spin runs or a scene loads, and a moment past it, the button may yet come.
     const double now = engine_.time().unscaledTime;
-    if (Busy()) busySeenAt_ = now;
+    if (BusyForATap()) busySeenAt_ = now;
     if (now - busySeenAt_ < kTapGraceSeconds && now - startedAt_ < tapPatience_) return false;
     auto& out = Out();
     out << ErrorHead(command) << verb << " " << command.name << ": " << why;
@@ -881,6 +881,13 @@ bool Terminal::Busy() const {
     for (auto& window : engine_.FindObjectsOfType<game::BaseWindowScript>())
         if (window->IsAnimating()) return true;
     return false;
+}
+
+bool Terminal::BusyForATap() const {
+    // Start-up waiting under its loading screen for a person to answer a dialog (the terms) is not
+    // busy: what the dialog and the loading screen cover does not come by waiting, so a tap of it is
+    // refused once the moment's grace has passed.
+    return Busy() && !(game::LoadingScreenManager::IsShown() && WindowUp());
 }
 
 bool Terminal::WindowUp() const {

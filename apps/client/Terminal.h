@@ -138,6 +138,7 @@ public:
     // A spin runs (not auto play's, which never ends by itself), a scene loads (the loading screen is
     // up, or the first scene awaits the start-up information) or a window comes or goes.
     bool Busy() const;
+    bool BusyForATap() const;
 
 private:
     struct Part {

@@ -329,6 +329,19 @@ TEST_F(ClientGame, AMistypedTapFailsAtOnceNamingTheNearestButton) {
     EXPECT_NE(out.str().find("did you mean Spin?"), std::string::npos) << Tail();
 }
 
+// Would catch a tap of what the terms window and the loading screen cover waiting out the whole
+// patience (start-up waits for the person, not the other way round), or the terms then not answering.
+TEST_F(ClientGame, ATapHeldBackByTheTermsIsRefusedAfterAMomentAndTheTermsStillAnswer) {
+    RunUntil([&] { return static_cast<bool>(terminal.FindTappable("Accept")); }, "the consent window");
+    frames.Advance(client::Terminal::kTapGraceSeconds + 0.5);
+    Type("tap Follow us");
+    const double start = frames.engine().time().unscaledTime;
+    RunUntil([&] { return out.str().find("! tap Follow us") != std::string::npos; }, "the refusal");
+    EXPECT_LT(frames.engine().time().unscaledTime - start, client::Terminal::kTapGraceSeconds + 1.0) << Tail();
+    Type("tap Accept");
+    RunUntil([&] { return Idle() && static_cast<bool>(terminal.FindTappable("Classic")); }, "the lobby");
+}
+
 // A new player at level 10: the lobby's promotion shows on every entry back from a game and the
 // rate-us dialog on the third entry of the run.
 class ClientLevelTen : public ClientGame {

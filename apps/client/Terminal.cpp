@@ -632,13 +632,7 @@ bool Terminal::Run() {
         case Command::Kind::Tap: {
             std::string why;
             if (auto button = Reach(command.name, why)) {
-                // The screen the tap is made on, settled or not.
-                PrintIfChanged();
-                if (!prompt_) Out() << "> tap " << command.name << "\n";
-                Out() << scrolledTo_;
-                scrolledTo_.clear();
-                auto rect = button->gameObject().GetComponent<platform::RectTransform>();
-                platform::EventSystem::current().Tap(rect->WorldRect().center());
+                TapReached("tap", command, *button);
                 return true;
             }
             return WaitOrRefuse("tap", command, why);
@@ -665,6 +659,17 @@ bool Terminal::WaitOrRefuse(const char* verb, const Command& command, const std:
     return true;
 }
 
+// Prints the screen the tap is made on, settled or not, and the command, then taps the button's centre.
+platform::Vector2 Terminal::TapReached(const char* verb, const Command& command, platform::Button& button) {
+    PrintIfChanged();
+    if (!prompt_) Out() << "> " << verb << " " << command.name << "\n";
+    Out() << scrolledTo_;
+    scrolledTo_.clear();
+    const auto centre = button.gameObject().GetComponent<platform::RectTransform>()->WorldRect().center();
+    platform::EventSystem::current().Tap(centre);
+    return centre;
+}
+
 bool Terminal::RunDoubleTap(Command& command) {
     auto& pointer = platform::EventSystem::current();
     if (secondTapDue_) {
@@ -675,12 +680,7 @@ bool Terminal::RunDoubleTap(Command& command) {
     }
     std::string why;
     if (auto button = Reach(command.name, why)) {
-        PrintIfChanged();
-        if (!prompt_) Out() << "> double-tap " << command.name << "\n";
-        Out() << scrolledTo_;
-        scrolledTo_.clear();
-        const auto centre = button->gameObject().GetComponent<platform::RectTransform>()->WorldRect().center();
-        pointer.Tap(centre);
+        const auto centre = TapReached("double-tap", command, *button);
         secondTapDue_ = true;
         secondTapX_ = centre.x;
         secondTapY_ = centre.y;

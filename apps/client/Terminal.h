@@ -53,6 +53,7 @@
 #include <vector>
 
 #include "platform/engine/Ref.h"
+#include "platform/toolkit/Geometry.h"
 
 namespace platform {
 class Button;
@@ -186,6 +187,7 @@ private:
     // True when the current command is over.
     bool Run();
     bool RunDoubleTap(Command& command);
+    platform::Vector2 TapReached(const char* verb, const Command& command, platform::Button& button);
     bool RunHold(Command& command);
     bool RunDrag(Command& command);
     // The button a tap or a hold of the name presses, scrolled into view first when only its list's

@@ -222,17 +222,31 @@ TEST_F(Draw, PlainScreenFollowsEditedReelSizesAndFitsTheGrid) {
 // With the seeded generator the screen drawn in one go takes the very numbers and symbols of the
 // reel-by-reel draw, reels of three rows and of other heights alike, and leaves the generator where
 // that draw would.
+// A plain screen that strays from DrawReel's numbers, or lets a one-per-reel symbol land twice.
 TEST_F(Draw, SeededPlainScreenMatchesTheReelByReelDraw) {
-    auto config = MakeConfig({{"A"}, {"B"}, {"C"}}, {3, 1, 5, 3});
-    auto plain = Provider(*config, {{"A", {1, 7, 1, 3000}}, {"B", {2, 1, 1, 1000}}, {"C", {3, 0, 1, 96}}});
-    platform::Random other(std::make_shared<platform::SeededRandomSource>(3));
-    RandomSymbolsProvider byReel(config.get(), other);
-    byReel.symbolDrawWeights = plain.symbolDrawWeights;
-    random.SetSource(std::make_shared<platform::SeededRandomSource>(3));
-    SlotGrid grid;
-    for (int spin = 0; spin < 200; ++spin) {
-        plain.DrawSymbolsInto(grid);
-        ASSERT_EQ(Names(grid), Names(byReel.DrawSymbols())) << spin;
+    struct Case {
+        std::vector<SymbolRecipe> symbols;
+        std::map<std::string, std::vector<std::int32_t>> weights;
+    };
+    const Case cases[] = {
+        {{{"A"}, {"B"}, {"C"}}, {{"A", {1, 7, 1, 3000}}, {"B", {2, 1, 1, 1000}}, {"C", {3, 0, 1, 96}}}},
+        // One-per-reel symbols heavy enough to land early and both on one reel: the rows after them
+        // leave them out.
+        {{{"A"}, {"B"}, {"S", "0", MT::SCATTER, PT::FREE_SPINS, 1, "", true}, {"T", "0", MT::SCATTER, PT::FREE_SPINS, 1, "", true}},
+         {{"A", {1, 7, 2, 3000}}, {"B", {2, 1, 1, 1000}}, {"S", {6, 3, 4, 2000}}, {"T", {5, 0, 4, 1}}}},
+    };
+    for (const auto& [symbols, weights] : cases) {
+        auto config = MakeConfig(symbols, {3, 1, 5, 3});
+        auto plain = Provider(*config, weights);
+        platform::Random other(std::make_shared<platform::SeededRandomSource>(3));
+        RandomSymbolsProvider byReel(config.get(), other);
+        byReel.symbolDrawWeights = plain.symbolDrawWeights;
+        random.SetSource(std::make_shared<platform::SeededRandomSource>(3));
+        SlotGrid grid;
+        for (int spin = 0; spin < 200; ++spin) {
+            plain.DrawSymbolsInto(grid);
+            ASSERT_EQ(Names(grid), Names(byReel.DrawSymbols())) << spin;
+        }
+        EXPECT_EQ(random.RangeInt64(0, 1LL << 40), other.RangeInt64(0, 1LL << 40));
     }
-    EXPECT_EQ(random.RangeInt64(0, 1LL << 40), other.RangeInt64(0, 1LL << 40));
 }

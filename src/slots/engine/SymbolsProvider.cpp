@@ -171,6 +171,10 @@ void RandomSymbolsProviderResultCalculator::DrawPlainScreen(SlotGrid& grid, cons
     if (seeded == nullptr) {
         for (; plain != plainEnd; ++plain, ++list) {
             list->resize(plain->rows);
+            if (plain->onePerReel) {
+                FinishPlainReel(*list, static_cast<std::int32_t>(plain - _plainScreen.reels.data()), 0, nullptr, serial);
+                continue;
+            }
             std::int64_t targets[kPlainBatch];
             _random->RangeInt64s(1, static_cast<std::int64_t>(plain->total) + 1, targets, plain->rows);
             for (std::size_t row = 0; row < plain->rows; ++row)
@@ -179,6 +183,9 @@ void RandomSymbolsProviderResultCalculator::DrawPlainScreen(SlotGrid& grid, cons
         return;
     }
     while (true) {
+        // Where a one-per-reel symbol landed: the rest of its reel leaves it out, drawn outside the run.
+        const SlotSymbol* landed = nullptr;
+        std::size_t landedRows = 0;
         {
             // The generator's state stays in registers from the first cell to the last.
             platform::SeededRandomSource::Run run(*seeded);
@@ -191,6 +198,21 @@ void RandomSymbolsProviderResultCalculator::DrawPlainScreen(SlotGrid& grid, cons
                 SlotSymbolInstance* const end = out + plain->rows;
                 if (end != std::to_address(list->end())) [[unlikely]]
                     break;
+                if (plain->onePerReel) {
+                    // Nothing is left out until a one-per-reel symbol lands: the whole total till then.
+                    SlotSymbolInstance* const first = out;
+                    do {
+                        const SlotSymbol* const symbol = symbolOfDraw[run.Below(total, threshold)];
+                        *out = SlotSymbolInstance(*symbol, serial++);
+                        if (symbol->isOneInstancePerReel) [[unlikely]] {
+                            landed = symbol;
+                            landedRows = static_cast<std::size_t>(out + 1 - first);
+                            break;
+                        }
+                    } while (++out != end);
+                    if (landed != nullptr) break;
+                    continue;
+                }
                 if (end == out + 3) {
                     // Three rows, the most common reel, unrolled.
                     out[0] = SlotSymbolInstance(*symbolOfDraw[run.Below(total, threshold)], serial);
@@ -204,10 +226,37 @@ void RandomSymbolsProviderResultCalculator::DrawPlainScreen(SlotGrid& grid, cons
                 while (++out != end);
             }
         }
+        if (landed != nullptr) {
+            FinishPlainReel(*list, static_cast<std::int32_t>(plain - _plainScreen.reels.data()), landedRows, landed,
+                            serial);
+            ++plain;
+            ++list;
+            continue;
+        }
         if (plain == plainEnd) return;
         // A reel of another height (a grid drawn last by another machine, or fresh) is fitted outside
         // the run, so that no call is made while the state is held.
         list->resize(plain->rows);
+    }
+}
+
+void RandomSymbolsProviderResultCalculator::FinishPlainReel(std::vector<SlotSymbolInstance>& drawn, std::int32_t reel,
+                                                            std::size_t row, const SlotSymbol* landed,
+                                                            std::uint64_t& serial) {
+    _skipScratch.clear();
+    if (landed != nullptr) _skipScratch.push_back(landed);
+    const auto rows = static_cast<std::int32_t>(drawn.size());
+    // The table of DrawReel's loop: found again only when the skip list grows (every symbol is one row).
+    const DrawTable* table = nullptr;
+    std::size_t tableSkips = 0;
+    for (; row < drawn.size(); ++row) {
+        if (table == nullptr || _skipScratch.size() != tableSkips) {
+            table = &TableFor(reel, rows - static_cast<std::int32_t>(row), _skipScratch);
+            tableSkips = _skipScratch.size();
+        }
+        const SlotSymbol* symbol = Draw(*table, reel, rows - static_cast<std::int32_t>(row));
+        drawn[row] = SlotSymbolInstance(*symbol, serial++);
+        if (symbol->isOneInstancePerReel) _skipScratch.push_back(symbol);
     }
 }
 
@@ -234,14 +283,14 @@ void RandomSymbolsProviderResultCalculator::ResolvePlainScreen(const std::vector
             plan.clear();
             break;
         }
-        if (table->maxEntrySize > 1 || table->anyOneInstancePerReel || table->byTarget.empty()) {
+        if (table->maxEntrySize > 1 || table->byTarget.empty()) {
             plan.clear();
             break;
         }
         // byTarget holds a symbol for every target 1..total behind its unused slot 0 (total >= 1).
         const std::uint64_t total = table->byTarget.size() - 1;
         plan.push_back({table->byTarget.data() + 1, total, platform::SeededRandomSource::RejectionThreshold(total),
-                        static_cast<std::size_t>(rows)});
+                        static_cast<std::size_t>(rows), table->anyOneInstancePerReel});
         cells += static_cast<std::uint64_t>(rows);
     }
     _plainScreen.reelsSizes = reelsSizes;

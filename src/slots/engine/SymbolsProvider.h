@@ -162,15 +162,17 @@ private:
                   const SymbolList& symbolsToSkip, bool distinctSymbolsOnReels,
                   bool uniformDistributionOfSymbolPositions);
 
-    // The screen's draw when no reel skips or spreads its symbols and every reel draws all its rows
-    // from its one table by target (the plain reel of DrawReel): those tables, resolved once for the
-    // reel sizes they were found for, so a screen is drawn without a lookup per reel.
+    // The screen's draw when no reel skips or spreads its symbols and every reel is of single-row
+    // symbols drawn from its one table by target: those tables, resolved once for the reel sizes they
+    // were found for, so a screen is drawn without a lookup per reel. A reel with a one-per-reel
+    // symbol draws from it only until such a symbol lands, and its other rows as DrawReel does.
     struct PlainReel {
         // The symbol of every draw 0..total-1 (the table's byTarget from target 1 on).
         const SlotSymbol* const* symbolOfDraw;
         std::uint64_t total;
         std::uint64_t threshold;  // the generator's RejectionThreshold(total)
         std::size_t rows;
+        bool onePerReel;  // some symbol of the table may appear only once on the reel
     };
     struct PlainScreen {
         std::vector<std::int32_t> reelsSizes;  // the sizes it was resolved for
@@ -198,6 +200,10 @@ private:
     // Draws the resolved plain screen into grid, shaping the grid to it; when the reel sizes are no
     // longer those it was resolved for, DrawScreen's draw instead.
     void DrawPlainScreen(SlotGrid& grid, const std::vector<std::int32_t>& reelsSizes);
+    // A plain reel's rows from row on, one draw each as DrawReel's per-symbol path makes them, with
+    // landed (when not null) already drawn and left out; the serials continue from serial.
+    void FinishPlainReel(std::vector<SlotSymbolInstance>& drawn, std::int32_t reel, std::size_t row,
+                         const SlotSymbol* landed, std::uint64_t& serial);
     // The screen's draw once the inline part has not drawn it: the plain screen resolved again for
     // new reel sizes, or the reels one by one.
     void DrawScreen(SlotGrid& grid, const std::vector<std::int32_t>& reelsSizes, const SymbolList& symbolsToSkip,

@@ -1,7 +1,5 @@
 #include "server/rest/QuestPassWS.h"
 
-#include <exception>
-
 #include "server/rest/EndpointRecipe.h"
 #include "server/rest/PathValue.h"
 
@@ -15,16 +13,8 @@ std::string AdQuery(bool isAdReward, bool useAdCoupon) {
 }
 }  // namespace
 
-QuestPassWS::QuestPassWS() {
-    try {
-        _questPassBaseUrl = RestUrl() + "/quest-pass";
-    } catch (const std::exception&) {
-        // Left for the first call, which reports the failure to its caller.
-    }
-}
-
 const std::string& QuestPassWS::QuestPassBaseUrl() {
-    if (_questPassBaseUrl.empty()) _questPassBaseUrl = RestUrl() + "/quest-pass";
+    _questPassBaseUrl = RestUrl() + "/quest-pass";
     return _questPassBaseUrl;
 }
 

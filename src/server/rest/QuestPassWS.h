@@ -19,8 +19,6 @@ namespace game {
 
 class QuestPassWS : public BaseWS {
 public:
-    QuestPassWS();
-
     // Every path below follows the quest-pass root.
     // GET "/state", 2 attempts, 3 s.
     platform::Observable<QuestPassState> GetQuestPassState();
@@ -48,9 +46,10 @@ public:
                                                                                           bool useAdCoupon);
 
 private:
-    // The root fixed at creation. When the environment could not be read then (the registry used
-    // before the engine runs), the first call fixes it instead, failing as any call does while the
-    // address cannot be read.
+    // The root under the environment's current address, read on every call as the other endpoints
+    // read theirs: the registry outlives an engine, and a root fixed once would send a later
+    // engine's calls to the first one's server. Fails as any call does while the address cannot be
+    // read.
     const std::string& QuestPassBaseUrl();
 
     std::string _questPassBaseUrl;

@@ -16,6 +16,7 @@
 #include "server/rest/RestClient.h"
 #include "slots/engine/navigator/SlotNavigator.h"
 #include "startup/scenes/StartupScenes.h"
+#include "store/payment/Purchaser.h"
 #include "store/safe/SafeDialogWindow.h"
 #include "ui/dialogs/DialogBuilder.h"
 #include "ui/dialogs/DialogsSpawner.h"
@@ -27,6 +28,11 @@ using platform::Ref;
 using platform::Unit;
 
 namespace {
+
+bool IapPriceKnown(const StoreStateProduct& product) {
+    const auto package = Purchaser::GetIapPackageById(product.iapPackage.value_or(""));
+    return package && !package->LocalizedPrice.empty();
+}
 
 bool PlayerIsClubMember() {
     const auto& user = GameData::User();
@@ -185,10 +191,14 @@ void ShopAdsController::FillTexts() {
     if (mainAdText) mainAdText->SetText(ad.textKey.empty() ? std::string() : I18n::Get(ad.textKey));
     std::string product;
     if (ad.productId != 0) {
-        if (const auto found = PromotionActions::PromotedProduct(ad.productId))
+        if (const auto found = PromotionActions::PromotedProduct(ad.productId)) {
             product = PromotionActions::ProductText(*found);
-        else
+            // The store's packages may come after its state: until the price is known the text reads
+            // it as unavailable, so it is filled again once the price arrives.
+            _productPending = found->priceType == StorePriceType::IAP && !IapPriceKnown(*found);
+        } else {
             _productPending = true;
+        }
     }
     if (mainAdProduct) mainAdProduct->SetText(product);
 }

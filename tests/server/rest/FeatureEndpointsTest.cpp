@@ -1,13 +1,14 @@
 // The feature endpoints (store and offers, clubs, the club tournament, chat and mail, the quest pass
 // and tutorials, events and mini-games) against a real loopback server: each operation's verb,
 // target, token, body, retry count and parsed reply; the retry kinds on the frame clock; the
-// specials (the quest pass's fixed root, the wheel spins' level-up prize, the treasure map's own
-// download); replies of nothing; and replies that do not fit their record.
+// specials (the quest pass's root following the address override, the wheel spins' level-up prize,
+// the treasure map's own download); replies of nothing; and replies that do not fit their record.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -528,11 +529,17 @@ TEST_F(FeatureEndpoints, NoLimitRepeatsUntilSuccessOrDisposalAndNeverPassesAFail
     EXPECT_FALSE(chat.Done());
 }
 
-// The quest pass keeps the root of its creation; the tutorials read the root at every call.
-TEST_F(FeatureEndpoints, QuestPassKeepsItsRootAfterTheAddressOverrideChanges) {
+// Catches a quest pass that keeps the root of its creation when the address override changes: its
+// calls would then go to another server than the rest of the session's (the tutorials' as well).
+TEST_F(FeatureEndpoints, QuestPassFollowsTheAddressOverrideAsEveryEndpointDoes) {
     testsupport::LoopbackHttpServer moved;
     server.On("GET", "/rest/quest-pass/state", Reply::Ok("{}"));
+    moved.On("GET", "/rest/quest-pass/state", Reply::Ok("{}"));
     moved.On("GET", "/rest/game-tutorial", Reply::Ok("{}"));
+    // The root is read once before the change, as the registry's first use reads it.
+    Outcome<QuestPassState> before;
+    auto first = Watch(questPass.GetQuestPassState(), before);
+    TickUntil([&] { return before.Done(); }, "the reply before the change");
     ServerConfigManager::UpdateServerOverrides(true, moved.Url(""), "", "");
     ASSERT_EQ(BaseWS::BaseUrl(), moved.Url(""));
 
@@ -543,10 +550,10 @@ TEST_F(FeatureEndpoints, QuestPassKeepsItsRootAfterTheAddressOverrideChanges) {
     TickUntil([&] { return state.Done() && tutorial.Done(); }, "both replies");
     EXPECT_TRUE(state.value);
     EXPECT_TRUE(tutorial.value);
-    ASSERT_EQ(server.RequestCount(), 1u);
-    EXPECT_EQ(server.Requests()[0].target, "/rest/quest-pass/state");
-    ASSERT_EQ(moved.RequestCount(), 1u);
-    EXPECT_EQ(moved.Requests()[0].target, "/rest/game-tutorial");
+    EXPECT_EQ(server.RequestCount(), 1u);
+    ASSERT_EQ(moved.RequestCount(), 2u);
+    std::set<std::string> targets{moved.Requests()[0].target, moved.Requests()[1].target};
+    EXPECT_EQ(targets, (std::set<std::string>{"/rest/quest-pass/state", "/rest/game-tutorial"}));
 }
 
 // The level-up celebration reads the prize from the player record, so it must be there when the

@@ -129,6 +129,8 @@ void BM_EnginePaidSpin_DaDadaDaraduvur(benchmark::State& state) { RunEngineSpins
 BENCHMARK(BM_EnginePaidSpin_DaDadaDaraduvur)->MinTime(1.0);
 void BM_EnginePaidSpin_Varnhold(benchmark::State& state) { RunEngineSpins(state, "varnhold"); }
 BENCHMARK(BM_EnginePaidSpin_Varnhold)->MinTime(1.0);
+void BM_EnginePaidSpin_Ruvudevuv(benchmark::State& state) { RunEngineSpins(state, "ruvudevuv"); }
+BENCHMARK(BM_EnginePaidSpin_Ruvudevuv)->MinTime(1.0);
 
 void BM_EnginePaidSpin_DuzuzuzEzazav(benchmark::State& state) { RunEngineSpins(state, "duzuzuzezazav"); }
 BENCHMARK(BM_EnginePaidSpin_DuzuzuzEzazav)->MinTime(1.0);

@@ -333,6 +333,34 @@ TEST(PlayEndToEnd, VarnholdOpensFromTheLobbyAndBooksItsPaidAndBoughtSpins) {
     EXPECT_EQ(book["players"][0]["spins"].get<std::int64_t>(), 4);
 }
 
+// Would catch the collecting-bonus machine missing from the lobby or the client, a bought spin charged
+// anything but its package's price, a bought bonus game whose presentation never ends (the lobby is
+// not reached again), or its coins booked to another balance than the server's.
+TEST(PlayEndToEnd, RuvudevuvOpensFromTheLobbyAndBooksItsPaidSpinsAndABoughtBonusGame) {
+    testsupport::TempDir dir;
+    ServerProcess server(dir.path() / "players.json");
+    ASSERT_GT(server.port(), 0) << "the game server did not say where it listens";
+    const auto script = (dir.path() / "machines.txt").string();
+    std::ofstream(script) << "tap Ruvudevuv\ntap Spin\ntap Spin\ntap Spin\nwait 15\ntap BuyBonus\ntap Buy\nwait 150\n"
+                             "tap BackButton\nwait 5\nlook\n";
+    auto run = RunClient("http://127.0.0.1:" + std::to_string(server.port()), dir.path() / "prefs.json", script,
+                         "--log '" + (dir.path() / "client.log").string() + "'");
+    ASSERT_EQ(run.status, 0) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+    const auto shown = run.out.find("(Ruvudevuv)");
+    ASSERT_NE(shown, std::string::npos) << "Ruvudevuv was never shown";
+    // The way back waits for the bought spin's presentation, its bonus game included.
+    EXPECT_NE(run.out.find("(MainMenu)", shown), std::string::npos) << "the lobby was not reached again";
+    auto spins = Spins(run.out);
+    ASSERT_EQ(spins.size(), 4u) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+    // The bought spin costs 100 bets.
+    EXPECT_EQ(spins.back().bet, 100 * spins.front().bet);
+    ASSERT_EQ(server.Stop(), 0);
+    const auto book = standin::ReadPlayersBook(dir.path() / "players.json");
+    ASSERT_TRUE(book.is_object());
+    EXPECT_EQ(book["players"][0]["coins"].get<std::int64_t>(), spins.back().balance);
+    EXPECT_EQ(book["players"][0]["spins"].get<std::int64_t>(), 4);
+}
+
 // The coin safe in the terminal: the header's safe fills with a fifth of every paid bet while the
 // player spins (`look` shows it), opens on a tap and is bought out in the sandbox store, which pays
 // the coins it held into the balance and empties it.

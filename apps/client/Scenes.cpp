@@ -46,6 +46,7 @@
 #include "startup/profile/DefaultAvatarsManager.h"
 #include "startup/profile/SkinsManager.h"
 #include "slots/machines/Varnhold/ui/VarnholdScene.h"
+#include "slots/machines/ZodiDovuVadozar/ui/ZodiDovuVadozarScene.h"
 #include "ui/countries/CountriesManager.h"
 #include "ui/navigation/UiScenes.h"
 #include "ui/overlay/DevelopmentBuildOverlay.h"
@@ -181,6 +182,7 @@ std::vector<SceneContents> ClientScenes() {
         Machine(game::kDaDadaDaraduvurSceneName, game::BuildDaDadaDaraduvurScene),
         Machine(game::kDuzuzuzEzazavSceneName, game::BuildDuzuzuzEzazavScene),
         Machine(game::kVarnholdSceneName, game::BuildVarnholdScene),
+        Machine(game::kZodiDovuVadozarSceneName, game::BuildZodiDovuVadozarScene),
         Machine(game::kTestMachineSceneName, game::BuildTestMachineScene),
         Machine(game::kTestCascadeSceneName, game::BuildTestCascadeScene),
     };

@@ -67,11 +67,8 @@ public:
     }
 
     const PrizeGrid& AllPrizeSymbolsData() const { return *_grid; }
-    // None when no payer paid in this round.
-    std::optional<std::span<const PayerRound>> PayerRounds() const {
-        if (_payerRoundsCount == 0) return std::nullopt;
-        return std::span<const PayerRound>(_payerRounds.data(), _payerRoundsCount);
-    }
+    // Empty (none) when no payer paid in this round.
+    std::span<const PayerRound> PayerRounds() const { return {_payerRounds.data(), _payerRoundsCount}; }
     const std::vector<NewPrize>& NewPrizeSymbolsDataByInstanceId() const { return _newPrizes; }
     // The prize that landed in this round as that instance, none for another.
     const PrizeSymbolData* NewPrizeOf(const SlotSymbolInstance& instance) const {

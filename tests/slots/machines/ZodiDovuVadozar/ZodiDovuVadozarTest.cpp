@@ -146,7 +146,7 @@ TEST_F(ZodiDovuVadozarTest, AFullTriggerScreenWinsNoRespinsAndPaysTheTotalAlone)
     // 13 prizes of 2, the jackpot's 10 and the payer's 5 (payers on a paid screen pay nothing).
     EXPECT_EQ(round.WonCoinsValueInWholeBonusGame, 100 * 41);
     EXPECT_EQ(full.WonCoins, 4100);
-    EXPECT_FALSE(round.PayerRounds().has_value());
+    EXPECT_TRUE(round.PayerRounds().empty());
     EXPECT_EQ(CountOf(round, "P"), 13);
     EXPECT_EQ(CountOf(round, "Y"), 1);
     EXPECT_EQ(CountOf(round, "M"), 1);
@@ -162,7 +162,7 @@ TEST_F(ZodiDovuVadozarTest, EmptyRespinsPayNothingAndTheLastPaysTheGrid) {
     EXPECT_EQ(At(full, 0).WonFreeSpins(), 3);
     EXPECT_EQ(At(full, 0).BreakBonusGame, false);
     const auto& empty = At(full, 1);
-    EXPECT_FALSE(empty.PayerRounds().has_value());
+    EXPECT_TRUE(empty.PayerRounds().empty());
     EXPECT_EQ(empty.BreakBonusGame, false);
     EXPECT_FALSE(empty.WonCoinsValueInWholeBonusGame.has_value());
     EXPECT_FALSE(empty.NumberOfPrizeSymbolsBySymbolNameAtEndOfBonusGame() != nullptr);
@@ -187,8 +187,7 @@ TEST_F(ZodiDovuVadozarTest, EmptyRespinsPayNothingAndTheLastPaysTheGrid) {
 TEST_F(ZodiDovuVadozarTest, OfTwoPayersTheSecondPaysItsRaisedValueToEveryOtherPrize) {
     const auto full = Spin({"PPP", "MBB", "ABB", "BBB", "BBB"}, {{"CCC", "CCC", "YCC", "YCC", "CCC"}, kEmpty, kEmpty});
     const auto& respin = At(full, 1);
-    ASSERT_TRUE(respin.PayerRounds().has_value());
-    const auto payers = *respin.PayerRounds();
+    const auto payers = respin.PayerRounds();
     ASSERT_EQ(payers.size(), 2u);
     EXPECT_EQ(payers[0].PrizePayerSymbolPosition, (Round::CellPosition{2, 0}));
     const auto& first = payers[0].UpdatedPrizeSymbolsDataAfterPayment;

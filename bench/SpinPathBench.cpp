@@ -129,6 +129,9 @@ void BM_EnginePaidSpin_DaDadaDaraduvur(benchmark::State& state) { RunEngineSpins
 BENCHMARK(BM_EnginePaidSpin_DaDadaDaraduvur)->MinTime(1.0);
 void BM_EnginePaidSpin_Varnhold(benchmark::State& state) { RunEngineSpins(state, "varnhold"); }
 BENCHMARK(BM_EnginePaidSpin_Varnhold)->MinTime(1.0);
+// The prize-respin machine, measured against DeveverEdezur.
+void BM_EnginePaidSpin_ZodiDovuVadozar(benchmark::State& state) { RunEngineSpins(state, "zodidovuvadozar"); }
+BENCHMARK(BM_EnginePaidSpin_ZodiDovuVadozar)->MinTime(1.0);
 
 void BM_EnginePaidSpin_DuzuzuzEzazav(benchmark::State& state) { RunEngineSpins(state, "duzuzuzezazav"); }
 BENCHMARK(BM_EnginePaidSpin_DuzuzuzEzazav)->MinTime(1.0);

@@ -1,6 +1,5 @@
 #include "slots/machines/ZodiDovuVadozar/ZodiDovuVadozarConfiguration.h"
 
-#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 
@@ -77,18 +76,9 @@ void ZodiDovuVadozarConfiguration::ReadMachineSettings(const SlotConfigField& ro
     for (const auto& jackpot : prizeJackpotSymbols) _allPrizeSymbols.push_back(jackpot.jackpotSymbol);
 
     // A respin replaces the symbol drawn on a cell that already holds a prize by one of another kind.
-    const SlotConfigField weights = root.Required("symbolsProviders").Required(BonusGameProvider).Required("symbolDrawWeights");
-    for (std::size_t reel = 0; reel < ReelsSizes().size(); ++reel) {
-        bool any = false;
-        for (const auto& entry : weights.json()) {
-            if (!entry.value("enabled", true)) continue;
-            const SlotSymbol* symbol = GetSymbolByName(entry.at("symbolName").get<std::string>());
-            const auto& perReel = entry.at("weightPerReel");
-            if (symbol == nullptr || reel >= perReel.size() || perReel[reel].get<std::int64_t>() <= 0) continue;
-            if (!roles.contains(symbol)) any = true;
-        }
-        if (!any) weights.Fail("reel " + std::to_string(reel) + " has no symbol besides the prize symbols with a weight above 0");
-    }
+    RequireEveryReelDraws(root.Required("symbolsProviders").Required(BonusGameProvider).Required("symbolDrawWeights"), *this,
+                          [&roles](const SlotSymbol& symbol) { return !roles.contains(&symbol); },
+                          "symbol besides the prize symbols");
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 // providers, and the symbol drawn over a kept prize is C.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -111,114 +112,129 @@ std::int32_t CountOf(const Round& round, const std::string& name) {
 
 }  // namespace
 
-// Catches prizes below the trigger paying or starting respins, and line wins lost beside them.
-TEST_F(ZodiDovuVadozarTest, BelowTheTriggerPrizesAreNewAndOnlyLinesPay) {
-    // A line of three A on the top row; two standard prizes, a payer and a jackpot beside it: jackpots and
-    // payers do not count toward the three.
-    const auto full = Spin({"APB", "APB", "AYB", "BMB", "BBB"});
-    ASSERT_EQ(full.RoundResult.size(), 1u);
-    const auto& round = At(full, 0);
-    EXPECT_FALSE(round.IsBonusGameHit);
-    EXPECT_FALSE(round.BreakBonusGame.has_value());
-    EXPECT_FALSE(round.WonCoinsValueInWholeBonusGame.has_value());
-    EXPECT_FALSE(round.NumberOfPrizeSymbolsBySymbolNameAtEndOfBonusGame() != nullptr);
-    EXPECT_EQ(round.WonFreeSpins(), 0);
-    EXPECT_EQ(full.WonCoins, 50);
-    ASSERT_EQ(round.NewPrizeSymbolsDataByInstanceId().size(), 4u);
-    EXPECT_EQ(MultiplierAt(round, 0, 1), 2);
-    EXPECT_EQ(MultiplierAt(round, 2, 1), 5);
-    EXPECT_EQ(MultiplierAt(round, 3, 1), 10);
-    EXPECT_TRUE(round.AllPrizeSymbolsData()[3][1]->IsPrizeJackpotSymbol);
-    EXPECT_EQ(round.LastNewPrizeSymbolPosition, (Round::CellPosition{3, 1}));
-    const auto& instance = round.FirstDraw[2][1];
-    ASSERT_NE(round.NewPrizeOf(instance), nullptr);
-    EXPECT_EQ(round.NewPrizeOf(instance)->SymbolName(), "Y");
-}
-
-// Catches a full trigger screen granting respins, or paying its lines beside the total.
-TEST_F(ZodiDovuVadozarTest, AFullTriggerScreenWinsNoRespinsAndPaysTheTotalAlone) {
-    const auto full = Spin({"PPP", "PPP", "PPP", "PPM", "YPP"});
-    ASSERT_EQ(full.RoundResult.size(), 1u);
-    const auto& round = At(full, 0);
-    EXPECT_TRUE(round.IsBonusGameHit);
-    EXPECT_EQ(round.BreakBonusGame, true);
-    EXPECT_EQ(round.WonFreeSpins(), 0);
-    // 13 prizes of 2, the jackpot's 10 and the payer's 5 (payers on a paid screen pay nothing).
-    EXPECT_EQ(round.WonCoinsValueInWholeBonusGame, 100 * 41);
-    EXPECT_EQ(full.WonCoins, 4100);
-    EXPECT_TRUE(round.PayerRounds().empty());
-    EXPECT_EQ(CountOf(round, "P"), 13);
-    EXPECT_EQ(CountOf(round, "Y"), 1);
-    EXPECT_EQ(CountOf(round, "M"), 1);
-    EXPECT_EQ(CountOf(round, "G"), 0);
-}
-
-// Catches respins that pay without a total, reset, or skip the kept prizes' replacement; and the last
-// respin not paying when cells stay empty.
-TEST_F(ZodiDovuVadozarTest, EmptyRespinsPayNothingAndTheLastPaysTheGrid) {
-    const auto full = Spin(kTrigger, {kEmpty, {"CCC", "PCC", "CCC", "CCC", "CCC"}, kEmpty});
-    ASSERT_EQ(full.RoundResult.size(), 4u);
-    EXPECT_EQ(full.FreeSpinsHistory, (std::vector<std::int64_t>{0, 3, 2, 1}));
-    EXPECT_EQ(At(full, 0).WonFreeSpins(), 3);
-    EXPECT_EQ(At(full, 0).BreakBonusGame, false);
-    const auto& empty = At(full, 1);
-    EXPECT_TRUE(empty.PayerRounds().empty());
-    EXPECT_EQ(empty.BreakBonusGame, false);
-    EXPECT_FALSE(empty.WonCoinsValueInWholeBonusGame.has_value());
-    EXPECT_FALSE(empty.NumberOfPrizeSymbolsBySymbolNameAtEndOfBonusGame() != nullptr);
-    EXPECT_FALSE(empty.LastNewPrizeSymbolPosition.has_value());
-    EXPECT_EQ(empty.WonCoins(), 0);
-    // The kept prizes' cells show a symbol drawn without any prize symbol.
-    EXPECT_EQ(empty.FirstDraw[0][0].Symbol()->symbolName, "C");
-    ASSERT_FALSE(bonus.requests.empty());
-    EXPECT_EQ(bonus.requests.front().skipped, "PYMNJG");
-    // Three trigger prizes of 2 and one respin prize of 3.
-    const auto& last = At(full, 3);
-    EXPECT_EQ(last.WonCoinsValueInWholeBonusGame, 100 * 9);
-    EXPECT_EQ(full.WonCoins, 900);
-    EXPECT_EQ(CountOf(last, "P"), 4);
-    // Every round of the spin sees the one grid.
-    EXPECT_EQ(&At(full, 0).AllPrizeSymbolsData(), &last.AllPrizeSymbolsData());
-    EXPECT_EQ(MultiplierAt(At(full, 0), 1, 0), 3);
-}
-
-// Catches payers paying jackpots or themselves, paying their value before earlier raises, or records
-// handed out changing afterwards.
-TEST_F(ZodiDovuVadozarTest, OfTwoPayersTheSecondPaysItsRaisedValueToEveryOtherPrize) {
-    const auto full = Spin({"PPP", "MBB", "ABB", "BBB", "BBB"}, {{"CCC", "CCC", "YCC", "YCC", "CCC"}, kEmpty, kEmpty});
-    const auto& respin = At(full, 1);
-    const auto payers = respin.PayerRounds();
-    ASSERT_EQ(payers.size(), 2u);
-    EXPECT_EQ(payers[0].PrizePayerSymbolPosition, (Round::CellPosition{2, 0}));
-    const auto& first = payers[0].UpdatedPrizeSymbolsDataAfterPayment;
-    EXPECT_EQ(first[0][0]->BetMultiplier, 7);
-    EXPECT_EQ(first[3][0]->BetMultiplier, 10);
-    EXPECT_FALSE(first[2][0].has_value());
-    EXPECT_FALSE(first[1][0].has_value());
-    const auto& second = payers[1].UpdatedPrizeSymbolsDataAfterPayment;
-    EXPECT_EQ(second[0][2]->BetMultiplier, 17);
-    EXPECT_EQ(second[2][0]->BetMultiplier, 15);
-    EXPECT_FALSE(second[3][0].has_value());
-    EXPECT_FALSE(second[1][0].has_value());
-    // The landed records keep the value they landed with.
-    ASSERT_NE(respin.NewPrizeOf(respin.FirstDraw[3][0]), nullptr);
-    EXPECT_EQ(respin.NewPrizeOf(respin.FirstDraw[3][0])->BetMultiplier, 5);
-    EXPECT_EQ(MultiplierAt(respin, 1, 0), 10);
-    // 3 × 17 + the jackpot's 10 + 15 + 10.
-    EXPECT_EQ(full.WonCoins, 100 * 86);
-}
-
-// Catches a full grid in a respin not ending the chain, or the total and counts landing elsewhere.
-TEST_F(ZodiDovuVadozarTest, FillingTheLastCellWithRespinsLeftEndsTheChain) {
-    const auto full = Spin(kTrigger, {{"CCC", "PPP", "PPP", "PPP", "PPN"}});
-    ASSERT_EQ(full.RoundResult.size(), 2u);
-    const auto& round = At(full, 1);
-    EXPECT_EQ(round.BreakBonusGame, true);
-    EXPECT_EQ(round.WonFreeSpins(), 1 - 3);
-    EXPECT_EQ(round.WonCoinsValueInWholeBonusGame, 100 * (3 * 2 + 11 * 3 + 20));
-    EXPECT_EQ(CountOf(round, "P"), 14);
-    EXPECT_EQ(CountOf(round, "N"), 1);
-    EXPECT_EQ(round.LastNewPrizeSymbolPosition, (Round::CellPosition{4, 2}));
+// One paid spin each, scripted screen by screen: the paid screen, then the respins' screens, and what
+// the spin must hold.
+TEST_F(ZodiDovuVadozarTest, ScriptedSpinsFollowTheRules) {
+    struct Case {
+        const char* catches;
+        std::vector<std::string> paid;
+        std::vector<std::vector<std::string>> respins;
+        std::function<void(const SlotFullResult&)> check;
+    };
+    const Case cases[] = {
+        {"Catches prizes below the trigger paying or starting respins, and line wins lost beside them.",
+         {"APB", "APB", "AYB", "BMB", "BBB"},
+         {},
+         [this](const SlotFullResult& full) {
+            // A line of three A on the top row; two standard prizes, a payer and a jackpot beside it: jackpots and
+            // payers do not count toward the three.
+            ASSERT_EQ(full.RoundResult.size(), 1u);
+            const auto& round = At(full, 0);
+            EXPECT_FALSE(round.IsBonusGameHit);
+            EXPECT_FALSE(round.BreakBonusGame.has_value());
+            EXPECT_FALSE(round.WonCoinsValueInWholeBonusGame.has_value());
+            EXPECT_EQ(round.NumberOfPrizeSymbolsBySymbolNameAtEndOfBonusGame(), nullptr);
+            EXPECT_EQ(round.WonFreeSpins(), 0);
+            EXPECT_EQ(full.WonCoins, 50);
+            ASSERT_EQ(round.NewPrizeSymbolsDataByInstanceId().size(), 4u);
+            EXPECT_EQ(MultiplierAt(round, 0, 1), 2);
+            EXPECT_EQ(MultiplierAt(round, 2, 1), 5);
+            EXPECT_EQ(MultiplierAt(round, 3, 1), 10);
+            EXPECT_TRUE(round.AllPrizeSymbolsData()[3][1]->IsPrizeJackpotSymbol);
+            EXPECT_EQ(round.LastNewPrizeSymbolPosition, (Round::CellPosition{3, 1}));
+            const auto& instance = round.FirstDraw[2][1];
+            ASSERT_NE(round.NewPrizeOf(instance), nullptr);
+            EXPECT_EQ(round.NewPrizeOf(instance)->SymbolName(), "Y");
+         }},
+        {"Catches a full trigger screen granting respins, or paying its lines beside the total.",
+         {"PPP", "PPP", "PPP", "PPM", "YPP"},
+         {},
+         [this](const SlotFullResult& full) {
+            ASSERT_EQ(full.RoundResult.size(), 1u);
+            const auto& round = At(full, 0);
+            EXPECT_TRUE(round.IsBonusGameHit);
+            EXPECT_EQ(round.BreakBonusGame, true);
+            EXPECT_EQ(round.WonFreeSpins(), 0);
+            // 13 prizes of 2, the jackpot's 10 and the payer's 5 (payers on a paid screen pay nothing).
+            EXPECT_EQ(round.WonCoinsValueInWholeBonusGame, 100 * 41);
+            EXPECT_EQ(full.WonCoins, 4100);
+            EXPECT_TRUE(round.PayerRounds().empty());
+            EXPECT_EQ(CountOf(round, "P"), 13);
+            EXPECT_EQ(CountOf(round, "Y"), 1);
+            EXPECT_EQ(CountOf(round, "M"), 1);
+            EXPECT_EQ(CountOf(round, "G"), 0);
+         }},
+        {"Catches respins that pay without a total, reset, or skip the kept prizes' replacement; and the last respin not paying when cells stay empty.",
+         kTrigger,
+         {kEmpty, {"CCC", "PCC", "CCC", "CCC", "CCC"}, kEmpty},
+         [this](const SlotFullResult& full) {
+            ASSERT_EQ(full.RoundResult.size(), 4u);
+            EXPECT_EQ(full.FreeSpinsHistory, (std::vector<std::int64_t>{0, 3, 2, 1}));
+            EXPECT_EQ(At(full, 0).WonFreeSpins(), 3);
+            EXPECT_EQ(At(full, 0).BreakBonusGame, false);
+            const auto& empty = At(full, 1);
+            EXPECT_TRUE(empty.PayerRounds().empty());
+            EXPECT_EQ(empty.BreakBonusGame, false);
+            EXPECT_FALSE(empty.WonCoinsValueInWholeBonusGame.has_value());
+            EXPECT_EQ(empty.NumberOfPrizeSymbolsBySymbolNameAtEndOfBonusGame(), nullptr);
+            EXPECT_FALSE(empty.LastNewPrizeSymbolPosition.has_value());
+            EXPECT_EQ(empty.WonCoins(), 0);
+            // The kept prizes' cells show a symbol drawn without any prize symbol.
+            EXPECT_EQ(empty.FirstDraw[0][0].Symbol()->symbolName, "C");
+            ASSERT_FALSE(bonus.requests.empty());
+            EXPECT_EQ(bonus.requests.back().skipped, "PYMNJG");
+            // Three trigger prizes of 2 and one respin prize of 3.
+            const auto& last = At(full, 3);
+            EXPECT_EQ(last.WonCoinsValueInWholeBonusGame, 100 * 9);
+            EXPECT_EQ(full.WonCoins, 900);
+            EXPECT_EQ(CountOf(last, "P"), 4);
+            // Every round of the spin sees the one grid.
+            EXPECT_EQ(&At(full, 0).AllPrizeSymbolsData(), &last.AllPrizeSymbolsData());
+            EXPECT_EQ(MultiplierAt(At(full, 0), 1, 0), 3);
+         }},
+        {"Catches payers paying jackpots or themselves, paying their value before earlier raises, or records handed out changing afterwards.",
+         {"PPP", "MBB", "ABB", "BBB", "BBB"},
+         {{"CCC", "CCC", "YCC", "YCC", "CCC"}, kEmpty, kEmpty},
+         [this](const SlotFullResult& full) {
+            const auto& respin = At(full, 1);
+            const auto payers = respin.PayerRounds();
+            ASSERT_EQ(payers.size(), 2u);
+            EXPECT_EQ(payers[0].PrizePayerSymbolPosition, (Round::CellPosition{2, 0}));
+            const auto& first = payers[0].UpdatedPrizeSymbolsDataAfterPayment;
+            EXPECT_EQ(first[0][0]->BetMultiplier, 7);
+            EXPECT_EQ(first[3][0]->BetMultiplier, 10);
+            EXPECT_FALSE(first[2][0].has_value());
+            EXPECT_FALSE(first[1][0].has_value());
+            const auto& second = payers[1].UpdatedPrizeSymbolsDataAfterPayment;
+            EXPECT_EQ(second[0][2]->BetMultiplier, 17);
+            EXPECT_EQ(second[2][0]->BetMultiplier, 15);
+            EXPECT_FALSE(second[3][0].has_value());
+            EXPECT_FALSE(second[1][0].has_value());
+            // The landed records keep the value they landed with.
+            ASSERT_NE(respin.NewPrizeOf(respin.FirstDraw[3][0]), nullptr);
+            EXPECT_EQ(respin.NewPrizeOf(respin.FirstDraw[3][0])->BetMultiplier, 5);
+            EXPECT_EQ(MultiplierAt(respin, 1, 0), 10);
+            // 3 × 17 + the jackpot's 10 + 15 + 10.
+            EXPECT_EQ(full.WonCoins, 100 * 86);
+         }},
+        {"Catches a full grid in a respin not ending the chain, or the total and counts landing elsewhere.",
+         kTrigger,
+         {{"CCC", "PPP", "PPP", "PPP", "PPN"}},
+         [this](const SlotFullResult& full) {
+            ASSERT_EQ(full.RoundResult.size(), 2u);
+            const auto& round = At(full, 1);
+            EXPECT_EQ(round.BreakBonusGame, true);
+            EXPECT_EQ(round.WonFreeSpins(), 1 - 3);
+            EXPECT_EQ(round.WonCoinsValueInWholeBonusGame, 100 * (3 * 2 + 11 * 3 + 20));
+            EXPECT_EQ(CountOf(round, "P"), 14);
+            EXPECT_EQ(CountOf(round, "N"), 1);
+            EXPECT_EQ(round.LastNewPrizeSymbolPosition, (Round::CellPosition{4, 2}));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.catches);
+        c.check(Spin(c.paid, c.respins));
+    }
 }
 
 // Catches a spin's results seeing the next spin's prizes (a grid shared across paid spins).

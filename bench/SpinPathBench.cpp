@@ -131,6 +131,9 @@ void BM_EnginePaidSpin_Varnhold(benchmark::State& state) { RunEngineSpins(state,
 BENCHMARK(BM_EnginePaidSpin_Varnhold)->MinTime(1.0);
 void BM_EnginePaidSpin_Ruvudevuv(benchmark::State& state) { RunEngineSpins(state, "ruvudevuv"); }
 BENCHMARK(BM_EnginePaidSpin_Ruvudevuv)->MinTime(1.0);
+// The prize-respin machine, measured against DeveverEdezur.
+void BM_EnginePaidSpin_ZodiDovuVadozar(benchmark::State& state) { RunEngineSpins(state, "zodidovuvadozar"); }
+BENCHMARK(BM_EnginePaidSpin_ZodiDovuVadozar)->MinTime(1.0);
 
 void BM_EnginePaidSpin_DuzuzuzEzazav(benchmark::State& state) { RunEngineSpins(state, "duzuzuzezazav"); }
 BENCHMARK(BM_EnginePaidSpin_DuzuzuzEzazav)->MinTime(1.0);

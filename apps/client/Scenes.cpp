@@ -47,6 +47,7 @@
 #include "startup/profile/SkinsManager.h"
 #include "slots/machines/Varnhold/ui/VarnholdScene.h"
 #include "slots/machines/Ruvudevuv/ui/RuvudevuvScene.h"
+#include "slots/machines/ZodiDovuVadozar/ui/ZodiDovuVadozarScene.h"
 #include "ui/countries/CountriesManager.h"
 #include "ui/navigation/UiScenes.h"
 #include "ui/overlay/DevelopmentBuildOverlay.h"
@@ -183,6 +184,7 @@ std::vector<SceneContents> ClientScenes() {
         Machine(game::kDuzuzuzEzazavSceneName, game::BuildDuzuzuzEzazavScene),
         Machine(game::kVarnholdSceneName, game::BuildVarnholdScene),
         Machine(game::kRuvudevuvSceneName, game::BuildRuvudevuvScene),
+        Machine(game::kZodiDovuVadozarSceneName, game::BuildZodiDovuVadozarScene),
         Machine(game::kTestMachineSceneName, game::BuildTestMachineScene),
         Machine(game::kTestCascadeSceneName, game::BuildTestCascadeScene),
     };

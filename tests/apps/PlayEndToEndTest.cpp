@@ -88,9 +88,9 @@ constexpr int kClientFrames = 600 * kClientFps;
 constexpr int kClientGuardSeconds = 150;
 
 ClientRun RunClient(const std::string& server, const std::filesystem::path& prefs, const std::string& script,
-                    const std::string& extra = "") {
+                    const std::string& extra = "", const std::string& data = KV_DATA_DIR) {
     const std::string command = "KV_PREFS_PATH='" + prefs.string() + "' '" KV_CLIENT_PROGRAM "' --server '" + server +
-                                "' --data '" KV_DATA_DIR "' --script '" + script + "' --fixed-step --fps " +
+                                "' --data '" + data + "' --script '" + script + "' --fixed-step --fps " +
                                 std::to_string(kClientFps) + " --frames " + std::to_string(kClientFrames) +
                                 " --seconds " + std::to_string(kClientGuardSeconds) + " " + extra + " 2>/dev/null";
     ClientRun run;
@@ -354,6 +354,40 @@ TEST(PlayEndToEnd, RuvudevuvOpensFromTheLobbyAndBooksItsPaidSpinsAndABoughtBonus
     ASSERT_EQ(spins.size(), 4u) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
     // The bought spin costs 100 bets.
     EXPECT_EQ(spins.back().bet, 100 * spins.front().bet);
+// Would catch the prize-respin machine missing from the lobby or the client, its respins and tally not
+// played to their end, or their totals booked to another balance than the server's. The client's own
+// copy of the machine file lays standard prizes on every cell of the first two reels, so that every
+// paid spin starts the respins and pays at least its six prizes.
+TEST(PlayEndToEnd, ZodiDovuVadozarPlaysItsPrizeRespinsFromTheLobbyToTheMergedBalance) {
+    testsupport::TempDir dir;
+    ServerProcess server(dir.path() / "players.json");
+    ASSERT_GT(server.port(), 0) << "the game server did not say where it listens";
+    const auto data = dir.path() / "data";
+    std::filesystem::copy(KV_DATA_DIR, data, std::filesystem::copy_options::recursive);
+    const auto machineFile = data / "slots" / "zodidovuvadozar.json";
+    auto machine = nlohmann::json::parse(std::ifstream(machineFile));
+    for (auto& entry : machine["symbolsProviders"]["base"]["symbolDrawWeights"])
+        for (int reel = 0; reel < 2; ++reel) entry["weightPerReel"][reel] = entry["symbolName"] == "PRIZE" ? 100 : 0;
+    std::ofstream(machineFile) << machine.dump();
+    const auto script = (dir.path() / "machines.txt").string();
+    std::ofstream(script) << "tap ZodiDovuVadozar\ntap Spin\nwait 5\ntap Spin\nwait 5\ntap BackButton\nwait 5\nlook\n";
+    auto run = RunClient("http://127.0.0.1:" + std::to_string(server.port()), dir.path() / "prefs.json", script,
+                         "--log '" + (dir.path() / "client.log").string() + "'", data.string());
+    const auto tail = run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+    ASSERT_EQ(run.status, 0) << tail;
+    EXPECT_NE(run.out.find("(ZodiDovuVadozar)"), std::string::npos) << "ZodiDovuVadozar was never shown";
+    const auto spins = Spins(run.out);
+    ASSERT_EQ(spins.size(), 2u) << tail;
+    std::int64_t expected = kStartingCoins;
+    for (const auto& spin : spins) {
+        EXPECT_GE(spin.won, 6 * spin.bet) << "a spin paid less than its six prizes: no tally";
+        expected += spin.won - spin.bet;
+    }
+    EXPECT_EQ(spins.back().balance, expected);
+    // Back in the lobby with the merged balance.
+    const auto last = run.out.rfind("---- look ");
+    ASSERT_NE(last, std::string::npos) << tail;
+    EXPECT_NE(run.out.find("(MainMenu)", last), std::string::npos) << tail;
     ASSERT_EQ(server.Stop(), 0);
     const auto book = standin::ReadPlayersBook(dir.path() / "players.json");
     ASSERT_TRUE(book.is_object());

@@ -31,6 +31,7 @@
 #include "slots/machines/DaDadaDaraduvur/DaDadaDaraduvurSimulatedMachine.h"
 #include "slots/machines/Varnhold/VarnholdSimulatedMachine.h"
 #include "slots/machines/Ruvudevuv/RuvudevuvSimulatedMachine.h"
+#include "slots/machines/ZodiDovuVadozar/ZodiDovuVadozarSimulatedMachine.h"
 #include "slots/simulator/PlainSimulatedMachine.h"
 
 namespace game {
@@ -67,6 +68,7 @@ std::map<std::string, SimulatedMachineFactory> BuiltInMachines() {
         {"duzuzuzezazav", &MakeDuzuzuzEzazavSimulatedMachine},
         {"varnhold", &MakeVarnholdSimulatedMachine},
         {"ruvudevuv", &MakeRuvudevuvSimulatedMachine},
+        {"zodidovuvadozar", &MakeZodiDovuVadozarSimulatedMachine},
     };
 }
 

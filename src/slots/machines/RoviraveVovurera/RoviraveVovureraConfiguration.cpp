@@ -29,20 +29,12 @@ void RoviraveVovureraConfiguration::ReadMachineSettings(const SlotConfigField& r
     const SlotConfigField providers = root.Required("symbolsProviders");
     (void)providers.Required(BonusGameProvider);
     // The paid game replaces a reel's second free-spins symbol by a one-row symbol of another kind.
-    const SlotConfigField base = providers.Required("base").Required("symbolDrawWeights");
-    for (std::size_t reel = 0; reel < ReelsSizes().size(); ++reel) {
-        bool any = false;
-        for (const auto& entry : base.json()) {
-            if (!entry.value("enabled", true)) continue;
-            const auto* symbol = GetSymbolByName(entry.at("symbolName").get<std::string>());
-            const auto& weights = entry.at("weightPerReel");
-            if (symbol == nullptr || reel >= weights.size() || weights[reel].get<std::int64_t>() <= 0) continue;
-            if (symbol->symbolSize == 1 && symbol->payoutType != SlotSymbol::KVPayoutType::FREE_SPINS) any = true;
-        }
-        if (!any)
-            base.Fail("reel " + std::to_string(reel) +
-                      " has no one-row symbol besides the free-spins symbols with a weight above 0");
-    }
+    RequireEveryReelDraws(
+        providers.Required("base").Required("symbolDrawWeights"), *this,
+        [](const SlotSymbol& symbol) {
+            return symbol.symbolSize == 1 && symbol.payoutType != SlotSymbol::KVPayoutType::FREE_SPINS;
+        },
+        "one-row symbol besides the free-spins symbols");
 
     const SlotConfigField machine = root.Required("machine");
     machine.ExpectObject({"winMultiplierByWildSymbolsCount"});

@@ -1,5 +1,6 @@
 #include "slots/machines/common/MachineConfigChecks.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "slots/engine/SlotConfigLoader.h"
@@ -40,6 +41,21 @@ void RequireGrid(const SlotConfigField& root, const BaseSlotConfig& config, std:
     if (config.ReelsSizes().front() != rows)
         root.Child("reelsSizes").Fail("every reel must have " + std::to_string(rows) + " rows, not " +
                                       std::to_string(config.ReelsSizes().front()));
+}
+
+void RequireEveryReelDraws(const SlotConfigField& weights, const BaseSlotConfig& config,
+                           const std::function<bool(const SlotSymbol&)>& counts, const std::string& what) {
+    for (std::size_t reel = 0; reel < config.ReelsSizes().size(); ++reel) {
+        bool any = false;
+        for (const auto& entry : weights.json()) {
+            if (!entry.value("enabled", true)) continue;
+            const auto* symbol = config.GetSymbolByName(entry.at("symbolName").get<std::string>());
+            const auto& perReel = entry.at("weightPerReel");
+            if (symbol == nullptr || reel >= perReel.size() || perReel[reel].get<std::int64_t>() <= 0) continue;
+            any = any || counts(*symbol);
+        }
+        if (!any) weights.Fail("reel " + std::to_string(reel) + " has no " + what + " with a weight above 0");
+    }
 }
 
 void RequireNoBonusPurchase(const SlotConfigField& root, const BaseSlotConfig& config) {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "slots/engine/SlotConfig.h"
@@ -27,6 +29,12 @@ void RequireEqualRows(const SlotConfigField& root, const BaseSlotConfig& config,
 // Refuses any grid other than reels × rows (under "reelsSizes"): for machines whose overlays are laid
 // out for one grid.
 void RequireGrid(const SlotConfigField& root, const BaseSlotConfig& config, std::int32_t reels, std::int32_t rows);
+
+// Refuses a weight table (its "symbolDrawWeights") with a reel on which no enabled symbol that counts
+// accepts has a weight above 0: "reel N has no <what> with a weight above 0". For draws that must
+// find some symbol of a kind on every reel mid-spin.
+void RequireEveryReelDraws(const SlotConfigField& weights, const BaseSlotConfig& config,
+                           const std::function<bool(const SlotSymbol&)>& counts, const std::string& what);
 
 // Refuses a file that switches bonus purchase on: the machine sells no bonus games.
 void RequireNoBonusPurchase(const SlotConfigField& root, const BaseSlotConfig& config);

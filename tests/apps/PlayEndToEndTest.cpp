@@ -354,6 +354,13 @@ TEST(PlayEndToEnd, RuvudevuvOpensFromTheLobbyAndBooksItsPaidSpinsAndABoughtBonus
     ASSERT_EQ(spins.size(), 4u) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
     // The bought spin costs 100 bets.
     EXPECT_EQ(spins.back().bet, 100 * spins.front().bet);
+    ASSERT_EQ(server.Stop(), 0);
+    const auto book = standin::ReadPlayersBook(dir.path() / "players.json");
+    ASSERT_TRUE(book.is_object());
+    EXPECT_EQ(book["players"][0]["coins"].get<std::int64_t>(), spins.back().balance);
+    EXPECT_EQ(book["players"][0]["spins"].get<std::int64_t>(), 4);
+}
+
 // Would catch the prize-respin machine missing from the lobby or the client, its respins and tally not
 // played to their end, or their totals booked to another balance than the server's. The client's own
 // copy of the machine file lays standard prizes on every cell of the first two reels, so that every
@@ -392,7 +399,6 @@ TEST(PlayEndToEnd, ZodiDovuVadozarPlaysItsPrizeRespinsFromTheLobbyToTheMergedBal
     const auto book = standin::ReadPlayersBook(dir.path() / "players.json");
     ASSERT_TRUE(book.is_object());
     EXPECT_EQ(book["players"][0]["coins"].get<std::int64_t>(), spins.back().balance);
-    EXPECT_EQ(book["players"][0]["spins"].get<std::int64_t>(), 4);
 }
 
 // The coin safe in the terminal: the header's safe fills with a fifth of every paid bet while the

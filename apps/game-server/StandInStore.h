@@ -95,6 +95,9 @@ public:
 
     // The player's JSON for answers; set by the server.
     std::function<std::string(const Player&)> userJson;
+    // The product of the loot-box group that sells the box, as the store state shows it; none when no
+    // product sells it.
+    std::optional<nlohmann::json> LootBoxProduct(const Player& player, std::int64_t boxId, std::int64_t now) const;
 
 private:
     const nlohmann::json* FindProduct(std::int32_t id) const;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
+#include <utility>
 
 #include "foundation/ExceptionExtensions.h"
 #include "foundation/GameData.h"
@@ -29,11 +31,25 @@ using namespace platform;
 
 namespace {
 
-std::string Upper(std::string text) {
-    // Only ASCII letters change; the Polish letters with diacritics are written upper case in the
-    // translation itself.
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
+// Upper case of the English and Polish texts: ASCII letters and the Polish letters with diacritics.
+std::string Upper(const std::string& text) {
+    static const std::pair<std::string_view, std::string_view> kPolish[] = {
+        {"ą", "Ą"}, {"ć", "Ć"}, {"ę", "Ę"}, {"ł", "Ł"}, {"ń", "Ń"}, {"ó", "Ó"}, {"ś", "Ś"}, {"ź", "Ź"}, {"ż", "Ż"}};
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        bool replaced = false;
+        for (const auto& [lower, upper] : kPolish)
+            if (text.compare(i, lower.size(), lower) == 0) {
+                out += upper;
+                i += lower.size();
+                replaced = true;
+                break;
+            }
+        if (replaced) continue;
+        out += static_cast<char>(std::toupper(static_cast<unsigned char>(text[i])));
+        ++i;
+    }
+    return out;
 }
 
 bool Gone(const Ref<RewardsWindow>& window) {

@@ -53,14 +53,20 @@ platform::Ref<BaseWindowScript> WindowsSpawner::LootboxesEqWindow() {
 }
 
 platform::Ref<ILootBoxWindow> WindowsSpawner::OpenLootBox(std::int64_t boxId) {
-    if (!instanceExists()) return {};
+    if (!instanceExists() || !instance()->lootBoxWindow) {
+        FeatureStandIns::NotAvailableYet("The loot box window (box " + std::to_string(boxId) + ")");
+        return {};
+    }
     auto window = instance()->LootBoxWindow();
     if (window) window->Init(boxId);
     return window;
 }
 
 platform::Ref<ILootBoxProbabilitiesWindow> WindowsSpawner::OpenLootBoxProbabilities(std::int64_t boxId) {
-    if (!instanceExists()) return {};
+    if (!instanceExists() || !instance()->lootBoxProbabilityInfoWindow) {
+        FeatureStandIns::NotAvailableYet("The probabilities window of the loot box " + std::to_string(boxId));
+        return {};
+    }
     auto window = instance()->LootBoxProbabilityInfoWindow();
     if (window) window->Init(boxId);
     return window;

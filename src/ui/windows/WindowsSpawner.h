@@ -74,7 +74,8 @@ public:
     platform::Ref<ILootBoxWindow> LootBoxWindow();
     platform::Ref<ILootBoxProbabilitiesWindow> LootBoxProbabilityInfoWindow();
     platform::Ref<BaseWindowScript> LootboxesEqWindow();
-    // The scene's spawner opens the box's window, or its probabilities; none without a spawner.
+    // The scene's spawner opens the box's window, or its probabilities, given the box; without a
+    // spawner or its template the log says it is not available yet, naming the box.
     static platform::Ref<ILootBoxWindow> OpenLootBox(std::int64_t boxId);
     static platform::Ref<ILootBoxProbabilitiesWindow> OpenLootBoxProbabilities(std::int64_t boxId);
     // A new rewards window, destroyed when collected; the caller shows the reward in it.

@@ -17,7 +17,7 @@ namespace {
 using game::JsonSettings;
 
 constexpr std::int64_t kBasicBox = 55;
-constexpr std::int64_t kBasicBoxProduct = 701;
+constexpr std::int64_t kBasicBoxProduct = 801;
 constexpr std::int32_t kSpinsNeeded = 3;
 
 class StandInLootBoxesTest : public standin::StandInSessionTest {

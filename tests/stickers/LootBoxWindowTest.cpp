@@ -119,12 +119,7 @@ TEST_F(LootBoxWindowTest, AFailedOpeningKeepsTheCountAndTheLastBoxClosesTheWindo
     EXPECT_EQ(RequestsFor("POST", OpenPath(55)), 2u);  // its two attempts
 
     server.On("POST", OpenPath(55), Reply::Ok(Opening(55, 0)));
-    ASSERT_TRUE(Click(window->spinButton->button()));
-    TickUntil([&] { return window->rewardsReel->PlayingSpinTween(); }, "the spin");
-    FinishSpin(window);
-    frames.Advance(0.6);
-    CollectRewards();
-    frames.Advance(1.0);
+    SpinAndCollect(window);
     EXPECT_FALSE(Find<LootBoxWindow>());
     EXPECT_EQ(closed, 1);
 }
@@ -178,12 +173,7 @@ TEST_F(LootBoxWindowTest, APremiumBoxThatCannotBeLoadedClosesTheWindowAsWithoutO
     EXPECT_EQ(window->premiumHint->text->text(), "Win up to X10");
     TickUntilRequested("GET", BoxPath(3), 1, "the premium box");
     server.On("POST", OpenPath(9), Reply::Ok(Opening(9, 0)));
-    ASSERT_TRUE(Click(window->spinButton->button()));
-    TickUntil([&] { return window->rewardsReel->PlayingSpinTween(); }, "the spin");
-    FinishSpin(window);
-    frames.Advance(0.6);
-    CollectRewards();
-    frames.Advance(1.0);
+    SpinAndCollect(window);
     EXPECT_FALSE(Find<LootBoxWindow>());
 }
 
@@ -193,12 +183,8 @@ TEST_F(LootBoxWindowTest, AfterTheLastBoxTheWindowMovesOnToThePremiumBox) {
     server.On("GET", BoxPath(3), Reply::Ok(Box(3, "SLOT_BOX", 0, R"(,"storeProduct":{"id":8,"priceType":"TOKENS","priceValue":20})")));
     auto window = OpenWindow(9, Box(9, "MINI_BOX", 1, ",\"premiumBoxId\":3"));
     server.On("POST", OpenPath(9), Reply::Ok(Opening(9, 0)));
-    ASSERT_TRUE(Click(window->spinButton->button()));
-    TickUntil([&] { return window->rewardsReel->PlayingSpinTween(); }, "the spin");
-    FinishSpin(window);
-    frames.Advance(0.6);
-    CollectRewards();
-    frames.Advance(2.0);
+    SpinAndCollect(window);
+    frames.Advance(1.0);
     ASSERT_TRUE(Find<LootBoxWindow>());
     EXPECT_EQ(window->CurrentBox()->id, 3);
     EXPECT_EQ(window->title->text(), "Box 3");

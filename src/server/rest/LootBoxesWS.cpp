@@ -4,7 +4,6 @@
 
 #include "foundation/json/JsonRecord.h"
 #include "foundation/time/AbsoluteTime.h"
-#include "foundation/HttpExceptions.h"
 #include "server/rest/EndpointRecipe.h"
 #include "server/rest/PathValue.h"
 
@@ -32,28 +31,6 @@ bool LootBoxResponse::TimeRequirementsMet() const {
     return NextPurchaseAvailableAt() <= AbsoluteTime::GetUTCTimeMillis();
 }
 
-namespace {
-
-// A server that will never grant the box (not enough spins, too early, no coupon) says so with a 4xx;
-// asking again every 2 s would repeat that refusal for ever. An expired token (401) is renewed and
-// tried again, as are no answer, a timeout, too many requests and a server error.
-RetryPolicy ObtainPolicy() {
-    auto policy = RetryPolicy::NoLimit(2);
-    policy.retries = [](std::exception_ptr error) {
-        if (!RetryPolicy::IsRefusedForGood(error)) return true;
-        try {
-            std::rethrow_exception(error);
-        } catch (const HttpErrorException& e) {
-            return e.StatusCode() == 401;
-        } catch (...) {
-        }
-        return false;
-    };
-    return policy;
-}
-
-}  // namespace
-
 platform::Observable<LootBoxResponse> LootBoxesWS::GetBoxData(std::int64_t boxId) {
     return rest::Get<LootBoxResponse>(RestUrl() + "/loot-boxes/" + rest::PathValue(boxId), rest::Token::Yes,
                                       RetryPolicy::None());
@@ -72,7 +49,9 @@ platform::Observable<LootBoxOpenBoxResponse> LootBoxesWS::OpenBox(std::int64_t b
 platform::Observable<LootBoxObtainResponse> LootBoxesWS::ObtainSpinBox(bool adSkippedByCoupon) {
     return rest::Post<LootBoxObtainResponse>(
         RestUrl() + "/loot-boxes/spinbox/obtain?useAdCoupon=" + rest::PathValue(adSkippedByCoupon), std::string(),
-        rest::Token::Yes, ObtainPolicy());
+        // A server that will never grant the box (not enough spins, too early, no coupon) says so with a 4xx;
+        // asking again every 2 s would repeat that refusal for ever.
+        rest::Token::Yes, RetryPolicy::NoLimitUnlessRefusedButExpired(2));
 }
 
 }  // namespace game

@@ -40,16 +40,20 @@ void LootBoxDataSource::ApplyOpening(const LootBoxOpenBoxResponse& response) {
     const auto& claim = response.claimRewardResponse;
     if (const auto& user = GameData::User()) user->LastLevelUpReward = claim.levelUpdate;
     UpdateBoxCount(response.userBox.lootBoxId, response.userBox.ownedCount);
-    if (!claim.updatedUserLootBoxes) return;
+    for (const auto& box : UserLootBoxes(claim)) UpdateBoxCount(box.boxId, box.count);
+}
+
+std::vector<StoreStateUserLootBoxes> LootBoxDataSource::UserLootBoxes(const CollectRewardResponse& claim) {
+    std::vector<StoreStateUserLootBoxes> boxes;
+    if (!claim.updatedUserLootBoxes) return boxes;
     for (const auto& entry : *claim.updatedUserLootBoxes) {
-        // An entry that cannot be read is skipped; the others still count.
         try {
-            const auto box = JsonSettings::Deserialize<StoreStateUserLootBoxes>(JsonSettings::Dump(entry.Value()));
-            UpdateBoxCount(box.boxId, box.count);
+            boxes.push_back(JsonSettings::Deserialize<StoreStateUserLootBoxes>(JsonSettings::Dump(entry.Value())));
         } catch (...) {
             ExceptionExtensions::LogException(std::current_exception());
         }
     }
+    return boxes;
 }
 
 }  // namespace game

@@ -27,6 +27,8 @@ public:
     // What an opening's answer writes before its caller sees it: the level update, the opened box's
     // count, then each listed box in order (so a listed entry for the opened box wins).
     static void ApplyOpening(const LootBoxOpenBoxResponse& response);
+    // A claim's owned counts, in order; an entry that cannot be read is logged and left out.
+    static std::vector<StoreStateUserLootBoxes> UserLootBoxes(const CollectRewardResponse& claim);
 };
 
 }  // namespace game

@@ -72,18 +72,10 @@ bool LootBoxWindow::IsBoxReadyToObtain(const LootBoxResponse& box) {
 }
 
 std::int32_t LootBoxWindow::OrderedCount(const CollectRewardResponse& claim, std::int64_t boxId) {
-    if (!claim.updatedUserLootBoxes) return 0;
-    std::optional<std::int64_t> first;
-    for (const auto& entry : *claim.updatedUserLootBoxes) {
-        try {
-            const auto box = JsonSettings::Deserialize<StoreStateUserLootBoxes>(JsonSettings::Dump(entry.Value()));
-            if (box.boxId == boxId) return static_cast<std::int32_t>(box.count);
-            if (!first) first = box.count;
-        } catch (...) {
-            ExceptionExtensions::LogException(std::current_exception());
-        }
-    }
-    return static_cast<std::int32_t>(first.value_or(0));
+    const auto boxes = LootBoxDataSource::UserLootBoxes(claim);
+    const auto named = std::find_if(boxes.begin(), boxes.end(), [boxId](const auto& box) { return box.boxId == boxId; });
+    if (named != boxes.end()) return static_cast<std::int32_t>(named->count);
+    return boxes.empty() ? 0 : static_cast<std::int32_t>(boxes.front().count);
 }
 
 void LootBoxWindow::Awake() {

@@ -64,6 +64,15 @@ void LootBoxFixture::CollectRewards() {
     frames.Advance(1.0);
 }
 
+void LootBoxFixture::SpinAndCollect(const platform::Ref<LootBoxWindow>& window) {
+    ASSERT_TRUE(Click(window->spinButton->button()));
+    TickUntil([&] { return window->rewardsReel->PlayingSpinTween(); }, "the spin");
+    FinishSpin(window);
+    frames.Advance(0.6);
+    CollectRewards();
+    frames.Advance(1.0);
+}
+
 void LootBoxFixture::SetSpinCounter(std::int32_t spins) { GameData::User()->misc->spinBoxSpinsCounter = spins; }
 
 }  // namespace stickerstest

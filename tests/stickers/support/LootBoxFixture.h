@@ -31,6 +31,8 @@ protected:
     void FinishSpin(const platform::Ref<game::LootBoxWindow>& window);
     // Collects the rewards window on screen.
     void CollectRewards();
+    // Taps the spin button of an owned box, lets the spin end and collects its rewards.
+    void SpinAndCollect(const platform::Ref<game::LootBoxWindow>& window);
     void SetSpinCounter(std::int32_t spins);
 };
 

@@ -395,14 +395,14 @@ Routine LootBoxWindow::NextBoxTransition() {
         rewardsReel->ChangeRewardsVisibility(1, static_cast<float>(d), true, static_cast<float>(i));
     }
     if (boxTransition) {
-        auto shrink = boxTransition->ScaleTransition(0, d);
-        co_await WaitForTween(shrink);
+        auto shrinking = WaitForTween(boxTransition->ScaleTransition(0, d));
+        co_await shrinking;
     }
     SetupUi();
     if (boxTransition) {
         const auto cells = rewardsReel ? rewardsReel->RewardsCount() : 1;
-        auto grow = boxTransition->ScaleTransition(1, d + i * static_cast<double>(cells > 0 ? cells - 1 : 0));
-        co_await WaitForTween(grow);
+        auto growing = WaitForTween(boxTransition->ScaleTransition(1, d + i * static_cast<double>(cells > 0 ? cells - 1 : 0)));
+        co_await growing;
     }
 }
 

@@ -53,6 +53,7 @@
 #include "ui/overlay/DevelopmentBuildOverlay.h"
 #include "tutorials/GameTutorialScenes.h"
 #include "questpass/window/QuestPassTemplates.h"
+#include "stickers/lootboxes/LootBoxTemplates.h"
 #include "ui/windows/WindowsSpawner.h"
 
 namespace client {
@@ -120,6 +121,8 @@ void MachineHeader() {
 // The quest pass's windows on the machine's spawner, for the board's quest button and the header.
 void MachineQuestPassWindows() {
     if (game::WindowsSpawner::instanceExists()) game::InstallQuestPassWindows(*game::WindowsSpawner::instance());
+    // The loot boxes' windows too: the board's spin box opens its box there.
+    if (game::WindowsSpawner::instanceExists()) game::InstallLootBoxWindows(*game::WindowsSpawner::instance());
 }
 
 // The quest button on a machine's board, following the quest the server tracks there.

@@ -1,5 +1,7 @@
 #include "apps/game-server/StandInQuestPass.h"
 
+#include "apps/game-server/StandInLootBoxes.h"
+
 #include <algorithm>
 #include <chrono>
 #include <fstream>
@@ -272,6 +274,7 @@ nlohmann::json StandInQuestPass::StateJson(const StandInPass& pass) const {
 }
 
 nlohmann::json StandInQuestPass::Claim(Player& player, const nlohmann::json& reward) const {
+    bool boxes = false;
     for (const auto& component : reward.value("components", nlohmann::json::array())) {
         const auto type = component.value("type", std::string());
         const auto value = std::max<std::int64_t>(0, component.value("value", std::int64_t{0}));
@@ -282,6 +285,10 @@ nlohmann::json StandInQuestPass::Claim(Player& player, const nlohmann::json& rew
             player.tokens += std::min(value, std::numeric_limits<std::int64_t>::max() - player.tokens);
         } else if (type == "QUEST_PASS_RP") {
             player.questPass.rp += value;
+        } else if (type == "LOOT_BOX" && component.contains("modifier") && component["modifier"].is_number_integer()) {
+            // A count already at its ceiling stays there.
+            (void)AddLootBoxes(player, component["modifier"].get<std::int64_t>(), value);
+            boxes = true;
         }
     }
     LevelUp(player.questPass);
@@ -289,7 +296,7 @@ nlohmann::json StandInQuestPass::Claim(Player& player, const nlohmann::json& rew
             {"updatedUser", nlohmann::json::parse(userJson(player))},
             {"levelUpdate", nullptr},
             {"updatedQuestPassUser", PassUserJson(player)},
-            {"updatedUserLootBoxes", nullptr}};
+            {"updatedUserLootBoxes", boxes ? UserLootBoxesJson(player) : nlohmann::json()}};
 }
 
 QuestPassReply StandInQuestPass::State(Player& player, std::int64_t now) {

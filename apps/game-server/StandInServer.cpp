@@ -369,6 +369,13 @@ StandInServer::StandInServer(ServerOptions options) : options_(std::move(options
     smallestBet_ = SmallestBet(options_.storeDataDir, !options_.slotIds.empty());
     if (!options_.storeDataDir.empty()) questPass_ = StandInQuestPass::FromDataDir(options_.storeDataDir);
     questPass_.userJson = [this](const Player& player) { return UserJson(player); };
+    if (!options_.storeDataDir.empty()) lootBoxes_ = StandInLootBoxes::FromDataDir(options_.storeDataDir);
+    lootBoxes_.userJson = [this](const Player& player) { return UserJson(player); };
+    lootBoxes_.storeProduct = [this](const Player& player, std::int64_t boxId, std::int64_t now) {
+        return store_.LootBoxProduct(player, boxId, now);
+    };
+    lootBoxes_.spinBoxId = options_.spinBoxId;
+    lootBoxes_.spinBoxRequiredSpins = options_.spinBoxRequiredSpins;
     if (!options_.skinCatalogue.empty()) skins_ = StandInSkins::FromFile(options_.skinCatalogue);
     if (options_.playersFile.empty()) return;
     LockPlayersFile();
@@ -644,6 +651,7 @@ void StandInServer::Route() {
     });
     RouteStore();
     RouteQuestPass();
+    RouteLootBoxes();
     RouteProfile();
     // Refused calls are worth seeing when playing locally; answered ones would drown them.
     if (options_.logRefusals)
@@ -667,6 +675,7 @@ StandInServer::Reply StandInServer::StartInfo() const {
     info.recommendedIOSVersion = 0;
     info.spinBoxMinSpinsToDrawReward = options_.spinBoxRequiredSpins;
     info.spinBoxId = options_.spinBoxId;
+    info.miniBoxId = lootBoxes_.MiniBoxId();
     return {200, game::JsonSettings::Serialize(info)};
 }
 
@@ -1153,6 +1162,35 @@ void StandInServer::RouteStore() {
               }));
 }
 
+void StandInServer::RouteLootBoxes() {
+    auto guarded = [](auto handler) { return GuardedJson<Reply>(handler); };
+    auto call = [this](const httplib::Request& req, auto change) {
+        return WithPlayer(req.get_header_value("Authorization"), [&](Player& p) {
+            const LootBoxReply reply = change(p, NowMillis());
+            return Reply{reply.status, reply.body};
+        });
+    };
+    auto& http = *http_;
+    const std::string root = "/rest/loot-boxes";
+    http.Get(root, guarded([call, this](const httplib::Request& req) {
+                 return call(req, [&](Player& p, std::int64_t) { return lootBoxes_.OwnedBoxes(p); });
+             }));
+    http.Get(root + R"(/(-?\d+))", guarded([call, this](const httplib::Request& req) {
+                 const auto box = PathId(req.matches[1]);
+                 if (!box) return BadPathId("loot box", req.matches[1]);
+                 return call(req, [&](Player& p, std::int64_t now) { return lootBoxes_.Box(p, *box, now); });
+             }));
+    http.Post(root + "/spinbox/obtain", guarded([call, this](const httplib::Request& req) {
+                  const bool coupon = req.get_param_value("useAdCoupon") == "True";
+                  return call(req, [&](Player& p, std::int64_t now) { return lootBoxes_.ObtainSpinBox(p, coupon, now); });
+              }));
+    http.Post(root + R"(/(-?\d+)/open)", guarded([call, this](const httplib::Request& req) {
+                  const auto box = PathId(req.matches[1]);
+                  if (!box) return BadPathId("loot box", req.matches[1]);
+                  return call(req, [&](Player& p, std::int64_t now) { return lootBoxes_.Open(p, *box, now); });
+              }));
+}
+
 void StandInServer::RouteQuestPass() {
     auto guarded = [](auto handler) { return GuardedJson<Reply>(handler); };
     // The call with the signed-in player.
@@ -1434,6 +1472,8 @@ nlohmann::json PlayerToJson(const Player& p) {
             {"ordersPlaced", p.ordersPlaced},
             {"safeBalance", p.safeBalance},
             {"questPass", PassToJson(p.questPass)},
+            {"lootBoxes", UserLootBoxesJson(p)},
+            {"spinBoxNextAt", p.spinBoxNextAt},
             {"countryCode", p.countryCode},
             {"gender", p.gender ? nlohmann::json(*p.gender) : nlohmann::json(nullptr)},
             {"avatarId", p.avatarId},
@@ -1491,6 +1531,10 @@ std::unique_ptr<Player> PlayerFromJson(const nlohmann::json& record) {
                                                   static_cast<std::int64_t>(player->orders.size()));
     player->safeBalance = std::max<std::int64_t>(0, record.value("safeBalance", std::int64_t{0}));
     player->questPass = PassFromJson(record.value("questPass", nlohmann::json()));
+    if (const auto boxes = record.find("lootBoxes"); boxes != record.end() && boxes->is_array())
+        for (const auto& box : *boxes)
+            player->lootBoxes[box.at("boxId").get<std::int64_t>()] = std::max(0, box.at("count").get<std::int32_t>());
+    player->spinBoxNextAt = std::max<std::int64_t>(0, record.value("spinBoxNextAt", std::int64_t{0}));
     player->countryCode = record.value("countryCode", std::string());
     if (const auto g = record.find("gender"); g != record.end() && g->is_boolean()) player->gender = g->get<bool>();
     player->avatarId = record.value("avatarId", 0);

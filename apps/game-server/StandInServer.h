@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "apps/game-server/StandInContent.h"
+#include "apps/game-server/StandInLootBoxes.h"
 #include "apps/game-server/StandInQuestPass.h"
 #include "apps/game-server/StandInShowcase.h"
 #include "apps/game-server/StandInSkins.h"
@@ -149,6 +150,10 @@ struct Player {
     std::int64_t safeBalance = 0;
     // The quest pass (StandInQuestPass).
     StandInPass questPass;
+    // Unopened loot boxes by box id, and when the spin box can be obtained next (milliseconds since
+    // 1970-01-01 UTC; 0: at once) (StandInLootBoxes).
+    std::map<std::int64_t, std::int32_t> lootBoxes;
+    std::int64_t spinBoxNextAt = 0;
     // The edit-profile window's choices: a two-letter country (empty: hidden), the gender (none:
     // hidden, false female, true male) and the skins worn (0 each kind's default, the avatar -1 the
     // account picture at avatarUrl, which guests do not have).
@@ -270,6 +275,8 @@ private:
     void RouteStore();
     // The quest pass's calls under "/rest/quest-pass" (StandInQuestPass), each with the signed-in player.
     void RouteQuestPass();
+    // The loot boxes' calls under "/rest/loot-boxes" (StandInLootBoxes), each with the signed-in player.
+    void RouteLootBoxes();
     // A player's skins showcase against the signed-in player's (StandInShowcase), and the signed-in
     // player's token for the account-management page.
     Reply Showcase(const std::string& authorization, const std::string& userId) const;
@@ -312,6 +319,7 @@ private:
     // The first-bankruptcy offer's line: coins below the smallest bet of the machines offered.
     std::int64_t smallestBet_ = 1;
     StandInQuestPass questPass_;
+    StandInLootBoxes lootBoxes_;
     StandInShowcase showcase_;
     StandInSkins skins_;
     StandInContent content_;

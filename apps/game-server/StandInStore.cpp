@@ -5,6 +5,7 @@
 #include <fstream>
 #include <limits>
 
+#include "apps/game-server/StandInLootBoxes.h"
 #include "apps/game-server/StandInServer.h"
 #include "foundation/json/JsonException.h"
 #include "foundation/json/JsonSettings.h"
@@ -17,7 +18,7 @@ namespace gameserver {
 
 namespace {
 
-constexpr const char* kGroups[] = {"special", "oneTime", "coins", "tokens", "daily", "adCoupons", "questPass"};
+constexpr const char* kGroups[] = {"special", "oneTime", "coins", "tokens", "daily", "adCoupons", "questPass", "lootBoxes"};
 constexpr std::int64_t kDayMillis = 24LL * 60 * 60 * 1000;
 
 bool InGroup(const nlohmann::json& catalogue, const char* group, std::int32_t id) {
@@ -216,6 +217,8 @@ std::string StandInStore::State(const Player& player, std::int64_t now) const {
     if (const auto oneTime = list("oneTime"); !oneTime.empty() && oneTime.front()["nextPurchaseAvailableAt"].is_null())
         state["oneTimeOffer"] = {{"product", oneTime.front()}};
     if (catalogue_.contains("safe")) state["safeOffer"] = {{"safeResponse", SafeRecord(player, now)}};
+    if (const auto boxes = list("lootBoxes"); !boxes.empty() || !player.lootBoxes.empty())
+        state["lootBoxesOffer"] = {{"products", boxes}, {"userLootBoxes", UserLootBoxesJson(player)}};
     // The premium pass is offered until the player has it: the first product of the group is the
     // premium pass, the second the ultimate one.
     if (const auto offer = list("questPass"); !player.questPass.premium && offer.size() >= 2)
@@ -296,6 +299,7 @@ StoreReply StandInStore::Grant(Player& player, const nlohmann::json& product, st
         return Refuse(400, std::string("the reward cannot be granted: ") + e.what());
     }
     Player granted = player;
+    bool boxes = false;
     for (const auto& component : reward.components) {
         bool fits = true;
         if (component.type == game::RewardType::COINS) {
@@ -311,6 +315,9 @@ StoreReply StandInStore::Grant(Player& player, const nlohmann::json& product, st
             std::int64_t coupons = granted.adCoupons;
             fits = CheckedAdd(coupons, component.value) && coupons <= std::numeric_limits<std::int32_t>::max();
             if (fits) granted.adCoupons = static_cast<std::int32_t>(coupons);
+        } else if (component.type == game::RewardType::LOOT_BOX) {
+            fits = component.modifier && AddLootBoxes(granted, *component.modifier, component.value);
+            boxes = true;
         }
         if (!fits) return Refuse(400, "the reward would overflow the balance");
     }
@@ -324,7 +331,22 @@ StoreReply StandInStore::Grant(Player& player, const nlohmann::json& product, st
     game::CollectRewardResponse response;
     response.claimedReward = reward;
     response.updatedUser = game::JsonSettings::Deserialize<game::User>(userJson(player));
-    return {200, game::JsonSettings::Serialize(response)};
+    auto answer = nlohmann::json::parse(game::JsonSettings::Serialize(response));
+    // A box bought says how many of every box the player owns now.
+    if (boxes) answer["updatedUserLootBoxes"] = UserLootBoxesJson(player);
+    return {200, answer.dump()};
+}
+
+std::optional<nlohmann::json> StandInStore::LootBoxProduct(const Player& player, std::int64_t boxId,
+                                                           std::int64_t now) const {
+    for (const auto& product : catalogue_.value("lootBoxes", nlohmann::json::array())) {
+        const auto components = product.value("reward", nlohmann::json::object()).value("components", nlohmann::json::array());
+        if (!components.empty() && components[0].value("type", "") == "LOOT_BOX" &&
+            components[0].value("modifier", std::int64_t{-1}) == boxId)
+            return nlohmann::json::parse(
+                game::JsonSettings::Serialize(game::JsonSettings::Deserialize<game::StoreStateProduct>(Wire(product, player, now).dump())));
+    }
+    return std::nullopt;
 }
 
 StoreReply StandInStore::CompleteOrder(Player& player, const std::string& orderId, std::int64_t now) {

@@ -38,6 +38,8 @@ int main(int argc, char** argv) {
     app.add_flag("--test-machines", testMachines, "List the test machines in the slot list too");
     bool pastTutorial = false;
     app.add_flag("--past-tutorial", pastTutorial, "New players start past the game tutorial");
+    std::string spinBoxSpins = "50";
+    app.add_option("--spin-box-spins", spinBoxSpins, "Paid spins the spin box needs")->capture_default_str();
     if (const auto status = apps::ParseCommandLine(app, argc, argv, kProgram)) return *status;
 
     gameserver::ServerOptions options;
@@ -46,6 +48,7 @@ int main(int argc, char** argv) {
         listenPort = apps::WholeNumber<int>("--port", port, 0, 65535);
         options.startingCoins = apps::WholeNumber<std::int64_t>("--coins", coins, 0);
         options.startingLevel = apps::WholeNumber<std::int32_t>("--level", level, 1, 100000);
+        options.spinBoxRequiredSpins = apps::WholeNumber<std::int32_t>("--spin-box-spins", spinBoxSpins, 1, 100000);
     } catch (const apps::OptionError& error) {
         return apps::RefuseOption(kProgram, error.what());
     }

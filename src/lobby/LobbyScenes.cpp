@@ -23,6 +23,7 @@
 #include "lobby/promotions/AdsAssetsDataSource.h"
 #include "lobby/promotions/PromotionsBuilder.h"
 #include "questpass/data/QuestPassDataSource.h"
+#include "stickers/lootboxes/LootBoxTemplates.h"
 #include "startup/init/PromotionAssets.h"
 #include "store/StoreServices.h"
 #include "lobby/slots/MainMenuSlotsController.h"
@@ -154,6 +155,7 @@ void BuildLobby() {
     EnsureAddressableAssetsManager();
     BuildUiRoot();
     if (WindowsSpawner::instanceExists()) InstallQuestPassWindows(*WindowsSpawner::instance());
+    if (WindowsSpawner::instanceExists()) InstallLootBoxWindows(*WindowsSpawner::instance());
 
     auto canvasObject = GameObject::Create("MainMenu");
     Stretch(canvasObject);

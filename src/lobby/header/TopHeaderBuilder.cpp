@@ -4,6 +4,7 @@
 #include "lobby/header/TopHeaderBackButton.h"
 #include "platform/toolkit/RectTransform.h"
 #include "store/others/StoreOtherPackages.h"
+#include "stickers/lootboxes/LootBoxTemplates.h"
 #include "store/safe/SafeTemplates.h"
 #include "ui/animations/CurrencyAcquisitionAnimation.h"
 #include "ui/windows/UiBuilders.h"
@@ -103,6 +104,8 @@ TopHeader BuildTopHeader(const Ref<GameObject>& canvas, bool withBackButton) {
     controller->avatarButton = avatar;
     controller->storeButton = MakeButton("StoreButton", root, {160, 80}, {560, 0}, ui::Key("STORE"));
     AddStoreFreeBadge(controller->storeButton->gameObject().ref());
+    // The lobby's owned loot boxes, under the store button.
+    if (!withBackButton) header.lootBoxes = BuildLootBoxesEqButton(root, {160, 60}, {560, -90});
     controller->settingsButton = MakeButton("SettingsButton", root, {160, 80}, {720, 0}, ui::Key("SETTINGS"));
     header.controller = controller;
 

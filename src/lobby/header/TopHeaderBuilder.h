@@ -10,6 +10,8 @@
 
 namespace game {
 
+class LootBoxesEqButton;
+
 struct TopHeader {
     platform::Ref<platform::GameObject> root;
     platform::Ref<TopHeaderController> controller;
@@ -19,6 +21,8 @@ struct TopHeader {
     platform::Ref<SafeController> safe;
     // None when built without a back button (the lobby has its own page navigation).
     platform::Ref<TopHeaderNavigationManager> navigation;
+    // The owned loot boxes; the lobby's header only.
+    platform::Ref<LootBoxesEqButton> lootBoxes;
 };
 
 // Under a canvas object of the scene, along its top edge.

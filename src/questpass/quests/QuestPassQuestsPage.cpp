@@ -23,6 +23,7 @@
 #include "ui/navigation/NavigationManager.h"
 #include "ui/questpass/QuestPassUtils.h"
 #include "ui/standins/FeatureStandIns.h"
+#include "ui/windows/WindowsSpawner.h"
 #include "ui/standins/NeighbourServices.h"
 #include "ui/windows/UiBuilders.h"
 
@@ -83,9 +84,9 @@ void GoToQuestPlace(const QuestPassQuest& quest) {
                 Log::Error("MiniBoxId can't be null!");
                 return;
             }
-            FeatureStandIns::LootBoxWindow(*GameData::MiniBoxId());
+            WindowsSpawner::OpenLootBox(*GameData::MiniBoxId());
             return;
-        case QuestType::OPEN_LOOT_BOX: FeatureStandIns::LootBoxWindow(quest.conditionValue); return;
+        case QuestType::OPEN_LOOT_BOX: WindowsSpawner::OpenLootBox(quest.conditionValue); return;
         case QuestType::PLAY_ON_TREASURE_MAP: FeatureStandIns::NotAvailableYet("The treasure hunt window"); return;
     }
     Log::Warning("Quest type not implemented! " + std::to_string(static_cast<int>(quest.questName)));

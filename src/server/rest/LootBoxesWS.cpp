@@ -1,14 +1,35 @@
 #include "server/rest/LootBoxesWS.h"
 
+#include <limits>
+
+#include "foundation/json/JsonRecord.h"
+#include "foundation/time/AbsoluteTime.h"
 #include "server/rest/EndpointRecipe.h"
 #include "server/rest/PathValue.h"
 
 namespace game {
 
-JSON_RECORD(LootBoxResponse)
-JSON_RECORD(LootBoxEqResponse)
-JSON_RECORD(LootBoxOpenBoxResponse)
-JSON_RECORD(LootBoxObtainResponse)
+JSON_RECORD(LootBoxRewardResponse, probability, reward)
+JSON_RECORD(LootBoxResponse, id, title, type, rewardsInBox, availableRewards, premiumBoxId, enabled, primaryColor,
+            secondaryColor, backgroundsColor, textColor, highlightColor, ownedCount, upToMultiplier,
+            nextBoxAvailableAt, storeProduct)
+JSON_RECORD(UserLootBoxResponse, lootBoxId, type, ownedCount, nextBoxAvailableAt)
+JSON_RECORD(LootBoxEqResponse, lootBoxId, lootBoxSortOrder, title, ownedCount, type)
+JSON_RECORD(LootBoxOpenBoxResponse, userBox, drawnRewards, claimRewardResponse)
+JSON_RECORD(LootBoxObtainResponse, userBox, user)
+
+bool LootBoxResponse::IsBoxForAd() const {
+    return type == LootBoxType::SPIN_BOX || (storeProduct && storeProduct->priceType == StorePriceType::AD);
+}
+
+std::int64_t LootBoxResponse::NextPurchaseAvailableAt() const {
+    if (type == LootBoxType::SPIN_BOX) return nextBoxAvailableAt.value_or(std::numeric_limits<std::int64_t>::min());
+    return storeProduct ? storeProduct->NextPurchaseAvailableAt() : std::numeric_limits<std::int64_t>::min();
+}
+
+bool LootBoxResponse::TimeRequirementsMet() const {
+    return NextPurchaseAvailableAt() <= AbsoluteTime::GetUTCTimeMillis();
+}
 
 platform::Observable<LootBoxResponse> LootBoxesWS::GetBoxData(std::int64_t boxId) {
     return rest::Get<LootBoxResponse>(RestUrl() + "/loot-boxes/" + rest::PathValue(boxId), rest::Token::Yes,
@@ -28,7 +49,9 @@ platform::Observable<LootBoxOpenBoxResponse> LootBoxesWS::OpenBox(std::int64_t b
 platform::Observable<LootBoxObtainResponse> LootBoxesWS::ObtainSpinBox(bool adSkippedByCoupon) {
     return rest::Post<LootBoxObtainResponse>(
         RestUrl() + "/loot-boxes/spinbox/obtain?useAdCoupon=" + rest::PathValue(adSkippedByCoupon), std::string(),
-        rest::Token::Yes, RetryPolicy::NoLimit(2));
+        // A server that will never grant the box (not enough spins, too early, no coupon) says so with a 4xx;
+        // asking again every 2 s would repeat that refusal for ever.
+        rest::Token::Yes, RetryPolicy::NoLimitUnlessRefusedButExpired(2));
 }
 
 }  // namespace game

@@ -29,6 +29,20 @@ struct RetryPolicy {
     static RetryPolicy NoLimitUnlessRefused(double delaySeconds) {
         return {INT_MAX, delaySeconds, true, {}, [](std::exception_ptr e) { return !IsRefusedForGood(e); }};
     }
+    // The same, but a 401 is worth another attempt: the client renews the session before it.
+    static RetryPolicy NoLimitUnlessRefusedButExpired(double delaySeconds) {
+        return {INT_MAX, delaySeconds, true, {}, [](std::exception_ptr e) { return !IsRefusedForGood(e) || IsExpired(e); }};
+    }
+    // An HTTP reply of 401.
+    static bool IsExpired(std::exception_ptr error) {
+        try {
+            if (error) std::rethrow_exception(error);
+        } catch (const HttpErrorException& e) {
+            return e.StatusCode() == 401;
+        } catch (...) {
+        }
+        return false;
+    }
 
     // An HTTP reply of 400 to 499 other than 408 (timeout) and 429 (too many requests).
     static bool IsRefusedForGood(std::exception_ptr error) {

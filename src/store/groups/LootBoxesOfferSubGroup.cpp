@@ -6,7 +6,7 @@
 
 #include "platform/services/Log.h"
 #include "store/state/LootBoxesInventoryDataSource.h"
-#include "ui/standins/FeatureStandIns.h"
+#include "ui/windows/WindowsSpawner.h"
 
 namespace game {
 
@@ -28,7 +28,7 @@ void StoreUIExtensions::UpdateLootboxesResources(UserResourcesController& row,
         }
         counters.push_back({icon, std::to_string(owned->count), id});
     }
-    row.UpdateResources(counters, [](const UserResource& box) { FeatureStandIns::LootBoxWindow(box.resourceId); });
+    row.UpdateResources(counters, [](const UserResource& box) { WindowsSpawner::OpenLootBox(box.resourceId); });
 }
 
 void StoreLootBoxProductView::Start() {
@@ -51,7 +51,7 @@ void StoreLootBoxProductView::Bind(const StoreStateProduct& product, bool isAvai
 void StoreLootBoxProductView::Open() {
     if (!_product || !_product->reward || _product->reward->components.empty()) return;
     const auto& first = _product->reward->components.front();
-    if (first.modifier) FeatureStandIns::LootBoxWindow(*first.modifier);
+    if (first.modifier) WindowsSpawner::OpenLootBox(*first.modifier);
 }
 
 void StoreLootboxesUserResourcesUpdater::Start() {

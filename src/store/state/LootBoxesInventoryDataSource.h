@@ -1,6 +1,8 @@
-// The loot boxes the player owns, by box id, as the store state and reward answers last said. Until
-// the loot boxes' own feature lands this is all of it: the counts and their stream, published after
-// each change (no value on subscription). A single-instance component; main thread only.
+// The loot boxes the player owns, by box id, as the store state, the box answers and the reward
+// answers last said: the last value written per id wins, a whole store state replaces every count.
+// The stream republishes every count after each change and on RefreshBoxCount; it has no value on
+// subscription, so a view that needs the counts at once asks for a republication. Not stored on the
+// device. A single-instance component; main thread only.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +21,8 @@ public:
     void UpdateAllBoxesCount(const std::vector<StoreStateUserLootBoxes>& boxes);
     // Sets the owned count of one box (added when new).
     void UpdateBoxCount(std::int64_t boxId, std::int64_t count);
+    // Publishes the counts again.
+    void RefreshBoxCount() { inventory_.OnNext(boxes_); }
 
     platform::Observable<std::vector<StoreStateUserLootBoxes>> BoxesInventoryObservable() const {
         return inventory_.AsObservable();

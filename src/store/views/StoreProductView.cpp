@@ -7,6 +7,7 @@
 #include "foundation/rewards/RewardsExtensions.h"
 #include "platform/engine/GameObject.h"
 #include "ui/standins/FeatureStandIns.h"
+#include "ui/windows/WindowsSpawner.h"
 
 namespace game {
 
@@ -99,7 +100,7 @@ void StoreProductView::OpenInfo() {
     if (_infoComponent->type == RewardType::STICKERS_PACK)
         FeatureStandIns::StickersProbabilityInfoWindow(id);
     else
-        FeatureStandIns::LootBoxProbabilitiesWindow(id);
+        WindowsSpawner::OpenLootBoxProbabilities(id);
 }
 
 void StoreSpecialOfferRewardContainer::Bind(const std::optional<StoreStateProduct>& product) {

@@ -11,7 +11,6 @@
 #include "platform/tween/Tweens.h"
 #include "platform/tween/UiTweens.h"
 #include "ui/animations/CurrencyAcquisitionAnimation.h"
-#include "ui/standins/FeatureStandIns.h"
 #include "ui/windows/WindowsSpawner.h"
 
 namespace game {
@@ -170,7 +169,7 @@ void LootboxPropabilitiesPreviewRewardViewPlugin::Start() {
 
 void LootboxPropabilitiesPreviewRewardViewPlugin::OpenProbabilities() {
     if (!_boundRewardComponent || _boundRewardComponent->type != RewardType::LOOT_BOX) return;
-    FeatureStandIns::LootBoxProbabilitiesWindow(_boundRewardComponent->modifier.value_or(0));
+    WindowsSpawner::OpenLootBoxProbabilities(_boundRewardComponent->modifier.value_or(0));
 }
 
 void RewardPreviewRewardViewPlugin::OnRewardBound(const Reward& reward) {

@@ -16,14 +16,6 @@ bool FeatureStandIns::SceneExists(const std::string& scene) {
     return false;
 }
 
-void FeatureStandIns::LootBoxWindow(std::int64_t boxId) {
-    NotAvailableYet("The loot box window (box " + std::to_string(boxId) + ")");
-}
-
-void FeatureStandIns::LootBoxProbabilitiesWindow(std::int64_t boxId) {
-    NotAvailableYet("The probabilities window of the loot box " + std::to_string(boxId));
-}
-
 void FeatureStandIns::StickersProbabilityInfoWindow(std::int64_t packId) {
     NotAvailableYet("The probabilities window of the sticker pack " + std::to_string(packId));
 }

@@ -14,9 +14,7 @@ struct FeatureStandIns {
     // The scene is registered with the engine; otherwise logs that it is not available yet.
     static bool SceneExists(const std::string& scene);
 
-    // The loot-box windows and the sticker-pack probabilities, until the loot boxes and the album land.
-    static void LootBoxWindow(std::int64_t boxId);
-    static void LootBoxProbabilitiesWindow(std::int64_t boxId);
+    // The sticker-pack probabilities, until the album lands.
     static void StickersProbabilityInfoWindow(std::int64_t packId);
 };
 

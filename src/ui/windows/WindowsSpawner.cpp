@@ -28,6 +28,50 @@ platform::Ref<BaseWindowScript> WindowsSpawner::QuestPassWindow() {
     return OpenWindow(questPassWindow);
 }
 
+platform::Ref<ILootBoxWindow> WindowsSpawner::LootBoxWindow() {
+    if (!lootBoxWindow) {
+        FeatureStandIns::NotAvailableYet("The loot box window");
+        return {};
+    }
+    return OpenWindow(lootBoxWindow);
+}
+
+platform::Ref<ILootBoxProbabilitiesWindow> WindowsSpawner::LootBoxProbabilityInfoWindow() {
+    if (!lootBoxProbabilityInfoWindow) {
+        FeatureStandIns::NotAvailableYet("The loot box probabilities window");
+        return {};
+    }
+    return OpenWindow(lootBoxProbabilityInfoWindow);
+}
+
+platform::Ref<BaseWindowScript> WindowsSpawner::LootboxesEqWindow() {
+    if (!lootboxesEqWindow) {
+        FeatureStandIns::NotAvailableYet("The owned loot boxes window");
+        return {};
+    }
+    return OpenWindow(lootboxesEqWindow);
+}
+
+platform::Ref<ILootBoxWindow> WindowsSpawner::OpenLootBox(std::int64_t boxId) {
+    if (!instanceExists() || !instance()->lootBoxWindow) {
+        FeatureStandIns::NotAvailableYet("The loot box window (box " + std::to_string(boxId) + ")");
+        return {};
+    }
+    auto window = instance()->LootBoxWindow();
+    if (window) window->Init(boxId);
+    return window;
+}
+
+platform::Ref<ILootBoxProbabilitiesWindow> WindowsSpawner::OpenLootBoxProbabilities(std::int64_t boxId) {
+    if (!instanceExists() || !instance()->lootBoxProbabilityInfoWindow) {
+        FeatureStandIns::NotAvailableYet("The probabilities window of the loot box " + std::to_string(boxId));
+        return {};
+    }
+    auto window = instance()->LootBoxProbabilityInfoWindow();
+    if (window) window->Init(boxId);
+    return window;
+}
+
 platform::Ref<BaseWindowScript> WindowsSpawner::QuestPassPurchaseWindow() {
     if (!questPassPurchaseWindow) {
         FeatureStandIns::NotAvailableYet("The quest pass purchase window");

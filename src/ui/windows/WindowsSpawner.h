@@ -16,6 +16,7 @@
 #include "ui/rewards/RewardsWindow.h"
 #include "ui/settings/SettingsWindows.h"
 #include "ui/windows/BaseWindowScript.h"
+#include "ui/windows/LootBoxWindows.h"
 #include "ui/windows/PlayerProfileWindow.h"
 
 namespace game {
@@ -43,6 +44,10 @@ public:
     // The store's windows; when empty, those the store installed (NeighbourServices).
     platform::Template<BaseWindowScript> storeWindow;
     platform::Template<BaseWindowScript> notEnoughTokensWindow;
+    // The loot boxes' windows, set by the loot-box library (InstallLootBoxWindows).
+    platform::Template<ILootBoxWindow> lootBoxWindow;
+    platform::Template<ILootBoxProbabilitiesWindow> lootBoxProbabilityInfoWindow;
+    platform::Template<BaseWindowScript> lootboxesEqWindow;
 
     // The languages window (one row per language).
     void Languages();
@@ -64,6 +69,15 @@ public:
     platform::Ref<BaseWindowScript> QuestPassWindow();
     // The premium purchase window; the same until its template is set.
     platform::Ref<BaseWindowScript> QuestPassPurchaseWindow();
+    // The loot boxes' windows, not yet given a box; until their templates are set, the log says they
+    // are not available yet.
+    platform::Ref<ILootBoxWindow> LootBoxWindow();
+    platform::Ref<ILootBoxProbabilitiesWindow> LootBoxProbabilityInfoWindow();
+    platform::Ref<BaseWindowScript> LootboxesEqWindow();
+    // The scene's spawner opens the box's window, or its probabilities, given the box; without a
+    // spawner or its template the log says it is not available yet, naming the box.
+    static platform::Ref<ILootBoxWindow> OpenLootBox(std::int64_t boxId);
+    static platform::Ref<ILootBoxProbabilitiesWindow> OpenLootBoxProbabilities(std::int64_t boxId);
     // A new rewards window, destroyed when collected; the caller shows the reward in it.
     platform::Ref<::game::RewardsWindow> RewardsWindow();
     // The dialog listing every component of the reward, shown.

@@ -5,7 +5,7 @@
 #include "foundation/ExceptionExtensions.h"
 #include "foundation/GameData.h"
 #include "platform/engine/GameObject.h"
-#include "ui/standins/FeatureStandIns.h"
+#include "ui/windows/WindowsSpawner.h"
 
 namespace game {
 
@@ -96,7 +96,7 @@ void SpinboxButtonController::OnButtonClick() {
         ExceptionExtensions::LogException(std::runtime_error("SpinBoxId can't be null!"));
         return;
     }
-    FeatureStandIns::LootBoxWindow(*boxId);
+    WindowsSpawner::OpenLootBox(*boxId);
 }
 
 }  // namespace game

@@ -211,8 +211,9 @@ inline void RecordLineHit(const SlotSymbol* hitSymbol, std::int32_t length, std:
 // One walk of a pay line's cells from the leftmost reel for the hit symbols of one match type:
 // leading wilds, then the first symbol of that type, then equal symbols and wilds.
 template <MT Variant, class Cell>
-void WalkLine(const FlatScreen& flat, const Cell* cells, std::size_t count,
-              const std::vector<std::int32_t>& line, std::size_t lineIndex, HitSink<KVSlotLinesHitResult>& hits) {
+[[gnu::always_inline]] inline void WalkLine(const FlatScreen& flat, const Cell* cells, std::size_t count,
+                                            const std::vector<std::int32_t>& line, std::size_t lineIndex,
+                                            HitSink<KVSlotLinesHitResult>& hits) {
     std::size_t reel = 0;
     // Leading wilds (a wild line starts its own chain).
     while (reel < count && FlatScreen::IsWild(flat.Type(cells[reel])) &&

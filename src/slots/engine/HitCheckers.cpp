@@ -89,21 +89,7 @@ public:
         bool wildLines = false, unnumbered = false;
         for (std::size_t reel = 0; reel < screen.size(); ++reel) {
             _offsets[reel] = cell;
-            for (const auto& instance : screen[reel]) {
-                const SlotSymbol* symbol = instance.Symbol();
-                std::uint8_t type = kEmptyCell;
-                std::uint32_t key = 0;
-                if (symbol != nullptr) {
-                    type = static_cast<std::uint8_t>(symbol->matchType);
-                    key = symbol->MatchKey();
-                    unnumbered |= key == 0;
-                }
-                _symbols[cell] = symbol;
-                _types[cell] = type;
-                _keys[cell] = key;
-                wildLines |= type == static_cast<std::uint8_t>(MT::WILD_LINE);
-                ++cell;
-            }
+            for (const auto& instance : screen[reel]) ReadCell(cell++, instance.Symbol(), wildLines, unnumbered);
         }
         _offsets[screen.size()] = cell;
         _wildLines = wildLines;
@@ -122,21 +108,8 @@ public:
             const std::size_t count = column.size();
             if (count > Stride) return false;
             rows[reel] = count;
-            std::size_t cell = reel * Stride;
-            for (std::size_t row = 0; row < count; ++row, ++cell) {
-                const SlotSymbol* symbol = column[row].Symbol();
-                std::uint8_t type = kEmptyCell;
-                std::uint32_t key = 0;
-                if (symbol != nullptr) {
-                    type = static_cast<std::uint8_t>(symbol->matchType);
-                    key = symbol->MatchKey();
-                    unnumbered |= key == 0;
-                }
-                _symbols[cell] = symbol;
-                _types[cell] = type;
-                _keys[cell] = key;
-                wildLines |= type == static_cast<std::uint8_t>(MT::WILD_LINE);
-            }
+            for (std::size_t row = 0; row < count; ++row)
+                ReadCell(reel * Stride + row, column[row].Symbol(), wildLines, unnumbered);
         }
         _wildLines = wildLines;
         return !unnumbered;
@@ -160,6 +133,22 @@ public:
     bool WildLines() const { return _wildLines; }
 
 private:
+    // One cell's symbol, match type and number; wildLines and unnumbered collect the cells'.
+    [[gnu::always_inline]] void ReadCell(std::size_t cell, const SlotSymbol* symbol, bool& wildLines,
+                                         bool& unnumbered) {
+        std::uint8_t type = kEmptyCell;
+        std::uint32_t key = 0;
+        if (symbol != nullptr) {
+            type = static_cast<std::uint8_t>(symbol->matchType);
+            key = symbol->MatchKey();
+            unnumbered |= key == 0;
+        }
+        _symbols[cell] = symbol;
+        _types[cell] = type;
+        _keys[cell] = key;
+        wildLines |= type == static_cast<std::uint8_t>(MT::WILD_LINE);
+    }
+
     // Symbols no configuration numbered (made by hand) take the number of a numbered symbol of the
     // same matching name on the screen, else one of their own above every configured number, shared
     // with the equal unnumbered symbols before them.
@@ -267,6 +256,19 @@ public:
             return (ReadReel<Rows>(reels[Reel], Reel, unfit) && ...);
         }(std::make_index_sequence<Reels>());
         return read && Fits(unfit);
+    }
+    // ReadReels for a screen of Reels reels: most machines have 3 or 4 rows on every reel, a reel of
+    // another height takes a loop.
+    template <std::size_t Reels>
+    [[gnu::always_inline]] bool ReadScreen(const SlotGrid& screen) {
+        switch (screen[0].size()) {
+            case 3:
+                return ReadReels<Reels, 3>(screen);
+            case 4:
+                return ReadReels<Reels, 4>(screen);
+            default:
+                return ReadReels<Reels, 0>(screen);
+        }
     }
     std::size_t Rows(std::size_t reel) const { return _rows[reel]; }
     std::uint32_t Key(std::size_t reel, std::size_t row) const { return _keys[reel * kMaxRows + row]; }
@@ -400,19 +402,7 @@ template <std::size_t Reels>
 bool QuickLinesOf(const SlotGrid& screen, const std::vector<std::vector<std::int32_t>>& lines,
                   HitSink<KVSlotLinesHitResult>& hits) {
     QuickScreen quick;
-    // Most machines have 3 or 4 rows on every reel; a reel of another height takes a loop.
-    bool read = false;
-    switch (screen[0].size()) {
-        case 3:
-            read = quick.ReadReels<Reels, 3>(screen);
-            break;
-        case 4:
-            read = quick.ReadReels<Reels, 4>(screen);
-            break;
-        default:
-            read = quick.ReadReels<Reels, 0>(screen);
-    }
-    if (!read) return false;
+    if (!quick.ReadScreen<Reels>(screen)) return false;
     QuickLines<Reels>(QuickWalk{quick, screen, hits}, lines);
     return true;
 }
@@ -466,17 +456,7 @@ CompiledWalk CompiledLinesOf(const SlotGrid& screen, const NormalLineHitChecker:
                              HitSink<KVSlotLinesHitResult>& hits) {
     static_assert(NormalLineHitChecker::CompiledLines::kMaxRows == QuickScreen::kMaxRows);
     QuickScreen quick;
-    bool read = false;
-    switch (screen[0].size()) {
-        case 3:
-            read = quick.ReadReels<Reels, 3>(screen);
-            break;
-        case 4:
-            read = quick.ReadReels<Reels, 4>(screen);
-            break;
-        default:
-            read = quick.ReadReels<Reels, 0>(screen);
-    }
+    const bool read = quick.ReadScreen<Reels>(screen);
     // Read into locals: recording a hit could, as far as the compiler knows, change the table.
     const std::uint8_t* cell = compiled.cells.data();
     const std::size_t count = compiled.lines;
@@ -520,7 +500,8 @@ void NormalLineHitChecker::Compile() const {
             const std::int32_t row = line[reel];
             if (row < 0 || static_cast<std::size_t>(row) >= CompiledLines::kMaxRows) return;
             rowsNeeded[reel] = std::max(rowsNeeded[reel], static_cast<std::size_t>(row) + 1);
-            _compiled.cells.push_back(static_cast<std::uint8_t>(reel * CompiledLines::kMaxRows + static_cast<std::size_t>(row)));
+            const std::size_t cell = reel * CompiledLines::kMaxRows + static_cast<std::size_t>(row);
+            _compiled.cells.push_back(static_cast<std::uint8_t>(cell));
         }
     }
     std::copy(std::begin(rowsNeeded), std::end(rowsNeeded), _compiled.rowsNeeded);

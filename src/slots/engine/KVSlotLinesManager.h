@@ -33,7 +33,8 @@ public:
     using const_iterator = Lines::const_iterator;
 
     PayLines() = default;
-    PayLines(Lines lines) : _lines(std::move(lines)) {}  // NOLINT(google-explicit-constructor): a list of lines
+    // Implicit, as the vector it stands for: source that assigns or passes a list of lines compiles.
+    PayLines(Lines lines) : _lines(std::move(lines)) {}
     PayLines(std::initializer_list<Line> lines) : _lines(lines) {}
     PayLines(const PayLines& other) : _lines(other._lines) {}
     PayLines(PayLines&& other) noexcept : _lines(std::move(other._lines)) { other.Touch(); }
@@ -60,7 +61,7 @@ public:
     }
 
     const Lines& List() const { return _lines; }
-    operator const Lines&() const { return _lines; }  // NOLINT(google-explicit-constructor)
+    operator const Lines&() const { return _lines; }
     // Changes with every access that could change the lines; never 0.
     std::uint64_t Generation() const { return _generation; }
 

@@ -116,6 +116,44 @@ TEST_F(Hits, PayLinesFollowTheirRowsAndReportLineAndPositions) {
     EXPECT_EQ(NormalLineHitChecker(*config, &lines).GetLinesHitResults(grid).size(), 0u);
 }
 
+// A checker kept from screen to screen, as a machine keeps its own, follows its lines however they
+// change between two evaluations (rows written in place, the manager's edits, a line added or
+// deleted, the list assigned anew in the same storage), on a screen without wilds and on one with a
+// wild, and still throws for a row written beyond its reel.
+TEST_F(Hits, AKeptCheckerFollowsItsLinesChangedBetweenScreens) {
+    using Found = std::vector<std::tuple<int, std::string, int>>;  // (line, symbol, length) per hit
+    struct Step {
+        const char* label;
+        void (*change)(KVSlotLinesManager&);
+        Found expected;
+    };
+    const Step steps[] = {
+        {"first lines", [](KVSlotLinesManager& m) { m.lines = {{0, 0, 0, 0, 0}}; }, {{0, "A", 4}}},
+        {"a row written in place", [](KVSlotLinesManager& m) { m.lines[0][4] = 1; }, {{0, "A", 5}}},
+        {"a row edited by the manager", [](KVSlotLinesManager& m) { m.UpdateLineReel(0, 0, 1); }, {}},
+        {"new lines of the same shape", [](KVSlotLinesManager& m) { m.lines = {{1, 1, 1, 1, 0}}; }, {{0, "B", 5}}},
+        {"a line added", [](KVSlotLinesManager& m) { m.lines.push_back({0, 0, 0, 0, 0}); },
+         {{0, "B", 5}, {1, "A", 4}}},
+        {"a line deleted", [](KVSlotLinesManager& m) { m.DeleteLine(0); }, {{0, "A", 4}}},
+    };
+    // Rows top first: A A A A B over B B B B A; the second screen has a wild on the second reel's top.
+    const SlotGrid screens[] = {Grid(*config, {"AB", "AB", "AB", "AB", "BA"}),
+                                Grid(*config, {"AB", "WB", "AB", "AB", "BA"})};
+    for (const auto& screen : screens) {
+        lines.lines.clear();
+        const NormalLineHitChecker checker(*config, &lines);
+        for (const auto& step : steps) {
+            step.change(lines);
+            Found found;
+            for (const auto& hit : checker.GetLinesHitResults(screen))
+                found.emplace_back(hit.LineIndex, hit.HitSymbol->symbolName, hit.Length());
+            EXPECT_EQ(found, step.expected) << step.label;
+        }
+        lines.lines[0][2] = 2;  // beyond the screen's two rows
+        EXPECT_THROW(checker.GetLinesHitResults(screen), std::out_of_range);
+    }
+}
+
 // Symbols chain by matching name whether or not a configuration numbered them: a copy made by hand
 // (unnumbered) and an aliased symbol chain with the configured one, and a renamed symbol stops
 // chaining once it is numbered again.

@@ -1,6 +1,8 @@
 #include "slots/engine/HitCheckers.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -33,12 +35,16 @@ std::vector<KVSlotScatterHitResult> KVSlotLineHitChecker::GetScatterHitResults(c
 
 namespace {
 void FindScatterHitsOf(const SlotSymbol* scatter, const SlotGrid& screen, HitSink<KVSlotScatterHitResult>& hits) {
+    // Counted first: most screens hold too few to pay, and then no hit is taken from the sink.
+    std::int32_t count = 0;
+    for (const auto& reel : screen)
+        for (const auto& instance : reel) count += scatter->Equals(instance.Symbol()) ? 1 : 0;
+    if (scatter->GetPayoutForChainHitLength(count) <= 0) return;
     auto& hit = hits.Next();
     hit.Symbol = scatter;
     for (const auto& reel : screen)
         for (const auto& instance : reel)
             if (scatter->Equals(instance.Symbol())) hit.HitSymbols.push_back(instance);
-    if (scatter->GetPayoutForChainHitLength(static_cast<std::int32_t>(hit.HitSymbols.size())) <= 0) hits.DropLast();
 }
 }  // namespace
 
@@ -83,26 +89,34 @@ public:
         bool wildLines = false, unnumbered = false;
         for (std::size_t reel = 0; reel < screen.size(); ++reel) {
             _offsets[reel] = cell;
-            for (const auto& instance : screen[reel]) {
-                const SlotSymbol* symbol = instance.Symbol();
-                std::uint8_t type = kEmptyCell;
-                std::uint32_t key = 0;
-                if (symbol != nullptr) {
-                    type = static_cast<std::uint8_t>(symbol->matchType);
-                    key = symbol->MatchKey();
-                    unnumbered |= key == 0;
-                }
-                _symbols[cell] = symbol;
-                _types[cell] = type;
-                _keys[cell] = key;
-                wildLines |= type == static_cast<std::uint8_t>(MT::WILD_LINE);
-                ++cell;
-            }
+            for (const auto& instance : screen[reel]) ReadCell(cell++, instance.Symbol(), wildLines, unnumbered);
         }
         _offsets[screen.size()] = cell;
         _wildLines = wildLines;
         if (unnumbered) NumberTheRest(cell);
     }
+
+    // The screen read for compiled lines: reel r's rows at r * Stride on, every row of the Reels
+    // reels read, each reel's rows counted into rows. Leaves the screen unread and returns false
+    // when a reel has more than Stride rows or a symbol is not numbered (matched by name).
+    template <std::size_t Reels, std::size_t Stride>
+    bool ReadStrided(const SlotGrid& screen, std::size_t* rows) {
+        static_assert(Reels * Stride <= kInlineCells && Reels <= kInlineReels);
+        bool wildLines = false, unnumbered = false;
+        for (std::size_t reel = 0; reel < Reels; ++reel) {
+            const auto& column = screen[reel];
+            const std::size_t count = column.size();
+            if (count > Stride) return false;
+            rows[reel] = count;
+            for (std::size_t row = 0; row < count; ++row)
+                ReadCell(reel * Stride + row, column[row].Symbol(), wildLines, unnumbered);
+        }
+        _wildLines = wildLines;
+        return !unnumbered;
+    }
+    // Uninitialised: ReadStrided fills what the lines read.
+    struct Unread {};
+    explicit FlatScreen(Unread) {}
 
     // The cell of (reel, row); rows beyond the reel go to at(), which throws std::out_of_range.
     std::size_t Cell(const SlotGrid& screen, std::size_t reel, std::size_t row) const {
@@ -119,6 +133,22 @@ public:
     bool WildLines() const { return _wildLines; }
 
 private:
+    // One cell's symbol, match type and number; wildLines and unnumbered collect the cells'.
+    [[gnu::always_inline]] void ReadCell(std::size_t cell, const SlotSymbol* symbol, bool& wildLines,
+                                         bool& unnumbered) {
+        std::uint8_t type = kEmptyCell;
+        std::uint32_t key = 0;
+        if (symbol != nullptr) {
+            type = static_cast<std::uint8_t>(symbol->matchType);
+            key = symbol->MatchKey();
+            unnumbered |= key == 0;
+        }
+        _symbols[cell] = symbol;
+        _types[cell] = type;
+        _keys[cell] = key;
+        wildLines |= type == static_cast<std::uint8_t>(MT::WILD_LINE);
+    }
+
     // Symbols no configuration numbered (made by hand) take the number of a numbered symbol of the
     // same matching name on the screen, else one of their own above every configured number, shared
     // with the equal unnumbered symbols before them.
@@ -169,9 +199,10 @@ inline void RecordLineHit(const SlotSymbol* hitSymbol, std::int32_t length, std:
 
 // One walk of a pay line's cells from the leftmost reel for the hit symbols of one match type:
 // leading wilds, then the first symbol of that type, then equal symbols and wilds.
-template <MT Variant>
-void WalkLine(const FlatScreen& flat, const std::size_t* cells, std::size_t count,
-              const std::vector<std::int32_t>& line, std::size_t lineIndex, HitSink<KVSlotLinesHitResult>& hits) {
+template <MT Variant, class Cell>
+[[gnu::always_inline]] inline void WalkLine(const FlatScreen& flat, const Cell* cells, std::size_t count,
+                                            const std::vector<std::int32_t>& line, std::size_t lineIndex,
+                                            HitSink<KVSlotLinesHitResult>& hits) {
     std::size_t reel = 0;
     // Leading wilds (a wild line starts its own chain).
     while (reel < count && FlatScreen::IsWild(flat.Type(cells[reel])) &&
@@ -217,7 +248,7 @@ public:
     // Read for a screen of Reels reels, the reels unrolled, and the cells of each reel of Rows rows
     // too (0: none).
     template <std::size_t Reels, std::size_t Rows>
-    bool ReadReels(const SlotGrid& screen) {
+    [[gnu::always_inline]] bool ReadReels(const SlotGrid& screen) {
         static_assert(Reels <= kMaxReels && Rows <= kMaxRows);
         const std::vector<SlotSymbolInstance>* reels = screen.data();
         std::uint32_t unfit = 0;
@@ -226,8 +257,23 @@ public:
         }(std::make_index_sequence<Reels>());
         return read && Fits(unfit);
     }
+    // ReadReels for a screen of Reels reels: most machines have 3 or 4 rows on every reel, a reel of
+    // another height takes a loop.
+    template <std::size_t Reels>
+    [[gnu::always_inline]] bool ReadScreen(const SlotGrid& screen) {
+        switch (screen[0].size()) {
+            case 3:
+                return ReadReels<Reels, 3>(screen);
+            case 4:
+                return ReadReels<Reels, 4>(screen);
+            default:
+                return ReadReels<Reels, 0>(screen);
+        }
+    }
     std::size_t Rows(std::size_t reel) const { return _rows[reel]; }
-    std::uint32_t Key(std::size_t reel, std::size_t row) const { return _keys[reel][row]; }
+    std::uint32_t Key(std::size_t reel, std::size_t row) const { return _keys[reel * kMaxRows + row]; }
+    // The numbers reel by reel, kMaxRows a reel.
+    const std::uint32_t* Keys() const { return _keys; }
     // The symbol of a row of the first reel.
     const SlotSymbol* First(std::size_t row) const { return _first[row]; }
 
@@ -238,7 +284,7 @@ private:
     [[gnu::always_inline]] bool ReadReel(const std::vector<SlotSymbolInstance>& column, std::size_t reel,
                                          std::uint32_t& unfit) {
         const SlotSymbolInstance* cells = column.data();
-        std::uint32_t* keys = _keys[reel];
+        std::uint32_t* keys = _keys + reel * kMaxRows;
         const auto readCell = [&](std::size_t row) {
             const SlotSymbol* symbol = cells[row].Symbol();
             if (symbol == nullptr) return false;
@@ -266,7 +312,7 @@ private:
     // the walk with wilds, which finds the same hits.
     static bool Fits(std::uint32_t unfit) { return (unfit >> 31) == 0; }
 
-    std::uint32_t _keys[kMaxReels][kMaxRows];
+    std::uint32_t _keys[kMaxReels * kMaxRows];
     std::size_t _rows[kMaxReels];
     const SlotSymbol* _first[kMaxRows];
 };
@@ -356,27 +402,139 @@ template <std::size_t Reels>
 bool QuickLinesOf(const SlotGrid& screen, const std::vector<std::vector<std::int32_t>>& lines,
                   HitSink<KVSlotLinesHitResult>& hits) {
     QuickScreen quick;
-    // Most machines have 3 or 4 rows on every reel; a reel of another height takes a loop.
-    bool read = false;
-    switch (screen[0].size()) {
-        case 3:
-            read = quick.ReadReels<Reels, 3>(screen);
-            break;
-        case 4:
-            read = quick.ReadReels<Reels, 4>(screen);
-            break;
-        default:
-            read = quick.ReadReels<Reels, 0>(screen);
-    }
-    if (!read) return false;
+    if (!quick.ReadScreen<Reels>(screen)) return false;
     QuickLines<Reels>(QuickWalk{quick, screen, hits}, lines);
     return true;
 }
 
+// RecordLineHit out of line for the compiled walk, so that the walk's loop keeps its registers.
+[[gnu::noinline]] void RecordPlainLineHit(const SlotSymbol* hitSymbol, std::int32_t length,
+                                          const std::vector<std::vector<std::int32_t>>& lines, std::size_t lineIndex,
+                                          HitSink<KVSlotLinesHitResult>& hits) {
+    RecordLineHit(hitSymbol, length, 0, lines[lineIndex], lineIndex, hits);
+}
+
+// What the compiled walk did with a screen.
+enum class CompiledWalk {
+    kDone,
+    kNotQuick,  // the screen needs the walk with wilds
+    kAside,     // a line does not lie on the screen: the per-line walk throws
+};
+
+// The compiled lines on a screen of Reels reels with wilds or empty cells: the walk with wilds over
+// the compiled cells, out of the plain screen's way.
+template <std::size_t Reels>
+[[gnu::noinline]] CompiledWalk CompiledWildLinesOf(const SlotGrid& screen,
+                                                   const NormalLineHitChecker::CompiledLines& compiled,
+                                                   const std::vector<std::vector<std::int32_t>>& lines,
+                                                   HitSink<KVSlotLinesHitResult>& hits) {
+    FlatScreen flat{FlatScreen::Unread{}};
+    std::size_t rows[Reels];
+    if (!flat.ReadStrided<Reels, QuickScreen::kMaxRows>(screen, rows)) return CompiledWalk::kNotQuick;
+    bool outside = false;
+    for (std::size_t reel = 0; reel < Reels; ++reel) outside |= rows[reel] < compiled.rowsNeeded[reel];
+    if (outside) [[unlikely]]
+        return CompiledWalk::kAside;
+    const bool wildLines = flat.WildLines();
+    const std::uint8_t* cell = compiled.cells.data();
+    const std::size_t count = compiled.lines;
+    for (std::size_t lineIndex = 0; lineIndex < count; ++lineIndex, cell += Reels) {
+        const auto& line = lines[lineIndex];
+        WalkLine<MT::LINE>(flat, cell, Reels, line, lineIndex, hits);
+        // Without a WILD_LINE symbol on the screen the second walk finds nothing.
+        if (wildLines) WalkLine<MT::WILD_LINE>(flat, cell, Reels, line, lineIndex, hits);
+    }
+    return CompiledWalk::kDone;
+}
+
+// The compiled lines on a screen of Reels reels: the screen read as the quick walk reads it, its
+// reels' rows checked once against those the lines need, and each line's chain found from its cells
+// without a test of its length or rows.
+template <std::size_t Reels>
+CompiledWalk CompiledLinesOf(const SlotGrid& screen, const NormalLineHitChecker::CompiledLines& compiled,
+                             const std::vector<std::vector<std::int32_t>>& lines,
+                             HitSink<KVSlotLinesHitResult>& hits) {
+    static_assert(NormalLineHitChecker::CompiledLines::kMaxRows == QuickScreen::kMaxRows);
+    QuickScreen quick;
+    const bool read = quick.ReadScreen<Reels>(screen);
+    // Read into locals: recording a hit could, as far as the compiler knows, change the table.
+    const std::uint8_t* cell = compiled.cells.data();
+    const std::size_t count = compiled.lines;
+    if (!read) return CompiledWildLinesOf<Reels>(screen, compiled, lines, hits);
+    bool outside = false;
+    for (std::size_t reel = 0; reel < Reels; ++reel) outside |= quick.Rows(reel) < compiled.rowsNeeded[reel];
+    if (outside) [[unlikely]]
+        return CompiledWalk::kAside;
+    const std::uint32_t* const keys = quick.Keys();
+    for (std::size_t lineIndex = 0; lineIndex < count; ++lineIndex, cell += Reels) {
+        // The chain ends at the first reel whose number differs, found from the right without a branch.
+        const std::uint32_t key = keys[cell[0]];
+        auto length = static_cast<std::int32_t>(Reels);
+        for (std::size_t reel = Reels - 1; reel > 0; --reel)
+            length = keys[cell[reel]] != key ? static_cast<std::int32_t>(reel) : length;
+        // The first reel's cell is its row.
+        const SlotSymbol* symbol = quick.First(cell[0]);
+        if (length >= symbol->PlainLineStart()) [[unlikely]]
+            RecordPlainLineHit(symbol, length, lines, lineIndex, hits);
+    }
+    return CompiledWalk::kDone;
+}
+
 }  // namespace
+
+void NormalLineHitChecker::Compile() const {
+    const auto& lines = linesManager->Lines();
+    _compiled.generation = linesManager->lines.Generation();
+    _compiled.reels = 0;
+    _compiled.lines = 0;
+    _compiled.cells.clear();
+    // Only lists of lines of 3 to 6 entries, one per reel, every row within the table, compile.
+    if (lines.empty()) return;
+    const std::size_t reels = lines.front().size();
+    if (reels < 3 || reels > CompiledLines::kMaxReels) return;
+    std::size_t rowsNeeded[CompiledLines::kMaxReels] = {};
+    _compiled.cells.reserve(lines.size() * reels);
+    for (const auto& line : lines) {
+        if (line.size() != reels) return;
+        for (std::size_t reel = 0; reel < reels; ++reel) {
+            const std::int32_t row = line[reel];
+            if (row < 0 || static_cast<std::size_t>(row) >= CompiledLines::kMaxRows) return;
+            rowsNeeded[reel] = std::max(rowsNeeded[reel], static_cast<std::size_t>(row) + 1);
+            const std::size_t cell = reel * CompiledLines::kMaxRows + static_cast<std::size_t>(row);
+            _compiled.cells.push_back(static_cast<std::uint8_t>(cell));
+        }
+    }
+    std::copy(std::begin(rowsNeeded), std::end(rowsNeeded), _compiled.rowsNeeded);
+    _compiled.lines = lines.size();
+    _compiled.reels = reels;
+}
 
 void NormalLineHitChecker::FindLineHits(const SlotGrid& screen, HitSink<KVSlotLinesHitResult>& hits) const {
     const auto& lines = RequireLines().Lines();
+    // The lines compiled for the screen's reels take the compiled walk; a screen with wilds goes
+    // straight to the walk with wilds.
+    const CompiledLines& compiled = Compiled();
+    if (compiled.reels == screen.size()) {
+        CompiledWalk walked = CompiledWalk::kAside;
+        switch (compiled.reels) {
+            case 3:
+                walked = CompiledLinesOf<3>(screen, compiled, lines, hits);
+                break;
+            case 4:
+                walked = CompiledLinesOf<4>(screen, compiled, lines, hits);
+                break;
+            case 5:
+                walked = CompiledLinesOf<5>(screen, compiled, lines, hits);
+                break;
+            case 6:
+                walked = CompiledLinesOf<6>(screen, compiled, lines, hits);
+                break;
+            default:
+                break;
+        }
+        if (walked == CompiledWalk::kDone) return;
+        if (walked == CompiledWalk::kNotQuick) return FindLineHitsWithWilds(screen, lines, hits);
+    }
     // Machines have 3 to 6 reels: their lines take the unrolled walk.
     switch (screen.size()) {
         case 3:
@@ -403,6 +561,12 @@ void NormalLineHitChecker::FindLineHits(const SlotGrid& screen, HitSink<KVSlotLi
             }
         }
     }
+    FindLineHitsWithWilds(screen, lines, hits);
+}
+
+void NormalLineHitChecker::FindLineHitsWithWilds(const SlotGrid& screen,
+                                                 const std::vector<std::vector<std::int32_t>>& lines,
+                                                 HitSink<KVSlotLinesHitResult>& hits) {
     const FlatScreen flat(screen);
     constexpr std::size_t kShortLine = 16;
     for (std::size_t lineIndex = 0; lineIndex < lines.size(); ++lineIndex) {

@@ -6,6 +6,7 @@
 // start symbol, clusters O(C) per search (a wild joins every search that reaches it), scatters O(C).
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "slots/engine/KVSlotLinesManager.h"
@@ -53,6 +54,31 @@ class NormalLineHitChecker final : public KVSlotLineHitChecker {
 public:
     using KVSlotLineHitChecker::KVSlotLineHitChecker;
     void FindLineHits(const SlotGrid& screen, HitSink<KVSlotLinesHitResult>& hits) const override;
+
+    // The lines compiled for the walk of a screen of 3 to 6 reels: per line the cell of each reel in
+    // a reel-major table of kMaxRows rows a reel, valid for the lines' generation it was made from.
+    // Made again on the first evaluation after the lines may have changed; a checker is used by one
+    // thread at a time, as the machine that holds it.
+    struct CompiledLines {
+        static constexpr std::size_t kMaxRows = 8, kMaxReels = 6;
+        std::uint64_t generation = 0;  // none made yet
+        std::size_t reels = 0;         // 0: the lines do not fit the compiled walk
+        std::size_t lines = 0;
+        std::size_t rowsNeeded[kMaxReels] = {};  // per reel, the rows a screen needs for every line to lie on it
+        std::vector<std::uint8_t> cells;  // reels entries per line
+    };
+
+private:
+    const CompiledLines& Compiled() const {
+        if (_compiled.generation != linesManager->lines.Generation()) [[unlikely]]
+            Compile();
+        return _compiled;
+    }
+    void Compile() const;
+    // The walk of a screen whose cells are not all plain numbered symbols (wilds, empty cells).
+    static void FindLineHitsWithWilds(const SlotGrid& screen, const std::vector<std::vector<std::int32_t>>& lines,
+                                      HitSink<KVSlotLinesHitResult>& hits);
+    mutable CompiledLines _compiled;
 };
 
 // Counts of equal symbols anywhere on each pay line, without wilds; a line shorter than the screen

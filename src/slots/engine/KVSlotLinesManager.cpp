@@ -1,9 +1,16 @@
 #include "slots/engine/KVSlotLinesManager.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 namespace game {
+
+std::uint64_t PayLines::NextGeneration() {
+    // Counted for the whole program, so that no two lists, nor two states of one, share a generation.
+    static std::atomic<std::uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 const std::vector<std::int32_t>& KVSlotLinesManager::GetReelSizes() const {
     if (config == nullptr) throw std::logic_error("KVSlotLinesManager was not initialized");

@@ -186,6 +186,15 @@ private:
             if (count != reelsSizes.size()) return false;
             const std::int32_t* const mine = reelsSizes.data();
             const std::int32_t* const theirs = sizes.data();
+            if (count - 2 <= 2) {
+                // 2 to 4 reels: the first two sizes and the last two (the same middle one twice for 3).
+                std::uint64_t a, b, c, d;
+                std::memcpy(&a, theirs, sizeof a);
+                std::memcpy(&b, mine, sizeof b);
+                std::memcpy(&c, theirs + count - 2, sizeof c);
+                std::memcpy(&d, mine + count - 2, sizeof d);
+                return ((a ^ b) | (c ^ d)) == 0;
+            }
             std::size_t i = 0;
             for (; i + 2 <= count; i += 2) {
                 std::uint64_t a, b;

@@ -108,13 +108,26 @@ SlotSymbolInstance RandomSymbolsProviderResultCalculator::GetRandomSymbolForReel
 
 void RandomSymbolsProviderResultCalculator::RefillReel(std::int32_t reelIndex, std::span<SlotSymbolInstance> column,
                                                        SymbolList& oneInstancePerReel, std::vector<std::int32_t>& filled) {
+    SlotSymbolInstance* const cells = column.data();
+    const std::size_t rows = column.size();
+    std::size_t empty = 0;
+    for (std::size_t row = 0; row < rows; ++row) empty += cells[row].IsEmpty() ? 1 : 0;
+    if (empty == 0) return;
+    // The serials of the reel's new instances at once, and the seeded generator's draws inline: the
+    // same numbers, in the same order, as Draw's.
+    std::uint64_t serial = SlotSymbolInstance::TakeSerials(empty);
+    platform::SeededRandomSource* const seeded = _random->Seeded();
     const DrawTable* table = nullptr;
-    for (std::size_t row = 0; row < column.size(); ++row) {
-        if (!column[row].IsEmpty()) continue;
+    for (std::size_t row = 0; row < rows; ++row) {
+        if (!cells[row].IsEmpty()) continue;
         if (table == nullptr) table = &TableFor(reelIndex, 1, oneInstancePerReel);
-        const SlotSymbol* symbol = Draw(*table, reelIndex, 1);
-        column[row] = SlotSymbolInstance(*symbol);
-        if (NoteOneInstancePerReel(symbol, oneInstancePerReel)) table = nullptr;
+        const std::size_t targets = table->byTarget.size();
+        const SlotSymbol* symbol = seeded != nullptr && targets > 1
+                                       ? table->byTarget[static_cast<std::size_t>(seeded->Int(1, static_cast<std::int64_t>(targets)))]
+                                       : Draw(*table, reelIndex, 1);
+        cells[row] = SlotSymbolInstance(*symbol, serial++);
+        if (symbol->isOneInstancePerReel && NoteOneInstancePerReel(symbol, oneInstancePerReel)) [[unlikely]]
+            table = nullptr;
         filled.push_back(static_cast<std::int32_t>(row));
     }
 }

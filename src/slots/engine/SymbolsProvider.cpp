@@ -113,22 +113,43 @@ void RandomSymbolsProviderResultCalculator::RefillReel(std::int32_t reelIndex, s
     std::size_t empty = 0;
     for (std::size_t row = 0; row < rows; ++row) empty += cells[row].IsEmpty() ? 1 : 0;
     if (empty == 0) return;
-    // The serials of the reel's new instances at once, and the seeded generator's draws inline: the
-    // same numbers, in the same order, as Draw's.
+    // The serials of the reel's new instances at once, and with the seeded generator the draws of a
+    // table by target in one run, the state in registers: the same numbers, in the same order, as Draw's.
     std::uint64_t serial = SlotSymbolInstance::TakeSerials(empty);
     platform::SeededRandomSource* const seeded = _random->Seeded();
     const DrawTable* table = nullptr;
-    for (std::size_t row = 0; row < rows; ++row) {
-        if (!cells[row].IsEmpty()) continue;
+    std::size_t row = 0;
+    while (row < rows) {
+        if (!cells[row].IsEmpty()) {
+            ++row;
+            continue;
+        }
         if (table == nullptr) table = &TableFor(reelIndex, 1, oneInstancePerReel);
-        const std::size_t targets = table->byTarget.size();
-        const SlotSymbol* symbol = seeded != nullptr && targets > 1
-                                       ? table->byTarget[static_cast<std::size_t>(seeded->Int(1, static_cast<std::int64_t>(targets)))]
-                                       : Draw(*table, reelIndex, 1);
-        cells[row] = SlotSymbolInstance(*symbol, serial++);
-        if (symbol->isOneInstancePerReel && NoteOneInstancePerReel(symbol, oneInstancePerReel)) [[unlikely]]
-            table = nullptr;
-        filled.push_back(static_cast<std::int32_t>(row));
+        const SlotSymbol* landed = nullptr;
+        if (seeded == nullptr || table->byTarget.size() < 2) {
+            const SlotSymbol* symbol = Draw(*table, reelIndex, 1);
+            cells[row] = SlotSymbolInstance(*symbol, serial++);
+            filled.push_back(static_cast<std::int32_t>(row));
+            ++row;
+            if (symbol->isOneInstancePerReel) landed = symbol;
+        } else {
+            // Until a one-per-reel symbol lands, which may change the table.
+            const SlotSymbol* const* const byTarget = table->byTarget.data() + 1;
+            const std::uint64_t total = table->byTarget.size() - 1;
+            platform::SeededRandomSource::Run run(*seeded);
+            for (; row < rows; ++row) {
+                if (!cells[row].IsEmpty()) continue;
+                const SlotSymbol* symbol = byTarget[run.Below(total)];
+                cells[row] = SlotSymbolInstance(*symbol, serial++);
+                filled.push_back(static_cast<std::int32_t>(row));
+                if (symbol->isOneInstancePerReel) [[unlikely]] {
+                    landed = symbol;
+                    ++row;
+                    break;
+                }
+            }
+        }
+        if (landed != nullptr && NoteOneInstancePerReel(landed, oneInstancePerReel)) table = nullptr;
     }
 }
 

@@ -271,11 +271,11 @@ TEST_F(Draw, SeededRefillMatchesTheDrawPerCell) {
         random.SetSource(std::make_shared<platform::SeededRandomSource>(5));
         const SlotSymbol& a = *config->Symbols()[0];
         for (int round = 0; round < 200; ++round) {
-            // Cells 1 and 4 kept, the others empty.
+            // Reels with few empty cells and with many, the kept cells among them.
+            static const std::vector<std::size_t> keptCells[] = {{1, 4}, {0, 2, 3, 5}, {}, {5}};
             std::vector<SlotSymbolInstance> column(6), expected(6);
-            column[1] = expected[1] = SlotSymbolInstance(a);
-            column[4] = expected[4] = SlotSymbolInstance(a);
-            const std::int32_t reel = round % 2;
+            for (const std::size_t kept : keptCells[round % 4]) column[kept] = expected[kept] = SlotSymbolInstance(a);
+            const std::int32_t reel = (round / 4) % 2;
             SymbolList skipped, skippedPerCell;
             std::vector<std::int32_t> filled, filledPerCell;
             refill.RefillReel(reel, column, skipped, filled);

@@ -250,3 +250,45 @@ TEST_F(Draw, SeededPlainScreenMatchesTheReelByReelDraw) {
         EXPECT_EQ(random.RangeInt64(0, 1LL << 40), other.RangeInt64(0, 1LL << 40));
     }
 }
+
+// With the seeded generator a cascade's refill of a reel takes the numbers and symbols of one
+// GetRandomSymbolForReel per empty cell, top row first, each one-per-reel symbol it draws left out of
+// the cells after it, for a table drawn by target and for one too heavy for that.
+// A refill that strays from the per-cell draw, or draws a one-per-reel symbol twice on a reel.
+TEST_F(Draw, SeededRefillMatchesTheDrawPerCell) {
+    const std::vector<SymbolRecipe> symbols{
+        {"A"}, {"B"}, {"S", "0", MT::SCATTER, PT::FREE_SPINS, 1, "", true}, {"T", "0", MT::SCATTER, PT::FREE_SPINS, 1, "", true}};
+    const std::map<std::string, std::vector<std::int32_t>> tables[] = {
+        {{"A", {3, 1}}, {"B", {2, 1}}, {"S", {4, 2}}, {"T", {3, 0}}},
+        {{"A", {3000, 1}}, {"B", {2000, 1}}, {"S", {4000, 2}}, {"T", {3000, 0}}},
+    };
+    auto config = MakeConfig(symbols, {6, 6});
+    for (const auto& weights : tables) {
+        auto refill = Provider(*config, weights);
+        platform::Random other(std::make_shared<platform::SeededRandomSource>(5));
+        RandomSymbolsProvider perCell(config.get(), other);
+        perCell.symbolDrawWeights = refill.symbolDrawWeights;
+        random.SetSource(std::make_shared<platform::SeededRandomSource>(5));
+        const SlotSymbol& a = *config->Symbols()[0];
+        for (int round = 0; round < 200; ++round) {
+            // Reels with few empty cells and with many, the kept cells among them.
+            static const std::vector<std::size_t> keptCells[] = {{1, 4}, {0, 2, 3, 5}, {}, {5}};
+            std::vector<SlotSymbolInstance> column(6), expected(6);
+            for (const std::size_t kept : keptCells[round % 4]) column[kept] = expected[kept] = SlotSymbolInstance(a);
+            const std::int32_t reel = (round / 4) % 2;
+            SymbolList skipped, skippedPerCell;
+            std::vector<std::int32_t> filled, filledPerCell;
+            refill.RefillReel(reel, column, skipped, filled);
+            perCell.KVSlotSymbolsProvider::RefillReel(reel, expected, skippedPerCell, filledPerCell);
+            std::string drawn, drawnPerCell;
+            for (std::size_t row = 0; row < column.size(); ++row) {
+                drawn += column[row].Symbol()->symbolName;
+                drawnPerCell += expected[row].Symbol()->symbolName;
+            }
+            ASSERT_EQ(drawn, drawnPerCell) << round;
+            ASSERT_EQ(filled, filledPerCell);
+            ASSERT_EQ(skipped, skippedPerCell);
+        }
+        EXPECT_EQ(random.RangeInt64(0, 1LL << 40), other.RangeInt64(0, 1LL << 40));
+    }
+}

@@ -108,14 +108,48 @@ SlotSymbolInstance RandomSymbolsProviderResultCalculator::GetRandomSymbolForReel
 
 void RandomSymbolsProviderResultCalculator::RefillReel(std::int32_t reelIndex, std::span<SlotSymbolInstance> column,
                                                        SymbolList& oneInstancePerReel, std::vector<std::int32_t>& filled) {
+    SlotSymbolInstance* const cells = column.data();
+    const std::size_t rows = column.size();
+    std::size_t empty = 0;
+    for (std::size_t row = 0; row < rows; ++row) empty += cells[row].IsEmpty() ? 1 : 0;
+    if (empty == 0) return;
+    // The serials of the reel's new instances at once, and with the seeded generator the draws of a
+    // table by target in one run, the state in registers: the same numbers, in the same order, as Draw's.
+    std::uint64_t serial = SlotSymbolInstance::TakeSerials(empty);
+    platform::SeededRandomSource* const seeded = _random->Seeded();
     const DrawTable* table = nullptr;
-    for (std::size_t row = 0; row < column.size(); ++row) {
-        if (!column[row].IsEmpty()) continue;
+    std::size_t row = 0;
+    while (row < rows) {
+        if (!cells[row].IsEmpty()) {
+            ++row;
+            continue;
+        }
         if (table == nullptr) table = &TableFor(reelIndex, 1, oneInstancePerReel);
-        const SlotSymbol* symbol = Draw(*table, reelIndex, 1);
-        column[row] = SlotSymbolInstance(*symbol);
-        if (NoteOneInstancePerReel(symbol, oneInstancePerReel)) table = nullptr;
-        filled.push_back(static_cast<std::int32_t>(row));
+        const SlotSymbol* landed = nullptr;
+        if (seeded == nullptr || table->byTarget.size() < 2) {
+            const SlotSymbol* symbol = Draw(*table, reelIndex, 1);
+            cells[row] = SlotSymbolInstance(*symbol, serial++);
+            filled.push_back(static_cast<std::int32_t>(row));
+            ++row;
+            if (symbol->isOneInstancePerReel) landed = symbol;
+        } else {
+            // Until a one-per-reel symbol lands, which may change the table.
+            const SlotSymbol* const* const byTarget = table->byTarget.data() + 1;
+            const std::uint64_t total = table->byTarget.size() - 1;
+            platform::SeededRandomSource::Run run(*seeded);
+            for (; row < rows; ++row) {
+                if (!cells[row].IsEmpty()) continue;
+                const SlotSymbol* symbol = byTarget[run.Below(total)];
+                cells[row] = SlotSymbolInstance(*symbol, serial++);
+                filled.push_back(static_cast<std::int32_t>(row));
+                if (symbol->isOneInstancePerReel) [[unlikely]] {
+                    landed = symbol;
+                    ++row;
+                    break;
+                }
+            }
+        }
+        if (landed != nullptr && NoteOneInstancePerReel(landed, oneInstancePerReel)) table = nullptr;
     }
 }
 

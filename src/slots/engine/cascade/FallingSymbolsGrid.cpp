@@ -25,6 +25,7 @@ FallingSymbolsGrid::FallingSymbolsGrid(const std::vector<std::int32_t>& reelSize
         cells += static_cast<std::size_t>(rows);
     }
     _marked.assign(cells, 0);
+    _markedOnReel.assign(_cells.size(), 0);
 }
 
 bool FallingSymbolsGrid::Contains(const SlotPosition& position) const {
@@ -48,21 +49,33 @@ std::vector<std::vector<FallingSymbolsAction>>& FallingSymbolsGrid::Begin(Fallin
 // group keeps (FallingSymbolsUtils: the row of the cell an action starts from, or of the cell it
 // fills, from the bottom up); a reel's rows are distinct within one operation, so no sort is needed.
 
-void FallingSymbolsGrid::Sink(bool removeAllBut, const SlotSymbol* staying, FallingSymbolsActionGroup& group) {
-    auto& lists = Begin(group);
-    for (std::int32_t reel = 0; reel < ReelsCount(); ++reel) {
-        auto& list = lists[static_cast<std::size_t>(reel)];
-        SlotSymbolInstance* const cells = _cells[static_cast<std::size_t>(reel)].data();
+template <bool RemoveAllBut>
+void FallingSymbolsGrid::Sink(const SlotSymbol* staying, FallingSymbolsActionGroup& group) {
+    std::vector<FallingSymbolsAction>* const lists = Begin(group).data();
+    std::vector<SlotSymbolInstance>* const columns = _cells.data();
+    const auto reels = static_cast<std::int32_t>(_cells.size());
+    for (std::int32_t reel = 0; reel < reels; ++reel) {
+        auto& list = lists[reel];
+        SlotSymbolInstance* const cells = columns[reel].data();
+        const auto rows = static_cast<std::int32_t>(columns[reel].size());
+        std::int32_t row = rows - 1;
+        if constexpr (!RemoveAllBut) {
+            // Nothing below the lowest empty cell moves.
+            while (row >= 0 && !cells[row].IsEmpty()) --row;
+            if (row < 0) continue;
+        }
         // The lowest empty cell takes the nearest instance above it; the cell it leaves is the next to
         // fill, so one pass from the bottom with a write cursor makes the same moves. A removed cell
         // below a falling one is already empty when it falls.
-        std::int32_t target = RowsOnReel(reel) - 1;
-        for (std::int32_t row = RowsOnReel(reel) - 1; row >= 0; --row) {
+        std::int32_t target = row;
+        for (; row >= 0; --row) {
             auto& cell = cells[row];
-            if (removeAllBut && (staying == nullptr || !staying->Equals(cell.Symbol()))) {
-                list.emplace_back(cell, Type::REMOVE, SlotPosition{reel, row}, std::nullopt);
-                cell = SlotSymbolInstance();
-                continue;
+            if constexpr (RemoveAllBut) {
+                if (staying == nullptr || !staying->Equals(cell.Symbol())) {
+                    list.emplace_back(cell, Type::REMOVE, SlotPosition{reel, row}, std::nullopt);
+                    cell = SlotSymbolInstance();
+                    continue;
+                }
             }
             if (cell.IsEmpty()) continue;
             if (row != target) {
@@ -75,7 +88,7 @@ void FallingSymbolsGrid::Sink(bool removeAllBut, const SlotSymbol* staying, Fall
     }
 }
 
-void FallingSymbolsGrid::ClearAllBut(const SlotSymbol* staying, FallingSymbolsActionGroup& group) { Sink(true, staying, group); }
+void FallingSymbolsGrid::ClearAllBut(const SlotSymbol* staying, FallingSymbolsActionGroup& group) { Sink<true>(staying, group); }
 
 void FallingSymbolsGrid::CheckFits(const DrawnReels& symbolsDraw) const {
     if (static_cast<std::int32_t>(symbolsDraw.size()) != ReelsCount())
@@ -89,13 +102,15 @@ void FallingSymbolsGrid::CheckFits(const DrawnReels& symbolsDraw) const {
 }
 
 void FallingSymbolsGrid::Place(const DrawnReels& symbolsDraw, FallingSymbolsActionGroup& group) {
-    auto& lists = Begin(group);
-    for (std::int32_t reel = 0; reel < ReelsCount(); ++reel) {
-        auto& list = lists[static_cast<std::size_t>(reel)];
-        const auto& drawn = symbolsDraw[static_cast<std::size_t>(reel)];
-        SlotSymbolInstance* const cells = _cells[static_cast<std::size_t>(reel)].data();
-        for (auto row = static_cast<std::int32_t>(drawn.size()) - 1; row >= 0; --row) {
-            const auto& instance = drawn[static_cast<std::size_t>(row)];
+    std::vector<FallingSymbolsAction>* const lists = Begin(group).data();
+    std::vector<SlotSymbolInstance>* const columns = _cells.data();
+    const auto reels = static_cast<std::int32_t>(_cells.size());
+    for (std::int32_t reel = 0; reel < reels; ++reel) {
+        auto& list = lists[reel];
+        const SlotSymbolInstance* const drawn = symbolsDraw[static_cast<std::size_t>(reel)].data();
+        SlotSymbolInstance* const cells = columns[reel].data();
+        for (auto row = static_cast<std::int32_t>(symbolsDraw[static_cast<std::size_t>(reel)].size()) - 1; row >= 0; --row) {
+            const SlotSymbolInstance instance = drawn[row];
             cells[row] = instance;
             list.emplace_back(instance, Type::CREATE, std::nullopt, SlotPosition{reel, row});
         }
@@ -109,16 +124,21 @@ void FallingSymbolsGrid::MarkHit(const KVSlotLinesHitResult& hit, const std::opt
         const auto reel = static_cast<std::size_t>(position.first), row = static_cast<std::size_t>(position.second);
         if (_cells[reel][row].IsEmpty()) continue;
         _marked[_firstCell[reel] + row] = 1;
+        _markedOnReel[reel] = 1;
     }
 }
 
 void FallingSymbolsGrid::DestroyMarked(FallingSymbolsActionGroup& group) {
-    auto& lists = Begin(group);
-    for (std::int32_t reel = 0; reel < ReelsCount(); ++reel) {
-        auto& list = lists[static_cast<std::size_t>(reel)];
+    std::vector<FallingSymbolsAction>* const lists = Begin(group).data();
+    std::vector<SlotSymbolInstance>* const columns = _cells.data();
+    const auto reels = static_cast<std::int32_t>(_cells.size());
+    for (std::int32_t reel = 0; reel < reels; ++reel) {
+        if (!_markedOnReel[static_cast<std::size_t>(reel)]) continue;
+        _markedOnReel[static_cast<std::size_t>(reel)] = 0;
+        auto& list = lists[reel];
         char* const marked = _marked.data() + _firstCell[static_cast<std::size_t>(reel)];
-        SlotSymbolInstance* const cells = _cells[static_cast<std::size_t>(reel)].data();
-        for (std::int32_t row = RowsOnReel(reel) - 1; row >= 0; --row) {
+        SlotSymbolInstance* const cells = columns[reel].data();
+        for (auto row = static_cast<std::int32_t>(columns[reel].size()) - 1; row >= 0; --row) {
             if (!marked[row]) continue;
             marked[row] = 0;
             auto& cell = cells[row];
@@ -128,21 +148,28 @@ void FallingSymbolsGrid::DestroyMarked(FallingSymbolsActionGroup& group) {
     }
 }
 
-void FallingSymbolsGrid::Gravity(FallingSymbolsActionGroup& group) { Sink(false, nullptr, group); }
+void FallingSymbolsGrid::Gravity(FallingSymbolsActionGroup& group) { Sink<false>(nullptr, group); }
 
 void FallingSymbolsGrid::Refill(KVSlotSymbolsProvider& provider, FallingSymbolsActionGroup& group) {
-    auto& lists = Begin(group);
-    for (std::int32_t reel = 0; reel < ReelsCount(); ++reel) {
-        auto& list = lists[static_cast<std::size_t>(reel)];
+    std::vector<FallingSymbolsAction>* const lists = Begin(group).data();
+    const auto reels = static_cast<std::int32_t>(_cells.size());
+    for (std::int32_t reel = 0; reel < reels; ++reel) {
         auto& column = _cells[static_cast<std::size_t>(reel)];
+        bool anyEmpty = false;
         _skipScratch.clear();
-        for (const auto& cell : column)
-            if (cell.Symbol() != nullptr && cell.Symbol()->isOneInstancePerReel &&
-                std::find(_skipScratch.begin(), _skipScratch.end(), cell.Symbol()) == _skipScratch.end())
-                _skipScratch.push_back(cell.Symbol());
+        for (const auto& cell : column) {
+            const SlotSymbol* symbol = cell.Symbol();
+            anyEmpty |= symbol == nullptr;
+            if (symbol != nullptr && symbol->isOneInstancePerReel &&
+                std::find(_skipScratch.begin(), _skipScratch.end(), symbol) == _skipScratch.end())
+                _skipScratch.push_back(symbol);
+        }
+        // A full reel draws nothing.
+        if (!anyEmpty) continue;
         // Drawn from the top, as the generator's order wants; recorded from the bottom.
         _createdRows.clear();
         provider.RefillReel(reel, column, _skipScratch, _createdRows);
+        auto& list = lists[reel];
         for (auto row = _createdRows.rbegin(); row != _createdRows.rend(); ++row)
             list.emplace_back(column[static_cast<std::size_t>(*row)], Type::CREATE, std::nullopt, SlotPosition{reel, *row});
     }

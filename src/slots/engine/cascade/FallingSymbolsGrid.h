@@ -55,14 +55,17 @@ public:
     void Refill(KVSlotSymbolsProvider& provider, FallingSymbolsActionGroup& group);
 
 private:
-    // Gravity, after removing every cell whose symbol does not match staying when removeAllBut.
-    void Sink(bool removeAllBut, const SlotSymbol* staying, FallingSymbolsActionGroup& group);
+    // Gravity, after removing every cell whose symbol does not match staying when RemoveAllBut.
+    template <bool RemoveAllBut>
+    void Sink(const SlotSymbol* staying, FallingSymbolsActionGroup& group);
     // The group's lists, one per reel, emptied (their storage kept).
     std::vector<std::vector<FallingSymbolsAction>>& Begin(FallingSymbolsActionGroup& group) const;
 
     SlotGrid _cells;
     // Per cell, reel by reel: marked for DestroyMarked.
     std::vector<char> _marked;
+    // Per reel: some cell of it is marked.
+    std::vector<char> _markedOnReel;
     std::vector<std::size_t> _firstCell;
     SymbolList _skipScratch;
     std::vector<std::int32_t> _createdRows;

@@ -47,15 +47,15 @@ void RaduvOzudSlotController::InsertFreeSpinsWilds(const SlotGrid& plain, std::v
 std::shared_ptr<const BaseSlotRoundResult> RaduvOzudSlotController::PlayRound(std::int64_t bet, std::int64_t,
                                                                               std::int64_t freeSpins, const SlotGrid*) {
     KVSlotSymbolsProvider& provider = freeSpins > 0 ? *freeSpinsSymbolsProvider : *SymbolsProvider();
-    provider.DrawSymbolsInto(_plain);
-
     auto result = _rounds.Acquire(bet);
-    CopyGridInto(_plain, result->FirstDraw);
+    // Drawn straight into the result's first screen, which the cascade starts from.
+    const SlotGrid& plain = result->FirstDraw;
+    provider.DrawSymbolsInto(result->FirstDraw);
     const bool freeSpin = freeSpins > 0;
-    if (freeSpin) InsertFreeSpinsWilds(_plain, result->AdditionalWildsPositionsRoundResult);
+    if (freeSpin) InsertFreeSpinsWilds(plain, result->AdditionalWildsPositionsRoundResult);
     _fallingSymbolsSession->OverrideSymbolsProvider(&provider);
     auto& cascade = result->FallingSymbolsRoundResult;
-    _fallingSymbolsSession->ComputeRoundReplacingSymbolsInto(cascade, _plain, freeSpin ? &_modified : nullptr,
+    _fallingSymbolsSession->ComputeRoundReplacingSymbolsInto(cascade, plain, freeSpin ? &_modified : nullptr,
                                                              result->AdditionalWildsPositionsRoundResult,
                                                              RaduvOzudConfiguration::GuarantedWildPositionInSymbolsMatrix);
     result->JoinPassLineHits();

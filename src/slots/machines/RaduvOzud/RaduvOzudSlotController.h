@@ -46,8 +46,7 @@ private:
     // Every cell but the fixed one, reel by reel and row by row.
     std::vector<SlotPosition> _otherCells;
     RoundResultPool<RaduvOzudRoundResult> _rounds;
-    // Storage kept from round to round: the drawn reels, the grid with wilds, the cells left to place on.
-    SlotGrid _plain;
+    // Storage kept from round to round: the grid with wilds, the cells left to place on.
     SlotGrid _modified;
     std::vector<SlotPosition> _cellsLeft;
 };

@@ -1,5 +1,6 @@
 #include "slots/machines/TestCascade/TestCascadeController.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace game {
@@ -30,9 +31,17 @@ std::shared_ptr<const BaseSlotRoundResult> TestCascadeController::PlayRound(std:
         _session->ComputeRoundInto(cascade, false, false);
     }
     // The first screen: what step 0 filled the cleared grid with.
-    result->FirstDraw.resize(Config().ReelsSizes().size());
-    for (std::size_t reel = 0; reel < result->FirstDraw.size(); ++reel)
-        result->FirstDraw[reel].assign(static_cast<std::size_t>(Config().ReelsSizes()[reel]), SlotSymbolInstance());
+    const auto& sizes = Config().ReelsSizes();
+    result->FirstDraw.resize(sizes.size());
+    for (std::size_t reel = 0; reel < result->FirstDraw.size(); ++reel) {
+        auto& cells = result->FirstDraw[reel];
+        const auto rows = static_cast<std::size_t>(sizes[reel]);
+        // A pooled result's reels have the shape already: emptied in place.
+        if (cells.size() == rows)
+            std::fill(cells.begin(), cells.end(), SlotSymbolInstance());
+        else
+            cells.assign(rows, SlotSymbolInstance());
+    }
     const auto steps = cascade.Respins();
     if (!steps.empty() && !steps.front().PreHitResultsActions().empty()) {
         const auto& fill = steps.front().PreHitResultsActions().back();

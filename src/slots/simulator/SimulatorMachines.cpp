@@ -30,6 +30,7 @@
 #include "slots/machines/VerureviVizoriz/VerureviVizorizSimulatedMachine.h"
 #include "slots/machines/DaDadaDaraduvur/DaDadaDaraduvurSimulatedMachine.h"
 #include "slots/machines/Varnhold/VarnholdSimulatedMachine.h"
+#include "slots/machines/DidovErU/DidovErUSimulatedMachine.h"
 #include "slots/simulator/PlainSimulatedMachine.h"
 
 namespace game {
@@ -65,6 +66,8 @@ std::map<std::string, SimulatedMachineFactory> BuiltInMachines() {
         {"dadadadaraduvur", &MakeDaDadaDaraduvurSimulatedMachine},
         {"duzuzuzezazav", &MakeDuzuzuzEzazavSimulatedMachine},
         {"varnhold", &MakeVarnholdSimulatedMachine},
+        {"didoveru", &MakeDidovErUSimulatedMachine},
+        {"rererurovizizadi", &MakeDidovErUSimulatedMachine},
     };
 }
 

@@ -30,6 +30,7 @@
 #include "slots/machines/Dizad/ui/DizadScene.h"
 #include "slots/machines/RovovAvivarud/ui/RovovAvivarudScene.h"
 #include "slots/machines/Rozoz27/ui/Rozoz27Scene.h"
+#include "slots/machines/DidovErU/ui/DidovErUScene.h"
 #include "slots/machines/Quillon/ui/QuillonScene.h"
 #include "slots/machines/ZiviVizori/ui/ZiviVizoriScene.h"
 #include "slots/machines/DeredAdoriridure/ui/DeredAdoriridureScene.h"
@@ -181,6 +182,7 @@ std::vector<SceneContents> ClientScenes() {
         Machine(game::kDaDadaDaraduvurSceneName, game::BuildDaDadaDaraduvurScene),
         Machine(game::kDuzuzuzEzazavSceneName, game::BuildDuzuzuzEzazavScene),
         Machine(game::kVarnholdSceneName, game::BuildVarnholdScene),
+        Machine(game::kDidovErUSceneName, game::BuildDidovErUScene),
         Machine(game::kTestMachineSceneName, game::BuildTestMachineScene),
         Machine(game::kTestCascadeSceneName, game::BuildTestCascadeScene),
     };

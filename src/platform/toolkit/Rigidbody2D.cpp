@@ -14,6 +14,11 @@ float Rigidbody2D::rotation() const {
 }
 
 void Rigidbody2D::SetRotation(float degrees) {
+    MoveRotation(degrees);
+    lastRotation_ = degrees;
+}
+
+void Rigidbody2D::MoveRotation(float degrees) {
     if (auto rect = GetComponent<RectTransform>()) rect->SetLocalRotationZ(degrees);
 }
 

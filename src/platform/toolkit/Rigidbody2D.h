@@ -14,8 +14,12 @@ namespace platform {
 class Rigidbody2D : public Component {
 public:
     float rotation() const;
-    // Turns the body at once (the tweens that spin it call this every frame).
+    // Puts the body at an angle at once, as a jump: no edge passes the pointer and the speed is not
+    // measured across it (a wheel normalising its angle before a turn).
     void SetRotation(float degrees);
+    // Turns the body to an angle through the angles between (the tweens that spin it call this every
+    // frame): the edges on the way pass the pointer.
+    void MoveRotation(float degrees);
     // Degrees per second of game time over the last frame; positive when turning the positive way.
     float angularVelocity() const { return angularVelocity_; }
 

@@ -25,8 +25,12 @@ platform::Routine DidovErUBonusGameTransition::StartTransitionToStandardGame() {
     gameObject().SetActive(false);
 }
 
-void DidovErUBonusGameUI::Awake() {
-    if (!spinButton) return;
+void DidovErUBonusGameUI::Awake() { Subscribe(); }
+void DidovErUBonusGameUI::Start() { Subscribe(); }
+
+void DidovErUBonusGameUI::Subscribe() {
+    if (_subscribed || !spinButton) return;
+    _subscribed = true;
     _spinButtonCanvasGroup = spinButton->GetComponent<platform::CanvasGroup>();
     spinButton->onClick().Subscribe([this](platform::Unit) { OnSpinButtonClicked(); }).AddTo(*this);
 }

@@ -54,8 +54,13 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
 
 private:
+    // The press and the button's group, once the editor values are in.
+    void Subscribe();
+
+    bool _subscribed = false;
     platform::Ref<platform::CanvasGroup> _spinButtonCanvasGroup;
     bool _spinButtonClicked = false;
     std::optional<platform::RoutineHandle> _autoSpinRoutine;

@@ -40,8 +40,10 @@ void DidovErUBonusGameWheelSegment::Bind(const WheelSegment& segment, platform::
     }
 }
 
-void DidovErUBonusGameWheel::Awake() {
-    if (!segmentsParent) return;
+void DidovErUBonusGameWheel::Awake() { FindBody(); }
+
+void DidovErUBonusGameWheel::FindBody() {
+    if (_rb2D || !segmentsParent) return;
     _rb2D = segmentsParent->GetComponent<platform::Rigidbody2D>();
     if (!_rb2D) _rb2D = segmentsParent->gameObject().AddComponent<platform::Rigidbody2D>();
     if (!indicator) return;
@@ -59,6 +61,7 @@ float DidovErUBonusGameWheel::PitchAt(float angularVelocity) const {
 }
 
 void DidovErUBonusGameWheel::Start() {
+    FindBody();
     InitializeSegments();
     if (!_rb2D) return;
     const int start = platform::Engine::Current().Service<platform::Random>().Range(0, DidovErUBonusGameController::WheelSegmentsCount);
@@ -104,7 +107,7 @@ float DidovErUBonusGameWheel::RotateToIndex(std::int32_t index) {
     auto body = _rb2D;
     _spin = platform::Tweens::To<float>([body] { return body ? body->rotation() : 0.0f; },
                                         [body](const float& degrees) {
-                                            if (body) body->SetRotation(degrees);
+                                            if (body) body->MoveRotation(degrees);
                                         },
                                         target, SpinDuration)
                 .SetTarget(*_rb2D)

@@ -85,6 +85,9 @@ protected:
     void Start() override;
 
 private:
+    // The body of segmentsParent and the pointer's ticks, once the editor values are in.
+    void FindBody();
+
     platform::Ref<platform::Rigidbody2D> _rb2D;
     std::vector<platform::Ref<DidovErUBonusGameWheelSegment>> _segments;
     platform::Tween _spin;

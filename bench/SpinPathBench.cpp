@@ -129,6 +129,13 @@ void BM_EnginePaidSpin_DaDadaDaraduvur(benchmark::State& state) { RunEngineSpins
 BENCHMARK(BM_EnginePaidSpin_DaDadaDaraduvur)->MinTime(1.0);
 void BM_EnginePaidSpin_Varnhold(benchmark::State& state) { RunEngineSpins(state, "varnhold"); }
 BENCHMARK(BM_EnginePaidSpin_Varnhold)->MinTime(1.0);
+// The wheel machines, measured against DeveverEdezur.
+void BM_EnginePaidSpin_DidovErU(benchmark::State& state) { RunEngineSpins(state, "didoveru"); }
+BENCHMARK(BM_EnginePaidSpin_DidovErU)->MinTime(1.0);
+void BM_EnginePaidSpin_RereruroVizizadi(benchmark::State& state) { RunEngineSpins(state, "rererurovizizadi"); }
+BENCHMARK(BM_EnginePaidSpin_RereruroVizizadi)->MinTime(1.0);
+void BM_EnginePaidSpin_DozeZoDiduzar(benchmark::State& state) { RunEngineSpins(state, "dozezodiduzar"); }
+BENCHMARK(BM_EnginePaidSpin_DozeZoDiduzar)->MinTime(1.0);
 
 void BM_EnginePaidSpin_DuzuzuzEzazav(benchmark::State& state) { RunEngineSpins(state, "duzuzuzezazav"); }
 BENCHMARK(BM_EnginePaidSpin_DuzuzuzEzazav)->MinTime(1.0);

@@ -1,4 +1,4 @@
-// The jackpot, chain-multiplier, run, wild-multiplier, wild-respin and duel machines in the slot simulator
+// The jackpot, chain-multiplier, run, wild-multiplier, wild-respin, duel and wheel machines in the slot simulator
 // as their maintainers check them: 2 000 000 seeded paid spins on four workers print the machine's own
 // groups and a return to player inside the band its sample configuration is made for (92 % to 97 %),
 // with the run's 95 % interval inside the band too.
@@ -28,6 +28,9 @@ TEST(JackpotAndMultiplierMachinesSlotSim, EachPrintsItsGroupsAndAReturnInTheBand
         {"verurevivizoriz", {"Free Spins WR by Scatters Count", "Multipliers added", "Wilds", "Free spins Wilds"}},
         {"dadadadaraduvur", {"Multipliers", "Bonus Game", "Normal Game"}},
         {"varnhold", {"Normal Game", "Bonus Game"}},
+        {"didoveru", {"Bonus Game", "Wheel Spin Results"}},
+        {"rererurovizizadi", {"Bonus Game", "Wheel Spin Results"}},
+        {"dozezodiduzar", {"Bonus Game"}},
     };
     for (const auto& machine : machines) {
         const auto run = testsupport::RunProgram(KV_SLOT_SIM_PROGRAM, {"--machine", machine.name, "--spins", "2000000", "--seed",

@@ -31,6 +31,7 @@
 #include "slots/machines/DaDadaDaraduvur/DaDadaDaraduvurSimulatedMachine.h"
 #include "slots/machines/Varnhold/VarnholdSimulatedMachine.h"
 #include "slots/machines/DidovErU/DidovErUSimulatedMachine.h"
+#include "slots/machines/DozeZoDiduzar/DozeZoDiduzarSimulatedMachine.h"
 #include "slots/simulator/PlainSimulatedMachine.h"
 
 namespace game {
@@ -68,6 +69,7 @@ std::map<std::string, SimulatedMachineFactory> BuiltInMachines() {
         {"varnhold", &MakeVarnholdSimulatedMachine},
         {"didoveru", &MakeDidovErUSimulatedMachine},
         {"rererurovizizadi", &MakeDidovErUSimulatedMachine},
+        {"dozezodiduzar", &MakeDozeZoDiduzarSimulatedMachine},
     };
 }
 

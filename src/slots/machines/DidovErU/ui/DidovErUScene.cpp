@@ -78,6 +78,30 @@ platform::AnimationCurve SpinEasing() { return platform::AnimationCurve({{0, 0, 
 
 }  // namespace
 
+Ref<DidovErUBonusGameWheel> BuildWheelView(const Ref<GameObject>& parent, const std::string& name,
+                                           const DidovErUBonusGameController& controller, platform::Vector2 offset,
+                                           const std::string& tickSound) {
+    auto wheelObject = GameObject::Create(name, parent);
+    ui::Centred(wheelObject, kWheelSize, offset);
+    auto wheel = wheelObject->AddComponent<DidovErUBonusGameWheel>();
+    wheel->bonusGameController = &controller;
+    wheel->segmentView = SegmentTemplate();
+    wheel->dividerView = DividerTemplate();
+    auto disc = GameObject::Create(name + "Disc", wheelObject);
+    wheel->segmentsParent = ui::Centred(disc, kWheelSize);
+    disc->AddComponent<platform::Rigidbody2D>();
+    auto pointer = GameObject::Create(name + "Pointer", wheelObject);
+    wheel->indicator = ui::Centred(pointer, {60, 80}, {0, kWheelSize.y / 2});
+    auto pointerImage = pointer->AddComponent<platform::Image>();
+    pointerImage->SetSprite("Slots/DidovErU/wheel_pointer");
+    pointerImage->SetRaycastTarget(false);
+    wheel->animationInterpolation = SpinEasing();
+    if (!tickSound.empty()) wheel->tickSound = platform::MakeClip(tickSound);
+    return wheel;
+}
+
+platform::Template<KvSlotEffect> WheelBonusGameHitTemplate(const std::string& sound) { return BonusGameHitTemplate(sound); }
+
 void WheelMachineScene(const SlotMachineSceneSettings& settings, const std::string& effectSound,
                        const std::function<Ref<DidovErUBonusGameTransition>(GameObject&)>& makeTransition,
                        const std::function<void(SlotMachineSceneParts&, WheelMachineSceneParts&)>& dress) {
@@ -88,7 +112,7 @@ void WheelMachineScene(const SlotMachineSceneSettings& settings, const std::stri
     auto ui = parts->uiObject->AddComponent<DidovErUSlotUI>();
     wheelParts.ui = ui;
     ui->reelsAnimationController = parts->stops;
-    ui->bonusGameEffect = BonusGameHitTemplate(effectSound);
+    ui->bonusGameEffect = WheelBonusGameHitTemplate(effectSound);
 
     auto transition = parts->screen->AddComponent<KvSlotDefaultScreenTransition>();
     transition->machineCanvasGroup = parts->screen->GetComponent<platform::CanvasGroup>();
@@ -113,23 +137,8 @@ void WheelMachineScene(const SlotMachineSceneSettings& settings, const std::stri
     bonusTransition->transitionDuration = 1;
     bonus->transitionController = bonusTransition;
 
-    auto wheelObject = GameObject::Create("Wheel", screen);
-    ui::Centred(wheelObject, kWheelSize, {0, 60});
-    auto wheel = wheelObject->AddComponent<DidovErUBonusGameWheel>();
+    auto wheel = BuildWheelView(screen, "Wheel", config.BonusGame(), {0, 60}, "didoveru_wheel_tick");
     wheelParts.wheel = wheel;
-    wheel->bonusGameController = &config.BonusGame();
-    wheel->segmentView = SegmentTemplate();
-    wheel->dividerView = DividerTemplate();
-    auto disc = GameObject::Create("WheelDisc", wheelObject);
-    wheel->segmentsParent = ui::Centred(disc, kWheelSize);
-    disc->AddComponent<platform::Rigidbody2D>();
-    auto pointer = GameObject::Create("WheelPointer", wheelObject);
-    wheel->indicator = ui::Centred(pointer, {60, 80}, {0, kWheelSize.y / 2});
-    auto pointerImage = pointer->AddComponent<platform::Image>();
-    pointerImage->SetSprite("Slots/DidovErU/wheel_pointer");
-    pointerImage->SetRaycastTarget(false);
-    wheel->animationInterpolation = SpinEasing();
-    wheel->tickSound = platform::MakeClip("didoveru_wheel_tick");
 
     auto spin = ui::MakeButton("SpinWheel", screen, {260, 110}, {0, -kWheelSize.y / 2 - 40}, ui::Key("SPIN"));
     auto spinGroup = spin->gameObject().AddComponent<platform::CanvasGroup>();

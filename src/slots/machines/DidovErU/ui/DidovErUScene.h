@@ -24,6 +24,14 @@ struct WheelMachineSceneParts {
     platform::Ref<KvSlotDefaultScreenTransition> defaultScreenTransition;
 };
 
+// A wheel view of the controller's segments, 640 × 640 at offset in parent, with its disc
+// (name + "Disc"), its pointer and its ticks (none without a sound).
+platform::Ref<DidovErUBonusGameWheel> BuildWheelView(const platform::Ref<platform::GameObject>& parent, const std::string& name,
+                                                     const DidovErUBonusGameController& controller, platform::Vector2 offset,
+                                                     const std::string& tickSound);
+// The bonus hit overlay: a 2 s effect with its sound.
+platform::Template<KvSlotEffect> WheelBonusGameHitTemplate(const std::string& sound);
+
 // Builds a DidovErU-rules machine: the bonus screen's transition is made by makeTransition on the
 // screen's object (the plain transition when none), and dress adds the variant's own parts before
 // the scene wakes.

@@ -9,8 +9,8 @@ void DidovErUSlotUI::Awake() {
     if (reelsAnimationController) reelsAnimationController->Initialize(*this);
 }
 
-platform::Routine DidovErUSlotUI::ShowBonusGameEffect(const platform::Template<KvSlotEffect>& effect) {
-    auto container = EffectsContainer();
+platform::Routine ShowEffectUntilGone(const platform::Template<KvSlotEffect>& effect,
+                                      platform::Ref<platform::RectTransform> container) {
     if (!effect || !container) co_return;
     auto shown = effect.Instantiate(container->gameObject().ref());
     // Awaited as a named object: a temporary's captures would not outlive the suspension.

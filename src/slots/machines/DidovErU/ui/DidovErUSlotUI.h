@@ -13,6 +13,10 @@
 
 namespace game {
 
+// Creates the effect under the container and waits until it has removed itself (at once without either).
+platform::Routine ShowEffectUntilGone(const platform::Template<KvSlotEffect>& effect,
+                                      platform::Ref<platform::RectTransform> container);
+
 class DidovErUSlotUI : public BaseSlotUI {
 public:
     // Editor values, set before the UI wakes; the stop sequence is initialised with the UI then.
@@ -22,7 +26,9 @@ public:
 
     // DisplayedSymbols = each reel's visible symbol views, reel by reel.
     void UpdateVisibleSymbols() { TakeDisplayedSymbolsFromReels(); }
-    platform::Routine ShowBonusGameEffect(const platform::Template<KvSlotEffect>& effect);
+    platform::Routine ShowBonusGameEffect(const platform::Template<KvSlotEffect>& effect) {
+        return ShowEffectUntilGone(effect, EffectsContainer());
+    }
     // Bonus games shown so far, for the scene's checks.
     int BonusGamesShown() const { return _bonusGames; }
 

@@ -21,14 +21,6 @@ void DozeZoDiduzarSlotUI::Start() {
     multiplierValueText->SetColor(color);
 }
 
-platform::Routine DozeZoDiduzarSlotUI::ShowBonusGameEffect(const platform::Template<KvSlotEffect>& effect) {
-    auto container = EffectsContainer();
-    if (!effect || !container) co_return;
-    auto shown = effect.Instantiate(container->gameObject().ref());
-    auto gone = platform::WaitUntil{[shown] { return !shown; }};
-    co_await gone;
-}
-
 platform::Routine DozeZoDiduzarSlotUI::RoundSimulationResultAnimation(std::shared_ptr<const BaseSlotRoundResult> round,
                                                                       std::int64_t freeSpinsCount) {
     const auto* presented = dynamic_cast<const DozeZoDiduzarRoundResult*>(round.get());

@@ -8,6 +8,7 @@
 
 #include "platform/engine/Template.h"
 #include "platform/toolkit/Text.h"
+#include "slots/machines/DidovErU/ui/DidovErUSlotUI.h"
 #include "slots/machines/DozeZoDiduzar/ui/DozeZoDiduzarViews.h"
 #include "slots/presentation/effects/KvSlotEffect.h"
 #include "slots/presentation/stops/BaseReelsAnimationController.h"
@@ -25,7 +26,9 @@ public:
     platform::Ref<platform::Text> multiplierValueText;
 
     void UpdateVisibleSymbols() { TakeDisplayedSymbolsFromReels(); }
-    platform::Routine ShowBonusGameEffect(const platform::Template<KvSlotEffect>& effect);
+    platform::Routine ShowBonusGameEffect(const platform::Template<KvSlotEffect>& effect) {
+        return ShowEffectUntilGone(effect, EffectsContainer());
+    }
 
 protected:
     void Awake() override;

@@ -15,10 +15,13 @@ void DozeZoDiduzarSlotUI::Awake() {
 
 void DozeZoDiduzarSlotUI::Start() {
     BaseSlotUI::Start();
-    if (!multiplierValueText) return;
-    auto color = multiplierValueText->color();
-    color.a = 0;
-    multiplierValueText->SetColor(color);
+    if (auto group = MultiplierGroup()) group->SetAlpha(0);
+}
+
+platform::Ref<platform::CanvasGroup> DozeZoDiduzarSlotUI::MultiplierGroup() const {
+    if (!multiplierValueText) return {};
+    auto group = multiplierValueText->GetComponent<platform::CanvasGroup>();
+    return group ? group : multiplierValueText->gameObject().AddComponent<platform::CanvasGroup>();
 }
 
 platform::Routine DozeZoDiduzarSlotUI::RoundSimulationResultAnimation(std::shared_ptr<const BaseSlotRoundResult> round,
@@ -38,9 +41,7 @@ platform::Routine DozeZoDiduzarSlotUI::RoundSimulationResultAnimation(std::share
         if (bonusGameTransition) co_await platform::WaitForTween(bonusGameTransition->ToBonusGameTransition());
         if (multiplierValueText) {
             multiplierValueText->SetText("X" + std::to_string(presented->CoinsMultiplier));
-            auto color = multiplierValueText->color();
-            color.a = 1;
-            multiplierValueText->SetColor(color);
+            MultiplierGroup()->SetAlpha(1);
         }
         if (bonusGameUI) bonusGameUI->gameObject().SetActive(true);
         if (bonusGameUI)
@@ -52,7 +53,7 @@ platform::Routine DozeZoDiduzarSlotUI::RoundSimulationResultAnimation(std::share
     }
     if (freeSpinsCount == 1 && presented->WonFreeSpins() == 0) {
         if (controller) OverrideSymbolsProviderForAllReels(controller->SymbolsProvider());
-        if (multiplierValueText) platform::FadeTo(*multiplierValueText, 0, 0.5).SetTarget(*multiplierValueText);
+        if (auto group = MultiplierGroup()) platform::FadeTo(*group, 0, 0.5).SetTarget(*group);
     }
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/engine/Template.h"
+#include "platform/toolkit/CanvasGroup.h"
 #include "platform/toolkit/Text.h"
 #include "slots/machines/DidovErU/ui/DidovErUSlotUI.h"
 #include "slots/machines/DozeZoDiduzar/ui/DozeZoDiduzarViews.h"
@@ -26,6 +27,8 @@ public:
     platform::Ref<platform::Text> multiplierValueText;
 
     void UpdateVisibleSymbols() { TakeDisplayedSymbolsFromReels(); }
+    // The multiplier text's opacity group (the text fades with it, and the terminal hides it at 0).
+    platform::Ref<platform::CanvasGroup> MultiplierGroup() const;
     platform::Routine ShowBonusGameEffect(const platform::Template<KvSlotEffect>& effect) {
         return ShowEffectUntilGone(effect, EffectsContainer());
     }

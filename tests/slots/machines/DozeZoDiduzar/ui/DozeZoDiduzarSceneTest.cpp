@@ -29,7 +29,7 @@ TEST_F(MachineSceneTest, DozeZoDiduzarPlaysAPaidSpinFromTheBoardToTheMergedBalan
     ASSERT_TRUE(scene);
     auto* ui = UiOf(scene);
     ASSERT_NE(ui, nullptr);
-    EXPECT_FLOAT_EQ(ui->multiplierValueText->color().a, 0.0f);
+    EXPECT_FLOAT_EQ(ui->MultiplierGroup()->alpha(), 0.0f);
     TapSpinButton();
     ASSERT_TRUE(TickUntilCompleted()) << "the spin never completed";
     EXPECT_EQ(Coins(), machinescenes::ServerCoins);
@@ -64,7 +64,7 @@ TEST_F(MachineSceneTest, DozeZoDiduzarShowsTheMultiplierFromTheEntryAndTheAddedS
     ASSERT_TRUE(frames.TickUntilWithin(
         [&] {
             const bool screenIn = ui->bonusGameUI->gameObject().activeSelf();
-            if (screenIn && ui->multiplierValueText->text() == "X3" && ui->multiplierValueText->color().a == 1.0f)
+            if (screenIn && ui->multiplierValueText->text() == "X3" && ui->MultiplierGroup()->alpha() == 1.0f)
                 sawX3WhileTurning = true;
             if (screenIn && std::find(reported.begin(), reported.end(), 2) != reported.end()) reportedBeforeStop = true;
             return completed > 0;
@@ -79,7 +79,7 @@ TEST_F(MachineSceneTest, DozeZoDiduzarShowsTheMultiplierFromTheEntryAndTheAddedS
     EXPECT_NE(std::find(reported.begin(), reported.end(), 2), reported.end());
     EXPECT_EQ(Coins(), machinescenes::ServerCoins);
     frames.Advance(1);
-    EXPECT_FLOAT_EQ(ui->multiplierValueText->color().a, 0.0f) << "faded after the last free spin";
+    EXPECT_FLOAT_EQ(ui->MultiplierGroup()->alpha(), 0.0f) << "faded after the last free spin";
     for (const auto& reel : ui->Reels()) EXPECT_EQ(reel->SymbolsProvider, scene->Controller().SymbolsProvider());
 }
 

@@ -134,6 +134,13 @@ BENCHMARK(BM_EnginePaidSpin_Ruvudevuv)->MinTime(1.0);
 // The prize-respin machine, measured against DeveverEdezur.
 void BM_EnginePaidSpin_ZodiDovuVadozar(benchmark::State& state) { RunEngineSpins(state, "zodidovuvadozar"); }
 BENCHMARK(BM_EnginePaidSpin_ZodiDovuVadozar)->MinTime(1.0);
+// The wheel machines, measured against DeveverEdezur.
+void BM_EnginePaidSpin_DidovErU(benchmark::State& state) { RunEngineSpins(state, "didoveru"); }
+BENCHMARK(BM_EnginePaidSpin_DidovErU)->MinTime(1.0);
+void BM_EnginePaidSpin_RereruroVizizadi(benchmark::State& state) { RunEngineSpins(state, "rererurovizizadi"); }
+BENCHMARK(BM_EnginePaidSpin_RereruroVizizadi)->MinTime(1.0);
+void BM_EnginePaidSpin_DozeZoDiduzar(benchmark::State& state) { RunEngineSpins(state, "dozezodiduzar"); }
+BENCHMARK(BM_EnginePaidSpin_DozeZoDiduzar)->MinTime(1.0);
 
 void BM_EnginePaidSpin_DuzuzuzEzazav(benchmark::State& state) { RunEngineSpins(state, "duzuzuzezazav"); }
 BENCHMARK(BM_EnginePaidSpin_DuzuzuzEzazav)->MinTime(1.0);

@@ -30,6 +30,9 @@
 #include "slots/machines/Dizad/ui/DizadScene.h"
 #include "slots/machines/RovovAvivarud/ui/RovovAvivarudScene.h"
 #include "slots/machines/Rozoz27/ui/Rozoz27Scene.h"
+#include "slots/machines/DidovErU/ui/DidovErUScene.h"
+#include "slots/machines/DidovErU/RereruroVizizadi/RereruroVizizadiScene.h"
+#include "slots/machines/DozeZoDiduzar/ui/DozeZoDiduzarScene.h"
 #include "slots/machines/Quillon/ui/QuillonScene.h"
 #include "slots/machines/ZiviVizori/ui/ZiviVizoriScene.h"
 #include "slots/machines/DeredAdoriridure/ui/DeredAdoriridureScene.h"
@@ -188,6 +191,9 @@ std::vector<SceneContents> ClientScenes() {
         Machine(game::kVarnholdSceneName, game::BuildVarnholdScene),
         Machine(game::kRuvudevuvSceneName, game::BuildRuvudevuvScene),
         Machine(game::kZodiDovuVadozarSceneName, game::BuildZodiDovuVadozarScene),
+        Machine(game::kDidovErUSceneName, game::BuildDidovErUScene),
+        Machine(game::kRereruroVizizadiSceneName, game::BuildRereruroVizizadiScene),
+        Machine(game::kDozeZoDiduzarSceneName, game::BuildDozeZoDiduzarScene),
         Machine(game::kTestMachineSceneName, game::BuildTestMachineScene),
         Machine(game::kTestCascadeSceneName, game::BuildTestCascadeScene),
     };

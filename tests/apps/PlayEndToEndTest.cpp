@@ -285,6 +285,16 @@ TEST(PlayEndToEnd, TheJackpotAndMultiplierMachinesOpenFromTheLobbyAndBookTheirSp
                              10);
 }
 
+// Would catch a wheel machine missing from the lobby or the client, or its wheel games booked to another
+// balance than the server's.
+TEST(PlayEndToEnd, TheWheelMachinesOpenFromTheLobbyAndBookTheirSpins) {
+    PlayMachinesFromTheLobby({"DidovErU", "RereruroVizizadi", "DozeZoDiduzar"},
+                             "tap DidovErU\ntap Spin\ntap Spin\ntap Spin\nwait 15\ntap BackButton\n"
+                             "tap RereruroVizizadi\ntap Spin\ntap Spin\ntap Spin\nwait 15\ntap BackButton\n"
+                             "tap DozeZoDiduzar\ntap Spin\ntap Spin\ntap Spin\n",
+                             9);
+}
+
 // Would catch a cascade machine missing from the lobby or the client, or its falls, passes and free
 // spins booked to another balance than the server's.
 TEST(PlayEndToEnd, TheCascadeMachinesOpenFromTheLobbyAndBookTheirSpins) {

@@ -58,6 +58,10 @@ void TweenCore::Fire(const std::function<void()>& fn) {
     SafeCall("tween callback", copy);
 }
 
+double TweenCore::Eased(double fraction) const {
+    return curve ? static_cast<double>(curve->Evaluate(static_cast<float>(fraction))) : Evaluate(ease, fraction);
+}
+
 bool TweenCore::Render(double pos) {
     if (killed) return false;
     if (!started) {
@@ -74,7 +78,7 @@ bool TweenCore::Render(double pos) {
     // A huge step over a short loop crosses many ends; the last ones are enough to settle on.
     const int from = std::max(LoopAt(position), to - 1000);
     for (int loop = from; loop < to; ++loop) {
-        Apply(Evaluate(ease, reversed(loop) ? 0 : 1), reversed(loop) ? 0 : duration);
+        Apply(Eased(reversed(loop) ? 0 : 1), reversed(loop) ? 0 : duration);
         Fire(onStepComplete);
         if (killed) return false;
         if (!reversed(loop + 1)) LoopRestarted();
@@ -83,7 +87,7 @@ bool TweenCore::Render(double pos) {
     double local = end ? duration : pos - to * duration;
     if (reversed(to)) local = duration - local;
     const double fraction = duration > 0 ? local / duration : (reversed(to) ? 0 : 1);
-    Apply(Evaluate(ease, fraction), local);
+    Apply(Eased(fraction), local);
     Fire(onUpdate);
     if (killed) return false;
     if (end && !completed) {
@@ -188,7 +192,7 @@ bool SequenceCore::TargetGone() const {
 
 void SequenceCore::Apply(double eased, double time) {
     // Linear time is used as it is, so marks such as a callback at 1.5 s are hit exactly.
-    const double t = ease == Ease::Linear ? time : eased * duration;
+    const double t = ease == Ease::Linear && !curve ? time : eased * duration;
     const bool forward = t >= lastTime_;
     for (std::size_t i = 0; i < items_.size() && !killed; ++i) {
         auto& item = items_[i];
@@ -219,7 +223,12 @@ void SequenceCore::Ended(bool withCallbacks) {
 
 // ---- handle operations -----------------------------------------------------------------------
 
+void SetEase(TweenCore* c, const AnimationCurve& curve) {
+    if (!c->killed) c->curve = std::make_shared<const AnimationCurve>(curve);
+}
+
 void SetEase(TweenCore* c, Ease ease) {
+    if (!c->killed) c->curve.reset();
     if (!c->killed) c->ease = ease;
 }
 

@@ -11,6 +11,7 @@
 
 namespace platform {
 
+class AnimationCurve;
 class Component;
 class GameObject;
 class Tween;
@@ -25,6 +26,7 @@ namespace detail {
 class TweenCore;
 enum class Callback { Start, Update, StepComplete, Complete, Kill };
 void SetEase(TweenCore*, Ease);
+void SetEase(TweenCore*, const AnimationCurve&);
 void SetDelay(TweenCore*, double seconds);
 void SetLoops(TweenCore*, int loops, LoopType type);
 void SetUnscaled(TweenCore*, bool unscaled);
@@ -52,6 +54,9 @@ class TweenOptions {
 public:
     // Overrides the default ease. A sequence eases its whole timeline.
     Self SetEase(Ease ease) const { return Do([&](auto* c) { detail::SetEase(c, ease); }); }
+    // Eases by an editor curve instead: the progress is the curve's value at the linear progress (a
+    // copy of the curve is kept, so the caller's may change or go).
+    Self SetEase(const AnimationCurve& curve) const { return Do([&](auto* c) { detail::SetEase(c, curve); }); }
     // Waits this long before starting. Only before the animation has started.
     Self SetDelay(double seconds) const { return Do([&](auto* c) { detail::SetDelay(c, seconds); }); }
     // Runs this many loops in all; -1 loops for ever (inside a sequence, once). 0 counts as 1.

@@ -32,6 +32,8 @@
 #include "slots/machines/Varnhold/VarnholdSimulatedMachine.h"
 #include "slots/machines/Ruvudevuv/RuvudevuvSimulatedMachine.h"
 #include "slots/machines/ZodiDovuVadozar/ZodiDovuVadozarSimulatedMachine.h"
+#include "slots/machines/DidovErU/DidovErUSimulatedMachine.h"
+#include "slots/machines/DozeZoDiduzar/DozeZoDiduzarSimulatedMachine.h"
 #include "slots/simulator/PlainSimulatedMachine.h"
 
 namespace game {
@@ -69,6 +71,9 @@ std::map<std::string, SimulatedMachineFactory> BuiltInMachines() {
         {"varnhold", &MakeVarnholdSimulatedMachine},
         {"ruvudevuv", &MakeRuvudevuvSimulatedMachine},
         {"zodidovuvadozar", &MakeZodiDovuVadozarSimulatedMachine},
+        {"didoveru", &MakeDidovErUSimulatedMachine},
+        {"rererurovizizadi", &MakeDidovErUSimulatedMachine},
+        {"dozezodiduzar", &MakeDozeZoDiduzarSimulatedMachine},
     };
 }
 

@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/engine/AnimationCurve.h"
 #include "platform/toolkit/Geometry.h"
 #include "platform/tween/Tween.h"
 
@@ -38,6 +39,8 @@ public:
     int loops = 1;    // -1: endless
     LoopType loopType = LoopType::Restart;
     Ease ease;
+    // Set by SetEase with a curve; it then eases in place of ease.
+    std::shared_ptr<const AnimationCurve> curve;
     bool unscaled = false;
     TweenTarget target;
     const void* id = nullptr;
@@ -53,6 +56,8 @@ public:
     std::int64_t bornFrame = 0;
 
     double FullDuration() const;
+    // The eased progress of a linear one, by the curve when there is one.
+    double Eased(double fraction) const;
     int LoopAt(double pos) const;
     // Sets the animation at a time of its whole run and runs the callbacks crossed on the way.
     // Returns whether it is at its end. Never kills: ending is the owner's business.

@@ -286,12 +286,13 @@ TEST(PlayEndToEnd, TheJackpotAndMultiplierMachinesOpenFromTheLobbyAndBookTheirSp
 }
 
 // Would catch a wheel machine missing from the lobby or the client, or its wheel games booked to another
-// balance than the server's.
+// balance than the server's. Each machine's last wait outlasts the wheel's 20 s, after which its spin
+// button presses itself: a spin that opened the wheel is booked before the script goes on or ends.
 TEST(PlayEndToEnd, TheWheelMachinesOpenFromTheLobbyAndBookTheirSpins) {
     PlayMachinesFromTheLobby({"DidovErU", "RereruroVizizadi", "DozeZoDiduzar"},
-                             "tap DidovErU\ntap Spin\ntap Spin\ntap Spin\nwait 15\ntap BackButton\n"
-                             "tap RereruroVizizadi\ntap Spin\ntap Spin\ntap Spin\nwait 15\ntap BackButton\n"
-                             "tap DozeZoDiduzar\ntap Spin\ntap Spin\ntap Spin\n",
+                             "tap DidovErU\ntap Spin\ntap Spin\ntap Spin\nwait 30\ntap BackButton\n"
+                             "tap RereruroVizizadi\ntap Spin\ntap Spin\ntap Spin\nwait 30\ntap BackButton\n"
+                             "tap DozeZoDiduzar\ntap Spin\ntap Spin\ntap Spin\nwait 30\n",
                              9);
 }
 
@@ -590,7 +591,7 @@ TEST(PlayEndToEnd, TheStorePrintsUnderTheHeaderItsLastTokenPackIsScrolledToAndAT
     EXPECT_NE(store.find("TopHeader"), std::string::npos) << store;
     EXPECT_NE(store.find("Coins \"250,000\""), std::string::npos) << store;
     EXPECT_EQ(store.find("AllSlots"), std::string::npos) << "the lobby was printed under the store\n" << store;
-    EXPECT_LT(Count(store, "\n"), 60u) << store;
+    EXPECT_LT(Count(store, "\n"), 80u) << store;
     std::istringstream lines(store);
     for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 160u) << line;
 

@@ -1,6 +1,7 @@
 #include "stickers/album/StickersData.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
 #include <stdexcept>
 
@@ -369,7 +370,9 @@ void StickersContentLoader::Start() {
     hook_ = engine.AddFrameHook(FramePhase::Early, [self, download, &engine, this] {
         if (!self) return;
         if (!download->IsDone()) {
-            Log::Info("Loading stickers progress: " + std::to_string(download->PercentComplete()));
+            char fraction[32];
+            std::snprintf(fraction, sizeof fraction, "%g", static_cast<double>(download->PercentComplete()));
+            Log::Info(std::string("Loading stickers progress: ") + fraction);
             return;
         }
         engine.RemoveFrameHook(std::exchange(hook_, 0));

@@ -56,25 +56,29 @@ Ref<GameObject> Grid(const std::string& name, const Ref<GameObject>& parent, Vec
 
 Template<StickersSeasonsListItem> SeasonRowTemplate() {
     return Template<StickersSeasonsListItem>::Of<StickersSeasonsListItem>([](const Ref<GameObject>& parent) {
-        auto button = MakeButton("SeasonRow", parent, {600, 90}, {});
+        // The dates are the button's label, so a row is tapped by them.
+        Ref<Text> dates;
+        auto button = MakeButton("SeasonRow", parent, {600, 90}, {}, "", &dates);
         auto& o = button->gameObject();
         auto row = o.AddComponent<StickersSeasonsListItem>();
         row->button = button;
         row->seasonThumbnailImage = button->GetComponent<Image>();
-        row->seasonDatesText = Label("Dates", o.ref(), {560, 60}, {});
+        row->seasonDatesText = dates;
         return row;
     });
 }
 
 Template<CollectionListItem> CollectionTileTemplate() {
     return Template<CollectionListItem>::Of<CollectionListItem>([](const Ref<GameObject>& parent) {
-        auto button = MakeButton("CollectionTile", parent, {260, 260}, {});
+        // The name is the button's label, so a tile is tapped by it.
+        Ref<Text> name;
+        auto button = MakeButton("CollectionTile", parent, {260, 260}, {}, "", &name);
         auto& o = button->gameObject();
         auto tile = o.AddComponent<CollectionListItem>();
         tile->button = button;
         tile->thumbnailImage = button->GetComponent<Image>();
         tile->thumbnailColorModifier = o.AddComponent<HsvAdjustmentEffect>();
-        tile->nameText = Label("Name", o.ref(), {240, 50}, {0, 60});
+        tile->nameText = name;
         auto bar = GameObject::Create("ProgressBar", o.ref());
         Centred(bar, {220, 24}, {0, -80});
         tile->progressBarImage = bar->AddComponent<Image>();

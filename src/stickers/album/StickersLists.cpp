@@ -9,6 +9,8 @@
 #include "foundation/ui/UIUtils.h"
 #include "platform/engine/GameObject.h"
 #include "platform/rx/Scheduling.h"
+#include "platform/toolkit/LayoutGroup.h"
+#include "platform/toolkit/RectTransform.h"
 #include "platform/services/Log.h"
 #include "platform/toolkit/ScrollRect.h"
 #include "platform/tween/Tweens.h"
@@ -22,6 +24,30 @@ namespace {
 constexpr std::int64_t kMinuteMillis = 60LL * 1000;
 constexpr std::int64_t kHourMillis = 60 * kMinuteMillis;
 constexpr std::int64_t kDayMillis = 24 * kHourMillis;
+
+// Nothing in the toolkit places a grid's children: the shown items go row by row from its top left,
+// by its cell size, spacing and column count.
+template <class T>
+void LayOutGrid(const Ref<GameObject>& container, const std::vector<Ref<T>>& items) {
+    if (!container) return;
+    auto grid = container->GetComponent<GridLayoutGroup>();
+    auto rect = container->GetComponent<RectTransform>();
+    if (!grid || !rect) return;
+    const int columns = grid->constraint == GridLayoutGroup::Constraint::FixedColumnCount ? std::max(1, grid->constraintCount) : 1;
+    const auto size = rect->sizeDelta();
+    int index = 0;
+    for (const auto& item : items) {
+        if (!item || !item->gameObject().activeSelf()) continue;
+        auto itemRect = item->template GetComponent<RectTransform>();
+        if (!itemRect) continue;
+        const int column = index % columns;
+        const int row = index / columns;
+        itemRect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        itemRect->SetAnchoredPosition({-size.x / 2 + grid->cellSize.x / 2 + static_cast<float>(column) * (grid->cellSize.x + grid->spacing.x),
+                                       size.y / 2 - grid->cellSize.y / 2 - static_cast<float>(row) * (grid->cellSize.y + grid->spacing.y)});
+        ++index;
+    }
+}
 
 }  // namespace
 
@@ -65,6 +91,8 @@ void SeasonsListController::Start() {
                                       self->currentSeasonsListContainer, bind);
             UIUtils::UpdateListWithReusedItems(&seasons->completedSeasons, self->rowTemplate, self->completed_,
                                       self->completedSeasonsListContainer, bind);
+            LayOutGrid(self->currentSeasonsListContainer, self->active_);
+            LayOutGrid(self->completedSeasonsListContainer, self->completed_);
         })
         .AddTo(*this);
 }
@@ -135,6 +163,7 @@ void CollectionsListController::Start() {
             if (!self || !season) return;
             UIUtils::UpdateListWithReusedItems(&season->Collections(), self->tileTemplate, self->tiles_, self->gridLayout,
                                       [&](CollectionListItem& tile, const SharedCompoundCollection& c, int) { tile.Bind(c, self->uiManager); });
+            LayOutGrid(self->gridLayout, self->tiles_);
         })
         .AddTo(*this);
 }
@@ -206,6 +235,7 @@ void StickersListController::Start() {
                 UIUtils::UpdateListWithReusedItems(&collection->Stickers(), self->tileTemplate, self->tiles_, self->gridLayout, bind);
             else
                 UIUtils::UpdateListWithReusedItems(nullptr, self->tileTemplate, self->tiles_, self->gridLayout, bind);
+            LayOutGrid(self->gridLayout, self->tiles_);
             Timer(0, true).Subscribe([self](std::int64_t) {
                 if (self && self->scrollRect) self->scrollRect->SetHorizontalNormalizedPosition(0);
             }).AddTo(*self);

@@ -45,7 +45,6 @@ Ref<GameObject> Panel(const std::string& name, const Ref<GameObject>& parent, Ve
 Ref<GameObject> Grid(const std::string& name, const Ref<GameObject>& parent, Vector2 size, Vector2 offset, Vector2 cell,
                      int columns) {
     auto o = Panel(name, parent, size, offset);
-    o->GetComponent<RectTransform>()->SetPivot({0, 1});
     auto grid = o->AddComponent<GridLayoutGroup>();
     grid->cellSize = cell;
     grid->spacing = {20, 20};

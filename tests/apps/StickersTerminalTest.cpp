@@ -4,36 +4,11 @@
 // a collection, and walks back to the lobby.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
-#include <fstream>
 #include <string>
 
+#include "apps/TerminalScript.h"
 #include "apps/game-server/StandInServer.h"
 #include "support/TempDir.h"
-
-namespace {
-
-std::string RunScript(int port, const std::filesystem::path& dir, const std::string& commands, int* status) {
-    const auto script = dir / "script.txt";
-    std::ofstream(script) << commands;
-    const std::string command = "KV_PREFS_PATH='" + (dir / "prefs.json").string() + "' KV_CONTENT_CACHE='" +
-                                (dir / "content").string() + "' '" KV_CLIENT_PROGRAM "' --server 'http://127.0.0.1:" +
-                                std::to_string(port) + "' --data '" KV_DATA_DIR "' --script '" + script.string() +
-                                "' --fixed-step --fps 30 --frames 9000 --seconds 100 2>/dev/null";
-    std::string out;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return out;
-    std::array<char, 4096> buffer{};
-    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) out.append(buffer.data(), n);
-    const int result = ::pclose(pipe);
-    *status = WIFEXITED(result) ? WEXITSTATUS(result) : 128 + WTERMSIG(result);
-    return out;
-}
-
-}  // namespace
 
 // Catches an album the lobby's button cannot open, a season without its collections, counts or
 // timer, a collection that does not show its stickers found and missing, and a back that does not
@@ -50,9 +25,9 @@ TEST(StickersTerminal, TheAlbumOpensFromTheLobbyThenACollectionAndBackReturnsToT
     const int port = server.Start(0);
 
     int status = -1;
-    const auto out = RunScript(port, dir.path(),
+    const auto out = standin::RunScript(port, dir.path(),
                                "wait 4\ntap StickersButton\nwait 4\ntap Ocean\nwait 2\ntap Back\nwait 1\ntap Back\nwait 4\nlook\n",
-                               &status);
+                               &status, "--frames 9000 --seconds 100");
     ASSERT_EQ(status, 0) << out;
     EXPECT_NE(out.find("StickersButton [Stickers] { FreeBadge/Text \"Free\" }"), std::string::npos) << out;
     EXPECT_NE(out.find("CollectionTile [Space] { Progress \"3 / 3\" }"), std::string::npos) << out;

@@ -56,6 +56,7 @@
 #include "ui/overlay/DevelopmentBuildOverlay.h"
 #include "tutorials/GameTutorialScenes.h"
 #include "questpass/window/QuestPassTemplates.h"
+#include "stickers/album/StickersScenes.h"
 #include "stickers/lootboxes/LootBoxTemplates.h"
 #include "ui/windows/WindowsSpawner.h"
 
@@ -162,6 +163,9 @@ std::vector<SceneContents> ClientScenes() {
          {Music(kLobbyMusic), PlayerManagers, game::AddGameTutorialMenu, game::AddProfileWindowTemplates}},
         {game::kLobbySceneAlias, game::BuildLobbyScene,
          {Music(kLobbyMusic), PlayerManagers, game::AddGameTutorialMenu, game::AddProfileWindowTemplates}},
+        // The sticker album, under both of its names.
+        {game::kStickersSceneName, game::BuildStickersScene, {Music(kLobbyMusic), PlayerManagers}},
+        {game::kStickersScenePath, game::BuildStickersScene, {Music(kLobbyMusic), PlayerManagers}},
         // The game tutorial's machine: its steps follow the header they point into.
         Machine(game::kClassicSceneName, game::BuildClassicScene, {game::AddGameTutorialSlot}),
         Machine(game::kDeveverEdezurSceneName, game::BuildDeveverEdezurScene),

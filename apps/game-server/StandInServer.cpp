@@ -370,6 +370,7 @@ StandInServer::StandInServer(ServerOptions options) : options_(std::move(options
     if (!options_.storeDataDir.empty()) questPass_ = StandInQuestPass::FromDataDir(options_.storeDataDir);
     questPass_.userJson = [this](const Player& player) { return UserJson(player); };
     if (!options_.storeDataDir.empty()) lootBoxes_ = StandInLootBoxes::FromDataDir(options_.storeDataDir);
+    if (!options_.storeDataDir.empty()) stickers_ = StandInStickers::FromDataDir(options_.storeDataDir, NowMillis());
     lootBoxes_.userJson = [this](const Player& player) { return UserJson(player); };
     lootBoxes_.storeProduct = [this](const Player& player, std::int64_t boxId, std::int64_t now) {
         return store_.LootBoxProduct(player, boxId, now);
@@ -652,6 +653,7 @@ void StandInServer::Route() {
     RouteStore();
     RouteQuestPass();
     RouteLootBoxes();
+    RouteStickers();
     RouteProfile();
     // Refused calls are worth seeing when playing locally; answered ones would drown them.
     if (options_.logRefusals)
@@ -703,6 +705,7 @@ StandInServer::Reply StandInServer::Login(const std::string& body) {
         created->level = std::max(1, options_.startingLevel);
         created->registrationDate = NowMillis();
         created->tutorialAvailable = options_.tutorialForNewPlayers;
+        stickers_.GrantStarterStickers(*created);
         players_.push_back(std::move(created));
         player = players_.back().get();
     }
@@ -1191,6 +1194,29 @@ void StandInServer::RouteLootBoxes() {
               }));
 }
 
+void StandInServer::RouteStickers() {
+    auto guarded = [](auto handler) { return GuardedJson<Reply>(handler); };
+    auto call = [this](const httplib::Request& req, auto answer) {
+        return WithPlayer(req.get_header_value("Authorization"), [&](Player& p) {
+            const StickersReply reply = answer(p, NowMillis());
+            return Reply{reply.status, reply.body};
+        });
+    };
+    auto& http = *http_;
+    const std::string root = "/rest/stickers";
+    http.Get(root + "/seasons/", guarded([call, this](const httplib::Request& req) {
+                 return call(req, [&](Player&, std::int64_t) { return stickers_.Seasons(); });
+             }));
+    http.Get(root + R"(/seasons/(-?\d+))", guarded([call, this](const httplib::Request& req) {
+                 const auto season = PathId(req.matches[1]);
+                 if (!season) return BadPathId("sticker season", req.matches[1]);
+                 return call(req, [&](Player& p, std::int64_t) { return stickers_.Season(p, *season); });
+             }));
+    http.Get(root + "/packs", guarded([call, this](const httplib::Request& req) {
+                 return call(req, [&](Player& p, std::int64_t now) { return stickers_.Packs(p, now); });
+             }));
+}
+
 void StandInServer::RouteQuestPass() {
     auto guarded = [](auto handler) { return GuardedJson<Reply>(handler); };
     // The call with the signed-in player.
@@ -1434,6 +1460,10 @@ nlohmann::json PlayerToJson(const Player& p) {
                           {"transactionId", o.transactionId}, {"result", o.result}});
     nlohmann::json next = nlohmann::json::object();
     for (const auto& [product, at] : p.productNextPurchase) next[std::to_string(product)] = at;
+    nlohmann::json stickers = nlohmann::json::array();
+    for (const auto& [id, count] : p.stickers) stickers.push_back({{"stickerId", id}, {"count", count}});
+    nlohmann::json stickerPacks = nlohmann::json::array();
+    for (const auto& [id, count] : p.stickerPacks) stickerPacks.push_back({{"packId", id}, {"count", count}});
     return {{"id", p.id},
             {"provider", p.provider},
             {"providerUserId", p.providerUserId},
@@ -1474,6 +1504,9 @@ nlohmann::json PlayerToJson(const Player& p) {
             {"questPass", PassToJson(p.questPass)},
             {"lootBoxes", UserLootBoxesJson(p)},
             {"spinBoxNextAt", p.spinBoxNextAt},
+            {"stickers", stickers},
+            {"stickerPacks", stickerPacks},
+            {"stickersFreePackAt", p.stickersFreePackAt},
             {"countryCode", p.countryCode},
             {"gender", p.gender ? nlohmann::json(*p.gender) : nlohmann::json(nullptr)},
             {"avatarId", p.avatarId},
@@ -1535,6 +1568,14 @@ std::unique_ptr<Player> PlayerFromJson(const nlohmann::json& record) {
         for (const auto& box : *boxes)
             player->lootBoxes[box.at("boxId").get<std::int64_t>()] = std::max(0, box.at("count").get<std::int32_t>());
     player->spinBoxNextAt = std::max<std::int64_t>(0, record.value("spinBoxNextAt", std::int64_t{0}));
+    if (const auto found = record.find("stickers"); found != record.end() && found->is_array())
+        for (const auto& sticker : *found)
+            player->stickers[sticker.at("stickerId").get<std::int64_t>()] =
+                std::max<std::int64_t>(0, sticker.at("count").get<std::int64_t>());
+    if (const auto packs = record.find("stickerPacks"); packs != record.end() && packs->is_array())
+        for (const auto& pack : *packs)
+            player->stickerPacks[pack.at("packId").get<std::int64_t>()] = std::max(0, pack.at("count").get<std::int32_t>());
+    player->stickersFreePackAt = std::max<std::int64_t>(0, record.value("stickersFreePackAt", std::int64_t{0}));
     player->countryCode = record.value("countryCode", std::string());
     if (const auto g = record.find("gender"); g != record.end() && g->is_boolean()) player->gender = g->get<bool>();
     player->avatarId = record.value("avatarId", 0);

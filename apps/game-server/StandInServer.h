@@ -36,6 +36,7 @@
 #include "apps/game-server/StandInShowcase.h"
 #include "apps/game-server/StandInSkins.h"
 #include "apps/game-server/StandInSlotRooms.h"
+#include "apps/game-server/StandInStickers.h"
 #include "apps/game-server/StandInStore.h"
 #include "platform/net/WebSocketServer.h"
 
@@ -154,6 +155,11 @@ struct Player {
     // 1970-01-01 UTC; 0: at once) (StandInLootBoxes).
     std::map<std::int64_t, std::int32_t> lootBoxes;
     std::int64_t spinBoxNextAt = 0;
+    // The sticker album (StandInStickers): copies owned per sticker id, unopened packs per pack id and
+    // when the free pack is due (milliseconds since 1970-01-01 UTC; 0: at once).
+    std::map<std::int64_t, std::int64_t> stickers;
+    std::map<std::int64_t, std::int32_t> stickerPacks;
+    std::int64_t stickersFreePackAt = 0;
     // The edit-profile window's choices: a two-letter country (empty: hidden), the gender (none:
     // hidden, false female, true male) and the skins worn (0 each kind's default, the avatar -1 the
     // account picture at avatarUrl, which guests do not have).
@@ -277,6 +283,8 @@ private:
     void RouteQuestPass();
     // The loot boxes' calls under "/rest/loot-boxes" (StandInLootBoxes), each with the signed-in player.
     void RouteLootBoxes();
+    // The sticker album's calls under "/rest/stickers" (StandInStickers), each with the signed-in player.
+    void RouteStickers();
     // A player's skins showcase against the signed-in player's (StandInShowcase), and the signed-in
     // player's token for the account-management page.
     Reply Showcase(const std::string& authorization, const std::string& userId) const;
@@ -320,6 +328,7 @@ private:
     std::int64_t smallestBet_ = 1;
     StandInQuestPass questPass_;
     StandInLootBoxes lootBoxes_;
+    StandInStickers stickers_;
     StandInShowcase showcase_;
     StandInSkins skins_;
     StandInContent content_;

@@ -18,6 +18,8 @@
 #include "lobby/menu/MainMenuSecondaryGamesController.h"
 #include "lobby/menu/SecondaryGamesListView.h"
 #include "lobby/menu/StickersFreeBadge.h"
+#include "stickers/album/StickersData.h"
+#include "stickers/album/StickersScenes.h"
 #include "lobby/menu/WheelOfFortuneFreeBadge.h"
 #include "lobby/apprate/AppRateDialogController.h"
 #include "lobby/promotions/AdsAssetsDataSource.h"
@@ -235,6 +237,12 @@ void BuildLobby() {
     buttons->treasureMapButton = BottomBarButton("TreasureHuntButton", bar, {400, 0}, "TREASURE_HUNT", "Lobby/treasure_map");
     auto stickersBadge = manager->AddComponent<StickersFreeBadge>();
     stickersBadge->badgeGraphics = FreeDot(buttons->stickersButton->gameObject().ref(), {90, 45});
+    if (StickersStatusDataSource::instanceExists())
+        stickersBadge->stickersStatus = StickersStatusDataSource::instance()->StickersStatus.AsObservable().Select(
+            [](const std::optional<StickersStatusResponse>& status) -> std::optional<StickersFreePackState> {
+                if (!status || !status->freePacks) return std::nullopt;
+                return StickersFreePackState{status->freePacks->freePackAvailableAt, status->freePacks->adAvailableAt};
+            });
     BuildQuestPassMenuButton(buttons->questsButton);
 }
 
@@ -258,6 +266,7 @@ void CreateLobbyManagers(GlobalSlotsData global) {
     BuildInGameNotifications(root);
     AddStoreManagers(root);
     AddQuestPassManagers(root);
+    GameObject::Create("StickersStatusDataSource", root)->AddComponent<StickersStatusDataSource>();
     root->SetActive(true);
 }
 
@@ -316,6 +325,7 @@ void RegisterLobbyScenes(SceneManager& scenes) {
     RegisterStorePayments();
     scenes.Register(kLobbySceneName, BuildLobbyScene);
     scenes.Register(kLobbySceneAlias, BuildLobbyScene);
+    RegisterStickersScenes(scenes);
 }
 
 }  // namespace game

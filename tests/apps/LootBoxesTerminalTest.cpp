@@ -4,37 +4,17 @@
 // group opens from the owned-boxes window; both rewards reach the balance.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <string>
 
 #include "apps/PlayersBook.h"
+#include "apps/TerminalScript.h"
 #include "apps/game-server/StandInServer.h"
 #include "support/TempDir.h"
 
 namespace {
 
 constexpr std::int32_t kSpinsNeeded = 2;
-
-std::string RunScript(int port, const std::filesystem::path& dir, const std::string& commands, int* status) {
-    const auto script = dir / "script.txt";
-    std::ofstream(script) << commands;
-    const std::string command = "KV_PREFS_PATH='" + (dir / "prefs.json").string() + "' '" KV_CLIENT_PROGRAM
-                                "' --server 'http://127.0.0.1:" + std::to_string(port) + "' --data '" KV_DATA_DIR
-                                "' --script '" + script.string() +
-                                "' --fixed-step --fps 30 --frames 18000 --seconds 150 2>/dev/null";
-    std::string out;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return out;
-    std::array<char, 4096> buffer{};
-    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) out.append(buffer.data(), n);
-    const int result = ::pclose(pipe);
-    *status = WIFEXITED(result) ? WEXITSTATUS(result) : 128 + WTERMSIG(result);
-    return out;
-}
 
 }  // namespace
 
@@ -55,14 +35,14 @@ TEST(LootBoxesTerminal, ASpinBoxForTheAdvertAndABoughtBoxOpenAndPay) {
     const int port = server.Start(0);
 
     int status = -1;
-    const auto out = RunScript(port, dir.path(),
+    const auto out = standin::RunScript(port, dir.path(),
                                "wait 4\ntap Classic\nwait 4\ntap Spin\ntap Spin\nwait 3\n"
                                "tap SpinBox\nwait 2\ntap LootBoxSpinButton\nwait 1\ntap PlayAdButton\nwait 7\n"
                                "tap LootBoxSpinButton\nwait 10\ntap Collect\nwait 2\ntap BackButton\nwait 4\n"
                                "tap StoreButton\nwait 3\ntap Loot boxes/20K\nwait 1\ntap Confirm\nwait 3\ntap Collect\n"
                                "wait 2\ntap StoreWindow/CloseButton\nwait 2\ntap LootBoxesEqButton\nwait 2\n"
                                "tap OpenButton\nwait 2\ntap LootBoxSpinButton\nwait 10\ntap Collect\nwait 3\nlook\n",
-                               &status);
+                               &status, "--frames 18000 --seconds 150");
     ASSERT_EQ(status, 0) << out;
     EXPECT_NE(out.find("Title \"Spin Box\""), std::string::npos) << out;
     EXPECT_NE(out.find("LootBoxRow { Title \"Basic Box\"  Count \"1\""), std::string::npos) << out;

@@ -67,6 +67,9 @@ LobbyTest::LobbyTest() {
     server.On("GET", "/rest/quest-pass/state", testsupport::Reply::Ok("{}"));
     // The header's free badge asks for the store state.
     server.On("GET", "/rest/store/state", testsupport::Reply::Ok("{}"));
+    // The sticker album's status asks for the packs once; its free pack is not due before 2100.
+    server.On("GET", "/rest/stickers/packs",
+              testsupport::Reply::Ok(R"({"freePack":{"freePackAvailableAt":4102444800000,"adAvailableAt":4102444800000}})"));
     game::RegisterLobbyScenes(frames.engine().scenes());
     game::RegisterUiScenes(frames.engine().scenes());
     // The run's managers (localisation, remote configuration, the session) come first, as after

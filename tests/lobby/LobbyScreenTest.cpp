@@ -2,6 +2,8 @@
 // first-game tutorial, the secondary games and the free-spin badge of the wheel of fortune.
 #include <gtest/gtest.h>
 
+#include "lobby/menu/StickersFreeBadge.h"
+
 #include <algorithm>
 
 #include "foundation/GameData.h"
@@ -56,7 +58,7 @@ TEST_F(LobbyScreen, TheScreenReadsAsTheLobby) {
 // Features that are not in this build are there to tap and only say so in the log.
 TEST_F(LobbyScreen, FeatureButtonsOfLaterFeaturesOnlyLog) {
     EnterWithTwoMachines();
-    for (const char* label : {"Stickers", "Clubs", "Ranking", "Treasure hunt"}) {
+    for (const char* label : {"Clubs", "Ranking", "Treasure hunt"}) {
         SCOPED_TRACE(label);
         logs.Clear();
         auto button = ButtonLabelled(label);
@@ -68,6 +70,24 @@ TEST_F(LobbyScreen, FeatureButtonsOfLaterFeaturesOnlyLog) {
         EXPECT_FALSE(CriticalErrorShown());
         EXPECT_TRUE(logs.Contains(platform::LogLevel::Warning, "not available in this build yet"));
     }
+}
+
+// Catches a free-pack dot that nothing feeds, or one shown before the pack is due, and a stickers
+// button that does not open the album.
+TEST_F(LobbyScreen, TheStickersButtonOpensTheAlbumAndItsDotShowsOnceTheFreePackIsDue) {
+    server.On("GET", "/rest/stickers/packs",
+              testsupport::Reply::Ok(R"({"freePack":{"freePackAvailableAt":4102444800000,"adAvailableAt":1}})"));
+    EnterWithTwoMachines();
+    TickUntilRequested("GET", "/rest/stickers/packs", 1, "the packs");
+    frames.Advance(1.2);
+    auto dot = frames.engine().FindObjectsOfType<game::StickersFreeBadge>(true).at(0)->badgeGraphics;
+    ASSERT_TRUE(dot);
+    EXPECT_TRUE(dot->activeSelf());
+    auto button = ButtonLabelled("Stickers");
+    ASSERT_TRUE(button);
+    Tap(button->gameObject());
+    frames.Advance(0.6);
+    EXPECT_EQ(ActiveScene(), "Stickers");
 }
 
 // Catches a quests button that still only logs, or opens anything but the quest pass window.

@@ -9,7 +9,7 @@
 #include "server/rest/ClubTournamentWS.h"
 #include "server/rest/ClubsWS.h"
 #include "server/rest/DailyRewardsWS.h"
-#include "server/rest/Endpoints.h"
+#include "server/rest/StickersWs.h"
 #include "server/rest/EventCalendarWS.h"
 #include "server/rest/EventRandomRewardWS.h"
 #include "server/rest/FirstBankruptcyWS.h"

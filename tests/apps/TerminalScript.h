@@ -1,0 +1,34 @@
+// The client program playing a script against a game server on loopback, its preferences (and so its
+// content cache) in the test's folder, on a fixed step so the run does not depend on the machine's
+// speed: what it printed, and its exit status.
+#pragma once
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace standin {
+
+// limits: the run's bounds, as the client's options ("--frames N --seconds S").
+inline std::string RunScript(int port, const std::filesystem::path& dir, const std::string& commands, int* status,
+                             const std::string& limits) {
+    const auto script = dir / "script.txt";
+    std::ofstream(script) << commands;
+    const std::string command = "KV_PREFS_PATH='" + (dir / "prefs.json").string() + "' '" KV_CLIENT_PROGRAM
+                                "' --server 'http://127.0.0.1:" + std::to_string(port) + "' --data '" KV_DATA_DIR
+                                "' --script '" + script.string() + "' --fixed-step --fps 30 " + limits + " 2>/dev/null";
+    std::string out;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return out;
+    std::array<char, 4096> buffer{};
+    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) out.append(buffer.data(), n);
+    const int result = ::pclose(pipe);
+    *status = WIFEXITED(result) ? WEXITSTATUS(result) : 128 + WTERMSIG(result);
+    return out;
+}
+
+}  // namespace standin

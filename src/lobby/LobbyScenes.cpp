@@ -49,6 +49,8 @@
 #include "ui/navigation/UiScenes.h"
 #include "ui/notifications/InGameNotifications.h"
 #include "ui/windows/UiBuilders.h"
+#include "clubs/card/ClubCardWindow.h"
+#include "clubs/panel/ClubsMainPanel.h"
 #include "ui/windows/UiRoot.h"
 #include "ui/windows/WindowsSpawner.h"
 
@@ -156,6 +158,7 @@ void BuildLobby() {
     BuildUiRoot();
     if (WindowsSpawner::instanceExists()) InstallQuestPassWindows(*WindowsSpawner::instance());
     if (WindowsSpawner::instanceExists()) InstallLootBoxWindows(*WindowsSpawner::instance());
+    if (WindowsSpawner::instanceExists()) InstallClubWindows(*WindowsSpawner::instance());
 
     auto canvasObject = GameObject::Create("MainMenu");
     Stretch(canvasObject);
@@ -258,6 +261,7 @@ void CreateLobbyManagers(GlobalSlotsData global) {
     BuildInGameNotifications(root);
     AddStoreManagers(root);
     AddQuestPassManagers(root);
+    GameObject::Create("ClubAnalyticsPropertyUpdater", root)->AddComponent<ClubAnalyticsPropertyUpdater>();
     root->SetActive(true);
 }
 

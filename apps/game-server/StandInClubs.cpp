@@ -210,6 +210,8 @@ std::optional<nlohmann::json> StandInClubs::InventedMemberUser(std::int64_t id, 
             profile.id = id;
             profile.nick.SetValue(m.value("nick", ""));
             profile.level.SetValue(m.value("level", 1));
+            profile.requiredPoints = RequiredPoints(profile.level.Value());
+            profile.points = profile.requiredPoints / 4;
             profile.coins.SetValue(100'000 + id % 1000 * 1000);
             profile.defaultProfilePictureId.SetValue(m.value("avatarId", 0));
             profile.frameId.SetValue(m.value("frameId", 0));

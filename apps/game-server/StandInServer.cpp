@@ -1400,6 +1400,13 @@ StandInServer::Reply StandInServer::UserStats(const std::string& authorization, 
             stats.profile.coins = p.coins;
             stats.profile.daysInRow = user.profile->daysInRow;
         }
+    if (!known)
+        if (const auto member = clubs_.InventedMemberUser(id, NowMillis())) {
+            known = true;
+            const auto user = game::JsonSettings::Deserialize<game::User>(member->dump());
+            stats.profile.level = user.profile->level.Value();
+            stats.profile.coins = user.profile->coins.Value();
+        }
     if (!known) return {404, ErrorBody("no player " + std::to_string(id))};
     stats.ranking.position = PlaceByCoins(stats.profile.coins);
     return {200, game::JsonSettings::Serialize(stats)};
@@ -1417,6 +1424,9 @@ StandInServer::Reply StandInServer::Showcase(const std::string& authorization, c
         if (p->id == id) level = p->level;
     for (const auto& p : rooms_.InventedPlayers())
         if (p.id == id) level = InventedUser(p, NowMillis()).profile->level.Value();
+    if (!level)
+        if (const auto member = clubs_.InventedMemberUser(id, NowMillis()))
+            level = (*member)["profile"].value("level", 1);
     if (!level) return {404, ErrorBody("no player " + userId)};
     return {200, showcase_.Showcase(self->level, *level)};
 }

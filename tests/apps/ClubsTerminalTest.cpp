@@ -3,33 +3,16 @@
 // from the lobby, the club card from the header's picture and its members page.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
-#include <fstream>
 #include <string>
 
+#include "apps/TerminalScript.h"
 #include "apps/game-server/StandInServer.h"
 #include "support/TempDir.h"
 
 namespace {
 
 std::string RunScript(int port, const std::filesystem::path& dir, const std::string& commands, int* status) {
-    const auto script = dir / "script.txt";
-    std::ofstream(script) << commands;
-    const std::string command = "KV_PREFS_PATH='" + (dir / "prefs.json").string() + "' '" KV_CLIENT_PROGRAM
-                                "' --server 'http://127.0.0.1:" + std::to_string(port) + "' --data '" KV_DATA_DIR
-                                "' --script '" + script.string() +
-                                "' --fixed-step --fps 30 --frames 9000 --seconds 100 2>/dev/null";
-    std::string out;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return out;
-    std::array<char, 4096> buffer{};
-    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) out.append(buffer.data(), n);
-    const int result = ::pclose(pipe);
-    *status = WIFEXITED(result) ? WEXITSTATUS(result) : 128 + WTERMSIG(result);
-    return out;
+    return standin::RunClientScript(port, dir, commands, status, 9000, 100);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ protected:
 }  // namespace
 
 // Catches a player started in no club or without the role, a club answer the client cannot read,
-// and "no club" answered as anything but a 404 with a message.
+// "no club" answered as anything but a 404 with a message, and a member's profile that is not found.
 TEST_F(StandInClubs, APlayerStartedAsLeaderGetsTheClubAndRoleAndAPlayerWithoutOneA404) {
     StartIn("LEADER");
     const auto login = SignIn();
@@ -54,6 +54,9 @@ TEST_F(StandInClubs, APlayerStartedAsLeaderGetsTheClubAndRoleAndAPlayerWithoutOn
     const auto body = nlohmann::json::parse(res->body);
     EXPECT_TRUE(body.contains("message") && body.contains("hash"));
     EXPECT_EQ(Get("/rest/clubs/get/999")->status, 404);
+    // The invented members' profiles, which the card's member rows open.
+    for (const char* call : {"/rest/user/2000000001", "/rest/user-stats/users/2000000001", "/rest/skins/users/2000000001/showcase"})
+        EXPECT_EQ(Get(call)->status, 200) << call;
     // A member may not invite.
     StartIn("MEMBER");
     SignIn("member-device");

@@ -72,16 +72,7 @@ void BuildClubsScene() {
     auto header = GameObject::Create("ClubHeader", screen);
     ui::Centred(header, {1500, 140}, {200, 370});
     panel->headerContainer = header;
-    auto avatar = GameObject::Create("ClubAvatarButton", header);
-    ui::Centred(avatar, {120, 120}, {-650, 0});
-    auto view = avatar->AddComponent<ClubAvatarView>();
-    view->avatarImage = avatar->AddComponent<Image>();
-    view->avatarButton = avatar->AddComponent<KvButton>();
-    auto frame = GameObject::Create("Frame", avatar);
-    ui::Stretch(frame);
-    view->avatarFrameImage = frame->AddComponent<Image>();
-    view->avatarFrameImage->SetRaycastTarget(false);
-    panel->clubAvatarView = view;
+    panel->clubAvatarView = ClubAvatarView::Build("ClubAvatarButton", header, {120, 120}, {-650, 0});
     panel->clubNameText = ui::Label("ClubName", header, {600, 70}, {-250, 25});
     panel->clubLevelText = ui::Label("ClubLevel", header, {120, 70}, {150, 25});
     auto bar = GameObject::Create("ClubLevelBar", header);

@@ -22,20 +22,6 @@ namespace {
 
 constexpr float kTableWidth = 1300;
 
-// The club picture in its frame, the picture taking the clicks.
-Ref<ClubAvatarView> AvatarView(const Ref<GameObject>& parent, Vector2 size, Vector2 offset, const std::string& name) {
-    auto o = GameObject::Create(name, parent);
-    ui::Centred(o, size, offset);
-    auto view = o->AddComponent<ClubAvatarView>();
-    view->avatarImage = o->AddComponent<Image>();
-    view->avatarButton = o->AddComponent<KvButton>();
-    auto frame = GameObject::Create("Frame", o);
-    ui::Stretch(frame);
-    view->avatarFrameImage = frame->AddComponent<Image>();
-    view->avatarFrameImage->SetRaycastTarget(false);
-    return view;
-}
-
 Ref<Text> Field(const Ref<GameObject>& page, const std::string& name, const std::string& key, float y) {
     ui::Label(name + "Label", page, {400, 60}, {-350, y}, ui::Key(key));
     return ui::Label(name, page, {600, 60}, {200, y});
@@ -207,7 +193,7 @@ Template<ClubCardWindow> ClubCardWindowTemplate() {
         auto content = GameObject::Create("Content", panel);
         ui::Stretch(content);
         window->contentScreen = content;
-        window->avatarView = AvatarView(content, {160, 160}, {-600, 380}, "ClubCardAvatar");
+        window->avatarView = ClubAvatarView::Build("ClubCardAvatar", content, {160, 160}, {-600, 380});
         window->clubNameText = ui::Label("ClubName", content, {800, 80}, {-50, 400});
         auto emblem = GameObject::Create("LeagueEmblem", content);
         ui::Centred(emblem, {120, 120}, {450, 380});

@@ -1,6 +1,7 @@
 #include "ui/clubs/ClubAvatarView.h"
 
 #include "platform/engine/GameObject.h"
+#include "ui/windows/UiBuilders.h"
 
 namespace game {
 
@@ -18,6 +19,20 @@ ClubAvatarView::FrameLookup& Frames() {
 void ClubAvatarView::InstallLookups(PictureLookup picture, FrameLookup frame) {
     Pictures() = std::move(picture);
     Frames() = std::move(frame);
+}
+
+platform::Ref<ClubAvatarView> ClubAvatarView::Build(const std::string& name, const platform::Ref<platform::GameObject>& parent,
+                                                   platform::Vector2 size, platform::Vector2 offset) {
+    auto o = platform::GameObject::Create(name, parent);
+    ui::Centred(o, size, offset);
+    auto view = o->AddComponent<ClubAvatarView>();
+    view->avatarImage = o->AddComponent<platform::Image>();
+    view->avatarButton = o->AddComponent<KvButton>();
+    auto frame = platform::GameObject::Create("Frame", o);
+    ui::Stretch(frame);
+    view->avatarFrameImage = frame->AddComponent<platform::Image>();
+    view->avatarFrameImage->SetRaycastTarget(false);
+    return view;
 }
 
 void ClubAvatarView::Initialize(std::int32_t avatarId, std::optional<ClubLeagueKey> league) {

@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "foundation/model/ClubLeagueKey.h"
 #include "platform/engine/Component.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Unit.h"
+#include "platform/toolkit/Geometry.h"
 #include "platform/toolkit/Image.h"
 #include "ui/buttons/KvButton.h"
 
@@ -26,6 +28,9 @@ public:
     using PictureLookup = std::function<platform::Sprite(std::int32_t)>;
     using FrameLookup = std::function<std::optional<platform::Sprite>(const ClubLeagueKey&)>;
     static void InstallLookups(PictureLookup picture, FrameLookup frame);
+    // A view built in code: the picture taking the clicks, the frame over it.
+    static platform::Ref<ClubAvatarView> Build(const std::string& name, const platform::Ref<platform::GameObject>& parent,
+                                               platform::Vector2 size, platform::Vector2 offset);
 
     // Configuration references.
     platform::Ref<platform::Image> avatarFrameImage;

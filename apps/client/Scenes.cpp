@@ -2,6 +2,9 @@
 
 #include <cctype>
 
+#include "clubs/ClubsScene.h"
+#include "clubs/card/ClubCardWindow.h"
+#include "clubs/panel/ClubsMainPanel.h"
 #include "foundation/SingletonScope.h"
 #include "foundation/analytics/LevelUpAnalytics.h"
 #include "foundation/analytics/SceneAnalytics.h"
@@ -127,6 +130,17 @@ void MachineQuestPassWindows() {
     if (game::WindowsSpawner::instanceExists()) game::InstallQuestPassWindows(*game::WindowsSpawner::instance());
     // The loot boxes' windows too: the board's spin box opens its box there.
     if (game::WindowsSpawner::instanceExists()) game::InstallLootBoxWindows(*game::WindowsSpawner::instance());
+    // The club card too: a seat's profile opens it from its club line.
+    if (game::WindowsSpawner::instanceExists()) game::InstallClubWindows(*game::WindowsSpawner::instance());
+}
+
+// The top header over the clubs screen, its back button leading to the lobby.
+void ClubsHeader() {
+    for (auto& panel : platform::Engine::Current().FindObjectsOfType<game::ClubsMainPanel>(true)) {
+        auto& screen = panel->gameObject();
+        if (screen.parent()) game::BuildTopHeader(screen.parent(), true);
+        return;
+    }
 }
 
 // The quest button on a machine's board, following the quest the server tracks there.
@@ -166,6 +180,8 @@ std::vector<SceneContents> ClientScenes() {
         // The sticker album, under both of its names.
         {game::kStickersSceneName, game::BuildStickersScene, {Music(kLobbyMusic), PlayerManagers}},
         {game::kStickersScenePath, game::BuildStickersScene, {Music(kLobbyMusic), PlayerManagers}},
+        {game::kClubsSceneName, game::BuildClubsScene,
+         {ClubsHeader, Music(kLobbyMusic), PlayerManagers, game::AddProfileWindowTemplates}},
         // The game tutorial's machine: its steps follow the header they point into.
         Machine(game::kClassicSceneName, game::BuildClassicScene, {game::AddGameTutorialSlot}),
         Machine(game::kDeveverEdezurSceneName, game::BuildDeveverEdezurScene),

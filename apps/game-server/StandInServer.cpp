@@ -372,6 +372,19 @@ StandInServer::StandInServer(ServerOptions options) : options_(std::move(options
     if (!options_.storeDataDir.empty()) lootBoxes_ = StandInLootBoxes::FromDataDir(options_.storeDataDir);
     if (!options_.storeDataDir.empty()) stickers_ = StandInStickers::FromDataDir(options_.storeDataDir, NowMillis());
     lootBoxes_.userJson = [this](const Player& player) { return UserJson(player); };
+    if (!options_.storeDataDir.empty()) clubs_ = StandInClubs::FromDataDir(options_.storeDataDir);
+    clubs_.players = [this] {
+        std::vector<const Player*> all;
+        for (const auto& p : players_) all.push_back(p.get());
+        return all;
+    };
+    clubs_.knownPlayer = [this](std::int64_t id) {
+        for (const auto& p : players_)
+            if (p->id == id) return true;
+        for (const auto& p : rooms_.InventedPlayers())
+            if (p.id == id) return true;
+        return clubs_.InventedMemberUser(id, 0).has_value();
+    };
     lootBoxes_.storeProduct = [this](const Player& player, std::int64_t boxId, std::int64_t now) {
         return store_.LootBoxProduct(player, boxId, now);
     };
@@ -655,6 +668,7 @@ void StandInServer::Route() {
     RouteLootBoxes();
     RouteStickers();
     RouteProfile();
+    RouteClubs();
     // Refused calls are worth seeing when playing locally; answered ones would drown them.
     if (options_.logRefusals)
         http.set_logger([](const httplib::Request& req, const httplib::Response& res) {
@@ -706,6 +720,7 @@ StandInServer::Reply StandInServer::Login(const std::string& body) {
         created->registrationDate = NowMillis();
         created->tutorialAvailable = options_.tutorialForNewPlayers;
         stickers_.GrantStarterStickers(*created);
+        clubs_.StartInClub(*created, options_.clubForNewPlayers);
         players_.push_back(std::move(created));
         player = players_.back().get();
     }
@@ -1165,6 +1180,40 @@ void StandInServer::RouteStore() {
               }));
 }
 
+void StandInServer::RouteClubs() {
+    auto guarded = [](auto handler) { return GuardedJson<Reply>(handler); };
+    auto call = [this](const httplib::Request& req, auto answer) {
+        return WithPlayer(req.get_header_value("Authorization"), [&](Player& p) {
+            const ClubReply reply = answer(p);
+            return Reply{reply.status, reply.body};
+        });
+    };
+    auto& http = *http_;
+    const std::string root = "/rest/clubs";
+    http.Get(root + "/get-user-club", guarded([call, this](const httplib::Request& req) {
+                 return call(req, [&](Player& p) { return clubs_.UserClub(p); });
+             }));
+    http.Get(root + R"(/get/(-?\d+))", guarded([call, this](const httplib::Request& req) {
+                 const auto club = PathId(req.matches[1]);
+                 if (!club) return BadPathId("club", req.matches[1]);
+                 return call(req, [&](Player&) { return clubs_.ClubById(*club); });
+             }));
+    http.Get(root + R"(/members-list/(-?\d+))", guarded([call, this](const httplib::Request& req) {
+                 const auto club = PathId(req.matches[1]);
+                 if (!club) return BadPathId("club", req.matches[1]);
+                 const auto sortBy = req.get_param_value("sortBy");
+                 const auto order = req.get_param_value("order");
+                 return call(req, [&](Player&) { return clubs_.MembersList(*club, sortBy, order); });
+             }));
+    http.Post(root + R"(/invite-user/(-?\d+)/(-?\d+))", guarded([call, this](const httplib::Request& req) {
+                  const auto club = PathId(req.matches[1]);
+                  if (!club) return BadPathId("club", req.matches[1]);
+                  const auto user = PathId(req.matches[2]);
+                  if (!user) return BadPathId("player", req.matches[2]);
+                  return call(req, [&](Player& p) { return clubs_.Invite(p, *club, *user); });
+              }));
+}
+
 void StandInServer::RouteLootBoxes() {
     auto guarded = [](auto handler) { return GuardedJson<Reply>(handler); };
     auto call = [this](const httplib::Request& req, auto change) {
@@ -1331,7 +1380,14 @@ StandInServer::Reply StandInServer::UserWithRankingPlace(const std::string& auth
     for (const auto& p : players_)
         if (p->id == id) found = game::JsonSettings::Deserialize<game::User>(UserJson(*p));
     for (const auto& p : invented)
-        if (p.id == id) found = InventedUser(p, NowMillis());
+        if (p.id == id) {
+            found = InventedUser(p, NowMillis());
+            if (const auto club = clubs_.ClubOfInvented(static_cast<int>(p.id % 100)))
+                found->profile->club = game::JsonSettings::Deserialize<game::Club>(club->dump());
+        }
+    if (!found)
+        if (const auto member = clubs_.InventedMemberUser(id, NowMillis()))
+            found = game::JsonSettings::Deserialize<game::User>(member->dump());
     if (!found) return {404, ErrorBody("no player " + userId)};
     game::UserWithRankingPlaceResponse answer;
     answer.rankingPosition = PlaceByCoins(found->profile->coins.Value());
@@ -1370,6 +1426,13 @@ StandInServer::Reply StandInServer::UserStats(const std::string& authorization, 
             stats.profile.coins = p.coins;
             stats.profile.daysInRow = user.profile->daysInRow;
         }
+    if (!known)
+        if (const auto member = clubs_.InventedMemberUser(id, NowMillis())) {
+            known = true;
+            const auto user = game::JsonSettings::Deserialize<game::User>(member->dump());
+            stats.profile.level = user.profile->level.Value();
+            stats.profile.coins = user.profile->coins.Value();
+        }
     if (!known) return {404, ErrorBody("no player " + std::to_string(id))};
     stats.ranking.position = PlaceByCoins(stats.profile.coins);
     return {200, game::JsonSettings::Serialize(stats)};
@@ -1387,6 +1450,9 @@ StandInServer::Reply StandInServer::Showcase(const std::string& authorization, c
         if (p->id == id) level = p->level;
     for (const auto& p : rooms_.InventedPlayers())
         if (p.id == id) level = InventedUser(p, NowMillis()).profile->level.Value();
+    if (!level)
+        if (const auto member = clubs_.InventedMemberUser(id, NowMillis()))
+            level = (*member)["profile"].value("level", 1);
     if (!level) return {404, ErrorBody("no player " + userId)};
     return {200, showcase_.Showcase(self->level, *level)};
 }
@@ -1450,6 +1516,10 @@ std::string StandInServer::UserJson(const Player& player) const {
     user.gameSettings.emplace();
     user.gameSettings->playingWithTheScreen = player.playingWithTheScreen;
     user.gameSettings->blockClubInvitations = player.blockClubInvitations;
+    if (const auto club = clubs_.ClubOf(player)) {
+        profile.club = game::JsonSettings::Deserialize<game::Club>(club->dump());
+        user.ClubMemberRole = game::JsonSettings::Deserialize<game::ClubMemberRoleResponse>(clubs_.RoleOf(player)->dump());
+    }
     return game::JsonSettings::Serialize(user);
 }
 
@@ -1513,7 +1583,9 @@ nlohmann::json PlayerToJson(const Player& p) {
             {"frameId", p.frameId},
             {"backgroundId", p.backgroundId},
             {"playerTitleId", p.playerTitleId},
-            {"avatarUrl", p.avatarUrl}};
+            {"avatarUrl", p.avatarUrl},
+            {"clubId", p.clubId},
+            {"clubRole", p.clubRole}};
 }
 
 std::unique_ptr<Player> PlayerFromJson(const nlohmann::json& record) {
@@ -1583,6 +1655,8 @@ std::unique_ptr<Player> PlayerFromJson(const nlohmann::json& record) {
     player->backgroundId = record.value("backgroundId", 0);
     player->playerTitleId = record.value("playerTitleId", 0);
     player->avatarUrl = record.value("avatarUrl", std::string());
+    player->clubId = record.value("clubId", std::int64_t{0});
+    player->clubRole = record.value("clubRole", std::string("MEMBER"));
     if (player->coins < 0) throw ServerSetupError("a player has a negative balance");
     return player;
 }

@@ -30,6 +30,7 @@
 #include <thread>
 #include <vector>
 
+#include "apps/game-server/StandInClubs.h"
 #include "apps/game-server/StandInContent.h"
 #include "apps/game-server/StandInLootBoxes.h"
 #include "apps/game-server/StandInQuestPass.h"
@@ -85,6 +86,8 @@ struct ServerOptions {
     std::filesystem::path storeDataDir;
     // The skin catalogue (data/skins/catalogue.json); empty: only the defaults can be worn.
     std::filesystem::path skinCatalogue;
+    // New players start in the first stand-in club as "MEMBER" or "LEADER"; empty: without a club.
+    std::string clubForNewPlayers;
 };
 
 // A store order of a player: NEW until completed (COMPLETED, with the answer given, repeated to a
@@ -170,6 +173,9 @@ struct Player {
     std::int32_t backgroundId = 0;
     std::int32_t playerTitleId = 0;
     std::string avatarUrl;
+    // The stand-in club the player belongs to (0: none) and the role there (StandInClubs).
+    std::int64_t clubId = 0;
+    std::string clubRole = "MEMBER";
 };
 
 // A player's record as the players database keeps it (and players JSON files kept it): one JSON
@@ -291,6 +297,8 @@ private:
     Reply ExternalApiToken(const std::string& authorization) const;
     // The skin state and the profile update (StandInSkins).
     void RouteProfile();
+    // The clubs' calls under "/rest/clubs" (StandInClubs), each with the signed-in player.
+    void RouteClubs();
     // The players database's writes, each one transaction: the player's row (with the next player id
     // when it moved) when either changed, or the removal of a deleted player's row. Nothing without a
     // players file. Throw when the write failed, the database then unchanged. Caller holds the lock.
@@ -332,6 +340,7 @@ private:
     StandInShowcase showcase_;
     StandInSkins skins_;
     StandInContent content_;
+    StandInClubs clubs_;
 };
 
 }  // namespace gameserver

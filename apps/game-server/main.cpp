@@ -38,6 +38,9 @@ int main(int argc, char** argv) {
     app.add_flag("--test-machines", testMachines, "List the test machines in the slot list too");
     bool pastTutorial = false;
     app.add_flag("--past-tutorial", pastTutorial, "New players start past the game tutorial");
+    std::string club;
+    app.add_option("--club", club, "New players start in a stand-in club, as a member or its leader")
+        ->check(CLI::IsMember({"member", "leader"}));
     std::string spinBoxSpins = "50";
     app.add_option("--spin-box-spins", spinBoxSpins, "Paid spins the spin box needs")->capture_default_str();
     if (const auto status = apps::ParseCommandLine(app, argc, argv, kProgram)) return *status;
@@ -71,6 +74,7 @@ int main(int argc, char** argv) {
         options.logRefusals = true;
         options.storeEvent = storeEvent;
         options.tutorialForNewPlayers = !pastTutorial;
+        options.clubForNewPlayers = club == "leader" ? "LEADER" : club == "member" ? "MEMBER" : "";
         options.storeDataDir = dataDir;
         options.skinCatalogue = std::filesystem::path(dataDir) / "skins" / "catalogue.json";
         gameserver::StandInServer server(std::move(options));

@@ -51,6 +51,8 @@
 #include "ui/navigation/UiScenes.h"
 #include "ui/notifications/InGameNotifications.h"
 #include "ui/windows/UiBuilders.h"
+#include "clubs/card/ClubCardWindow.h"
+#include "clubs/panel/ClubsMainPanel.h"
 #include "ui/windows/UiRoot.h"
 #include "ui/windows/WindowsSpawner.h"
 
@@ -158,6 +160,7 @@ void BuildLobby() {
     BuildUiRoot();
     if (WindowsSpawner::instanceExists()) InstallQuestPassWindows(*WindowsSpawner::instance());
     if (WindowsSpawner::instanceExists()) InstallLootBoxWindows(*WindowsSpawner::instance());
+    if (WindowsSpawner::instanceExists()) InstallClubWindows(*WindowsSpawner::instance());
 
     auto canvasObject = GameObject::Create("MainMenu");
     Stretch(canvasObject);
@@ -267,6 +270,7 @@ void CreateLobbyManagers(GlobalSlotsData global) {
     AddStoreManagers(root);
     AddQuestPassManagers(root);
     GameObject::Create("StickersStatusDataSource", root)->AddComponent<StickersStatusDataSource>();
+    GameObject::Create("ClubAnalyticsPropertyUpdater", root)->AddComponent<ClubAnalyticsPropertyUpdater>();
     root->SetActive(true);
 }
 

@@ -131,7 +131,7 @@ TEST_F(ProfileViews, TheInviteButtonShowsOnlyWhenEveryRuleHolds) {
     auto viewer = std::make_shared<User>();
     viewer->id = 1;
     viewer->profile.emplace();
-    viewer->profile->club = Club{R"({"id":70,"name":"Mine"})"};
+    viewer->profile->club = Club::Parse(R"({"id":70,"name":"Mine"})");
     viewer->ClubMemberRole = ClubMemberRoleResponse{};
     viewer->ClubMemberRole->clubInvitations = true;
     GameData::User() = viewer;
@@ -141,7 +141,7 @@ TEST_F(ProfileViews, TheInviteButtonShowsOnlyWhenEveryRuleHolds) {
         User u;
         u.id = 2;
         u.profile.emplace();
-        if (club) u.profile->club = Club{*club};
+        if (club) u.profile->club = Club::Parse(*club);
         u.gameSettings.emplace();
         u.gameSettings->blockClubInvitations = blocks;
         return u;
@@ -244,7 +244,7 @@ TEST_F(ProfileViews, NamesThatPlayersTypeShowAsTyped) {
     club->clubNameText = TextOf("ClubName");
     club->clubIdentityContainer = GameObject::Create("Container");
     club->noClubIndicator = GameObject::Create("NoClub");
-    club->UpdateView(Club{R"({"id":3,"name":"<b>Sharks</noparse>","avatarId":2,"leagueMember":{"league":{"league":"GOLD","leagueLevel":3}}})"});
+    club->UpdateView(Club::Parse(R"({"id":3,"name":"<b>Sharks</noparse>","avatarId":2,"leagueMember":{"league":{"league":"GOLD","leagueLevel":3}}})"));
     EXPECT_EQ(club->clubNameText->parsedText(), "<b>Sharks</noparse>");
     EXPECT_FALSE(club->noClubIndicator->activeSelf());
     club->UpdateView(std::nullopt);

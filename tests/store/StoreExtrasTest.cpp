@@ -202,7 +202,7 @@ TEST_F(StoreExtras, FreeCoinsAreDueAfterAnHourOverTheClubMultiplier) {
         if (c.club.empty())
             Profile().club.reset();
         else
-            Profile().club = Club{c.club};
+            Profile().club = Club::Parse(c.club);
         GameData::User()->misc->lastTimeShopFreeCoins = AbsoluteTime::GetUTCTimeMillis() - c.minutesAgo * kMinute;
         GameData::User()->misc->freeCoinsSkipsLeft = c.skips;
         frames.Tick();  // a frame later: the time left is a moment short of the whole minute

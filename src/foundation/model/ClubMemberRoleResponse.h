@@ -7,6 +7,8 @@
 
 namespace game {
 
+struct ClubMemberProfile;
+
 enum class ClubMemberRole { LEADER = 0, DEPUTY_LEADER = 1, MEMBER = 2 };
 JSON_ENUM(ClubMemberRole, LEADER, DEPUTY_LEADER, MEMBER)
 
@@ -17,6 +19,10 @@ struct ClubMemberRoleResponse {
     bool clubInvitations = false;
     bool kickingMembers = false;
     bool skillUpgrading = false;
+
+    bool Equals(const ClubMemberRoleResponse& other) const { return *this == other; }
+    // The member's role and four permissions.
+    static ClubMemberRoleResponse FromClubMemberProfile(const ClubMemberProfile& member);
 
     friend bool operator==(const ClubMemberRoleResponse&, const ClubMemberRoleResponse&) = default;
 };

@@ -1,6 +1,4 @@
-// What the profile views read of a club. The player record keeps its club as the server's JSON
-// object; this takes the id, name, avatar and league from it, leaving absent or malformed members at
-// their defaults.
+// What the profile views read of a club: the id, name, avatar and league.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +6,7 @@
 #include <string>
 
 #include "foundation/model/Club.h"
-#include "server/rest/ClubLeagueKey.h"
+#include "foundation/model/ClubLeagueKey.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "startup/common/Placeholders.h"
 #include "ui/dialogs/DialogBuilder.h"
 #include "ui/dialogs/DialogEndStageBuilder.h"
-#include "ui/standins/FeatureStandIns.h"
+#include "ui/windows/WindowsSpawner.h"
 
 namespace game {
 
@@ -35,10 +35,7 @@ void PlayerProfileClubIdentityView::UpdateView(const std::optional<Club>& club) 
     const auto summary = ClubSummary::Of(*club);
     SetActive(noClubIndicator, false);
     if (clubAvatarButton)
-        _clubClick = clubAvatarButton->onClick().Subscribe([id = summary.id](platform::Unit) {
-            (void)id;  // the club card opens with this id once the clubs land
-            FeatureStandIns::NotAvailableYet("club card");
-        });
+        _clubClick = clubAvatarButton->onClick().Subscribe([id = summary.id](platform::Unit) { WindowsSpawner::ClubCard(id); });
     SetActive(clubIdentityContainer, true);
     const auto name = platform::EscapeRichText(summary.name);
     for (const auto& text : {clubNameText, clubNameTextStats, clubNameTextSkinsGallery})

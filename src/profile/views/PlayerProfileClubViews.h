@@ -16,7 +16,7 @@
 #include "platform/toolkit/Text.h"
 #include "profile/PlayerProfileVisibilityMode.h"
 #include "profile/views/ClubSummary.h"
-#include "ui/standins/ClubStandIns.h"
+#include "ui/clubs/ClubAvatarView.h"
 
 namespace game {
 

@@ -257,6 +257,11 @@ Template<IPlayerProfileWindow> PlayerProfileWindowTemplate() {
         window->clubIdentityView = main->AddComponent<PlayerProfileClubIdentityView>();
         window->clubIdentityView->clubIdentityContainer = Area("Club", main, {400, 60}, {250, 130});
         window->clubIdentityView->clubNameText = Label("ClubName", window->clubIdentityView->clubIdentityContainer, {400, 60}, {});
+        // The club's picture, a tap opening the club card.
+        auto clubButton = ui::MakeButton("ClubCardButton", window->clubIdentityView->clubIdentityContainer, {60, 60}, {-240, 0});
+        window->clubIdentityView->clubAvatarButton = clubButton;
+        window->clubIdentityView->clubAvatarView = clubButton->gameObject().AddComponent<ClubAvatarView>();
+        window->clubIdentityView->clubAvatarView->avatarImage = clubButton->GetComponent<Image>();
         window->clubIdentityView->noClubIndicator = Label("NoClub", main, {400, 60}, {250, 130}, ui::Key("NO_CLUB"))->gameObject().ref();
         window->inviteToClubView = main->AddComponent<PlayerProfileInviteToClubView>();
         window->inviteToClubView->invitePlayerToClubButton = ui::MakeButton("InviteToClubButton", main, {300, 70}, {600, 130});

@@ -5,23 +5,33 @@
 
 namespace game {
 
-JSON_RECORD(UserClubResponse)
-JSON_RECORD(ClubApplication)
-JSON_RECORD(ClubMemberProfile)
-JSON_RECORD(UserSearchQueryResult)
-JSON_RECORD(DonationResponse)
-JSON_RECORD(ClubDevelopmentDetails)
-JSON_RECORD(UpgradeSkillResponse)
-JSON_RECORD(ClubLeague)
-JSON_RECORD(ClubRankingEntry)
-JSON_RECORD(ClubReward)
-JSON_RECORD(ClubQuestModel)
-JSON_RECORD(ChangeClubLeaderResponse)
-JSON_RECORD(ClubCreationRequest)
-JSON_RECORD(ClubEditRequest)
-JSON_RECORD(ClubDonationRequest)
-JSON_RECORD(ClubLeaderChangeRequest)
-JSON_RECORD(UpdateClubMemberRoleRequest)
+JSON_RECORD(UserClubResponse, club, clubMemberRoleResponse)
+JSON_RECORD(ClubApplication, userId, username, avatarId, avatarUrl, level)
+JSON_RECORD(UserSearchQueryResult, id, username, level)
+JSON_RECORD(ClubDetails, id, club, skillPoints, coins, tokens)
+JSON_RECORD(DonationResponse, userProfile, clubDetails)
+JSON_RECORD(DonateHistoryEntry, username, type, time, value)
+JSON_RECORD(ClubSkillModel, skillId, level, maxLevel, upgradeTokensCost, upgradeCoinsCost, upgradeExpCost, upgradeable,
+            multiplier, nextMultiplier)
+JSON_RECORD(ClubDevelopmentDetails, clubDetails, paymentHistory, skills)
+JSON_RECORD(UpgradeSkillResponse, clubDetails, skill, club)
+JSON_RECORD(ClubLeague, id, rewardPoints, promotionBound, demotionBound)
+JSON_RECORD(ClubRankingEntry, clubId, rankingPosition, avatarId, clubName, clubLevel, leagueId, leaguePoints,
+            rankingPoints, clubPoints, clubLeaderName, clubLeaderId, clubMembersCount, clubMaxMembersCount)
+JSON_RECORD(ClubReward, id, title, expirationDate, coinsReward, tokensReward, memberId)
+JSON_RECORD(ClubQuestModel, id, slotId, coinsReward, tokensReward, pointsNeeded, pointsReward, expirationDate, points)
+JSON_RECORD(ChangeClubLeaderResponse, club, newClubLeader, oldClubLeader)
+JSON_RECORD(ClubCreationRequest, clubName, avatarId)
+JSON_RECORD(ClubEditRequest, name, avatarId, clubStatus, deputyLeaderPermissions)
+JSON_RECORD(ClubDonationRequest, donation)
+JSON_RECORD(ClubLeaderChangeRequest, leaderId)
+JSON_RECORD(UpdateClubMemberRoleRequest, role, userId)
+
+bool ClubEditRequest::Equals(const Club& club) const {
+    if (name != club.name || avatarId != club.avatarId || clubStatus != club.status) return false;
+    if (!deputyLeaderPermissions) return true;
+    return club.deputyLeaderPermissions && deputyLeaderPermissions->Equals(*club.deputyLeaderPermissions);
+}
 
 using rest::PathValue;
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,10 @@
 #include "foundation/model/User.h"
 #include "foundation/paging/Page.h"
 #include "platform/rx/Observable.h"
+#include "platform/rx/ReactiveProperty.h"
 #include "platform/rx/Unit.h"
 #include "server/rest/BaseWS.h"
-#include "server/rest/ClubLeagueKey.h"
+#include "foundation/model/ClubLeagueKey.h"
 
 namespace game {
 
@@ -37,41 +39,156 @@ enum class SkillId {
 JSON_ENUM(SkillId, MEMBERS, EXP, RANK_POINTS, TIME_REWARDS, DAILY_REWARDS, COINS_PURCHASES_REWARD, QUEST_REWARDS,
           CLUB_QUEST_REWARDS, WHEEL_OF_FORTUNE_INTERVAL)
 
-// The club records. Their members are the clubs feature's; until it adds them an answer is only
-// checked to be a JSON object, and a request goes out as the empty object.
-struct UserClubResponse {};
+// The club records, each as the server sends or takes it; a reference member may be null.
+struct UserClubResponse {
+    // None when the player has no club.
+    std::optional<Club> club;
+    std::optional<ClubMemberRoleResponse> clubMemberRoleResponse;
+};
 JSON_DECLARE(UserClubResponse);
-struct ClubApplication {};
+struct ClubApplication {
+    std::int64_t userId = 0;
+    std::string username;
+    std::int32_t avatarId = 0;
+    std::string avatarUrl;
+    std::int32_t level = 0;
+};
 JSON_DECLARE(ClubApplication);
-struct ClubMemberProfile {};
-JSON_DECLARE(ClubMemberProfile);
-struct UserSearchQueryResult {};
+struct UserSearchQueryResult {
+    std::int64_t id = 0;
+    std::string username;
+    std::int32_t level = 0;
+};
 JSON_DECLARE(UserSearchQueryResult);
-struct DonationResponse {};
+// The treasury view of a club; the three counters start at 0 and travel as bare numbers.
+struct ClubDetails {
+    std::int64_t id = 0;
+    std::optional<Club> club;
+    platform::ReactiveProperty<std::int32_t> skillPoints{0};
+    platform::ReactiveProperty<std::int64_t> coins{0};
+    platform::ReactiveProperty<std::int64_t> tokens{0};
+};
+JSON_DECLARE(ClubDetails);
+struct DonationResponse {
+    std::optional<UserProfile> userProfile;
+    std::optional<ClubDetails> clubDetails;
+};
 JSON_DECLARE(DonationResponse);
-struct ClubDevelopmentDetails {};
+enum class DonateType { TOKENS = 0, COINS = 1 };
+JSON_ENUM(DonateType, TOKENS, COINS)
+struct DonateHistoryEntry {
+    std::string username;
+    DonateType type = DonateType::TOKENS;
+    // Milliseconds since 1970-01-01 UTC.
+    std::int64_t time = 0;
+    std::int64_t value = 0;
+};
+JSON_DECLARE(DonateHistoryEntry);
+// A skill's state in one club.
+struct ClubSkillModel {
+    SkillId skillId = SkillId::MEMBERS;
+    std::int32_t level = 0;
+    std::int32_t maxLevel = 0;
+    std::int64_t upgradeTokensCost = 0;
+    std::int64_t upgradeCoinsCost = 0;
+    std::int64_t upgradeExpCost = 0;
+    bool upgradeable = false;
+    double multiplier = 1;
+    double nextMultiplier = 1;
+};
+JSON_DECLARE(ClubSkillModel);
+struct ClubDevelopmentDetails {
+    std::optional<ClubDetails> clubDetails;
+    std::vector<DonateHistoryEntry> paymentHistory;
+    std::vector<ClubSkillModel> skills;
+};
 JSON_DECLARE(ClubDevelopmentDetails);
-struct UpgradeSkillResponse {};
+struct UpgradeSkillResponse {
+    std::optional<ClubDetails> clubDetails;
+    std::optional<ClubSkillModel> skill;
+    std::optional<Club> club;
+};
 JSON_DECLARE(UpgradeSkillResponse);
-struct ClubLeague {};
+struct ClubLeague {
+    ClubLeagueKey id;
+    std::int32_t rewardPoints = 0;
+    std::int32_t promotionBound = 0;
+    std::int32_t demotionBound = 0;
+};
 JSON_DECLARE(ClubLeague);
-struct ClubRankingEntry {};
+enum class ClubRankingType { YEARLY = 0, LEAGUE = 1 };
+JSON_ENUM(ClubRankingType, YEARLY, LEAGUE)
+struct ClubRankingEntry {
+    std::int64_t clubId = 0;
+    std::int32_t rankingPosition = 0;
+    std::int32_t avatarId = 0;
+    std::string clubName;
+    std::int32_t clubLevel = 0;
+    ClubLeagueKey leagueId;
+    double leaguePoints = 0;
+    double rankingPoints = 0;
+    std::int64_t clubPoints = 0;
+    std::string clubLeaderName;
+    std::int64_t clubLeaderId = 0;
+    std::int32_t clubMembersCount = 0;
+    std::int32_t clubMaxMembersCount = 0;
+};
 JSON_DECLARE(ClubRankingEntry);
-struct ClubReward {};
+struct ClubReward {
+    std::int64_t id = 0;
+    std::string title;
+    std::int64_t expirationDate = 0;
+    std::int64_t coinsReward = 0;
+    std::int64_t tokensReward = 0;
+    std::int64_t memberId = 0;
+};
 JSON_DECLARE(ClubReward);
-struct ClubQuestModel {};
+struct ClubQuestModel {
+    std::int64_t id = 0;
+    std::int32_t slotId = 0;
+    std::int64_t coinsReward = 0;
+    std::int64_t tokensReward = 0;
+    std::int64_t pointsNeeded = 0;
+    std::int64_t pointsReward = 0;
+    std::int64_t expirationDate = 0;
+    double points = 0;
+};
 JSON_DECLARE(ClubQuestModel);
-struct ChangeClubLeaderResponse {};
+struct ChangeClubLeaderResponse {
+    std::optional<Club> club;
+    std::optional<ClubMemberProfile> newClubLeader;
+    std::optional<ClubMemberProfile> oldClubLeader;
+};
 JSON_DECLARE(ChangeClubLeaderResponse);
-struct ClubCreationRequest {};
+struct ClubCreationRequest {
+    std::string clubName;
+    std::int32_t avatarId = 0;
+};
 JSON_DECLARE(ClubCreationRequest);
-struct ClubEditRequest {};
+struct ClubEditRequest {
+    std::string name;
+    std::int32_t avatarId = 0;
+    ClubStatus clubStatus = ClubStatus::OPEN;
+    std::optional<ClubDeputyLeaderPermissions> deputyLeaderPermissions;
+
+    // True when sending the edit would change nothing: the same name (letter case counts), picture and
+    // status, and no permissions or the club's own. A club without permissions counts as changed by
+    // an edit that carries some, so that the edit is sent.
+    bool Equals(const Club& club) const;
+};
 JSON_DECLARE(ClubEditRequest);
-struct ClubDonationRequest {};
+struct ClubDonationRequest {
+    std::int64_t donation = 0;
+};
 JSON_DECLARE(ClubDonationRequest);
-struct ClubLeaderChangeRequest {};
+struct ClubLeaderChangeRequest {
+    std::int64_t leaderId = 0;
+};
 JSON_DECLARE(ClubLeaderChangeRequest);
-struct UpdateClubMemberRoleRequest {};
+struct UpdateClubMemberRoleRequest {
+    ClubMemberRole role = ClubMemberRole::MEMBER;
+    std::int64_t userId = 0;
+};
 JSON_DECLARE(UpdateClubMemberRoleRequest);
 
 class ClubsWS : public BaseWS {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "foundation/json/JsonFwd.h"
-#include "server/rest/ClubLeagueKey.h"
+#include "foundation/model/ClubLeagueKey.h"
 #include "platform/rx/Observable.h"
 #include "server/rest/BaseWS.h"
 

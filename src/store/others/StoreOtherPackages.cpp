@@ -9,7 +9,6 @@
 #include "foundation/GameData.h"
 #include "foundation/format/EngineeringNotation.h"
 #include "foundation/i18n/I18n.h"
-#include "foundation/json/JsonSettings.h"
 #include "foundation/sound/SoundsExtensions.h"
 #include "foundation/time/AbsoluteTime.h"
 #include "foundation/time/TimeSpanExtensions.h"
@@ -60,18 +59,11 @@ void OtherStorePackage::ShowRedeemError(std::exception_ptr error) {
 
 double StoreOtherPackageFreeCoins::ClubTimeRewardsMultiplier(const User& user) {
     if (!user.profile || !user.profile->club) return 1;
-    try {
-        const auto club = JsonSettings::Parse(user.profile->club->json);
-        const auto skills = club.find("skillMultipliers");
-        if (skills == club.end() || !skills->is_object()) return 1;
-        const auto multiplier = skills->find("memberTimeRewardsMultiplier");
-        if (multiplier == skills->end() || !multiplier->is_number()) return 1;
-        const double value = multiplier->get<double>();
-        // A multiplier of 0 or below would make the wait endless or negative.
-        return std::isfinite(value) && value > 0 ? value : 1;
-    } catch (...) {
-        return 1;
-    }
+    const auto& skills = user.profile->club->skillMultipliers;
+    if (!skills) return 1;
+    const double value = skills->memberTimeRewardsMultiplier;
+    // A multiplier of 0 or below would make the wait endless or negative.
+    return std::isfinite(value) && value > 0 ? value : 1;
 }
 
 std::int64_t StoreOtherPackageFreeCoins::TimeSinceFreeRewardDue(const User& user, std::int64_t nowMillis) {

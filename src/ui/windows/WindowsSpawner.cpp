@@ -52,6 +52,22 @@ platform::Ref<BaseWindowScript> WindowsSpawner::LootboxesEqWindow() {
     return OpenWindow(lootboxesEqWindow);
 }
 
+namespace {
+template <class Id>
+platform::Ref<IClubCardWindow> OpenClubCard(const Id& club) {
+    if (!WindowsSpawner::instanceExists() || !WindowsSpawner::instance()->clubCardWindow) {
+        FeatureStandIns::NotAvailableYet("The club card");
+        return {};
+    }
+    auto window = WindowsSpawner::instance()->OpenWindow(WindowsSpawner::instance()->clubCardWindow);
+    if (window) window->Init(club);
+    return window;
+}
+}  // namespace
+
+platform::Ref<IClubCardWindow> WindowsSpawner::ClubCard(const Club& club) { return OpenClubCard(club); }
+platform::Ref<IClubCardWindow> WindowsSpawner::ClubCard(std::int64_t clubId) { return OpenClubCard(clubId); }
+
 platform::Ref<ILootBoxWindow> WindowsSpawner::OpenLootBox(std::int64_t boxId) {
     if (!instanceExists() || !instance()->lootBoxWindow) {
         FeatureStandIns::NotAvailableYet("The loot box window (box " + std::to_string(boxId) + ")");

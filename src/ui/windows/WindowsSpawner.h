@@ -16,6 +16,7 @@
 #include "ui/rewards/RewardsWindow.h"
 #include "ui/settings/SettingsWindows.h"
 #include "ui/windows/BaseWindowScript.h"
+#include "ui/windows/ClubCardWindows.h"
 #include "ui/windows/LootBoxWindows.h"
 #include "ui/windows/PlayerProfileWindow.h"
 
@@ -48,6 +49,8 @@ public:
     platform::Template<ILootBoxWindow> lootBoxWindow;
     platform::Template<ILootBoxProbabilitiesWindow> lootBoxProbabilityInfoWindow;
     platform::Template<BaseWindowScript> lootboxesEqWindow;
+    // The club card, set by the clubs library (InstallClubWindows).
+    platform::Template<IClubCardWindow> clubCardWindow;
 
     // The languages window (one row per language).
     void Languages();
@@ -78,6 +81,10 @@ public:
     // spawner or its template the log says it is not available yet, naming the box.
     static platform::Ref<ILootBoxWindow> OpenLootBox(std::int64_t boxId);
     static platform::Ref<ILootBoxProbabilitiesWindow> OpenLootBoxProbabilities(std::int64_t boxId);
+    // The scene's spawner opens the card of the club, or of the club id; without a spawner or its
+    // template the log says it is not available yet.
+    static platform::Ref<IClubCardWindow> ClubCard(const Club& club);
+    static platform::Ref<IClubCardWindow> ClubCard(std::int64_t clubId);
     // A new rewards window, destroyed when collected; the caller shows the reward in it.
     platform::Ref<::game::RewardsWindow> RewardsWindow();
     // The dialog listing every component of the reward, shown.

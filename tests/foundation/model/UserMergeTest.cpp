@@ -155,7 +155,7 @@ TEST_F(Merge, UpdateAllWritesInOrderWithTheLevelLast) {
                              }));
     EXPECT_EQ(live.lastUserProfileUpdate, stamp);
     EXPECT_EQ(live.lastUserProfileUpdate.millisecond, 123);
-    EXPECT_EQ(p.club->json, R"({"id":2,"name":"New club"})");
+    EXPECT_EQ(p.club, Club::Parse(R"({"id":2,"name":"New club"})"));
     EXPECT_EQ(m.oneTimeOfferOrderId, "o2");
     EXPECT_TRUE(m.oneTimeOfferPurchased);
     // Not copied by this merge.
@@ -211,7 +211,7 @@ TEST_F(Merge, UpdateUserProfileWritesInOrderAndSignalsBeforeTheLevel) {
         EXPECT_EQ(recorder.seen, expected);
         EXPECT_EQ(p.gender, false);
         EXPECT_EQ(p.referralCode, "r2");
-        EXPECT_EQ(p.club->json, R"({"id":2,"name":"New club"})");
+        EXPECT_EQ(p.club, Club::Parse(R"({"id":2,"name":"New club"})"));
         // Not copied: the profile id, the streak, the registration, nothing outside the profile.
         EXPECT_EQ(p.id, 70);
         EXPECT_EQ(p.daysInRow, 1);
@@ -323,7 +323,7 @@ TEST_F(Merge, ClubSettingsAndTheirSignals) {
     live.ClubMemberRole = ClubMemberRoleResponse{ClubMemberRole::DEPUTY_LEADER, true, true, false, false};
     Recorder recorder(live, [] { return std::string("-"); });
 
-    live.UpdateUserClub(Club{R"({"id":3})"}, true, true);
+    live.UpdateUserClub(Club::Parse(R"({"id":3})"), true, true);
     EXPECT_EQ(recorder.seen, (std::vector<std::string>{"ClubDataChangedEvent", "ProfileDataChangedEvent | -"}));
     EXPECT_TRUE(live.ClubMemberRole);  // a club keeps the role
     live.UpdateUserClub(std::nullopt, false, false);

@@ -158,9 +158,10 @@ TEST_F(FeatureEndpoints, EachOperationSendsItsRowRetriesAsItsPolicySaysAndReadsI
          "/rest/clubs/list", "/rest/clubs/list?filter=Kings%20%26%20Queens&sortBy=name&order=asc&page=0", true, nullptr,
          1, 0, R"({"content":[{"name":"Kings"}],"number":0,"last":true})"},
         {"CreateClub", Op([&] { return clubs.CreateClub({}); }), "POST", "/rest/clubs/create", "/rest/clubs/create",
-         true, "{}", 1, 1, "{}"},
+         true, R"({"clubName":"","avatarId":0})", 1, 1, "{}"},
         {"EditClub", Op([&] { return clubs.EditClub({}, 77); }), "POST", "/rest/clubs/manage/update-settings/77",
-         "/rest/clubs/manage/update-settings/77", true, "{}", 1, 1, "{}"},
+         "/rest/clubs/manage/update-settings/77", true,
+         R"({"name":"","avatarId":0,"clubStatus":"OPEN","deputyLeaderPermissions":null})", 1, 1, "{}"},
         {"DeleteClub", Op([&] { return clubs.DeleteClub(77); }), "POST", "/rest/clubs/manage/delete/77",
          "/rest/clubs/manage/delete/77", true, "", 1, 1, "{}"},
         {"JoinClub", Op([&] { return clubs.JoinClub(77); }), "POST", "/rest/clubs/join-club/77",
@@ -173,9 +174,9 @@ TEST_F(FeatureEndpoints, EachOperationSendsItsRowRetriesAsItsPolicySaysAndReadsI
         {"KickPlayer", Op([&] { return clubs.KickPlayer(77, 42); }), "POST", "/rest/clubs/manage/users/kick/77/42",
          "/rest/clubs/manage/users/kick/77/42", true, "", 1, 1, R"([{"id":1},{"id":2}])"},
         {"ChangeClubLeader", Op([&] { return clubs.ChangeClubLeader(77, {}); }), "POST", "/rest/clubs/77/change-leader",
-         "/rest/clubs/77/change-leader", true, "{}", 1, 1, "{}"},
+         "/rest/clubs/77/change-leader", true, R"({"leaderId":0})", 1, 1, "{}"},
         {"UpdateClubMemberRole", Op([&] { return clubs.UpdateClubMemberRole(77, {}); }), "POST",
-         "/rest/clubs/member/update-role/77", "/rest/clubs/member/update-role/77", true, "{}", 1, 1, "{}"},
+         "/rest/clubs/member/update-role/77", "/rest/clubs/member/update-role/77", true, R"({"role":"MEMBER","userId":0})", 1, 1, "{}"},
         {"GetClubApplications", Op([&] { return clubs.GetClubApplications(2, 77); }), "GET",
          "/rest/clubs/manage/applications/77", "/rest/clubs/manage/applications/77?page=2", true, nullptr, 1, 0,
          R"({"content":[],"number":2})"},
@@ -192,9 +193,9 @@ TEST_F(FeatureEndpoints, EachOperationSendsItsRowRetriesAsItsPolicySaysAndReadsI
         {"AcceptInvitation", Op([&] { return clubs.AcceptInvitation(77); }), "POST", "/rest/clubs/accept-invitation/77",
          "/rest/clubs/accept-invitation/77", true, "", 1, 1, "{}"},
         {"DonateCoins", Op([&] { return clubs.DonateCoins(77, {}); }), "POST", "/rest/clubs/treasury/donate/coins/77",
-         "/rest/clubs/treasury/donate/coins/77", true, "{}", 1, 1, "{}"},
+         "/rest/clubs/treasury/donate/coins/77", true, R"({"donation":0})", 1, 1, "{}"},
         {"DonateTokens", Op([&] { return clubs.DonateTokens(77, {}); }), "POST", "/rest/clubs/treasury/donate/tokens/77",
-         "/rest/clubs/treasury/donate/tokens/77", true, "{}", 1, 1, "{}"},
+         "/rest/clubs/treasury/donate/tokens/77", true, R"({"donation":0})", 1, 1, "{}"},
         {"GetClubDevelopmentDetails", Op([&] { return clubs.GetClubDevelopmentDetails(77); }), "GET",
          "/rest/clubs/development/details/77", "/rest/clubs/development/details/77", true, nullptr, 1, 1, "{}"},
         {"UpgradeSkill", Op([&] { return clubs.UpgradeSkill(5, SkillId::EXP); }), "POST",
@@ -398,7 +399,7 @@ TEST_F(FeatureEndpoints, GoodRepliesFillTheirRecords) {
     ASSERT_TRUE(packages.value && page.value && event.value && spin.value);
     EXPECT_EQ(*packages.value, (std::vector<std::string>{"pack.a", "pack.b"}));
     ASSERT_EQ(page.value->content.size(), 2u);
-    EXPECT_EQ(page.value->content[1].json, R"({"name":"Queens"})");
+    EXPECT_EQ(page.value->content[1].name, "Queens");
     EXPECT_EQ(page.value->number, 3);
     EXPECT_EQ(page.value->totalElements, 8);
     EXPECT_FALSE(page.value->last);

@@ -26,7 +26,7 @@
 #include "platform/toolkit/RectTransform.h"
 #include "platform/toolkit/Text.h"
 #include "platform/tween/Tween.h"
-#include "ui/standins/ClubStandIns.h"
+#include "ui/clubs/ClubAvatarView.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "server/rest/ClubLeagueKey.h"
+#include "foundation/model/ClubLeagueKey.h"
 
 #include "foundation/i18n/I18n.h"
 #include "foundation/json/JsonRecord.h"

@@ -1,0 +1,255 @@
+// The clubs screen and the club card against the test's own game server: the tabs a member and a
+// non-member see, the header's level texts, membership flipping on a profile event, a player without
+// a club and a failed request; the card of the player's own club and of another, its members sorted
+// by header taps, the crowns, names escaped, a member opening a profile and a club that is gone.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "clubs/ClubsScene.h"
+#include "clubs/assets/ClubAssets.h"
+#include "clubs/card/ClubCardWindow.h"
+#include "clubs/panel/ClubsMainPanel.h"
+#include "foundation/GameData.h"
+#include "foundation/i18n/I18n.h"
+#include "foundation/json/JsonSettings.h"
+#include "foundation/sound/SoundController.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "store/support/StoreFixture.h"
+#include "ui/dialogs/DialogWindow.h"
+#include "ui/loading/LoadingScreenManager.h"
+#include "ui/windows/WindowsSpawner.h"
+
+using namespace game;
+using testsupport::Reply;
+
+namespace {
+
+std::string ClubJson(std::int64_t id, const std::string& name, int level, const std::string& extra = "") {
+    return R"({"id":)" + std::to_string(id) + R"(,"name":")" + name + R"(","avatarId":2,"level":)" + std::to_string(level) +
+           R"(,"points":1500.5,"requiredPoints":2000,"pointsNorm":0.75,"membersCount":3,"maxMembersCount":30,)" +
+           R"("status":"CLOSED","createdAt":"2026-04-01","leader":"Ann","leaderId":5,)" +
+           R"("leagueMember":{"league":{"league":"GOLD","leagueLevel":3},"leaguePoints":1})" + extra + "}";
+}
+
+// A profile window that only remembers whom it was opened for.
+class ProfileStandIn : public IPlayerProfileWindow {
+public:
+    static inline std::optional<std::int64_t> shown;
+    void Initialize(std::optional<std::int64_t> userId) override { shown = userId; }
+};
+
+class ClubsScreen : public storetest::StoreFixture {
+protected:
+    ClubsScreen() {
+        ClubAssets::Unload();
+        frames.engine().scenes().Register(kClubsSceneName, [] { BuildClubsScene(); });
+        if (WindowsSpawner::instanceExists()) InstallClubWindows(*WindowsSpawner::instance());
+    }
+
+    // Loads the clubs scene behind the loading screen and waits for the club request's outcome.
+    platform::Ref<ClubsMainPanel> OpenScreen(Reply userClub) {
+        server.On("GET", "/rest/clubs/get-user-club", std::move(userClub));
+        LoadingScreenManager::ShowLoadingScreen();
+        frames.engine().scenes().LoadScene(kClubsSceneName);
+        frames.Tick(2);
+        TickUntilRequested("GET", "/rest/clubs/get-user-club", 1, "the player's club");
+        TickUntil([] { return !LoadingScreenManager::IsShown(); }, "the loading screen hidden");
+        frames.Tick(2);
+        return Find<ClubsMainPanel>();
+    }
+    static std::vector<std::string> VisibleTabs(const platform::Ref<ClubsMainPanel>& panel) {
+        std::vector<std::string> tabs;
+        for (const auto& tab : panel->MenuItems())
+            if (tab->gameObject().activeSelf()) tabs.push_back(tab->GetItem().menuItemLabelTranslationKey);
+        return tabs;
+    }
+    static std::string OpenTab(const platform::Ref<ClubsMainPanel>& panel) {
+        return panel->CurrentMenuItem() ? panel->CurrentMenuItem()->GetItem().menuItemLabelTranslationKey : "";
+    }
+    platform::Ref<ClubCardWindow> OpenCard(std::int64_t id, Reply club) {
+        WindowsSpawner::instance()->CloseAllWindows();
+        frames.Tick(2);
+        server.On("GET", "/rest/clubs/get/" + std::to_string(id), std::move(club));
+        EXPECT_TRUE(WindowsSpawner::ClubCard(id));
+        auto card = Find<ClubCardWindow>();
+        TickUntilRequested("GET", "/rest/clubs/get/" + std::to_string(id), 1, "the club");
+        TickStillUntil([&] { return !card->progressBar->activeSelf(); }, "the club shown");
+        return card;
+    }
+    void ShowMembers(const platform::Ref<ClubCardWindow>& card, std::size_t requests) {
+        Tap(*card->gameObject().FindChild("Panel")->FindChild("Content")->FindChild("MembersTab"));
+        TickUntilRequested("GET", "/rest/clubs/members-list/7", requests, "the members");
+        TickStillUntil([&] { return !card->membersPage->progressBar->activeSelf(); }, "the members shown");
+        frames.Tick(2);
+    }
+    void Tap(const platform::GameObject& object) {
+        auto button = object.GetComponent<platform::Button>();
+        ASSERT_TRUE(Click(button)) << object.name();
+        frames.Tick(2);
+    }
+    void SetOwnClub(std::int64_t id) {
+        Profile().club = Club::Parse(ClubJson(id, "Mine", 3));
+        GameData::User()->ClubMemberRole = ClubMemberRoleResponse{ClubMemberRole::MEMBER, false, false, false, false};
+    }
+};
+
+}  // namespace
+
+// Catches member tabs shown to a player without a club, a first page other than the seventh, a role
+// kept after the server said "no club", a failure without a message taken for "no club", and a
+// loading screen left up in either case.
+TEST_F(ClubsScreen, APlayerWithoutAClubSeesTheNonMemberTabsAndAFailureShowsTheReason) {
+    SetOwnClub(3);
+    auto panel = OpenScreen(Reply::Status(404, R"({"message":"You are not in a club","hash":"h1"})"));
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(VisibleTabs(panel), (std::vector<std::string>{"CREATE_CLUB", "CLUBS_LIST", "RANKING", "SEASONS"}));
+    EXPECT_EQ(OpenTab(panel), "RANKING");
+    ASSERT_TRUE(panel->CurrentPage());
+    EXPECT_TRUE(panel->noClubLabel->activeSelf());
+    EXPECT_FALSE(panel->headerContainer->activeSelf());
+    EXPECT_FALSE(Profile().club.has_value());
+    EXPECT_FALSE(GameData::User()->ClubMemberRole.has_value());
+
+    SetOwnClub(3);
+    panel = OpenScreen(Reply::Status(500));
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(panel->CurrentPage()) << "no page after a failure";
+    auto dialog = Find<DialogWindow>();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->titleText->text(), I18n::Get("INFORMATION"));
+    EXPECT_TRUE(Profile().club.has_value()) << "a failure is not the answer 'no club'";
+}
+
+// Catches the highest level read as one more, the next-level title off by one, a club name put into
+// rich text as it came, and a profile event that leaves the tabs or the open page as they were.
+TEST_F(ClubsScreen, TheHeaderShowsTheLevelsAndAProfileEventFlipsTheTabs) {
+    struct Case {
+        int level;
+        std::string experience;
+        std::string title;
+        std::string value;
+        bool nextLevelShown;
+    };
+    const Case cases[] = {{140, "MAX", "To level MAX", "0", false}, {139, "1.5005K / 2K", "To level 140", "499.5", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        auto panel = OpenScreen(Reply::Ok(R"({"club":)" + ClubJson(7, "<b>Sharks</b>", c.level) +
+                                          R"(,"clubMemberRoleResponse":{"role":"DEPUTY_LEADER","kickingMembers":true}})"));
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(panel->tooltipExperienceText->text(), c.experience);
+        EXPECT_EQ(panel->tooltipNextLevelTitle->text(), c.title);
+        EXPECT_EQ(panel->tooltipNextLevelValue->text(), c.value);
+        EXPECT_EQ(panel->nextLevelContainer->activeSelf(), c.nextLevelShown);
+        EXPECT_EQ(panel->clubNameText->text(), platform::EscapeRichText("<b>Sharks</b>"));
+        EXPECT_EQ(panel->clubProgressText->text(), "75.00 %");
+        EXPECT_EQ(GameData::User()->ClubMemberRole->role, ClubMemberRole::DEPUTY_LEADER);
+        EXPECT_EQ(VisibleTabs(panel), (std::vector<std::string>{"CLUB_QUESTS", "MEMBERS", "DEVELOPMENT", "MANAGEMENT",
+                                                                "RANKING", "SEASONS"}));
+    }
+    auto panel = Find<ClubsMainPanel>();
+    platform::GameObject::Create("SoundController")
+        ->AddComponent<SoundController>(platform::MakeClip("click"), platform::MakeClip("music"));
+    Tap(*panel->MenuItems()[1]->gameObject().ref());
+    EXPECT_EQ(OpenTab(panel), "MEMBERS");
+    GameData::User()->UpdateUserClub(std::nullopt, false, true);
+    frames.Tick(2);
+    EXPECT_EQ(VisibleTabs(panel), (std::vector<std::string>{"CREATE_CLUB", "CLUBS_LIST", "RANKING", "SEASONS"}));
+    EXPECT_EQ(OpenTab(panel), "RANKING");
+    EXPECT_TRUE(panel->noClubLabel->activeSelf());
+}
+
+// Catches the player's record left stale by the card of their own club, events fired by that update,
+// and another club's card written into the player's record.
+TEST_F(ClubsScreen, TheCardOfTheOwnClubUpdatesThePlayerQuietlyAndAnotherClubLeavesThePlayerAlone) {
+    SetOwnClub(7);
+    int events = 0;
+    Profile().ClubDataChangedEvent().Subscribe([&](platform::Unit) { ++events; });
+    Profile().ProfileDataChangedEvent().Subscribe([&](platform::Unit) { ++events; });
+    auto card = OpenCard(7, Reply::Ok(ClubJson(7, "Renamed", 4)));
+    EXPECT_EQ(card->clubNameText->text(), "Renamed");
+    EXPECT_EQ(Profile().club->name, "Renamed");
+    EXPECT_EQ(events, 0);
+    card = OpenCard(8, Reply::Ok(ClubJson(8, "Others", 9)));
+    EXPECT_EQ(card->generalPage->levelText->text(), "9");
+    EXPECT_EQ(card->generalPage->clubStatusText->text(), I18n::Get("CLOSED"));
+    EXPECT_EQ(card->generalPage->membersText->text(), "3/30");
+    EXPECT_EQ(Profile().club->name, "Renamed");
+    EXPECT_EQ(Profile().club->id, 7);
+}
+
+// Catches a percentage rounded up or computed in double precision.
+TEST(ClubCardProgress, TheProgressIsTheWholePercentBelow) {
+    EXPECT_EQ(ClubCardGeneralPage::ProgressText(0.999), "99%");
+    EXPECT_EQ(ClubCardGeneralPage::ProgressText(1.0), "100%");
+    EXPECT_EQ(ClubCardGeneralPage::ProgressText(0.0), "0%");
+}
+
+// Catches the sort cycle sent wrongly, crowns on the wrong roles, nicknames put into rich text as
+// they came, and a member row that opens no profile or another player's.
+TEST_F(ClubsScreen, TheMembersSortByHeaderTapsShowCrownsAndOpenTheProfiles) {
+    WindowsSpawner::instance()->playerProfileWindow =
+        platform::Template<IPlayerProfileWindow>::Of<ProfileStandIn>([](const platform::Ref<platform::GameObject>& parent) {
+            auto o = platform::GameObject::Create("ProfileStandIn", parent);
+            return o->AddComponent<ProfileStandIn>();
+        });
+    server.On("GET", "/rest/clubs/members-list/7",
+              Reply::Ok(R"([{"id":5,"nick":"Ann","level":40,"role":"LEADER"},
+                            {"id":6,"nick":"<i>Bo</i>","level":30,"role":"DEPUTY_LEADER"},
+                            {"id":9,"nick":"Cy","level":20,"role":"MEMBER"}])"));
+    auto card = OpenCard(7, Reply::Ok(ClubJson(7, "Sharks", 5)));
+    ShowMembers(card, 1);
+    auto container = card->membersPage->membersContainer;
+    ASSERT_EQ(container->childCount(), 3u);
+    auto row = [&](std::size_t i) { return container->GetChild(i)->GetComponent<ClubCardMemberRow>(); };
+    EXPECT_EQ(row(0)->crownIcon->sprite(), row(0)->leaderCrown);
+    EXPECT_TRUE(row(1)->crownIcon->gameObject().activeSelf());
+    EXPECT_EQ(row(1)->crownIcon->sprite(), row(1)->deputyLeaderCrown);
+    EXPECT_FALSE(row(2)->crownIcon->gameObject().activeSelf());
+    EXPECT_EQ(row(1)->nickname->text(), platform::EscapeRichText("<i>Bo</i>"));
+    EXPECT_EQ(row(1)->level->text(), "30");
+
+    auto header = card->membersPage->kvTable->headerRow->gameObject().FindChild("Header_column_level");
+    ASSERT_TRUE(header);
+    for (std::size_t i = 0; i < 3; ++i) {
+        Tap(*header->ref());
+        TickUntilRequested("GET", "/rest/clubs/members-list/7", i + 2, "a sorted list");
+    }
+    std::vector<std::string> targets;
+    for (const auto& request : server.Requests())
+        if (request.path == "/rest/clubs/members-list/7") targets.push_back(request.target);
+    EXPECT_EQ(targets, (std::vector<std::string>{"/rest/clubs/members-list/7?sortBy=role&order=ASC",
+                                                 "/rest/clubs/members-list/7?sortBy=level&order=ASC",
+                                                 "/rest/clubs/members-list/7?sortBy=level&order=DESC",
+                                                 "/rest/clubs/members-list/7?sortBy=level&order="}));
+    TickStillUntil([&] { return !card->membersPage->progressBar->activeSelf(); }, "the last list");
+    frames.Tick(2);
+    ProfileStandIn::shown.reset();
+    Tap(*row(2)->rowButton->gameObject().ref());
+    EXPECT_EQ(ProfileStandIn::shown, std::optional<std::int64_t>(9));
+}
+
+// Catches a league tier missing from the data that crashes the card, shows a stale emblem, or is
+// logged on every draw.
+TEST_F(ClubsScreen, ATierTheDataLacksShowsNoEmblemAndIsLoggedOnce) {
+    auto card = OpenCard(8, Reply::Ok(ClubJson(8, "Others", 9)));
+    EXPECT_TRUE(card->clubLeagueImage->gameObject().activeSelf()) << "GOLD III is in the shipped data";
+    EXPECT_EQ(card->clubLeagueImage->sprite(), "club_league_gold_3");
+    ClubAssets::Set({});
+    const auto before = log.Count(platform::LogLevel::Warning);
+    for (int i = 0; i < 2; ++i) {
+        card = OpenCard(8, Reply::Ok(ClubJson(8, "Others", 9)));
+        EXPECT_FALSE(card->clubLeagueImage->gameObject().activeSelf());
+    }
+    EXPECT_EQ(log.Count(platform::LogLevel::Warning), before + 1);
+}
+
+// Catches a club that is gone shown as an empty card, or a busy indicator left turning.
+TEST_F(ClubsScreen, ACardOpenedForAClubThatIsGoneSaysSo) {
+    auto card = OpenCard(44, Reply::Status(404, R"({"message":"no such club","hash":"h"})"));
+    EXPECT_TRUE(card->clubNoLongerExistMessage->activeSelf());
+    EXPECT_FALSE(card->contentScreen->activeSelf());
+    EXPECT_FALSE(card->progressBar->activeSelf());
+}

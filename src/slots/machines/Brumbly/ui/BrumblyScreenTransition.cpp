@@ -5,23 +5,13 @@
 #include "foundation/extensions/AnimatorExtensions.h"
 #include "foundation/sound/SoundsExtensions.h"
 #include "platform/tween/Tweens.h"
+#include "platform/tween/WaitForTween.h"
 #include "platform/tween/UiTweens.h"
 
 namespace game {
 
 using platform::Routine;
 
-namespace {
-
-platform::Routine WaitFor(platform::Tween tween) {
-    if (!tween) co_return;
-    auto done = std::make_shared<bool>(false);
-    tween.OnComplete([done] { *done = true; }).OnKill([done] { *done = true; });
-    platform::WaitUntil ended{[done] { return *done; }};
-    co_await ended;
-}
-
-}  // namespace
 
 void BrumblyScreenTransition::Start() {
     if (machineScreen) _machineScreenStartXPos = machineScreen->localPosition().x;
@@ -43,8 +33,8 @@ Routine BrumblyScreenTransition::WaitForScenery(const char* trigger) {
 Routine BrumblyScreenTransition::FadeInWithBoard() {
     if (slotMachineCanvasGroup) platform::FadeTo(*slotMachineCanvasGroup, 1, boardVisibilityChangeAnimationDuration);
     if (boardVisibilityController) {
-        auto show = WaitFor(boardVisibilityController->ShowBoard(boardVisibilityChangeAnimationDuration));
-        co_await std::move(show);
+        auto show = platform::WaitForTween(boardVisibilityController->ShowBoard(boardVisibilityChangeAnimationDuration));
+        co_await show;
     } else {
         co_await platform::WaitSeconds{boardVisibilityChangeAnimationDuration};
     }
@@ -56,8 +46,8 @@ Routine BrumblyScreenTransition::RunBonusGameEntryScreenTransition() {
     const auto self = RefAs<BrumblyScreenTransition>();
     const float distance = distancePoint ? distancePoint->localPosition().x : 0;
     if (boardVisibilityController) {
-        auto hide = WaitFor(boardVisibilityController->HideBoard(boardVisibilityChangeAnimationDuration));
-        co_await std::move(hide);
+        auto hide = platform::WaitForTween(boardVisibilityController->HideBoard(boardVisibilityChangeAnimationDuration));
+        co_await hide;
     }
     if (!self) co_return;
     SoundsExtensions::PlaySound(truckSound);
@@ -77,8 +67,8 @@ Routine BrumblyScreenTransition::RunBonusGameEntryScreenTransition() {
                                     },
                                     target, screenPosTransitionAnimationDuration)
                                     .SetEase(platform::Ease::Linear);
-        auto driving = WaitFor(drive);
-        co_await std::move(driving);
+        auto driving = platform::WaitForTween(drive);
+        co_await driving;
         if (!self) co_return;
     }
     if (screenWheel1) screenWheel1->KillAnimation();
@@ -101,8 +91,8 @@ Routine BrumblyScreenTransition::RunBonusGameExitTransition() {
     const auto self = RefAs<BrumblyScreenTransition>();
     if (slotMachineCanvasGroup) platform::FadeTo(*slotMachineCanvasGroup, 0, boardVisibilityChangeAnimationDuration);
     if (boardVisibilityController) {
-        auto hide = WaitFor(boardVisibilityController->HideBoard(boardVisibilityChangeAnimationDuration));
-        co_await std::move(hide);
+        auto hide = platform::WaitForTween(boardVisibilityController->HideBoard(boardVisibilityChangeAnimationDuration));
+        co_await hide;
     } else {
         co_await platform::WaitSeconds{boardVisibilityChangeAnimationDuration};
     }

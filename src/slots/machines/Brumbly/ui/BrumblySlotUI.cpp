@@ -1,6 +1,7 @@
 #include "slots/machines/Brumbly/ui/BrumblySlotUI.h"
 
 #include "foundation/random/WeightedRandom.h"
+#include "platform/tween/WaitForTween.h"
 #include "foundation/sound/SoundController.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/Log.h"
@@ -13,17 +14,6 @@ namespace game {
 using platform::Ref;
 using platform::Routine;
 
-namespace {
-
-Routine WaitFor(platform::Tween tween) {
-    if (!tween) co_return;
-    auto done = std::make_shared<bool>(false);
-    tween.OnComplete([done] { *done = true; }).OnKill([done] { *done = true; });
-    platform::WaitUntil ended{[done] { return *done; }};
-    co_await ended;
-}
-
-}  // namespace
 
 void BrumblySlotUI::Awake() {
     BaseSlotUI::Awake();
@@ -125,9 +115,9 @@ Routine BrumblySlotUI::RunCollectors(const BrumblyRoundResult& round) {
                 _tagFlights.push_back({collector.CollectorSymbolPosition, money.SymbolPosition});
                 const auto target = collectorView->PriceTagPosition();
                 // Named first: temporaries inside a co_await expression are not safe with every compiler.
-                auto flight = WaitFor(moneyView->MovePriceTagToDestination(target.x, target.y, movingPriceTagsContainer,
+                auto flight = platform::WaitForTween(moneyView->MovePriceTagToDestination(target.x, target.y, movingPriceTagsContainer,
                                                                             priceTagMoveAnimationDuration));
-                co_await std::move(flight);
+                co_await flight;
                 if (!self || !collectorView) co_return;
                 co_await platform::WaitSeconds{CollectPause};
                 if (!self || !collectorView) co_return;
@@ -139,11 +129,11 @@ Routine BrumblySlotUI::RunCollectors(const BrumblyRoundResult& round) {
             }
         if (collector.TotalCollectedCoinsValue > 0 && multiplier > 1) {
             ++_multiplierFlights;
-            auto flight = WaitFor(collectorView->ShowMultiplierAnimation(collectorMultiplierMoveAnimationDuration));
-            co_await std::move(flight);
+            auto flight = platform::WaitForTween(collectorView->ShowMultiplierAnimation(collectorMultiplierMoveAnimationDuration));
+            co_await flight;
             if (!self || !collectorView) co_return;
-            auto pulse = WaitFor(collectorView->UpdateCollectedCoinsValue(CheckedMul(total, multiplier), collectorValueUpdateAnimationDuration));
-            co_await std::move(pulse);
+            auto pulse = platform::WaitForTween(collectorView->UpdateCollectedCoinsValue(CheckedMul(total, multiplier), collectorValueUpdateAnimationDuration));
+            co_await pulse;
             if (!self) co_return;
         }
     }

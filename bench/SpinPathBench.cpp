@@ -141,6 +141,11 @@ void BM_EnginePaidSpin_RereruroVizizadi(benchmark::State& state) { RunEngineSpin
 BENCHMARK(BM_EnginePaidSpin_RereruroVizizadi)->MinTime(1.0);
 void BM_EnginePaidSpin_DozeZoDiduzar(benchmark::State& state) { RunEngineSpins(state, "dozezodiduzar"); }
 BENCHMARK(BM_EnginePaidSpin_DozeZoDiduzar)->MinTime(1.0);
+// The cluster and money-collector machines, measured against DeveverEdezur.
+void BM_EnginePaidSpin_RoviraveVovureraAnubis(benchmark::State& state) { RunEngineSpins(state, "roviravevovureraanubis"); }
+BENCHMARK(BM_EnginePaidSpin_RoviraveVovureraAnubis)->MinTime(1.0);
+void BM_EnginePaidSpin_Brumbly(benchmark::State& state) { RunEngineSpins(state, "brumbly"); }
+BENCHMARK(BM_EnginePaidSpin_Brumbly)->MinTime(1.0);
 
 void BM_EnginePaidSpin_DuzuzuzEzazav(benchmark::State& state) { RunEngineSpins(state, "duzuzuzezazav"); }
 BENCHMARK(BM_EnginePaidSpin_DuzuzuzEzazav)->MinTime(1.0);

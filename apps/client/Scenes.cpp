@@ -53,6 +53,8 @@
 #include "startup/profile/SkinsManager.h"
 #include "slots/machines/Varnhold/ui/VarnholdScene.h"
 #include "slots/machines/Ruvudevuv/ui/RuvudevuvScene.h"
+#include "slots/machines/RoviraveVovureraAnubis/ui/RoviraveVovureraAnubisScene.h"
+#include "slots/machines/Brumbly/ui/BrumblyScene.h"
 #include "slots/machines/ZodiDovuVadozar/ui/ZodiDovuVadozarScene.h"
 #include "ui/countries/CountriesManager.h"
 #include "ui/navigation/UiScenes.h"
@@ -210,6 +212,8 @@ std::vector<SceneContents> ClientScenes() {
         Machine(game::kDuzuzuzEzazavSceneName, game::BuildDuzuzuzEzazavScene),
         Machine(game::kVarnholdSceneName, game::BuildVarnholdScene),
         Machine(game::kRuvudevuvSceneName, game::BuildRuvudevuvScene),
+        Machine(game::kRoviraveVovureraAnubisSceneName, game::BuildRoviraveVovureraAnubisScene),
+        Machine(game::kBrumblySceneName, game::BuildBrumblyScene),
         Machine(game::kZodiDovuVadozarSceneName, game::BuildZodiDovuVadozarScene),
         Machine(game::kDidovErUSceneName, game::BuildDidovErUScene),
         Machine(game::kRereruroVizizadiSceneName, game::BuildRereruroVizizadiScene),

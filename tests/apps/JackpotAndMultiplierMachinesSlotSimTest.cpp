@@ -34,6 +34,11 @@ TEST(JackpotAndMultiplierMachinesSlotSim, EachPrintsItsGroupsAndAReturnInTheBand
         {"didoveru", {"Bonus Game", "Wheel Spin Results"}},
         {"rererurovizizadi", {"Bonus Game", "Wheel Spin Results"}},
         {"dozezodiduzar", {"Bonus Game"}},
+        {"roviravevovureraanubis",
+         {"Free Spins WR by Scatters Count", "Jackpot", "Total multiplier by Scatters Count",
+          "+ type Multiplier Symbols by Scatters Count", "x type Multiplier Symbols by Scatters Count",
+          "Clasters with X Symbol by Scatters Count"}},
+        {"brumbly", {"Bonus Game"}},
     };
     for (const auto& machine : machines) {
         const auto run = testsupport::RunProgram(KV_SLOT_SIM_PROGRAM, {"--machine", machine.name, "--spins", "2000000", "--seed",

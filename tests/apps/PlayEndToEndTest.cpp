@@ -412,6 +412,71 @@ TEST(PlayEndToEnd, ZodiDovuVadozarPlaysItsPrizeRespinsFromTheLobbyToTheMergedBal
     EXPECT_EQ(book["players"][0]["coins"].get<std::int64_t>(), spins.back().balance);
 }
 
+// Would catch the cluster machine missing from the lobby or the client, a bought spin charged
+// anything but its first package's price, its free spins and count-down never ending (the lobby is
+// not reached again), or its coins booked to another balance than the server's.
+TEST(PlayEndToEnd, RoviraveVovureraAnubisOpensFromTheLobbyAndBooksItsPaidSpinsAndABoughtBonusGame) {
+    testsupport::TempDir dir;
+    ServerProcess server(dir.path() / "players.json");
+    ASSERT_GT(server.port(), 0) << "the game server did not say where it listens";
+    const auto script = (dir.path() / "machines.txt").string();
+    std::ofstream(script) << "tap RoviraveVovureraAnubis\ntap Spin\nwait 8\ntap Spin\nwait 8\ntap BuyBonus\ntap Buy\nwait 120\n"
+                             "tap BackButton\nwait 5\nlook\n";
+    auto run = RunClient("http://127.0.0.1:" + std::to_string(server.port()), dir.path() / "prefs.json", script,
+                         "--log '" + (dir.path() / "client.log").string() + "'");
+    const auto tail = run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+    ASSERT_EQ(run.status, 0) << tail;
+    const auto shown = run.out.find("(RoviraveVovureraAnubis)");
+    ASSERT_NE(shown, std::string::npos) << "RoviraveVovureraAnubis was never shown";
+    EXPECT_NE(run.out.find("(MainMenu)", shown), std::string::npos) << "the lobby was not reached again";
+    const auto spins = Spins(run.out);
+    ASSERT_EQ(spins.size(), 3u) << tail;
+    // The first package costs 100 bets.
+    EXPECT_EQ(spins.back().bet, 100 * spins.front().bet);
+    ASSERT_EQ(server.Stop(), 0);
+    const auto book = standin::ReadPlayersBook(dir.path() / "players.json");
+    ASSERT_TRUE(book.is_object());
+    EXPECT_EQ(book["players"][0]["coins"].get<std::int64_t>(), spins.back().balance);
+    EXPECT_EQ(book["players"][0]["spins"].get<std::int64_t>(), 3);
+}
+
+// Would catch the money-collector machine missing from the lobby or the client, its bonus game's
+// transitions never ending (the lobby is not reached again), or its coins booked to another balance
+// than the server's. The client's own copy of the machine file lands a free-spin scatter on every
+// reel, so that the paid spin starts the bonus game.
+TEST(PlayEndToEnd, BrumblyPlaysItsBonusGameFromTheLobbyToTheMergedBalance) {
+    testsupport::TempDir dir;
+    ServerProcess server(dir.path() / "players.json");
+    ASSERT_GT(server.port(), 0) << "the game server did not say where it listens";
+    const auto data = dir.path() / "data";
+    std::filesystem::copy(KV_DATA_DIR, data, std::filesystem::copy_options::recursive);
+    const auto machineFile = data / "slots" / "brumbly.json";
+    auto machine = nlohmann::json::parse(std::ifstream(machineFile));
+    for (auto& symbol : machine["symbols"])
+        if (symbol["symbolName"] == "BONUS") symbol["payouts"] = "0,0,2,2,2";
+    for (auto& entry : machine["symbolsProviders"]["base"]["symbolDrawWeights"])
+        if (entry["symbolName"] == "BONUS") entry["weightPerReel"] = {500, 500, 500, 500, 500};
+    std::ofstream(machineFile) << machine.dump();
+    const auto script = (dir.path() / "machines.txt").string();
+    std::ofstream(script) << "tap Brumbly\ntap Spin\nwait 60\ntap BackButton\nwait 5\nlook\n";
+    auto run = RunClient("http://127.0.0.1:" + std::to_string(server.port()), dir.path() / "prefs.json", script,
+                         "--log '" + (dir.path() / "client.log").string() + "'", data.string());
+    const auto tail = run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+    ASSERT_EQ(run.status, 0) << tail;
+    const auto shown = run.out.find("(Brumbly)");
+    ASSERT_NE(shown, std::string::npos) << "Brumbly was never shown";
+    const auto spins = Spins(run.out);
+    ASSERT_EQ(spins.size(), 1u) << tail;
+    const auto last = run.out.rfind("---- look ");
+    ASSERT_NE(last, std::string::npos) << tail;
+    EXPECT_NE(run.out.find("(MainMenu)", last), std::string::npos) << tail;
+    EXPECT_EQ(spins.back().balance, kStartingCoins + spins.back().won - spins.back().bet);
+    ASSERT_EQ(server.Stop(), 0);
+    const auto book = standin::ReadPlayersBook(dir.path() / "players.json");
+    ASSERT_TRUE(book.is_object());
+    EXPECT_EQ(book["players"][0]["coins"].get<std::int64_t>(), spins.back().balance);
+}
+
 // The coin safe in the terminal: the header's safe fills with a fifth of every paid bet while the
 // player spins (`look` shows it), opens on a tap and is bought out in the sandbox store, which pays
 // the coins it held into the balance and empties it.

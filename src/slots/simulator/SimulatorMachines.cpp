@@ -34,6 +34,8 @@
 #include "slots/machines/ZodiDovuVadozar/ZodiDovuVadozarSimulatedMachine.h"
 #include "slots/machines/DidovErU/DidovErUSimulatedMachine.h"
 #include "slots/machines/DozeZoDiduzar/DozeZoDiduzarSimulatedMachine.h"
+#include "slots/machines/RoviraveVovureraAnubis/RoviraveVovureraAnubisSimulatedMachine.h"
+#include "slots/machines/Brumbly/BrumblySimulatedMachine.h"
 #include "slots/simulator/PlainSimulatedMachine.h"
 
 namespace game {
@@ -74,6 +76,8 @@ std::map<std::string, SimulatedMachineFactory> BuiltInMachines() {
         {"didoveru", &MakeDidovErUSimulatedMachine},
         {"rererurovizizadi", &MakeDidovErUSimulatedMachine},
         {"dozezodiduzar", &MakeDozeZoDiduzarSimulatedMachine},
+        {"roviravevovureraanubis", &MakeRoviraveVovureraAnubisSimulatedMachine},
+        {"brumbly", &MakeBrumblySimulatedMachine},
     };
 }
 

@@ -295,6 +295,12 @@ TEST(PlayEndToEnd, TheWheelMachinesOpenFromTheLobbyAndBookTheirSpins) {
                              9);
 }
 
+// Would catch the drawn-multiplier machine missing from the lobby or the client, or its bonus
+// games booked to another balance than the server's.
+TEST(PlayEndToEnd, TheDrawnMultiplierMachineOpensFromTheLobbyAndBooksItsSpins) {
+    PlayMachinesFromTheLobby({"Duduzuv"}, "tap Duduzuv\ntap Spin\ntap Spin\ntap Spin\ntap Spin\n", 4);
+}
+
 // Would catch a cascade machine missing from the lobby or the client, or its falls, passes and free
 // spins booked to another balance than the server's.
 TEST(PlayEndToEnd, TheCascadeMachinesOpenFromTheLobbyAndBookTheirSpins) {

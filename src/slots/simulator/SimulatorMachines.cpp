@@ -34,6 +34,7 @@
 #include "slots/machines/ZodiDovuVadozar/ZodiDovuVadozarSimulatedMachine.h"
 #include "slots/machines/DidovErU/DidovErUSimulatedMachine.h"
 #include "slots/machines/DozeZoDiduzar/DozeZoDiduzarSimulatedMachine.h"
+#include "slots/machines/Duduzuv/DuduzuvSimulatedMachine.h"
 #include "slots/simulator/PlainSimulatedMachine.h"
 
 namespace game {
@@ -74,6 +75,7 @@ std::map<std::string, SimulatedMachineFactory> BuiltInMachines() {
         {"didoveru", &MakeDidovErUSimulatedMachine},
         {"rererurovizizadi", &MakeDidovErUSimulatedMachine},
         {"dozezodiduzar", &MakeDozeZoDiduzarSimulatedMachine},
+        {"duduzuv", &MakeDuduzuvSimulatedMachine},
     };
 }
 

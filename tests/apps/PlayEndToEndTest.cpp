@@ -295,10 +295,13 @@ TEST(PlayEndToEnd, TheWheelMachinesOpenFromTheLobbyAndBookTheirSpins) {
                              9);
 }
 
-// Would catch the drawn-multiplier machine missing from the lobby or the client, or its bonus
+// Would catch a drawn-multiplier or card machine missing from the lobby or the client, or its bonus
 // games booked to another balance than the server's.
-TEST(PlayEndToEnd, TheDrawnMultiplierMachineOpensFromTheLobbyAndBooksItsSpins) {
-    PlayMachinesFromTheLobby({"Duduzuv"}, "tap Duduzuv\ntap Spin\ntap Spin\ntap Spin\ntap Spin\n", 4);
+TEST(PlayEndToEnd, TheDrawnMultiplierAndCardMachinesOpenFromTheLobbyAndBookTheirSpins) {
+    PlayMachinesFromTheLobby({"Duduzuv", "ZidezirOziz"},
+                             "tap Duduzuv\ntap Spin\ntap Spin\ntap Spin\ntap Spin\nwait 15\ntap BackButton\n"
+                             "tap ZidezirOziz\ntap Spin\ntap Spin\ntap Spin\ntap Spin\n",
+                             8);
 }
 
 // Would catch a cascade machine missing from the lobby or the client, or its falls, passes and free

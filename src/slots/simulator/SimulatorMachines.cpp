@@ -35,6 +35,7 @@
 #include "slots/machines/DidovErU/DidovErUSimulatedMachine.h"
 #include "slots/machines/DozeZoDiduzar/DozeZoDiduzarSimulatedMachine.h"
 #include "slots/machines/Duduzuv/DuduzuvSimulatedMachine.h"
+#include "slots/machines/ZidezirOziz/ZidezirOzizSimulatedMachine.h"
 #include "slots/simulator/PlainSimulatedMachine.h"
 
 namespace game {
@@ -76,6 +77,7 @@ std::map<std::string, SimulatedMachineFactory> BuiltInMachines() {
         {"rererurovizizadi", &MakeDidovErUSimulatedMachine},
         {"dozezodiduzar", &MakeDozeZoDiduzarSimulatedMachine},
         {"duduzuv", &MakeDuduzuvSimulatedMachine},
+        {"zideziroziz", &MakeZidezirOzizSimulatedMachine},
     };
 }
 

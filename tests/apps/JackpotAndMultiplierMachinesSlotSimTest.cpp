@@ -36,6 +36,7 @@ TEST(JackpotAndMultiplierMachinesSlotSim, EachPrintsItsGroupsAndAReturnInTheBand
         {"dozezodiduzar", {"Bonus Game"}},
         {"duduzuv", {"Free Spins", "Free Spins Multiplier"}},
         {"zideziroziz", {"Bonus Game", "Bonus Game Results"}},
+        {"rodazudedi", {"Bonus Game", "Bonus Game Results", "Jackpot"}},
     };
     for (const auto& machine : machines) {
         const auto run = testsupport::RunProgram(KV_SLOT_SIM_PROGRAM, {"--machine", machine.name, "--spins", "2000000", "--seed",

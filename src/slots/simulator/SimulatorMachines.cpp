@@ -36,6 +36,7 @@
 #include "slots/machines/DozeZoDiduzar/DozeZoDiduzarSimulatedMachine.h"
 #include "slots/machines/Duduzuv/DuduzuvSimulatedMachine.h"
 #include "slots/machines/ZidezirOziz/ZidezirOzizSimulatedMachine.h"
+#include "slots/machines/RodAzudedi/RodAzudediSimulatedMachine.h"
 #include "slots/simulator/PlainSimulatedMachine.h"
 
 namespace game {
@@ -78,6 +79,7 @@ std::map<std::string, SimulatedMachineFactory> BuiltInMachines() {
         {"dozezodiduzar", &MakeDozeZoDiduzarSimulatedMachine},
         {"duduzuv", &MakeDuduzuvSimulatedMachine},
         {"zideziroziz", &MakeZidezirOzizSimulatedMachine},
+        {"rodazudedi", &MakeRodAzudediSimulatedMachine},
     };
 }
 

@@ -9,7 +9,6 @@
 #include <stdexcept>
 
 #include "../common/MachineRulesFixture.h"
-#include "slots/cascade/ScriptedSymbolsProvider.h"
 #include "slots/machines/Duduzuv/DuduzuvSimulatedMachine.h"
 #include "slots/machines/Duduzuv/PiratesSimulationData.h"
 #include "slots/machines/Duduzuv/PiratesSlotController.h"
@@ -44,20 +43,7 @@ RawJson TinyFile() {
     })");
 }
 
-struct Machine {
-    explicit Machine(const RawJson& file) : machine(machinerules::Load<PiratesConfiguration>(file.dump())) {}
-    KVSlotController::Services Services() { return machinerules::ServicesOf(machine, global, base, *checker); }
-    static const PiratesRoundResult& At(const SlotFullResult& full, std::size_t i) {
-        return dynamic_cast<const PiratesRoundResult&>(*full.RoundResult.at(i));
-    }
-
-    SlotMachineData machine;
-    GlobalSlotsData global;
-    slotstest::ScriptedSymbolsProvider base{*machine.config};
-    std::unique_ptr<KVSlotLineHitChecker> checker = machine.MakeHitChecker();
-    std::shared_ptr<platform::ScriptedRandomSource> script = std::make_shared<platform::ScriptedRandomSource>();
-    platform::Random random{script};
-};
+using Machine = machinerules::ScriptedMachine<PiratesConfiguration, PiratesRoundResult>;
 
 const std::vector<std::string> kWin = {"BAB", "BAB", "BAB"};    // 50 coins at bet 100
 const std::vector<std::string> kBonus = {"SAS", "BAB", "SAB"};  // three S and the line

@@ -10,7 +10,6 @@
 #include <stdexcept>
 
 #include "../common/MachineRulesFixture.h"
-#include "slots/cascade/ScriptedSymbolsProvider.h"
 #include "slots/machines/RodAzudedi/RodAzudediSimulatedMachine.h"
 #include "slots/machines/RodAzudedi/RodAzudediSimulationData.h"
 #include "slots/machines/RodAzudedi/RodAzudediSlotController.h"
@@ -46,20 +45,7 @@ RawJson TinyFile() {
     })");
 }
 
-struct Machine {
-    explicit Machine(const RawJson& file) : machine(machinerules::Load<RodAzudediConfiguration>(file.dump())) {}
-    KVSlotController::Services Services() { return machinerules::ServicesOf(machine, global, base, *checker); }
-    static const RodAzudediRoundResult& At(const SlotFullResult& full, std::size_t i) {
-        return dynamic_cast<const RodAzudediRoundResult&>(*full.RoundResult.at(i));
-    }
-
-    SlotMachineData machine;
-    GlobalSlotsData global;
-    slotstest::ScriptedSymbolsProvider base{*machine.config};
-    std::unique_ptr<KVSlotLineHitChecker> checker = machine.MakeHitChecker();
-    std::shared_ptr<platform::ScriptedRandomSource> script = std::make_shared<platform::ScriptedRandomSource>();
-    platform::Random random{script};
-};
+using Machine = machinerules::ScriptedMachine<RodAzudediConfiguration, RodAzudediRoundResult>;
 
 const std::vector<std::string> kWin = {"BAB", "BAB", "BAB"};      // 50 % of the bet
 const std::vector<std::string> kFreeSpins = {"SAS", "BAB", "SAB"}; // three S and the line

@@ -9,7 +9,6 @@
 #include <stdexcept>
 
 #include "../common/MachineRulesFixture.h"
-#include "slots/cascade/ScriptedSymbolsProvider.h"
 #include "slots/machines/ZidezirOziz/ZidezirOzizSimulatedMachine.h"
 #include "slots/machines/ZidezirOziz/ZidezirOzizSimulationData.h"
 #include "slots/machines/ZidezirOziz/ZidezirOzizSlotController.h"
@@ -45,20 +44,7 @@ RawJson TinyFile() {
     })");
 }
 
-struct Machine {
-    explicit Machine(const RawJson& file) : machine(machinerules::Load<ZidezirOzizConfiguration>(file.dump())) {}
-    KVSlotController::Services Services() { return machinerules::ServicesOf(machine, global, base, *checker); }
-    static const ZidezirOzizRoundResult& At(const SlotFullResult& full, std::size_t i) {
-        return dynamic_cast<const ZidezirOzizRoundResult&>(*full.RoundResult.at(i));
-    }
-
-    SlotMachineData machine;
-    GlobalSlotsData global;
-    slotstest::ScriptedSymbolsProvider base{*machine.config};
-    std::unique_ptr<KVSlotLineHitChecker> checker = machine.MakeHitChecker();
-    std::shared_ptr<platform::ScriptedRandomSource> script = std::make_shared<platform::ScriptedRandomSource>();
-    platform::Random random{script};
-};
+using Machine = machinerules::ScriptedMachine<ZidezirOzizConfiguration, ZidezirOzizRoundResult>;
 
 const std::vector<std::string> kWin = {"BAB", "BAB", "BAB"};        // 50 % of the bet
 const std::vector<std::string> kBonus = {"KAK", "BAB", "KAB"};      // three K and the line

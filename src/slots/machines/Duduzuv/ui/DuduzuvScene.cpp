@@ -33,6 +33,7 @@ Ref<PiratesFreeSpinsMultiplierEffect> Badge(const Ref<GameObject>& screen, const
     badge->canvasGroup = object->AddComponent<platform::CanvasGroup>();
     badge->bonusGameConfiguration = &config;
     badge->multiplierImage = Picture(object, "MultiplierValue", {220, 140});
+    badge->multiplierText = ui::Label("MultiplierValueText", object, {220, 140}, {}, "");
     badge->lineHitAnimation = object->AddComponent<KvSlotRewardMultiplierLineHitAnimation>();
     badge->lineHitAnimation->animationObject = rect;
     auto particles = GameObject::Create("MultiplierCoinsParticles", object);
@@ -51,6 +52,7 @@ Ref<PiratesBonusGameUi> BonusAnimation(const Ref<GameObject>& canvas, const Pira
     controller->states.push_back({"BonusGame", "duduzuv_bonus_game"});
     view->animator = object->AddComponent<platform::Animator>(controller);
     view->multiplierValueImage = Picture(object, "BonusMultiplierValue", {360, 240});
+    view->multiplierValueText = ui::Label("BonusMultiplierValueText", object, {360, 240}, {}, "");
     view->freeSpinsSound = platform::MakeClip("duduzuv_free_spins");
     view->bonusGameConfiguration = &config;
     return view;

@@ -1,12 +1,15 @@
 #include "slots/machines/Duduzuv/ui/PiratesBonusGameUi.h"
 
 #include "foundation/sound/SoundsExtensions.h"
+#include <string>
+
 #include "platform/engine/GameObject.h"
 
 namespace game {
 
 void PiratesBonusGameUi::StartBonusGame(std::int32_t drawnMultiplier) {
     _drawnMultiplier = drawnMultiplier;
+    if (multiplierValueText) multiplierValueText->SetText("");
     gameObject().SetActive(true);
 }
 
@@ -34,6 +37,7 @@ platform::Routine PiratesBonusGameUi::ShowMultiplierLater() {
     co_await platform::WaitSeconds{RevealDelay};
     if (multiplierValueImage && bonusGameConfiguration)
         multiplierValueImage->SetSprite(bonusGameConfiguration->GetMultiplierConfigByValue(_drawnMultiplier).MultiplierImage());
+    if (multiplierValueText) multiplierValueText->SetText("x" + std::to_string(_drawnMultiplier));
 }
 
 }  // namespace game

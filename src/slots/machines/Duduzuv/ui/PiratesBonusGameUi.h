@@ -11,6 +11,7 @@
 #include "platform/services/Audio.h"
 #include "platform/toolkit/Animator.h"
 #include "platform/toolkit/Image.h"
+#include "platform/toolkit/Text.h"
 #include "slots/machines/Duduzuv/PiratesConfiguration.h"
 
 namespace game {
@@ -22,6 +23,8 @@ public:
     // Editor values.
     platform::Ref<platform::Animator> animator;
     platform::Ref<platform::Image> multiplierValueImage;
+    // The value written beside the picture ("x5"), revealed with it; optional.
+    platform::Ref<platform::Text> multiplierValueText;
     platform::AudioClipPtr freeSpinsSound;
     const PiratesBonusGameConfiguration* bonusGameConfiguration = nullptr;
 

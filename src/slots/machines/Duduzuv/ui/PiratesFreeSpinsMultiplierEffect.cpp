@@ -1,5 +1,7 @@
 #include "slots/machines/Duduzuv/ui/PiratesFreeSpinsMultiplierEffect.h"
 
+#include <string>
+
 #include "platform/engine/GameObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/tween/UiTweens.h"
@@ -14,6 +16,7 @@ void PiratesFreeSpinsMultiplierEffect::Show(std::int32_t multiplierValue) {
     }
     if (multiplierImage && bonusGameConfiguration)
         multiplierImage->SetSprite(bonusGameConfiguration->GetMultiplierConfigByValue(multiplierValue).MultiplierImage());
+    if (multiplierText) multiplierText->SetText("x" + std::to_string(multiplierValue));
 }
 
 void PiratesFreeSpinsMultiplierEffect::ShowHitAnimation() {

@@ -11,6 +11,7 @@
 #include "platform/toolkit/CanvasGroup.h"
 #include "platform/toolkit/Image.h"
 #include "platform/toolkit/ParticleSystem.h"
+#include "platform/toolkit/Text.h"
 #include "platform/tween/Tween.h"
 #include "slots/machines/Duduzuv/PiratesConfiguration.h"
 #include "slots/presentation/effects/KvSlotRewardMultiplierLineHitAnimation.h"
@@ -24,6 +25,8 @@ public:
     // Editor values.
     platform::Ref<platform::CanvasGroup> canvasGroup;
     platform::Ref<platform::Image> multiplierImage;
+    // The value written on the badge ("x5"); optional.
+    platform::Ref<platform::Text> multiplierText;
     platform::Ref<platform::ParticleSystem> coinsParticles;
     const PiratesBonusGameConfiguration* bonusGameConfiguration = nullptr;
     platform::Ref<KvSlotRewardMultiplierLineHitAnimation> lineHitAnimation;

@@ -34,13 +34,7 @@ platform::Routine PiratesSlotUI::RoundSimulationResultAnimation(std::shared_ptr<
     const auto self = RefAs<PiratesSlotUI>();
     const auto* presented = dynamic_cast<const PiratesRoundResult*>(round.get());
     if (presented == nullptr) co_return;
-    NotifyFreeSpinsCountUpdated(freeSpinsCount - 1);
-    if (reelsAnimationController) co_await reelsAnimationController->ShowReelsAnimation(round->FirstDraw, std::nullopt);
-    if (!self) co_return;
-    UpdateVisibleSymbols();
-    co_await ShowLineHits(round->LineHitResults);
-    if (!self) co_return;
-    co_await ShowScatterFreeSpinHits(round->ScatterHitResults);
+    co_await PresentPlainRound(round, freeSpinsCount, reelsAnimationController.get(), true);
     if (!self) co_return;
     co_await TryToShowBonusGame(*presented);
     if (!self) co_return;

@@ -27,13 +27,7 @@ platform::Routine RodAzudediSlotUI::RoundSimulationResultAnimation(std::shared_p
     const auto self = RefAs<RodAzudediSlotUI>();
     const auto* presented = dynamic_cast<const RodAzudediRoundResult*>(round.get());
     if (presented == nullptr) co_return;
-    NotifyFreeSpinsCountUpdated(freeSpinsCount - 1);
-    if (reelsAnimationController) co_await reelsAnimationController->ShowReelsAnimation(round->FirstDraw, std::nullopt);
-    if (!self) co_return;
-    UpdateVisibleSymbols();
-    co_await ShowLineHits(round->LineHitResults);
-    if (!self) co_return;
-    co_await ShowScatterSymbolHits(round->ScatterHitResults, SlotSymbol::KVPayoutType::COINS);
+    co_await PresentPlainRound(round, freeSpinsCount, reelsAnimationController.get(), false);
     if (!self) co_return;
     if (presented->IsJackpot) co_await ShowJackpotEffect();
     if (!self) co_return;

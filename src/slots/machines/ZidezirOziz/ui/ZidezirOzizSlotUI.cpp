@@ -39,11 +39,7 @@ platform::Routine ZidezirOzizSlotUI::RoundSimulationResultAnimation(std::shared_
     const auto self = RefAs<ZidezirOzizSlotUI>();
     const auto* presented = dynamic_cast<const ZidezirOzizRoundResult*>(round.get());
     if (presented == nullptr) co_return;
-    NotifyFreeSpinsCountUpdated(freeSpinsCount - 1);
-    if (reelsAnimationController) co_await reelsAnimationController->ShowReelsAnimation(round->FirstDraw, std::nullopt);
-    if (!self) co_return;
-    UpdateVisibleSymbols();
-    co_await ShowLineHits(round->LineHitResults);
+    co_await PresentPlainRound(round, freeSpinsCount, reelsAnimationController.get(), false);
     if (!self) co_return;
     co_await ShowScatterSymbolHits(round->ScatterHitResults, SlotSymbol::KVPayoutType::BONUS_GAME);
     if (!self) co_return;

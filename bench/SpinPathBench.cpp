@@ -146,6 +146,13 @@ void BM_EnginePaidSpin_RoviraveVovureraAnubis(benchmark::State& state) { RunEngi
 BENCHMARK(BM_EnginePaidSpin_RoviraveVovureraAnubis)->MinTime(1.0);
 void BM_EnginePaidSpin_Brumbly(benchmark::State& state) { RunEngineSpins(state, "brumbly"); }
 BENCHMARK(BM_EnginePaidSpin_Brumbly)->MinTime(1.0);
+// The drawn-multiplier and card machines, measured against DeveverEdezur.
+void BM_EnginePaidSpin_Duduzuv(benchmark::State& state) { RunEngineSpins(state, "duduzuv"); }
+BENCHMARK(BM_EnginePaidSpin_Duduzuv)->MinTime(1.0);
+void BM_EnginePaidSpin_ZidezirOziz(benchmark::State& state) { RunEngineSpins(state, "zideziroziz"); }
+BENCHMARK(BM_EnginePaidSpin_ZidezirOziz)->MinTime(1.0);
+void BM_EnginePaidSpin_RodAzudedi(benchmark::State& state) { RunEngineSpins(state, "rodazudedi"); }
+BENCHMARK(BM_EnginePaidSpin_RodAzudedi)->MinTime(1.0);
 
 void BM_EnginePaidSpin_DuzuzuzEzazav(benchmark::State& state) { RunEngineSpins(state, "duzuzuzezazav"); }
 BENCHMARK(BM_EnginePaidSpin_DuzuzuzEzazav)->MinTime(1.0);

@@ -36,6 +36,9 @@
 #include "slots/machines/DidovErU/ui/DidovErUScene.h"
 #include "slots/machines/DidovErU/RereruroVizizadi/RereruroVizizadiScene.h"
 #include "slots/machines/DozeZoDiduzar/ui/DozeZoDiduzarScene.h"
+#include "slots/machines/Duduzuv/ui/DuduzuvScene.h"
+#include "slots/machines/ZidezirOziz/ui/ZidezirOzizScene.h"
+#include "slots/machines/RodAzudedi/ui/RodAzudediScene.h"
 #include "slots/machines/Quillon/ui/QuillonScene.h"
 #include "slots/machines/ZiviVizori/ui/ZiviVizoriScene.h"
 #include "slots/machines/DeredAdoriridure/ui/DeredAdoriridureScene.h"
@@ -218,6 +221,9 @@ std::vector<SceneContents> ClientScenes() {
         Machine(game::kDidovErUSceneName, game::BuildDidovErUScene),
         Machine(game::kRereruroVizizadiSceneName, game::BuildRereruroVizizadiScene),
         Machine(game::kDozeZoDiduzarSceneName, game::BuildDozeZoDiduzarScene),
+        Machine(game::kDuduzuvSceneName, game::BuildDuduzuvScene),
+        Machine(game::kZidezirOzizSceneName, game::BuildZidezirOzizScene),
+        Machine(game::kRodAzudediSceneName, game::BuildRodAzudediScene),
         Machine(game::kTestMachineSceneName, game::BuildTestMachineScene),
         Machine(game::kTestCascadeSceneName, game::BuildTestCascadeScene),
     };

@@ -1,8 +1,8 @@
 // The jackpot, chain-multiplier, run, wild-multiplier, wild-respin, duel, collecting-bonus,
-// prize-respin and wheel machines in the slot simulator as their maintainers check them: 2 000 000
-// seeded paid spins on four workers print the machine's own groups and a return to player inside the
-// band its sample configuration is made for (92 % to 97 %), with the run's 95 % interval inside the
-// band too.
+// prize-respin, wheel, cluster, money-collector, drawn-multiplier and card machines in the slot
+// simulator as their maintainers check them: 2 000 000 seeded paid spins on four workers print the
+// machine's own groups and a return to player inside the band its sample configuration is made for
+// (92 % to 97 %), with the run's 95 % interval inside the band too.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -39,6 +39,9 @@ TEST(JackpotAndMultiplierMachinesSlotSim, EachPrintsItsGroupsAndAReturnInTheBand
           "+ type Multiplier Symbols by Scatters Count", "x type Multiplier Symbols by Scatters Count",
           "Clasters with X Symbol by Scatters Count"}},
         {"brumbly", {"Bonus Game"}},
+        {"duduzuv", {"Free Spins", "Free Spins Multiplier"}},
+        {"zideziroziz", {"Bonus Game", "Bonus Game Results"}},
+        {"rodazudedi", {"Bonus Game", "Bonus Game Results", "Jackpot"}},
     };
     for (const auto& machine : machines) {
         const auto run = testsupport::RunProgram(KV_SLOT_SIM_PROGRAM, {"--machine", machine.name, "--spins", "2000000", "--seed",

@@ -296,6 +296,16 @@ TEST(PlayEndToEnd, TheWheelMachinesOpenFromTheLobbyAndBookTheirSpins) {
                              9);
 }
 
+// Would catch a drawn-multiplier or card machine missing from the lobby or the client, or its bonus
+// games booked to another balance than the server's.
+TEST(PlayEndToEnd, TheDrawnMultiplierAndCardMachinesOpenFromTheLobbyAndBookTheirSpins) {
+    PlayMachinesFromTheLobby({"Duduzuv", "ZidezirOziz", "RodAzudedi"},
+                             "tap Duduzuv\ntap Spin\ntap Spin\ntap Spin\ntap Spin\nwait 15\ntap BackButton\n"
+                             "tap ZidezirOziz\ntap Spin\ntap Spin\ntap Spin\ntap Spin\nwait 15\ntap BackButton\n"
+                             "tap RodAzudedi\ntap Spin\ntap Spin\ntap Spin\ntap Spin\n",
+                             12);
+}
+
 // Would catch a cascade machine missing from the lobby or the client, or its falls, passes and free
 // spins booked to another balance than the server's.
 TEST(PlayEndToEnd, TheCascadeMachinesOpenFromTheLobbyAndBookTheirSpins) {

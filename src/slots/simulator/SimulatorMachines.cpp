@@ -36,6 +36,9 @@
 #include "slots/machines/DozeZoDiduzar/DozeZoDiduzarSimulatedMachine.h"
 #include "slots/machines/RoviraveVovureraAnubis/RoviraveVovureraAnubisSimulatedMachine.h"
 #include "slots/machines/Brumbly/BrumblySimulatedMachine.h"
+#include "slots/machines/Duduzuv/DuduzuvSimulatedMachine.h"
+#include "slots/machines/ZidezirOziz/ZidezirOzizSimulatedMachine.h"
+#include "slots/machines/RodAzudedi/RodAzudediSimulatedMachine.h"
 #include "slots/simulator/PlainSimulatedMachine.h"
 
 namespace game {
@@ -78,6 +81,9 @@ std::map<std::string, SimulatedMachineFactory> BuiltInMachines() {
         {"dozezodiduzar", &MakeDozeZoDiduzarSimulatedMachine},
         {"roviravevovureraanubis", &MakeRoviraveVovureraAnubisSimulatedMachine},
         {"brumbly", &MakeBrumblySimulatedMachine},
+        {"duduzuv", &MakeDuduzuvSimulatedMachine},
+        {"zideziroziz", &MakeZidezirOzizSimulatedMachine},
+        {"rodazudedi", &MakeRodAzudediSimulatedMachine},
     };
 }
 

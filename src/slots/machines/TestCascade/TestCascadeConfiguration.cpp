@@ -1,9 +1,9 @@
 #include "slots/machines/TestCascade/TestCascadeConfiguration.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "slots/engine/SlotConfigLoader.h"
+#include "slots/machines/common/CardFlipBonusGameFile.h"
 
 namespace game {
 
@@ -17,28 +17,7 @@ void TestCascadeConfiguration::ReadMachineSettings(const SlotConfigField& root) 
         bonusGameSymbol->payoutType != SlotSymbol::KVPayoutType::BONUS_GAME)
         bonusField.Fail("must be a scatter that pays bonus games");
 
-    const SlotConfigField game = machine.Required("cardFlipBonusGame");
-    game.ExpectObject({"cardsCount", "multipliers"});
-    cardFlipBonusGame = {};
-    cardFlipBonusGame.cardsCount = game.Required("cardsCount").Int32(0);
-    const SlotConfigField list = game.Required("multipliers");
-    const std::size_t count = list.ExpectArray();
-    for (std::size_t i = 0; i < count; ++i) {
-        const SlotConfigField item = list.Item(i);
-        item.ExpectObject({"multiplier", "weight", "multiplierSprite", "hitSound"});
-        CardFlipBonusGameMultiplier entry;
-        entry.multiplier = item.Required("multiplier").Int32(1);
-        entry.weight = item.Required("weight").Int32(0);
-        entry.multiplierSprite = item.Required("multiplierSprite").Text();
-        const auto sound = item.TextOr("hitSound", "");
-        if (!sound.empty()) entry.hitSound = platform::MakeClip(sound);
-        cardFlipBonusGame.multipliers.push_back(entry);
-    }
-    try {
-        cardFlipBonusGame.Init();
-    } catch (const std::invalid_argument& error) {
-        game.Fail(error.what());
-    }
+    cardFlipBonusGame = ReadCardFlipBonusGame(machine.Required("cardFlipBonusGame"));
 }
 
 }  // namespace game

@@ -15,6 +15,7 @@
 
 #include "slots/engine/KVSlotController.h"
 #include "slots/engine/SlotConfigLoader.h"
+#include "slots/cascade/ScriptedSymbolsProvider.h"
 #include "slots/engine/simulation/SimulatedMachine.h"
 
 namespace machinerules {
@@ -77,6 +78,24 @@ inline game::KVSlotController::Services ServicesOf(const game::SlotMachineData& 
     s.hitChecker = &checker;
     return s;
 }
+
+// A file of the machine's kind with a scripted base draw (every round's screen, paid or free) and a
+// scripted generator for the machine's own draws; At reads round i of a spin as the machine's result.
+template <class Config, class Result>
+struct ScriptedMachine {
+    explicit ScriptedMachine(const nlohmann::json& file) : machine(Load<Config>(file.dump())) {}
+    game::KVSlotController::Services Services() { return ServicesOf(machine, global, base, *checker); }
+    static const Result& At(const game::SlotFullResult& full, std::size_t i) {
+        return dynamic_cast<const Result&>(*full.RoundResult.at(i));
+    }
+
+    game::SlotMachineData machine;
+    game::GlobalSlotsData global;
+    slotstest::ScriptedSymbolsProvider base{*machine.config};
+    std::unique_ptr<game::KVSlotLineHitChecker> checker = machine.MakeHitChecker();
+    std::shared_ptr<platform::ScriptedRandomSource> script = std::make_shared<platform::ScriptedRandomSource>();
+    platform::Random random{script};
+};
 
 inline game::SlotGrid Screen(const game::BaseSlotConfig& config, const std::vector<std::string>& reels) {
     game::SlotGrid grid;

@@ -965,10 +965,11 @@ void Terminal::ShowScreenIfChanged() {
     }
     if (now - pendingSince_ < kSettleSeconds) return;
     // A spin's presentation (reels stopping, a win's lines one after another) is printed once, with
-    // its spin's line: what settles meanwhile is kept for then.
-    if (SpinGoesOn()) {
+    // its spin's line: what settles meanwhile is kept for then. A screen that stays as it is for
+    // longer during the spin is one that waits for a person (a bonus screen's own button, such as a
+    // wheel's), who must see it to know what to tap.
+    if (SpinGoesOn() && now - pendingSince_ < kAwaitingSeconds) {
         heldParts_ = std::move(parts);
-        shown_ = pending_;
         return;
     }
     PrintScreen(parts, "frame");

@@ -103,6 +103,8 @@ public:
     static constexpr double kTapGraceSeconds = 2;
     // A changed screen is printed once it has stood this long unchanged.
     static constexpr double kSettleSeconds = 0.25;
+    // A screen unchanged this long while a spin goes on waits for a person, and is printed.
+    static constexpr double kAwaitingSeconds = 2.0;
 
     // When strict (a script), a command that cannot be carried out fails the run; otherwise it is
     // reported and the next command runs.

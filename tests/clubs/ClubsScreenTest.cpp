@@ -17,6 +17,8 @@
 #include "foundation/sound/SoundController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/toolkit/CanvasGroup.h"
+#include "platform/toolkit/RectTransform.h"
 #include "store/support/StoreFixture.h"
 #include "ui/dialogs/DialogWindow.h"
 #include "ui/loading/LoadingScreenManager.h"
@@ -159,6 +161,39 @@ TEST_F(ClubsScreen, TheHeaderShowsTheLevelsAndAProfileEventFlipsTheTabs) {
     EXPECT_EQ(VisibleTabs(panel), (std::vector<std::string>{"CREATE_CLUB", "CLUBS_LIST", "RANKING", "SEASONS"}));
     EXPECT_EQ(OpenTab(panel), "RANKING");
     EXPECT_TRUE(panel->noClubLabel->activeSelf());
+}
+
+// Catches a level tooltip that jumps instead of sliding and fading, stays active once faded out, or
+// that a tap during its way out cannot bring back.
+TEST_F(ClubsScreen, TheLevelTooltipSlidesAndFadesInAndOutAndATapOnItsWayOutTurnsItBack) {
+    auto panel = OpenScreen(Reply::Ok(R"({"club":)" + ClubJson(7, "Sharks", 3) +
+                                      R"(,"clubMemberRoleResponse":{"role":"MEMBER"}})"));
+    ASSERT_TRUE(panel && panel->levelButton);
+    auto tooltip = panel->levelTooltip;
+    auto rect = tooltip->GetComponent<platform::RectTransform>();
+    auto group = [&] { return tooltip->GetComponent<platform::CanvasGroup>(); };
+    ASSERT_FALSE(tooltip->activeSelf());
+    Tap(panel->levelButton->gameObject());
+    EXPECT_TRUE(tooltip->activeSelf());
+    frames.Advance(0.15);
+    EXPECT_GT(group()->alpha(), 0.0f);
+    EXPECT_LT(group()->alpha(), 1.0f);
+    frames.Advance(0.3);
+    EXPECT_FLOAT_EQ(group()->alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition().y, -75.0f);
+
+    Tap(panel->levelButton->gameObject());
+    frames.Advance(0.15);
+    EXPECT_TRUE(tooltip->activeSelf()) << "deactivated before its fade ended";
+    Tap(panel->levelButton->gameObject());
+    frames.Advance(0.45);
+    EXPECT_TRUE(tooltip->activeSelf());
+    EXPECT_FLOAT_EQ(group()->alpha(), 1.0f);
+
+    Tap(panel->levelButton->gameObject());
+    frames.Advance(0.45);
+    EXPECT_FALSE(tooltip->activeSelf());
+    EXPECT_FLOAT_EQ(rect->anchoredPosition().y, 51.0f);
 }
 
 // Catches the player's record left stale by the card of their own club, events fired by that update,

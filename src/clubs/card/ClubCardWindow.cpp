@@ -42,9 +42,7 @@ std::string ClubCardGeneralPage::ProgressText(double pointsNorm) {
 void ClubCardGeneralPage::Start() {
     if (!levelButton) return;
     levelButton->onClick()
-        .Subscribe([tooltip = levelTooltip](platform::Unit) {
-            if (tooltip) tooltip->SetActive(!tooltip->activeSelf());
-        })
+        .Subscribe([this](platform::Unit) { _levelTooltipToggle.Toggle(levelTooltip); })
         .AddTo(*this);
 }
 

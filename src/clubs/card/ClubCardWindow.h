@@ -22,6 +22,7 @@
 #include "platform/toolkit/Image.h"
 #include "platform/toolkit/ShineEffect.h"
 #include "platform/toolkit/Text.h"
+#include "clubs/panel/LevelTooltipToggle.h"
 #include "startup/profile/PlayerAvatarView.h"
 #include "ui/clubs/ClubAvatarView.h"
 #include "ui/widgets/KvTable.h"
@@ -52,6 +53,11 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    // In place where the page's template puts it (anchored Y 190), lifted 30 away when hidden; Init
+    // leaves it as it is.
+    LevelTooltipToggle _levelTooltipToggle{190, 220};
 };
 
 class ClubCardMemberRow : public platform::Component {

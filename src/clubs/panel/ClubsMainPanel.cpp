@@ -177,10 +177,7 @@ void ClubsMainPanel::ShowNoClubLabel() {
     SetActive(noClubLabel, true);
 }
 
-void ClubsMainPanel::ToggleLevelTooltip() {
-    if (!levelTooltip) return;
-    levelTooltip->SetActive(!levelTooltip->activeSelf());
-}
+void ClubsMainPanel::ToggleLevelTooltip() { _levelTooltipToggle.Toggle(levelTooltip); }
 
 void ClubsMainPanel::ReloadTranslations() {
     if (const auto club = ProfileClub()) SetText(tooltipNextLevelTitle, NextLevelTitle(*club));

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "clubs/panel/LevelTooltipToggle.h"
 #include "foundation/i18n/ITranslationsReloader.h"
 #include "foundation/model/Club.h"
 #include "foundation/model/User.h"
@@ -101,6 +102,8 @@ private:
     platform::Ref<MenuItem> _currentlySelectedMenuItem;
     platform::Ref<ClubsPage> _currentlySelectedPage;
     std::int64_t _currentClubId = 0;
+    // In place at anchored Y -75, lifted away to 51.
+    LevelTooltipToggle _levelTooltipToggle{-75, 51};
     platform::CompositeDisposable _subscriptions;
 };
 

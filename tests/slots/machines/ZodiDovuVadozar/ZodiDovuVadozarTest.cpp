@@ -125,7 +125,7 @@ TEST_F(ZodiDovuVadozarTest, ScriptedSpinsFollowTheRules) {
         {"Catches prizes below the trigger paying or starting respins, and line wins lost beside them.",
          {"APB", "APB", "AYB", "BMB", "BBB"},
          {},
-         [this](const SlotFullResult& full) {
+         [](const SlotFullResult& full) {
             // A line of three A on the top row; two standard prizes, a payer and a jackpot beside it: jackpots and
             // payers do not count toward the three.
             ASSERT_EQ(full.RoundResult.size(), 1u);
@@ -149,7 +149,7 @@ TEST_F(ZodiDovuVadozarTest, ScriptedSpinsFollowTheRules) {
         {"Catches a full trigger screen granting respins, or paying its lines beside the total.",
          {"PPP", "PPP", "PPP", "PPM", "YPP"},
          {},
-         [this](const SlotFullResult& full) {
+         [](const SlotFullResult& full) {
             ASSERT_EQ(full.RoundResult.size(), 1u);
             const auto& round = At(full, 0);
             EXPECT_TRUE(round.IsBonusGameHit);
@@ -195,7 +195,7 @@ TEST_F(ZodiDovuVadozarTest, ScriptedSpinsFollowTheRules) {
         {"Catches payers paying jackpots or themselves, paying their value before earlier raises, or records handed out changing afterwards.",
          {"PPP", "MBB", "ABB", "BBB", "BBB"},
          {{"CCC", "CCC", "YCC", "YCC", "CCC"}, kEmpty, kEmpty},
-         [this](const SlotFullResult& full) {
+         [](const SlotFullResult& full) {
             const auto& respin = At(full, 1);
             const auto payers = respin.PayerRounds();
             ASSERT_EQ(payers.size(), 2u);
@@ -220,7 +220,7 @@ TEST_F(ZodiDovuVadozarTest, ScriptedSpinsFollowTheRules) {
         {"Catches a full grid in a respin not ending the chain, or the total and counts landing elsewhere.",
          kTrigger,
          {{"CCC", "PPP", "PPP", "PPP", "PPN"}},
-         [this](const SlotFullResult& full) {
+         [](const SlotFullResult& full) {
             ASSERT_EQ(full.RoundResult.size(), 2u);
             const auto& round = At(full, 1);
             EXPECT_EQ(round.BreakBonusGame, true);

@@ -286,13 +286,16 @@ TEST(PlayEndToEnd, TheJackpotAndMultiplierMachinesOpenFromTheLobbyAndBookTheirSp
 }
 
 // Would catch a wheel machine missing from the lobby or the client, or its wheel games booked to another
-// balance than the server's. Each machine's last wait outlasts the wheel's 20 s, after which its spin
-// button presses itself: a spin that opened the wheel is booked before the script goes on or ends.
+// balance than the server's. Each paid spin is waited out: a wheel it opens turns by itself after 20 s
+// (DidovErU's may turn several times), and a "tap Spin" while the wheel is up would press the wheel's
+// own "Spin" instead of paying for another spin.
 TEST(PlayEndToEnd, TheWheelMachinesOpenFromTheLobbyAndBookTheirSpins) {
+    const std::string didoveru = "tap Spin\nwait 90\n";
+    const std::string single = "tap Spin\nwait 30\n";
     PlayMachinesFromTheLobby({"DidovErU", "RereruroVizizadi", "DozeZoDiduzar"},
-                             "tap DidovErU\ntap Spin\ntap Spin\ntap Spin\nwait 30\ntap BackButton\n"
-                             "tap RereruroVizizadi\ntap Spin\ntap Spin\ntap Spin\nwait 30\ntap BackButton\n"
-                             "tap DozeZoDiduzar\ntap Spin\ntap Spin\ntap Spin\nwait 30\n",
+                             "tap DidovErU\n" + didoveru + didoveru + didoveru + "tap BackButton\n" +
+                                 "tap RereruroVizizadi\n" + single + single + single + "tap BackButton\n" +
+                                 "tap DozeZoDiduzar\n" + single + single + single,
                              9);
 }
 

@@ -234,7 +234,8 @@ void StoreFreeBadge::Start() {
 }
 
 void StoreFreeBadge::Evaluate() {
-    if (auto* tutorials = TutorialsManager::instance(); tutorials && tutorials->IsAnyTutorialActive()) return;
+    // Scenes without tutorials (the clubs screen) carry the header too.
+    if (TutorialsManager::instanceExists() && TutorialsManager::instance()->IsAnyTutorialActive()) return;
     const auto& user = GameData::User();
     const bool streak = user && user->misc &&
                         (user->misc->IsAdStreakRewardAvailable() || user->misc->IsPurchasesStreakRewardAvailable());

@@ -94,6 +94,9 @@ protected:
     void OpenAlbum() {
         LoadingScreenManager::ShowLoadingScreen(LoadingScreenType::NORMAL_LOADING_SCREEN, {}, false);
         frames.engine().scenes().LoadScene(kStickersSceneName);
+        // The scene replaces the last one at the end of the frame: until then the last album's
+        // screen would still be found.
+        frames.Tick();
         TickUntil([&] { return Navigation() && Navigation()->CurrentState(); }, "the album's first screen");
         Settle();
     }
@@ -275,6 +278,9 @@ TEST_F(StickersAlbumTest, AFailedDownloadOrRequestHidesTheLoadingScreenBehindThe
         c.breakIt();
         LoadingScreenManager::ShowLoadingScreen(LoadingScreenType::NORMAL_LOADING_SCREEN, {}, false);
         frames.engine().scenes().LoadScene(kStickersSceneName);
+        // The scene replaces the last one at the end of the frame: until then the last album's
+        // screen would still be found.
+        frames.Tick();
         TickUntil([&] { return !ErrorMessage().empty(); }, "the connection error");
         EXPECT_EQ(ErrorMessage(), I18n::Get("CONNECTION_ERROR_MSG"));
         Settle();

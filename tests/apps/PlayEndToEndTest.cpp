@@ -709,3 +709,47 @@ TEST(PlayEndToEnd, RefusalsNameTheTutorialAndTheScriptLine) {
     EXPECT_EQ(refused.status, 3) << refused.out;
     EXPECT_NE(refused.out.find("! " + unknown + ":3: unknown command \"frobnicate now\""), std::string::npos) << refused.out;
 }
+
+// Would catch the gift machine missing from the lobby or the client, its gift screen or its free spins
+// never ending (the lobby is not reached again), or their coins booked to another balance than the
+// server's. The client's own copy of the machine file puts a bonus scatter on the first reel of every
+// screen and free-spin scatters on the next three, so that the paid spin opens the gifts and wins a
+// free spin, which opens them again.
+TEST(PlayEndToEnd, VudiraDadurudePlaysItsGiftBonusAndFreeSpinsFromTheLobbyToTheMergedBalance) {
+    testsupport::TempDir dir;
+    ServerProcess server(dir.path() / "players.json");
+    ASSERT_GT(server.port(), 0) << "the game server did not say where it listens";
+    const auto data = dir.path() / "data";
+    std::filesystem::copy(KV_DATA_DIR, data, std::filesystem::copy_options::recursive);
+    const auto machineFile = data / "slots" / "vudiradadurude.json";
+    auto machine = nlohmann::json::parse(std::ifstream(machineFile));
+    for (auto& symbol : machine["symbols"]) {
+        if (symbol["symbolName"] == "BONUS") symbol["payouts"] = "1,1,1";
+        if (symbol["symbolName"] == "SCATTER") symbol["payouts"] = "0,0,1";
+    }
+    for (auto& entry : machine["symbolsProviders"]["base"]["symbolDrawWeights"]) {
+        if (entry["symbolName"] == "BONUS") entry["weightPerReel"] = {500, 0, 0, 0, 0};
+        if (entry["symbolName"] == "SCATTER") entry["weightPerReel"] = {0, 500, 500, 500, 0};
+    }
+    std::ofstream(machineFile) << machine.dump();
+    const auto script = (dir.path() / "machines.txt").string();
+    std::ofstream(script) << "tap VudiraDadurude\ntap Spin\nwait 120\ntap BackButton\nwait 5\nlook\n";
+    auto run = RunClient("http://127.0.0.1:" + std::to_string(server.port()), dir.path() / "prefs.json", script,
+                         "--log '" + (dir.path() / "client.log").string() + "'", data.string());
+    const auto tail = run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+    ASSERT_EQ(run.status, 0) << tail;
+    const auto shown = run.out.find("(VudiraDadurude)");
+    ASSERT_NE(shown, std::string::npos) << "VudiraDadurude was never shown";
+    EXPECT_NE(run.out.find("Gift1 [", shown), std::string::npos) << "the gift screen was never shown";
+    EXPECT_NE(run.out.find("Jackpot ", shown), std::string::npos) << "the jackpot progress was never shown";
+    const auto spins = Spins(run.out);
+    ASSERT_EQ(spins.size(), 1u) << tail;
+    const auto last = run.out.rfind("---- look ");
+    ASSERT_NE(last, std::string::npos) << tail;
+    EXPECT_NE(run.out.find("(MainMenu)", last), std::string::npos) << tail;
+    EXPECT_EQ(spins.back().balance, kStartingCoins + spins.back().won - spins.back().bet);
+    ASSERT_EQ(server.Stop(), 0);
+    const auto book = standin::ReadPlayersBook(dir.path() / "players.json");
+    ASSERT_TRUE(book.is_object());
+    EXPECT_EQ(book["players"][0]["coins"].get<std::int64_t>(), spins.back().balance);
+}

@@ -155,6 +155,8 @@ void BM_EnginePaidSpin_RodAzudedi(benchmark::State& state) { RunEngineSpins(stat
 BENCHMARK(BM_EnginePaidSpin_RodAzudedi)->MinTime(1.0);
 void BM_EnginePaidSpin_VudiraDadurude(benchmark::State& state) { RunEngineSpins(state, "vudiradadurude"); }
 BENCHMARK(BM_EnginePaidSpin_VudiraDadurude)->MinTime(1.0);
+void BM_EnginePaidSpin_RivaDera(benchmark::State& state) { RunEngineSpins(state, "rivadera"); }
+BENCHMARK(BM_EnginePaidSpin_RivaDera)->MinTime(1.0);
 
 void BM_EnginePaidSpin_DuzuzuzEzazav(benchmark::State& state) { RunEngineSpins(state, "duzuzuzezazav"); }
 BENCHMARK(BM_EnginePaidSpin_DuzuzuzEzazav)->MinTime(1.0);

@@ -43,6 +43,7 @@ TEST(JackpotAndMultiplierMachinesSlotSim, EachPrintsItsGroupsAndAReturnInTheBand
         {"zideziroziz", {"Bonus Game", "Bonus Game Results"}},
         {"rodazudedi", {"Bonus Game", "Bonus Game Results", "Jackpot"}},
         {"vudiradadurude", {"Normal Game", "Bonus Game", "Multiways"}},
+        {"rivadera", {"Bonus Game", "Bonus Game Symbols"}},
     };
     for (const auto& machine : machines) {
         const auto run = testsupport::RunProgram(KV_SLOT_SIM_PROGRAM, {"--machine", machine.name, "--spins", "2000000", "--seed",

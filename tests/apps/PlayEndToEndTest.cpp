@@ -713,8 +713,9 @@ TEST(PlayEndToEnd, RefusalsNameTheTutorialAndTheScriptLine) {
 // Would catch the gift machine missing from the lobby or the client, its gift screen or its free spins
 // never ending (the lobby is not reached again), or their coins booked to another balance than the
 // server's. The client's own copy of the machine file puts a bonus scatter on the first reel of every
-// screen and free-spin scatters on the next three, so that the paid spin opens the gifts and wins a
-// free spin, which opens them again.
+// screen, and makes the jackpot symbol (drawn nowhere, inserted five times into every paid round) a
+// free-spin scatter paying one free spin for five: the paid spin opens the gifts and wins a free
+// spin, which opens them again and wins none.
 TEST(PlayEndToEnd, VudiraDadurudePlaysItsGiftBonusAndFreeSpinsFromTheLobbyToTheMergedBalance) {
     testsupport::TempDir dir;
     ServerProcess server(dir.path() / "players.json");
@@ -725,15 +726,18 @@ TEST(PlayEndToEnd, VudiraDadurudePlaysItsGiftBonusAndFreeSpinsFromTheLobbyToTheM
     auto machine = nlohmann::json::parse(std::ifstream(machineFile));
     for (auto& symbol : machine["symbols"]) {
         if (symbol["symbolName"] == "BONUS") symbol["payouts"] = "1,1,1";
-        if (symbol["symbolName"] == "SCATTER") symbol["payouts"] = "0,0,1";
+        if (symbol["symbolName"] == "JACKPOT") {
+            symbol["payoutType"] = "FREE_SPINS";
+            symbol["payouts"] = "0,0,0,0,1";
+        }
     }
-    for (auto& entry : machine["symbolsProviders"]["base"]["symbolDrawWeights"]) {
+    for (auto& entry : machine["symbolsProviders"]["base"]["symbolDrawWeights"])
         if (entry["symbolName"] == "BONUS") entry["weightPerReel"] = {500, 0, 0, 0, 0};
-        if (entry["symbolName"] == "SCATTER") entry["weightPerReel"] = {0, 500, 500, 500, 0};
-    }
+    machine["machine"]["anyJackpotSymbolDrawChanceInPercents"] = 100;
+    machine["machine"]["numberOfDrawnJackpotSymbolsConfig"] = nlohmann::json::parse(R"([{"quantity": 5, "weight": 1}])");
     std::ofstream(machineFile) << machine.dump();
     const auto script = (dir.path() / "machines.txt").string();
-    std::ofstream(script) << "tap VudiraDadurude\ntap Spin\nwait 120\ntap BackButton\nwait 5\nlook\n";
+    std::ofstream(script) << "tap VudiraDadurude\ntap Spin\nwait 150\ntap BackButton\nwait 5\nlook\n";
     auto run = RunClient("http://127.0.0.1:" + std::to_string(server.port()), dir.path() / "prefs.json", script,
                          "--log '" + (dir.path() / "client.log").string() + "'", data.string());
     const auto tail = run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
@@ -742,6 +746,7 @@ TEST(PlayEndToEnd, VudiraDadurudePlaysItsGiftBonusAndFreeSpinsFromTheLobbyToTheM
     ASSERT_NE(shown, std::string::npos) << "VudiraDadurude was never shown";
     EXPECT_NE(run.out.find("Gift1 [", shown), std::string::npos) << "the gift screen was never shown";
     EXPECT_NE(run.out.find("Jackpot ", shown), std::string::npos) << "the jackpot progress was never shown";
+    EXPECT_NE(run.out.find("Free spins left", shown), std::string::npos) << "the free spin was never played";
     const auto spins = Spins(run.out);
     ASSERT_EQ(spins.size(), 1u) << tail;
     const auto last = run.out.rfind("---- look ");

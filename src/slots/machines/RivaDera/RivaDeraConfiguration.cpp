@@ -8,14 +8,14 @@
 
 namespace game {
 
-namespace {
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
+const SlotSymbol* RivaDeraConfiguration::FirstVariantNamed(std::string_view kind) const {
+    for (const auto* variant : wildSymbolVariants) {
+        std::string lower = variant->symbolName;
+        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (lower.find(kind) != std::string::npos) return variant;
+    }
+    return nullptr;
 }
-
-}  // namespace
 
 const SlotSymbol* RivaDeraConfiguration::GetSymbolByMatchingName(std::string_view matchingName) const {
     const auto found = _wildSymbolVariantsByMatchingName.find(std::string(matchingName));
@@ -56,12 +56,8 @@ void RivaDeraConfiguration::ReadMachineSettings(const SlotConfigField& root) {
         if (symbol == nullptr) item.Fail("\"" + item.Text() + "\" is not a configured symbol");
         wildSymbolVariants.push_back(symbol);
     }
-    for (const char* kind : {"elf", "snowman", "snowflake"}) {
-        const bool found = std::any_of(wildSymbolVariants.begin(), wildSymbolVariants.end(), [kind](const SlotSymbol* symbol) {
-            return Lower(symbol->symbolName).find(kind) != std::string::npos;
-        });
-        if (!found) variants.Fail(std::string("has no variant whose name holds \"") + kind + "\"");
-    }
+    for (const char* kind : {"elf", "snowman", "snowflake"})
+        if (FirstVariantNamed(kind) == nullptr) variants.Fail(std::string("has no variant whose name holds \"") + kind + "\"");
     if (!ValidateSymbolVariantsList()) variants.Fail("holds a variant whose matching name no other symbol has");
 
     const SlotConfigField wild = machine.Required("wildSymbol");

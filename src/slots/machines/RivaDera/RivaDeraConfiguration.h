@@ -63,6 +63,8 @@ public:
     const RivaDeraBonusGameConfig& BonusGameConfig() const { return bonusGameConfig; }
     // The variant entered under the matching name; none when there is none.
     const SlotSymbol* GetSymbolByMatchingName(std::string_view matchingName) const;
+    // The first variant whose symbol name, in lower case, holds kind ("elf"); none when none does.
+    const SlotSymbol* FirstVariantNamed(std::string_view kind) const;
     // Every variant's matching name is the matching name of some other configured symbol.
     bool ValidateSymbolVariantsList() const;
 

@@ -1,7 +1,6 @@
 #include "slots/machines/RivaDera/RivaDeraSlotController.h"
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 namespace game {
@@ -17,11 +16,7 @@ const RivaDeraConfiguration& RequireConfiguration(const KVSlotController::Servic
 
 // The matching name of the first variant whose name, in lower case, holds the kind.
 std::string VariantMatchingName(const RivaDeraConfiguration& config, const char* kind) {
-    for (const auto* variant : config.WildSymbolVariants()) {
-        std::string lower = variant->symbolName;
-        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        if (lower.find(kind) != std::string::npos) return std::string(variant->MatchingName());
-    }
+    if (const auto* variant = config.FirstVariantNamed(kind)) return std::string(variant->MatchingName());
     throw std::invalid_argument(std::string("the RivaDera machine needs a wild variant whose name holds \"") + kind + "\"");
 }
 

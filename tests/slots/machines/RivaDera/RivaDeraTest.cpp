@@ -43,10 +43,8 @@ RawJson TinyFile() {
       "lines": [[1, 1, 1]],
       "hitChecker": "NormalLineHitChecker",
       "symbolsProviders": {
-        "base": {"symbolDrawWeights": [{"symbolName": "A", "weightPerReel": [1, 1, 1]},
-          {"symbolName": "B", "weightPerReel": [1, 1, 1]}, {"symbolName": "S", "weightPerReel": [1, 1, 1]}]},
-        "freeSpins": {"symbolDrawWeights": [{"symbolName": "A", "weightPerReel": [1, 1, 1]},
-          {"symbolName": "B", "weightPerReel": [1, 1, 1]}]}},
+        "base": {"symbolDrawWeights": [{"symbolName": "A", "weightPerReel": [1, 1, 1]}, {"symbolName": "B", "weightPerReel": [1, 1, 1]}, {"symbolName": "E", "weightPerReel": [0, 0, 0]}, {"symbolName": "ELF_WILD", "weightPerReel": [0, 0, 0]}, {"symbolName": "F", "weightPerReel": [0, 0, 0]}, {"symbolName": "M", "weightPerReel": [0, 0, 0]}, {"symbolName": "S", "weightPerReel": [1, 1, 1]}, {"symbolName": "SNOWFLAKE_WILD", "weightPerReel": [0, 0, 0]}, {"symbolName": "SNOWMAN_WILD", "weightPerReel": [0, 0, 0]}, {"symbolName": "W", "weightPerReel": [0, 0, 0]}]},
+        "freeSpins": {"symbolDrawWeights": [{"symbolName": "A", "weightPerReel": [1, 1, 1]}, {"symbolName": "B", "weightPerReel": [1, 1, 1]}, {"symbolName": "E", "weightPerReel": [0, 0, 0]}, {"symbolName": "ELF_WILD", "weightPerReel": [0, 0, 0]}, {"symbolName": "F", "weightPerReel": [0, 0, 0]}, {"symbolName": "M", "weightPerReel": [0, 0, 0]}, {"symbolName": "S", "weightPerReel": [0, 0, 0]}, {"symbolName": "SNOWFLAKE_WILD", "weightPerReel": [0, 0, 0]}, {"symbolName": "SNOWMAN_WILD", "weightPerReel": [0, 0, 0]}, {"symbolName": "W", "weightPerReel": [0, 0, 0]}]}},
       "machine": {"wildSymbolVariants": ["ELF_WILD", "SNOWMAN_WILD", "SNOWFLAKE_WILD"], "wildSymbol": "W",
         "bonusGameConfig": {"availablePrizes": [
           {"name": "one", "type": "FREE_SPINS", "bonusValue": 1, "weight": 1},

@@ -40,8 +40,8 @@ RawJson TinyFile() {
       "hitChecker": "NormalLineHitChecker",
       "symbolsProviders": {
         "base": {"symbolDrawWeights": [{"symbolName": "A", "weightPerReel": [1, 1, 1]},
-          {"symbolName": "B", "weightPerReel": [1, 1, 1]}, {"symbolName": "J", "weightPerReel": [0, 0, 0]},
-          {"symbolName": "G", "weightPerReel": [0, 0, 0]}, {"symbolName": "S", "weightPerReel": [0, 0, 0]}]}},
+          {"symbolName": "B", "weightPerReel": [1, 1, 1]}, {"symbolName": "G", "weightPerReel": [0, 0, 0]},
+          {"symbolName": "J", "weightPerReel": [0, 0, 0]}, {"symbolName": "S", "weightPerReel": [0, 0, 0]}]}},
       "machine": {"requiredNumberOfJackpotSymbolsToWinJackpot": 5, "jackpotSymbolName": "J",
         "anyJackpotSymbolDrawChanceInPercents": 2.5,
         "numberOfDrawnJackpotSymbolsConfig": [{"quantity": 1, "weight": 1}, {"quantity": 4, "weight": 1},

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <cstdio>
@@ -710,6 +711,53 @@ TEST(PlayEndToEnd, RefusalsNameTheTutorialAndTheScriptLine) {
     EXPECT_NE(refused.out.find("! " + unknown + ":3: unknown command \"frobnicate now\""), std::string::npos) << refused.out;
 }
 
+namespace {
+
+// Plays one paid spin of the machine from the lobby on the client's own copy of its file (changed by
+// edit), waits it out, goes back to the lobby and checks that each of the texts was shown on the
+// machine, that the client's log reports the spin with free spins, and that the balance is the
+// server's; the spin's output for more checks.
+std::string PlayOneSpinOfAnEditedMachine(const std::string& machineName, const std::string& file,
+                                         const std::function<void(nlohmann::json&)>& edit, int waitSeconds,
+                                         const std::vector<std::string>& shownTexts) {
+    testsupport::TempDir dir;
+    ServerProcess server(dir.path() / "players.json");
+    EXPECT_GT(server.port(), 0) << "the game server did not say where it listens";
+    const auto data = dir.path() / "data";
+    std::filesystem::copy(KV_DATA_DIR, data, std::filesystem::copy_options::recursive);
+    const auto machineFile = data / "slots" / file;
+    auto machine = nlohmann::json::parse(std::ifstream(machineFile));
+    edit(machine);
+    std::ofstream(machineFile) << machine.dump();
+    const auto script = (dir.path() / "machines.txt").string();
+    std::ofstream(script) << "tap " << machineName << "\ntap Spin\nwait " << waitSeconds << "\ntap BackButton\nwait 5\nlook\n";
+    auto run = RunClient("http://127.0.0.1:" + std::to_string(server.port()), dir.path() / "prefs.json", script,
+                         "--log '" + (dir.path() / "client.log").string() + "'", data.string());
+    const auto tail = run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+    EXPECT_EQ(run.status, 0) << tail;
+    const auto shown = run.out.find("(" + machineName + ")");
+    EXPECT_NE(shown, std::string::npos) << machineName << " was never shown";
+    if (shown == std::string::npos) return run.out;
+    for (const auto& text : shownTexts) EXPECT_NE(run.out.find(text, shown), std::string::npos) << text << " was never shown";
+    std::ifstream logFile(dir.path() / "client.log");
+    const std::string logged((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+    EXPECT_NE(logged.find("FREE SPINS: True"), std::string::npos) << "the spin won no free spins";
+    const auto spins = Spins(run.out);
+    EXPECT_EQ(spins.size(), 1u) << tail;
+    const auto last = run.out.rfind("---- look ");
+    EXPECT_NE(last, std::string::npos) << tail;
+    if (last != std::string::npos) EXPECT_NE(run.out.find("(MainMenu)", last), std::string::npos) << tail;
+    EXPECT_EQ(server.Stop(), 0);
+    if (spins.size() != 1) return run.out;
+    EXPECT_EQ(spins.back().balance, kStartingCoins + spins.back().won - spins.back().bet);
+    const auto book = standin::ReadPlayersBook(dir.path() / "players.json");
+    EXPECT_TRUE(book.is_object());
+    if (book.is_object()) EXPECT_EQ(book["players"][0]["coins"].get<std::int64_t>(), spins.back().balance);
+    return run.out;
+}
+
+}  // namespace
+
 // Would catch the gift machine missing from the lobby or the client, its gift screen or its free spins
 // never ending (the lobby is not reached again), or their coins booked to another balance than the
 // server's. The client's own copy of the machine file puts a bonus scatter on the first reel of every
@@ -717,44 +765,34 @@ TEST(PlayEndToEnd, RefusalsNameTheTutorialAndTheScriptLine) {
 // free-spin scatter paying one free spin for five: the paid spin opens the gifts and wins a free
 // spin, which opens them again and wins none.
 TEST(PlayEndToEnd, VudiraDadurudePlaysItsGiftBonusAndFreeSpinsFromTheLobbyToTheMergedBalance) {
-    testsupport::TempDir dir;
-    ServerProcess server(dir.path() / "players.json");
-    ASSERT_GT(server.port(), 0) << "the game server did not say where it listens";
-    const auto data = dir.path() / "data";
-    std::filesystem::copy(KV_DATA_DIR, data, std::filesystem::copy_options::recursive);
-    const auto machineFile = data / "slots" / "vudiradadurude.json";
-    auto machine = nlohmann::json::parse(std::ifstream(machineFile));
-    for (auto& symbol : machine["symbols"]) {
-        if (symbol["symbolName"] == "BONUS") symbol["payouts"] = "1,1,1";
-        if (symbol["symbolName"] == "JACKPOT") {
-            symbol["payoutType"] = "FREE_SPINS";
-            symbol["payouts"] = "0,0,0,0,1";
-        }
-    }
-    for (auto& entry : machine["symbolsProviders"]["base"]["symbolDrawWeights"])
-        if (entry["symbolName"] == "BONUS") entry["weightPerReel"] = {500, 0, 0, 0, 0};
-    machine["machine"]["anyJackpotSymbolDrawChanceInPercents"] = 100;
-    machine["machine"]["numberOfDrawnJackpotSymbolsConfig"] = nlohmann::json::parse(R"([{"quantity": 5, "weight": 1}])");
-    std::ofstream(machineFile) << machine.dump();
-    const auto script = (dir.path() / "machines.txt").string();
-    std::ofstream(script) << "tap VudiraDadurude\ntap Spin\nwait 150\ntap BackButton\nwait 5\nlook\n";
-    auto run = RunClient("http://127.0.0.1:" + std::to_string(server.port()), dir.path() / "prefs.json", script,
-                         "--log '" + (dir.path() / "client.log").string() + "'", data.string());
-    const auto tail = run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
-    ASSERT_EQ(run.status, 0) << tail;
-    const auto shown = run.out.find("(VudiraDadurude)");
-    ASSERT_NE(shown, std::string::npos) << "VudiraDadurude was never shown";
-    EXPECT_NE(run.out.find("Gift1 [", shown), std::string::npos) << "the gift screen was never shown";
-    EXPECT_NE(run.out.find("Jackpot ", shown), std::string::npos) << "the jackpot progress was never shown";
-    EXPECT_NE(run.out.find("Free spins left", shown), std::string::npos) << "the free spin was never played";
-    const auto spins = Spins(run.out);
-    ASSERT_EQ(spins.size(), 1u) << tail;
-    const auto last = run.out.rfind("---- look ");
-    ASSERT_NE(last, std::string::npos) << tail;
-    EXPECT_NE(run.out.find("(MainMenu)", last), std::string::npos) << tail;
-    EXPECT_EQ(spins.back().balance, kStartingCoins + spins.back().won - spins.back().bet);
-    ASSERT_EQ(server.Stop(), 0);
-    const auto book = standin::ReadPlayersBook(dir.path() / "players.json");
-    ASSERT_TRUE(book.is_object());
-    EXPECT_EQ(book["players"][0]["coins"].get<std::int64_t>(), spins.back().balance);
+    PlayOneSpinOfAnEditedMachine(
+        "VudiraDadurude", "vudiradadurude.json",
+        [](nlohmann::json& machine) {
+            for (auto& symbol : machine["symbols"]) {
+                if (symbol["symbolName"] == "BONUS") symbol["payouts"] = "1,1,1";
+                if (symbol["symbolName"] == "JACKPOT") {
+                    symbol["payoutType"] = "FREE_SPINS";
+                    symbol["payouts"] = "0,0,0,0,1";
+                }
+            }
+            for (auto& entry : machine["symbolsProviders"]["base"]["symbolDrawWeights"])
+                if (entry["symbolName"] == "BONUS") entry["weightPerReel"] = {500, 0, 0, 0, 0};
+            machine["machine"]["anyJackpotSymbolDrawChanceInPercents"] = 100;
+            machine["machine"]["numberOfDrawnJackpotSymbolsConfig"] = nlohmann::json::parse(R"([{"quantity": 5, "weight": 1}])");
+        },
+        150, {"Gift1 [", "Jackpot ", "Free spins left"});
+}
+
+// Would catch the gift-pick machine missing from the lobby or the client, its gift pick or its free
+// spins never ending, or their coins booked to another balance than the server's. The client's own
+// copy of the machine file lands a free-spin scatter on each of the first three reels, so that the
+// paid spin opens the gift pick, whose gifts open by themselves, and plays its free spins.
+TEST(PlayEndToEnd, RivaDeraPlaysItsGiftPickAndFreeSpinsFromTheLobbyToTheMergedBalance) {
+    PlayOneSpinOfAnEditedMachine(
+        "RivaDera", "rivadera.json",
+        [](nlohmann::json& machine) {
+            for (auto& entry : machine["symbolsProviders"]["base"]["symbolDrawWeights"])
+                if (entry["symbolName"] == "SCATTER") entry["weightPerReel"] = {500, 500, 500, 0, 0};
+        },
+        300, {"Gift1 ["});
 }

@@ -10,8 +10,16 @@
 
 namespace game {
 
-void SlotVudiraDadurudeBonusGameGift::Awake() {
-    if (openButton) _lidImage = openButton->GetComponent<platform::Image>();
+void SlotVudiraDadurudeBonusGameGift::Awake() { TakeParts(); }
+
+void SlotVudiraDadurudeBonusGameGift::Start() { TakeParts(); }
+
+void SlotVudiraDadurudeBonusGameGift::TakeParts() {
+    // A gift made from a template wakes before its builder has set its parts: they are taken on the
+    // first call that finds them.
+    if (_partsTaken || !openButton) return;
+    _partsTaken = true;
+    _lidImage = openButton->GetComponent<platform::Image>();
     SetRandomGiftVariant();
     if (jackpotSymbol) jackpotSymbol->gameObject().SetActive(false);
     if (label) ui::Translate(label, "VUDIRADADURUDE_GIFT");
@@ -28,6 +36,7 @@ void SlotVudiraDadurudeBonusGameGift::SetRandomGiftVariant() {
 }
 
 void SlotVudiraDadurudeBonusGameGift::OpenGift(float animationDuration, bool jackpotSymbolCollected) {
+    TakeParts();
     _opened = true;
     if (openButton) openButton->SetInteractable(false);
     if (jackpotSymbol) jackpotSymbol->gameObject().SetActive(jackpotSymbolCollected);
@@ -37,6 +46,7 @@ void SlotVudiraDadurudeBonusGameGift::OpenGift(float animationDuration, bool jac
 }
 
 void SlotVudiraDadurudeBonusGameGift::ResetState() {
+    TakeParts();
     platform::Tweens::Kill(*this);
     _opened = false;
     if (_lidImage) {

@@ -44,10 +44,14 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
+    void TakeParts();
+
     platform::Ref<platform::Image> _lidImage;
+    bool _partsTaken = false;
     bool _opened = false;
 };
 

@@ -62,7 +62,7 @@ platform::Template<SlotVudiraDadurudeBonusGameGift> GiftTemplate() {
         // The lid over the box is the open button's picture; its label says what the gift holds.
         gift->openButton = object->AddComponent<platform::Button>();
         object->AddComponent<platform::Image>();
-        gift->label = ui::Label("Label", object, {190, 50}, {0, -70});
+        gift->label = ui::Label("Label", object, {190, 50}, {0, -70}, ui::Key("VUDIRADADURUDE_GIFT"));
         for (const char* colour : {"red", "green", "blue"})
             gift->variants.push_back({std::string(kPictures) + "gift_lid_" + colour, std::string(kPictures) + "gift_box_" + colour});
         gift->giftOpenWiningSound = platform::MakeClip("vudiradadurude_gift_jackpot");

@@ -153,6 +153,9 @@ void BM_EnginePaidSpin_ZidezirOziz(benchmark::State& state) { RunEngineSpins(sta
 BENCHMARK(BM_EnginePaidSpin_ZidezirOziz)->MinTime(1.0);
 void BM_EnginePaidSpin_RodAzudedi(benchmark::State& state) { RunEngineSpins(state, "rodazudedi"); }
 BENCHMARK(BM_EnginePaidSpin_RodAzudedi)->MinTime(1.0);
+// The book machines, measured against DeveverEdezur.
+void BM_EnginePaidSpin_BookOfX(benchmark::State& state) { RunEngineSpins(state, "bookofx"); }
+BENCHMARK(BM_EnginePaidSpin_BookOfX)->MinTime(1.0);
 
 void BM_EnginePaidSpin_DuzuzuzEzazav(benchmark::State& state) { RunEngineSpins(state, "duzuzuzezazav"); }
 BENCHMARK(BM_EnginePaidSpin_DuzuzuzEzazav)->MinTime(1.0);

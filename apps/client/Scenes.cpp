@@ -40,6 +40,7 @@
 #include "slots/machines/ZidezirOziz/ui/ZidezirOzizScene.h"
 #include "slots/machines/RodAzudedi/ui/RodAzudediScene.h"
 #include "slots/machines/BookOfX/ui/BookOfXScene.h"
+#include "slots/machines/BookOfX/ZevaReRivadavad/ui/ZevaReRivadavadScene.h"
 #include "slots/machines/Quillon/ui/QuillonScene.h"
 #include "slots/machines/ZiviVizori/ui/ZiviVizoriScene.h"
 #include "slots/machines/DeredAdoriridure/ui/DeredAdoriridureScene.h"
@@ -226,6 +227,7 @@ std::vector<SceneContents> ClientScenes() {
         Machine(game::kZidezirOzizSceneName, game::BuildZidezirOzizScene),
         Machine(game::kRodAzudediSceneName, game::BuildRodAzudediScene),
         Machine(game::kBookOfXSceneName, game::BuildBookOfXScene),
+        Machine(game::kZevaReRivadavadSceneName, game::BuildZevaReRivadavadScene),
         Machine(game::kTestMachineSceneName, game::BuildTestMachineScene),
         Machine(game::kTestCascadeSceneName, game::BuildTestCascadeScene),
     };

@@ -43,6 +43,7 @@ TEST(JackpotAndMultiplierMachinesSlotSim, EachPrintsItsGroupsAndAReturnInTheBand
         {"zideziroziz", {"Bonus Game", "Bonus Game Results"}},
         {"rodazudedi", {"Bonus Game", "Bonus Game Results", "Jackpot"}},
         {"bookofx", {}},
+        {"zevarerivadavad", {}},
     };
     for (const auto& machine : machines) {
         const auto run = testsupport::RunProgram(KV_SLOT_SIM_PROGRAM, {"--machine", machine.name, "--spins", "2000000", "--seed",

@@ -40,6 +40,7 @@
 #include "slots/machines/ZidezirOziz/ZidezirOzizSimulatedMachine.h"
 #include "slots/machines/RodAzudedi/RodAzudediSimulatedMachine.h"
 #include "slots/machines/BookOfX/BookOfXSimulatedMachine.h"
+#include "slots/machines/BookOfX/ZevaReRivadavad/ZevaReRivadavadSimulatedMachine.h"
 #include "slots/simulator/PlainSimulatedMachine.h"
 
 namespace game {
@@ -86,6 +87,7 @@ std::map<std::string, SimulatedMachineFactory> BuiltInMachines() {
         {"zideziroziz", &MakeZidezirOzizSimulatedMachine},
         {"rodazudedi", &MakeRodAzudediSimulatedMachine},
         {"bookofx", &MakeBookOfXSimulatedMachine},
+        {"zevarerivadavad", &MakeZevaReRivadavadSimulatedMachine},
     };
 }
 

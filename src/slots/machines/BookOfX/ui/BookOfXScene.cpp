@@ -56,6 +56,8 @@ platform::Template<KVSlotSymbolView> SymbolViewTemplate(platform::Vector2 symbol
 platform::Template<BookOfXBonusSymbolDrawEffect> BookOfXBonusSymbolDrawEffectTemplate(const std::string& prefix) {
     return platform::Template<BookOfXBonusSymbolDrawEffect>::Of<BookOfXBonusSymbolDrawEffect>([prefix](const Ref<GameObject>& parent) {
         auto object = GameObject::Create("BookAnimation", parent);
+        // Woken once its parts are set.
+        object->SetActive(false);
         ui::Stretch(object);
         auto effect = object->AddComponent<BookOfXBonusSymbolDrawEffect>();
         effect->canvasGroup = object->AddComponent<platform::CanvasGroup>();
@@ -88,6 +90,7 @@ platform::Template<BookOfXBonusSymbolDrawEffect> BookOfXBonusSymbolDrawEffectTem
         effect->startBonusSound = platform::MakeClip(prefix + "_start_bonus");
         effect->symbolDrawTickSound = platform::MakeClip(prefix + "_symbol_tick");
         effect->symbolHitSound = platform::MakeClip(prefix + "_symbol_hit");
+        object->SetActive(true);
         return effect;
     });
 }

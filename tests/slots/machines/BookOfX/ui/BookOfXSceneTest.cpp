@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "../../common/MachineSceneFixture.h"
+#include "foundation/sound/SoundController.h"
 #include "platform/toolkit/EventSystem.h"
 #include "slots/machines/BookOfX/BookOfXSlotController.h"
 #include "slots/machines/BookOfX/ui/BookOfXScene.h"
@@ -26,6 +27,13 @@ void Tap(const platform::Ref<platform::Button>& button) {
 
 class BookOfXPlay : public MachineSceneTest {
 protected:
+    BookOfXPlay() {
+        auto managers = platform::GameObject::Create("Managers");
+        managers->DontDestroyOnLoad();
+        platform::GameObject::Create("Sound", managers)
+            ->AddComponent<SoundController>(platform::MakeClip("click"), platform::MakeClip("theme"));
+        frames.Tick();
+    }
     // The paid round: books on the first three reels (nine, one free spin), kings elsewhere; TEN is the
     // only symbol the bonus can draw. The free spins show tens on the first three reels and aces
     // beyond, and books at the given weight beside the tens (0: no retrigger).
@@ -81,7 +89,11 @@ TEST_F(BookOfXPlay, BookOfXPlaysItsBookAnimationExpansionAndTransitions) {
     EXPECT_EQ(ui->Transitions()[1].trigger, "Bonus_OFF");
     const auto& music = frames.engine().Service<platform::Audio>().music();
     ASSERT_TRUE(music);
-    EXPECT_NE(music->clip, "BookOfX_bonus_theme") << "the free spins' music outlived them";
+    EXPECT_EQ(music->clip, "theme") << "the scene's music is not back";
+    bool bonusMusic = false;
+    for (const auto& track : frames.engine().Service<platform::Audio>().musicStarts())
+        bonusMusic = bonusMusic || track.clip == "BookOfX_bonus_theme";
+    EXPECT_TRUE(bonusMusic) << "the free spins' music never played";
 
     const auto& cells = ui->PlacedCells();
     ASSERT_EQ(cells.size(), 9u);

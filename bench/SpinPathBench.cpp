@@ -157,6 +157,11 @@ void BM_EnginePaidSpin_VudiraDadurude(benchmark::State& state) { RunEngineSpins(
 BENCHMARK(BM_EnginePaidSpin_VudiraDadurude)->MinTime(1.0);
 void BM_EnginePaidSpin_RivaDera(benchmark::State& state) { RunEngineSpins(state, "rivadera"); }
 BENCHMARK(BM_EnginePaidSpin_RivaDera)->MinTime(1.0);
+// The book machines, measured against DeveverEdezur.
+void BM_EnginePaidSpin_BookOfX(benchmark::State& state) { RunEngineSpins(state, "bookofx"); }
+BENCHMARK(BM_EnginePaidSpin_BookOfX)->MinTime(1.0);
+void BM_EnginePaidSpin_ZevaReRivadavad(benchmark::State& state) { RunEngineSpins(state, "zevarerivadavad"); }
+BENCHMARK(BM_EnginePaidSpin_ZevaReRivadavad)->MinTime(1.0);
 
 void BM_EnginePaidSpin_DuzuzuzEzazav(benchmark::State& state) { RunEngineSpins(state, "duzuzuzezazav"); }
 BENCHMARK(BM_EnginePaidSpin_DuzuzuzEzazav)->MinTime(1.0);

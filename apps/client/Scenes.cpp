@@ -41,6 +41,8 @@
 #include "slots/machines/RodAzudedi/ui/RodAzudediScene.h"
 #include "slots/machines/VudiraDadurude/ui/VudiraDadurudeScene.h"
 #include "slots/machines/RivaDera/ui/RivaDeraScene.h"
+#include "slots/machines/BookOfX/ui/BookOfXScene.h"
+#include "slots/machines/BookOfX/ZevaReRivadavad/ui/ZevaReRivadavadScene.h"
 #include "slots/machines/Quillon/ui/QuillonScene.h"
 #include "slots/machines/ZiviVizori/ui/ZiviVizoriScene.h"
 #include "slots/machines/DeredAdoriridure/ui/DeredAdoriridureScene.h"
@@ -228,6 +230,8 @@ std::vector<SceneContents> ClientScenes() {
         Machine(game::kRodAzudediSceneName, game::BuildRodAzudediScene),
         Machine(game::kVudiraDadurudeSceneName, game::BuildVudiraDadurudeScene),
         Machine(game::kRivaDeraSceneName, game::BuildRivaDeraScene),
+        Machine(game::kBookOfXSceneName, game::BuildBookOfXScene),
+        Machine(game::kZevaReRivadavadSceneName, game::BuildZevaReRivadavadScene),
         Machine(game::kTestMachineSceneName, game::BuildTestMachineScene),
         Machine(game::kTestCascadeSceneName, game::BuildTestCascadeScene),
     };

@@ -310,6 +310,15 @@ TEST(PlayEndToEnd, TheDrawnMultiplierAndCardMachinesOpenFromTheLobbyAndBookTheir
                              12);
 }
 
+// Would catch a book machine missing from the lobby or the client, or its free spins booked to another
+// balance than the server's.
+TEST(PlayEndToEnd, TheBookMachinesOpenFromTheLobbyAndBookTheirSpins) {
+    PlayMachinesFromTheLobby({"BookOfX", "ZevaReRivadavad"},
+                             "tap BookOfX\ntap Spin\ntap Spin\ntap Spin\ntap Spin\nwait 30\ntap BackButton\n"
+                             "tap ZevaReRivadavad\ntap Spin\ntap Spin\ntap Spin\ntap Spin\n",
+                             8);
+}
+
 // Would catch a cascade machine missing from the lobby or the client, or its falls, passes and free
 // spins booked to another balance than the server's.
 TEST(PlayEndToEnd, TheCascadeMachinesOpenFromTheLobbyAndBookTheirSpins) {

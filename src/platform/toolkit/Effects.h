@@ -29,6 +29,8 @@ public:
     ColorMode colorMode = ColorMode::Multiply;
     Color effectColor = Color::white();
     float blurFactor = 0;
+    // How strongly effectColor is applied (0: not at all), beside the tone's effectFactor.
+    float colorFactor = 0;
 };
 
 // A two-colour vertical gradient over a graphic: color1 at the top, color2 at the bottom.

@@ -41,6 +41,8 @@
 #include "slots/machines/RodAzudedi/RodAzudediSimulatedMachine.h"
 #include "slots/machines/VudiraDadurude/VudiraDadurudeSimulatedMachine.h"
 #include "slots/machines/RivaDera/RivaDeraSimulatedMachine.h"
+#include "slots/machines/BookOfX/BookOfXSimulatedMachine.h"
+#include "slots/machines/BookOfX/ZevaReRivadavad/ZevaReRivadavadSimulatedMachine.h"
 #include "slots/simulator/PlainSimulatedMachine.h"
 
 namespace game {
@@ -88,6 +90,8 @@ std::map<std::string, SimulatedMachineFactory> BuiltInMachines() {
         {"rodazudedi", &MakeRodAzudediSimulatedMachine},
         {"vudiradadurude", &MakeVudiraDadurudeSimulatedMachine},
         {"rivadera", &MakeRivaDeraSimulatedMachine},
+        {"bookofx", &MakeBookOfXSimulatedMachine},
+        {"zevarerivadavad", &MakeZevaReRivadavadSimulatedMachine},
     };
 }
 

@@ -1,0 +1,19 @@
+#include "slots/machines/BookOfX/BookOfXSimulatedMachine.h"
+
+#include <memory>
+
+#include "slots/engine/simulation/SimulatedMachineParts.h"
+#include "slots/machines/BookOfX/BookOfXSimulationData.h"
+#include "slots/machines/BookOfX/BookOfXSlotController.h"
+
+namespace game {
+
+SimulatedMachine MakeBookOfXSimulatedMachine(const platform::Resources& resources, const std::string& configFile,
+                                             std::uint64_t seed) {
+    const auto kind = MachineConfigKind::Of<BookOfXConfiguration>();
+    auto parts = std::make_shared<SimulatedMachineParts>(resources, configFile, seed, &kind);
+    auto controller = std::make_unique<BookOfXSlotController>(parts->Services(), parts->freeSpins.get(), parts->random);
+    return MakeSimulatedMachine(std::move(parts), std::move(controller), BookOfXSimulatorDataProvider().CreateSimulationData());
+}
+
+}  // namespace game

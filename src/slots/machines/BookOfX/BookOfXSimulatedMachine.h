@@ -1,0 +1,17 @@
+// BookOfX as the return-to-player simulator runs it: the machine file, its base and free-spin draws,
+// the hit checker and the bonus symbols' draw on one generator seeded for this worker, the controller
+// (created, so initialised), and fresh statistics.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "slots/engine/simulation/SimulatedMachine.h"
+
+namespace game {
+
+// Throws SlotConfigError when the file is not a sound BookOfX machine.
+SimulatedMachine MakeBookOfXSimulatedMachine(const platform::Resources& resources, const std::string& configFile,
+                                             std::uint64_t seed);
+
+}  // namespace game

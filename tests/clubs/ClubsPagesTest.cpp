@@ -228,6 +228,7 @@ TEST_F(ClubPages, TheClubNameRule) {
 // Catches a request sent without a picture, below the price or the level, the price or level checked
 // off by one, and a founder left without the leader's four permissions or the member's tabs.
 TEST_F(ClubPages, FoundingNeedsAPictureThePriceAndTheLevelAndMakesTheLeader) {
+    platform::GameObject::Create("Avatars")->AddComponent<DefaultAvatarsManager>();
     auto panel = OpenScreen(Reply::Status(404, kNoClub));
     auto page = ShowTab<CreateClubController>(panel, "CREATE_CLUB");
     ASSERT_TRUE(page);

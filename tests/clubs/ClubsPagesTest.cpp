@@ -479,7 +479,6 @@ TEST_F(ClubPages, AMemberDonatesTheWholeBalanceAndSeesNoUpgradeButtons) {
 TEST_F(ClubPages, ALeaderUpgradesWhatTheTreasuryPaysForAndNothingElse) {
     server.On("GET", "/rest/clubs/development/details/7",
               Reply::Ok(Details(50, {Skill("EXP", 1, 5, 100), Skill("DAILY_REWARDS", 1, 5, 10)})));
-    WindowsSpawner::instance()->upgradeSkillWindow = UpgradeSkillWindowTemplate();
     auto panel = OpenScreen(Reply::Ok(UserClub(ListClub(7, "Mine", "OPEN", 3, 20),
                                                R"({"role":"LEADER","applicationsManagement":true,"clubInvitations":true,"kickingMembers":true,"skillUpgrading":true})")));
     auto page = ShowTab<ClubDevelopmentController>(panel, "DEVELOPMENT");

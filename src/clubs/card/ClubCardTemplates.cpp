@@ -5,7 +5,6 @@
 #include "clubs/card/ClubCardWindow.h"
 #include "clubs/ClubWidgets.h"
 #include "clubs/assets/ClubAssets.h"
-#include "clubs/pages/ClubDevelopmentPage.h"
 #include "platform/toolkit/CanvasGroup.h"
 #include "platform/toolkit/LayoutGroup.h"
 #include "ui/windows/UiBuilders.h"
@@ -163,7 +162,6 @@ void InstallClubWindows(WindowsSpawner& spawner) {
     ClubAssets::Load();
     spawner.clubCardWindow = Template<IClubCardWindow>::Of<ClubCardWindow>(
         [](const Ref<GameObject>& parent) { return ClubCardWindowTemplate().Instantiate(parent); });
-    spawner.upgradeSkillWindow = UpgradeSkillWindowTemplate();
 }
 
 }  // namespace game

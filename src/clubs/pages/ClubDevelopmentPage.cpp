@@ -205,7 +205,7 @@ void UpgradeSkillWindow::Init(const ClubSkillModel& skill, std::function<void()>
 
 void UpgradeSkillWindow::OnDestroy() {
     _clicks.Dispose();
-    IUpgradeSkillWindow::OnDestroy();
+    BaseWindowScript::OnDestroy();
 }
 
 // Page.
@@ -352,7 +352,7 @@ void ClubDevelopmentController::Upgrade(const Ref<ClubSkill>& view) {
         return;
     }
     auto self = RefAs<ClubDevelopmentController>();
-    WindowsSpawner::UpgradeSkillWindow(model, [self, view, skill = model.skillId] {
+    OpenUpgradeSkillWindow(model, [self, view, skill = model.skillId] {
         if (self) self->ConfirmedUpgrade(view, skill);
     });
 }
@@ -497,8 +497,18 @@ Template<DepositHistoryRow> HistoryRowTemplate() {
 
 }  // namespace
 
-Template<IUpgradeSkillWindow> UpgradeSkillWindowTemplate() {
-    return Template<IUpgradeSkillWindow>::Of<UpgradeSkillWindow>([](const Ref<GameObject>& parent) {
+Ref<UpgradeSkillWindow> OpenUpgradeSkillWindow(const ClubSkillModel& skill, std::function<void()> confirmButtonAction) {
+    if (!WindowsSpawner::instanceExists()) {
+        platform::Log::Warning("The skill upgrade window needs a windows spawner");
+        return {};
+    }
+    auto window = WindowsSpawner::instance()->OpenWindow(UpgradeSkillWindowTemplate());
+    if (window) window->Init(skill, std::move(confirmButtonAction));
+    return window;
+}
+
+Template<UpgradeSkillWindow> UpgradeSkillWindowTemplate() {
+    return Template<UpgradeSkillWindow>::Of<UpgradeSkillWindow>([](const Ref<GameObject>& parent) {
         auto root = ui::WindowObject("UpgradeSkillWindow", parent);
         ui::Shade(root, {0, 0, 0, 0.6f});
         auto panel = GameObject::Create("Panel", root);

@@ -26,7 +26,7 @@
 #include "platform/toolkit/ScrollRect.h"
 #include "platform/toolkit/Image.h"
 #include "platform/toolkit/Text.h"
-#include "ui/windows/ClubCardWindows.h"
+#include "ui/windows/BaseWindowScript.h"
 
 namespace game {
 
@@ -102,7 +102,7 @@ private:
     DonateHistoryEntry _entry;
 };
 
-class UpgradeSkillWindow : public IUpgradeSkillWindow {
+class UpgradeSkillWindow : public BaseWindowScript {
 public:
     platform::Ref<platform::Text> skillPointsText;
     platform::Ref<platform::Text> tokensText;
@@ -110,7 +110,8 @@ public:
     platform::Ref<platform::Button> cancelButton;
     platform::Ref<platform::Button> confirmButton;
 
-    void Init(const ClubSkillModel& skill, std::function<void()> confirmButtonAction) override;
+    // Shows the skill's costs; confirming runs the action and closes the window.
+    void Init(const ClubSkillModel& skill, std::function<void()> confirmButtonAction);
 
 protected:
     void OnDestroy() override;
@@ -174,7 +175,9 @@ private:
     platform::CompositeDisposable _subscriptions;
 };
 
-platform::Template<IUpgradeSkillWindow> UpgradeSkillWindowTemplate();
+platform::Template<UpgradeSkillWindow> UpgradeSkillWindowTemplate();
+// The scene's spawner opens the upgrade confirmation of the skill; without a spawner none.
+platform::Ref<UpgradeSkillWindow> OpenUpgradeSkillWindow(const ClubSkillModel& skill, std::function<void()> confirmButtonAction);
 platform::Template<ClubsPage> ClubDevelopmentPageTemplate();
 
 }  // namespace game

@@ -68,17 +68,6 @@ platform::Ref<IClubCardWindow> OpenClubCard(const Id& club) {
 platform::Ref<IClubCardWindow> WindowsSpawner::ClubCard(const Club& club) { return OpenClubCard(club); }
 platform::Ref<IClubCardWindow> WindowsSpawner::ClubCard(std::int64_t clubId) { return OpenClubCard(clubId); }
 
-platform::Ref<IUpgradeSkillWindow> WindowsSpawner::UpgradeSkillWindow(const ClubSkillModel& skill,
-                                                                      std::function<void()> confirmButtonAction) {
-    if (!instanceExists() || !instance()->upgradeSkillWindow) {
-        FeatureStandIns::NotAvailableYet("The skill upgrade window");
-        return {};
-    }
-    auto window = instance()->OpenWindow(instance()->upgradeSkillWindow);
-    if (window) window->Init(skill, std::move(confirmButtonAction));
-    return window;
-}
-
 platform::Ref<ILootBoxWindow> WindowsSpawner::OpenLootBox(std::int64_t boxId) {
     if (!instanceExists() || !instance()->lootBoxWindow) {
         FeatureStandIns::NotAvailableYet("The loot box window (box " + std::to_string(boxId) + ")");

@@ -51,8 +51,6 @@ public:
     platform::Template<BaseWindowScript> lootboxesEqWindow;
     // The club card, set by the clubs library (InstallClubWindows).
     platform::Template<IClubCardWindow> clubCardWindow;
-    // The club skill's upgrade confirmation, set by the clubs library (InstallClubWindows).
-    platform::Template<IUpgradeSkillWindow> upgradeSkillWindow;
 
     // The languages window (one row per language).
     void Languages();
@@ -87,10 +85,6 @@ public:
     // template the log says it is not available yet.
     static platform::Ref<IClubCardWindow> ClubCard(const Club& club);
     static platform::Ref<IClubCardWindow> ClubCard(std::int64_t clubId);
-    // The scene's spawner opens the upgrade confirmation of the skill; without a spawner or its
-    // template the log says it is not available yet.
-    static platform::Ref<IUpgradeSkillWindow> UpgradeSkillWindow(const ClubSkillModel& skill,
-                                                                 std::function<void()> confirmButtonAction);
     // A new rewards window, destroyed when collected; the caller shows the reward in it.
     platform::Ref<::game::RewardsWindow> RewardsWindow();
     // The dialog listing every component of the reward, shown.

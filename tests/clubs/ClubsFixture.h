@@ -93,13 +93,17 @@ protected:
     // Taps the tab of the key and gives back its fresh page.
     template <class Page>
     platform::Ref<Page> ShowTab(const platform::Ref<ClubsMainPanel>& panel, const std::string& key) {
-        if (!SoundController::instanceExists())
-            platform::GameObject::Create("SoundController")
-                ->AddComponent<SoundController>(platform::MakeClip("click"), platform::MakeClip("music"));
+        EnsureSound();
         for (const auto& tab : panel->MenuItems())
             if (tab->GetItem().menuItemLabelTranslationKey == key) Tap(*tab->gameObject().ref());
         frames.Tick(2);
         return panel->CurrentPage() ? panel->CurrentPage()->GetComponent<Page>() : platform::Ref<Page>();
+    }
+    // The button sound, which taps play.
+    static void EnsureSound() {
+        if (!SoundController::instanceExists())
+            platform::GameObject::Create("SoundController")
+                ->AddComponent<SoundController>(platform::MakeClip("click"), platform::MakeClip("music"));
     }
     // Destroys the dialogs on screen.
     void CloseDialogs() {

@@ -228,8 +228,8 @@ TEST_F(ClubPages, TheClubNameRule) {
 // Catches a request sent without a picture, below the price or the level, the price or level checked
 // off by one, and a founder left without the leader's four permissions or the member's tabs.
 TEST_F(ClubPages, FoundingNeedsAPictureThePriceAndTheLevelAndMakesTheLeader) {
-    platform::GameObject::Create("Avatars")->AddComponent<DefaultAvatarsManager>();
     auto panel = OpenScreen(Reply::Status(404, kNoClub));
+    platform::GameObject::Create("Avatars")->AddComponent<DefaultAvatarsManager>();
     auto page = ShowTab<CreateClubController>(panel, "CREATE_CLUB");
     ASSERT_TRUE(page);
     page->clubNameInput->Type("Good Club");
@@ -243,6 +243,8 @@ TEST_F(ClubPages, FoundingNeedsAPictureThePriceAndTheLevelAndMakesTheLeader) {
     Tap(tiles[1]->avatarView->gameObject());
     EXPECT_FALSE(page->avatarErrorText->activeSelf());
     EXPECT_TRUE(tiles[1]->checkMark->activeSelf());
+    // The page goes with the founding's answer.
+    const auto chosen = tiles[1]->AvatarId();
 
     struct Case {
         std::int64_t coins;
@@ -265,7 +267,7 @@ TEST_F(ClubPages, FoundingNeedsAPictureThePriceAndTheLevelAndMakesTheLeader) {
     Tap(page->createButton->gameObject());
     TickUntilRequested("POST", "/rest/clubs/create", 1, "the founding");
     EXPECT_EQ(nlohmann::json::parse(server.Requests().back().body),
-              (nlohmann::json{{"clubName", "Good Club"}, {"avatarId", tiles[1]->AvatarId()}}));
+              (nlohmann::json{{"clubName", "Good Club"}, {"avatarId", chosen}}));
     TickStillUntil([&] { return Profile().club.has_value(); }, "the new club");
     frames.Tick(3);
     EXPECT_EQ(*GameData::User()->ClubMemberRole, (ClubMemberRoleResponse{ClubMemberRole::LEADER, true, true, true, true}));
@@ -310,6 +312,7 @@ TEST_F(ClubPages, AMembersRankingOpensOnTheOwnTierAndMarksPromotionAndRelegation
     server.On("GET", "/rest/clubs/leagues/ranking/SILVER/1",
               Reply::Ok(PageOf({Entry(1, "A", 7, "SILVER"), Entry(2, "B", 8, "SILVER"), Entry(3, "C", 9, "SILVER")}, 0, true)));
     auto panel = OpenScreen(Reply::Ok(UserClub(ListClub(7, "Mine", "OPEN", 3, 20, "BRONZE", 1), R"({"role":"MEMBER"})")));
+    EnsureSound();
     auto page = panel->CurrentPage()->GetComponent<ClubsRankingController>();
     ASSERT_TRUE(page);
     EXPECT_EQ(page->SelectedLeague(), (ClubLeagueKey{League::BRONZE, 1}));
@@ -350,6 +353,7 @@ TEST_F(ClubPages, AMembersRankingOpensOnTheOwnTierAndMarksPromotionAndRelegation
 TEST_F(ClubPages, ASearchCarriesToTheNextPageAndAnEntryWithoutAClubOpensNothing) {
     server.On("GET", "/rest/clubs/leagues/ranking/global", Reply::Ok(PageOf({Entry(-1, "Gone", 1), Entry(2, "B", 2)}, 0, false)));
     auto panel = OpenScreen(Reply::Status(404, kNoClub));
+    EnsureSound();
     auto page = panel->CurrentPage()->GetComponent<ClubsRankingController>();
     TickUntilRequested("GET", "/rest/clubs/leagues/ranking/global", 1, "page 0");
     TickStillUntil([&] { return page->rankingContainer->childCount() == 2; }, "the rows");

@@ -1,9 +1,9 @@
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "clubs/card/ClubCardWindow.h"
-#include "clubs/ClubWidgets.h"
 #include "clubs/assets/ClubAssets.h"
 #include "platform/toolkit/CanvasGroup.h"
 #include "platform/toolkit/LayoutGroup.h"
@@ -28,15 +28,50 @@ Ref<Text> Field(const Ref<GameObject>& page, const std::string& name, const std:
     return ui::Label(name, page, {600, 60}, {200, y});
 }
 
+KvTableColumnData Column(const std::string& name, float width, bool flexible) {
+    KvTableColumnData c(name);
+    c.sortable = true;
+    c.leftSpacing = 10;
+    if (flexible)
+        c.widthFactor = 1;
+    else {
+        c.constWidth = true;
+        c.value = width;
+    }
+    return c;
+}
+
+void CopyRect(const platform::RectTransform& from, platform::RectTransform& to) {
+    to.SetAnchors(from.anchorMin(), from.anchorMax());
+    to.SetPivot(from.pivot());
+    to.SetAnchoredPosition(from.anchoredPosition());
+    to.SetSizeDelta(from.sizeDelta());
+}
+
 // A member row laid out as the table's example row: its cells by the same names, the nickname and
 // level as texts, the crown in the role cell and the avatar before the nickname.
 Ref<ClubCardMemberRow> MemberRow(const Ref<ClubCardMemberRow>& example, const Ref<GameObject>& parent, std::size_t index) {
-    const auto exampleRow = example ? example->GetComponent<KvTableExampleRow>() : Ref<KvTableExampleRow>();
-    auto o = clubui::RowObject("MemberRow" + std::to_string(index + 1), parent, example, kTableWidth, 75, index);
+    auto o = GameObject::Create("MemberRow" + std::to_string(index + 1), parent);
+    o->SetActive(false);
+    auto rect = o->AddComponent<platform::RectTransform>();
+    rect->SetSizeDelta({kTableWidth, 70});
+    if (example) CopyRect(*example->GetComponent<platform::RectTransform>(), *rect);
+    // Nothing lays out the container's children: each row takes its place below the one before.
+    rect->SetAnchors({0.5f, 1}, {0.5f, 1});
+    rect->SetPivot({0.5f, 1});
+    rect->SetAnchoredPosition({0, -75.0f * static_cast<float>(index)});
     o->AddComponent<Image>();
     auto row = o->AddComponent<ClubCardMemberRow>();
     row->rowButton = o->AddComponent<platform::Button>();
-    auto nick = clubui::Cell(o, exampleRow, "nick");
+    auto cell = [&](const std::string& field) {
+        auto c = GameObject::Create(KvTableExampleRow::EXAMPLE_COLUMN_NAME_PREFIX + field, o);
+        auto r = c->AddComponent<platform::RectTransform>();
+        if (example)
+            if (auto from = example->gameObject().FindChild(KvTableExampleRow::EXAMPLE_COLUMN_NAME_PREFIX + field))
+                CopyRect(*from->GetComponent<platform::RectTransform>(), *r);
+        return c;
+    };
+    auto nick = cell("nick");
     row->nickname = nick->AddComponent<Text>();
     row->nickname->SetRaycastTarget(false);
     auto avatar = GameObject::Create("Avatar", nick);
@@ -44,10 +79,10 @@ Ref<ClubCardMemberRow> MemberRow(const Ref<ClubCardMemberRow>& example, const Re
     row->avatar = avatar->AddComponent<PlayerAvatarView>();
     row->avatar->avatarImage = avatar->AddComponent<Image>();
     row->avatar->avatarImage->SetRaycastTarget(false);
-    auto level = clubui::Cell(o, exampleRow, "level");
+    auto level = cell("level");
     row->level = level->AddComponent<Text>();
     row->level->SetRaycastTarget(false);
-    auto role = clubui::Cell(o, exampleRow, "role");
+    auto role = cell("role");
     auto crown = GameObject::Create("Crown", role);
     ui::Centred(crown, {50, 50});
     row->crownIcon = crown->AddComponent<Image>();
@@ -61,13 +96,54 @@ Ref<ClubCardMembersPage> MembersPage(const Ref<GameObject>& parent) {
     ui::Centred(o, {kTableWidth, 640}, {0, -120});
     o->AddComponent<platform::CanvasGroup>();
     auto page = o->AddComponent<ClubCardMembersPage>();
-    auto table = clubui::Table(o, kTableWidth, {0, 285},
-                               {clubui::Column("nick", 0, true), clubui::Column("level", 180, false), clubui::Column("role", 220, false)},
-                               {{"nick", "NICKNAME"}, {"level", "LEVEL"}, {"role", "CLUB_ROLE"}});
-    table->gameObject().SetName("MembersTable");
-    auto content = GameObject::Create("Members", table->gameObject().ref());
+    auto tableObject = GameObject::Create("MembersTable", o);
+    ui::Stretch(tableObject);
+    tableObject->SetActive(false);
+    auto table = tableObject->AddComponent<KvTable>();
+    auto headerPlace = GameObject::Create("HeaderPlace", tableObject);
+    ui::Centred(headerPlace, {kTableWidth, 70}, {0, 285});
+    table->headerRowSpawnPlace = headerPlace;
+    auto content = GameObject::Create("Members", tableObject);
     ui::Centred(content, {kTableWidth, 540}, {0, -40});
     table->contentContainer = content->AddComponent<platform::VerticalLayoutGroup>();
+    auto graveyard = GameObject::Create("ExampleRows", tableObject);
+    ui::Centred(graveyard, {0, 0});
+    graveyard->SetActive(false);
+    table->exampleRowGraveyard = graveyard;
+    table->headerColumn = Template<KvTableColumn>::Of<KvTableHeaderColumn>([](const Ref<GameObject>& cellParent) {
+        auto cell = GameObject::Create("Cell", cellParent);
+        ui::Centred(cell, {50, 60});
+        cell->AddComponent<Image>();
+        cell->AddComponent<platform::Button>();
+        auto column = cell->AddComponent<KvTableHeaderColumn>();
+        column->text = cell->AddComponent<Text>();
+        auto indicator = GameObject::Create("Indicator", cell);
+        ui::Centred(indicator, {20, 20});
+        column->sortingIndicator = indicator->AddComponent<Image>();
+        column->sortingIndicator->SetRaycastTarget(false);
+        indicator->SetActive(false);
+        return column;
+    });
+    table->exampleRowColumn = Template<KvTableColumn>::Of<KvTableExampleRowColumn>([](const Ref<GameObject>& cellParent) {
+        auto cell = GameObject::Create("Cell", cellParent);
+        ui::Centred(cell, {50, 60});
+        auto column = cell->AddComponent<KvTableExampleRowColumn>();
+        column->text = cell->AddComponent<Text>();
+        return column;
+    });
+    table->showSortingIndicators = true;
+    table->ascIndicator = "sort_ascending";
+    table->descIndicator = "sort_descending";
+    table->columnsData = {Column("nick", 0, true), Column("level", 180, false), Column("role", 220, false)};
+    table->InitRow(true);
+    table->InitRow(false);
+    // The header cells carry the columns' titles in the player's language.
+    const std::map<std::string, std::string> titles = {{"nick", "NICKNAME"}, {"level", "LEVEL"}, {"role", "CLUB_ROLE"}};
+    for (const auto& c : table->columnsData) {
+        table->SpawnColumn(c.fieldName);
+        if (auto cell = table->headerRow ? table->headerRow->GetColumnByName(c.fieldName) : Ref<KvTableColumn>())
+            ui::Translate(cell->text, titles.at(c.fieldName));
+    }
     // The example row carries the member row the table hands over when it is ready.
     if (table->exampleRow) table->exampleRow->gameObject().AddComponent<ClubCardMemberRow>();
     page->kvTable = table;
@@ -78,6 +154,7 @@ Ref<ClubCardMembersPage> MembersPage(const Ref<GameObject>& parent) {
     busy->AddComponent<Image>()->SetSprite("loading_spinner");
     busy->SetActive(false);
     page->progressBar = busy;
+    tableObject->SetActive(true);
     return page;
 }
 

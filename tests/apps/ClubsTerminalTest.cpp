@@ -61,7 +61,7 @@ TEST(ClubsTerminal, APlayerFoundsAClubDonatesCoinsAndTokensAndUpgradesASkill) {
     int status = -1;
     const auto out = standin::RunScript(
         port, dir.path(),
-        "wait 4\ntap ClubsButton\nwait 4\ntap Tab_CREATE_CLUB\nwait 2\ntype ClubNameInput Night Riders\ntap ClubPicture2\n"
+        "wait 4\ntap CloseMainAdButton\nwait 1\ntap ClubsButton\nwait 4\ntap Tab_CREATE_CLUB\nwait 2\ntype ClubNameInput Night Riders\ntap ClubPicture2\n"
         "tap CreateClubButton\nwait 4\ntap Tab_DEVELOPMENT\nwait 3\ntype CoinsInput 50000000\ntap DonateCoinsButton\nwait 1\n"
         "tap Yes\nwait 3\ntype TokensInput 30\ntap DonateTokensButton\nwait 1\ntap Yes\nwait 3\ntap Upgrade_EXP\nwait 2\n"
         "tap ConfirmUpgradeButton\nwait 3\nlook\n",

@@ -119,7 +119,8 @@ TEST_F(StandInClubs, TheClubsListPagesFiltersAndSortsAndJoiningIsCheckedWhereGra
     EXPECT_FALSE(page["last"].get<bool>());
     const auto pages = (page["totalElements"].get<int>() + 19) / 20;
     EXPECT_TRUE(Json(Get("/rest/clubs/list?page=" + std::to_string(pages - 1)))["last"].get<bool>());
-    for (const auto& club : Json(Get("/rest/clubs/list?filter=LUCKY&page=0"))["content"])
+    const auto lucky = Json(Get("/rest/clubs/list?filter=LUCKY&page=0"))["content"];
+    for (const auto& club : lucky)
         EXPECT_NE(club["name"].get<std::string>().find("Lucky"), std::string::npos);
     const auto byLevel = Json(Get("/rest/clubs/list?sortBy=level&order=DESC&page=0"))["content"];
     for (std::size_t i = 1; i < byLevel.size(); ++i) EXPECT_GE(byLevel[i - 1]["level"], byLevel[i]["level"]);
@@ -209,7 +210,8 @@ TEST_F(StandInClubs, LeaguesAndRankingsComeByPointsWithTheirPositions) {
     const auto filtered = Json(Get("/rest/clubs/leagues/ranking/global?page=0&filter=ACES"))["content"];
     ASSERT_FALSE(filtered.empty());
     EXPECT_GT(filtered.back()["rankingPosition"].get<int>(), static_cast<int>(filtered.size())) << "positions over the whole ranking";
-    for (const auto& entry : Json(Get("/rest/clubs/leagues/ranking/BRONZE/1?page=0&filter="))["content"])
+    const auto bronze = Json(Get("/rest/clubs/leagues/ranking/BRONZE/1?page=0&filter="))["content"];
+    for (const auto& entry : bronze)
         EXPECT_EQ(entry["leagueId"], (nlohmann::json{{"league", "BRONZE"}, {"leagueLevel", 1}}));
     EXPECT_EQ(Get("/rest/clubs/leagues/ranking/PLATINUM/1?page=0")->status, 400);
     EXPECT_EQ(Get("/rest/clubs/leagues/ranking/GOLD/6?page=0")->status, 400);

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <ctime>
 #include <fstream>
+#include <limits>
+#include <regex>
 
 #include "apps/game-server/StandInServer.h"
 #include "foundation/json/JsonSettings.h"
@@ -27,6 +30,62 @@ nlohmann::json RoleJson(const std::string& role) {
             {"skillUpgrading", leader}};
 }
 
+constexpr std::size_t kPageSize = 20;
+const char* const kLeagues[] = {"BRONZE", "SILVER", "GOLD", "DIAMOND", "MASTER", "ELITE_OF_ELITES"};
+const char* const kSkills[] = {"MEMBERS",       "EXP",           "RANK_POINTS",        "TIME_REWARDS", "DAILY_REWARDS",
+                               "COINS_PURCHASES_REWARD", "QUEST_REWARDS", "CLUB_QUEST_REWARDS", "WHEEL_OF_FORTUNE_INTERVAL"};
+
+int LeagueIndex(const std::string& league) {
+    for (int i = 0; i < 6; ++i)
+        if (league == kLeagues[i]) return i;
+    return -1;
+}
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+// A list as one page of the client's Page JSON.
+nlohmann::json PageOf(const std::vector<nlohmann::json>& all, std::int32_t page) {
+    nlohmann::json content = nlohmann::json::array();
+    const std::size_t from = static_cast<std::size_t>(page) * kPageSize;
+    for (std::size_t i = from; i < all.size() && i < from + kPageSize; ++i) content.push_back(all[i]);
+    return {{"content", content},
+            {"number", page},
+            {"size", kPageSize},
+            {"totalElements", all.size()},
+            {"firstPage", page == 0},
+            {"last", from + kPageSize >= all.size()},
+            {"lastCacheRefresh", 0}};
+}
+
+// Orders JSON records by a field: texts without letter case, the rest by value.
+void SortBy(std::vector<nlohmann::json>& list, const std::string& field, bool ascending) {
+    auto key = [&](const nlohmann::json& m) -> nlohmann::json {
+        const auto& v = m.at(field);
+        if (v.is_string()) return Lower(v.get<std::string>());
+        return v.is_null() ? nlohmann::json(0) : v;
+    };
+    std::stable_sort(list.begin(), list.end(), [&](const nlohmann::json& a, const nlohmann::json& b) {
+        return ascending ? key(a) < key(b) : key(b) < key(a);
+    });
+}
+
+// The multiplier a skill gives at a level, 1 changing nothing.
+double SkillMultiplier(const std::string& skill, std::int32_t level) {
+    const double steps = level - 1;
+    if (skill == "MEMBERS") return 2.0 + 0.5 * steps;
+    if (skill == "TIME_REWARDS") return 1.0 - 0.1 * steps;
+    if (skill == "WHEEL_OF_FORTUNE_INTERVAL") return 1.0 - 0.05 * steps;
+    return 1.0 + 0.05 * steps;
+}
+
+std::optional<std::int64_t> WholeNumber(const nlohmann::json& body, const char* field) {
+    if (!body.is_object() || !body.contains(field) || !body[field].is_number_integer()) return std::nullopt;
+    return body[field].get<std::int64_t>();
+}
+
 }  // namespace
 
 StandInClubs StandInClubs::FromDataDir(const std::filesystem::path& dataDir) {
@@ -48,6 +107,31 @@ StandInClubs StandInClubs::FromDataDir(const std::filesystem::path& dataDir) {
                                                [](const nlohmann::json& m) { return m.value("role", "") == "LEADER"; });
             if (leaders != 1) throw ServerSetupError("club " + club.value("name", "") + " needs exactly one leader");
             for (const auto& m : members) (void)game::JsonSettings::Deserialize<game::ClubMemberProfile>(m.dump());
+        }
+        clubs.inventedCount_ = clubs.clubs_.size();
+        // Plain clubs, one invented leader each, of every status and tier in turn.
+        const char* const first[] = {"Royal", "Silver", "Lucky", "Wild", "Happy", "Midnight", "Crystal", "Neon"};
+        const char* const second[] = {"Aces", "Dragons", "Jackpots", "Foxes", "Rollers"};
+        const char* const statuses[] = {"OPEN", "APPLICATION", "CLOSED"};
+        for (int k = 0; k < 40; ++k) {
+            const std::int64_t id = 101 + k;
+            const std::string name = std::string(first[k % 8]) + " " + second[k / 8];
+            nlohmann::json leader = {{"id", 2000001000 + k}, {"nick", "Host" + std::to_string(k + 1)}, {"level", 10 + k},
+                                     {"avatarId", k % 4}, {"frameId", 0}, {"clubLeaguePoints", 10.0 * k}, {"role", "LEADER"}};
+            leader.update(RoleJson("LEADER"));
+            clubs.clubs_.push_back({{"id", id},
+                                    {"name", name},
+                                    {"avatarId", k % 6},
+                                    {"level", 1 + k % 30},
+                                    {"points", 50.0 * k},
+                                    {"requiredPoints", 4000},
+                                    {"status", statuses[k % 3]},
+                                    {"createdAt", "2026-02-" + std::string(k % 28 < 9 ? "0" : "") + std::to_string(k % 28 + 1)},
+                                    {"maxMembersCount", k % 7 == 6 ? 1 : 20},
+                                    {"league", kLeagues[k % 6]},
+                                    {"leagueLevel", k / 6 % 5 + 1},
+                                    {"leaguePoints", 2000.0 - 37.0 * k},
+                                    {"members", nlohmann::json::array({leader})}});
         }
     } catch (const ServerSetupError&) {
         throw;
@@ -141,8 +225,8 @@ std::optional<nlohmann::json> StandInClubs::RoleOf(const Player& player) const {
 }
 
 std::optional<nlohmann::json> StandInClubs::ClubOfInvented(int k) const {
-    if (clubs_.empty() || k < 0) return std::nullopt;
-    return ClubJson(clubs_[static_cast<std::size_t>(k) % clubs_.size()]);
+    if (inventedCount_ == 0 || k < 0) return std::nullopt;
+    return ClubJson(clubs_[static_cast<std::size_t>(k) % inventedCount_]);
 }
 
 ClubReply StandInClubs::UserClub(const Player& player) const {
@@ -197,6 +281,236 @@ ClubReply StandInClubs::Invite(const Player& player, std::int64_t clubId, std::i
         for (const auto* p : players())
             if (p->id == userId && p->clubId == clubId) return Refuse(400, "the player is already in your club");
     return {200, ""};
+}
+
+nlohmann::json* StandInClubs::FindMutable(std::int64_t clubId) {
+    for (auto& club : clubs_)
+        if (club.value("id", std::int64_t{0}) == clubId) return &club;
+    return nullptr;
+}
+
+std::int32_t StandInClubs::MembersCount(const nlohmann::json& club) const { return static_cast<std::int32_t>(Members(club).size()); }
+
+std::string StandInClubs::ProfileJson(const Player& player) const {
+    if (!userJson) return "{}";
+    return nlohmann::json::parse(userJson(player)).at("profile").dump();
+}
+
+ClubReply StandInClubs::ClubsList(const std::string& filter, const std::string& sortBy, const std::string& order,
+                                  std::int32_t page) const {
+    if (page < 0) return Refuse(400, "the page must be 0 or more");
+    if (order != "ASC" && order != "DESC" && !order.empty()) return Refuse(400, "order must be ASC, DESC or empty");
+    const auto wanted = Lower(filter);
+    std::vector<nlohmann::json> list;
+    for (const auto& club : clubs_) {
+        auto json = ClubJson(club);
+        if (Lower(json.value("name", "")).find(wanted) != std::string::npos) list.push_back(std::move(json));
+    }
+    if (!sortBy.empty() && !order.empty()) {
+        static const std::set<std::string> fields = {"name", "level", "membersCount", "maxMembersCount", "status", "leader"};
+        if (!fields.count(sortBy)) return Refuse(400, "clubs cannot be sorted by " + sortBy);
+        SortBy(list, sortBy, order == "ASC");
+    }
+    return {200, PageOf(list, page).dump()};
+}
+
+ClubReply StandInClubs::Leagues() const {
+    nlohmann::json leagues = nlohmann::json::array();
+    for (int l = 0; l < 6; ++l)
+        for (int level = 1; level <= 5; ++level)
+            leagues.push_back({{"id", {{"league", kLeagues[l]}, {"leagueLevel", level}}},
+                               {"rewardPoints", 100 * (l * 5 + level)},
+                               {"promotionBound", 1},
+                               {"demotionBound", 2}});
+    return {200, leagues.dump()};
+}
+
+ClubReply StandInClubs::Ranking(const std::optional<std::pair<std::string, std::int32_t>>& league, std::int32_t page,
+                                const std::string& filter) const {
+    if (page < 0) return Refuse(400, "the page must be 0 or more");
+    if (league && (LeagueIndex(league->first) < 0 || league->second < 1 || league->second > 5))
+        return Refuse(400, "there is no league " + league->first + " " + std::to_string(league->second));
+    std::vector<nlohmann::json> entries;
+    for (const auto& club : clubs_) {
+        const auto json = ClubJson(club);
+        const auto& key = json["leagueMember"]["league"];
+        if (league && (key.value("league", "") != league->first || key.value("leagueLevel", 0) != league->second)) continue;
+        const double leaguePoints = json["leagueMember"].value("leaguePoints", 0.0);
+        const auto tier = LeagueIndex(key.value("league", "")) * 5 + key.value("leagueLevel", 1);
+        entries.push_back({{"clubId", json["id"]},
+                           {"avatarId", json["avatarId"]},
+                           {"clubName", json["name"]},
+                           {"clubLevel", json["level"]},
+                           {"leagueId", key},
+                           {"leaguePoints", leaguePoints},
+                           {"rankingPoints", leaguePoints + 1000.0 * tier},
+                           {"clubPoints", static_cast<std::int64_t>(json.value("points", 0.0))},
+                           {"clubLeaderName", json["leader"]},
+                           {"clubLeaderId", json["leaderId"]},
+                           {"clubMembersCount", json["membersCount"]},
+                           {"clubMaxMembersCount", json["maxMembersCount"]}});
+    }
+    SortBy(entries, league ? "leaguePoints" : "rankingPoints", false);
+    const auto wanted = Lower(filter);
+    std::vector<nlohmann::json> shown;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        entries[i]["rankingPosition"] = static_cast<std::int32_t>(i + 1);
+        if (Lower(entries[i].value("clubName", "")).find(wanted) != std::string::npos) shown.push_back(entries[i]);
+    }
+    return {200, PageOf(shown, page).dump()};
+}
+
+ClubReply StandInClubs::Join(Player& player, std::int64_t clubId) {
+    const auto* club = Find(clubId);
+    if (!club) return Refuse(404, "there is no club " + std::to_string(clubId));
+    if (player.clubId == clubId) return Refuse(400, "you are already in this club");
+    const auto status = club->value("status", "OPEN");
+    if (status == "CLOSED") return Refuse(400, "this club takes no new members");
+    if (MembersCount(*club) >= club->value("maxMembersCount", 20)) return Refuse(400, "this club is full");
+    const bool inClub = player.clubId != 0 && Find(player.clubId) != nullptr;
+    if (inClub && player.clubRole == "LEADER") return Refuse(400, "a leader must close the club before leaving it");
+    if (status == "APPLICATION") {
+        if (inClub) return Refuse(400, "leave your club before applying to another");
+        if (!applications_.insert({clubId, player.id}).second) return Refuse(400, "you have already applied to this club");
+        return {200, ProfileJson(player)};
+    }
+    player.clubId = clubId;
+    player.clubRole = "MEMBER";
+    return {200, ProfileJson(player)};
+}
+
+ClubReply StandInClubs::Create(Player& player, const std::string& body, std::int64_t now) {
+    const auto request = nlohmann::json::parse(body, nullptr, false);
+    if (request.is_discarded() || !request.is_object() || !request.contains("clubName") || !request["clubName"].is_string())
+        return Refuse(400, "the request needs a club name");
+    const auto name = request["clubName"].get<std::string>();
+    const auto avatarId = WholeNumber(request, "avatarId");
+    if (!avatarId || *avatarId < 0 || *avatarId > std::numeric_limits<std::int32_t>::max())
+        return Refuse(400, "the request needs a club picture");
+    if (player.clubId != 0 && Find(player.clubId)) return Refuse(400, "leave your club before founding one");
+    static const std::regex rule(R"(^(?!\s)[A-Za-z0-9 \-]{4,20}$)", std::regex::ECMAScript | std::regex::icase);
+    if (!std::regex_match(name, rule)) return Refuse(400, "the club name is not valid");
+    for (const auto& club : clubs_)
+        if (Lower(club.value("name", "")) == Lower(name)) return Refuse(400, "a club of that name exists");
+    if (player.level < kCreationLevel) return Refuse(400, "founding a club needs level " + std::to_string(kCreationLevel));
+    if (player.coins < kCreationCost) return Refuse(400, "founding a club needs 500,000,000 coins");
+    std::int64_t id = 1000;
+    for (const auto& club : clubs_) id = std::max(id, club.value("id", std::int64_t{0}) + 1);
+    const std::time_t seconds = static_cast<std::time_t>(now / 1000);
+    std::tm day{};
+    gmtime_r(&seconds, &day);
+    char date[16];
+    std::strftime(date, sizeof date, "%Y-%m-%d", &day);
+    clubs_.push_back({{"id", id},
+                      {"name", name},
+                      {"avatarId", *avatarId},
+                      {"level", 1},
+                      {"points", 0.0},
+                      {"requiredPoints", 4000},
+                      {"status", "OPEN"},
+                      {"createdAt", date},
+                      {"maxMembersCount", 20},
+                      {"league", "BRONZE"},
+                      {"leagueLevel", 1},
+                      {"leaguePoints", 0.0},
+                      {"members", nlohmann::json::array()}});
+    player.coins -= kCreationCost;
+    player.clubId = id;
+    player.clubRole = "LEADER";
+    return {200, ProfileJson(player)};
+}
+
+StandInClubs::Treasury& StandInClubs::TreasuryOf(const nlohmann::json& club) {
+    const auto id = club.value("id", std::int64_t{0});
+    auto found = treasuries_.find(id);
+    if (found != treasuries_.end()) return found->second;
+    Treasury t;
+    // The data's clubs have saved up; new ones start with a few skill points.
+    const bool founded = club.at("members").empty();
+    t.coins = founded ? 0 : 250'000'000;
+    t.tokens = founded ? 0 : 400;
+    t.skillPoints = founded ? 3 : 6;
+    for (const char* skill : kSkills) t.skillLevels[skill] = 1;
+    if (!founded) t.history.push_back({club.at("members").front().value("nick", ""), true, 1766000000000, 1'000'000});
+    return treasuries_.emplace(id, std::move(t)).first->second;
+}
+
+nlohmann::json StandInClubs::SkillJson(const std::string& skill, std::int32_t level) {
+    const bool upgradeable = level < kSkillMaxLevel;
+    return {{"skillId", skill},
+            {"level", level},
+            {"maxLevel", kSkillMaxLevel},
+            {"upgradeCoinsCost", upgradeable ? 10'000'000LL * level : 0},
+            {"upgradeTokensCost", upgradeable ? 10LL * level : 0},
+            {"upgradeExpCost", upgradeable ? level : 0},
+            {"upgradeable", upgradeable},
+            {"multiplier", SkillMultiplier(skill, level)},
+            {"nextMultiplier", SkillMultiplier(skill, upgradeable ? level + 1 : level)}};
+}
+
+nlohmann::json StandInClubs::DetailsJson(const nlohmann::json& club, const Treasury& treasury) const {
+    return {{"id", club.value("id", std::int64_t{0})},
+            {"club", ClubJson(club)},
+            {"skillPoints", treasury.skillPoints},
+            {"coins", treasury.coins},
+            {"tokens", treasury.tokens}};
+}
+
+ClubReply StandInClubs::DevelopmentDetails(const Player& player, std::int64_t clubId) {
+    const auto* club = Find(clubId);
+    if (!club) return Refuse(404, "there is no club " + std::to_string(clubId));
+    if (player.clubId != clubId) return Refuse(403, "you are not in that club");
+    const auto& treasury = TreasuryOf(*club);
+    nlohmann::json history = nlohmann::json::array();
+    for (const auto& d : treasury.history)
+        history.push_back({{"username", d.username}, {"type", d.coins ? "COINS" : "TOKENS"}, {"time", d.time}, {"value", d.value}});
+    nlohmann::json skills = nlohmann::json::array();
+    for (const char* skill : kSkills) skills.push_back(SkillJson(skill, treasury.skillLevels.at(skill)));
+    return {200, nlohmann::json{{"clubDetails", DetailsJson(*club, treasury)}, {"paymentHistory", history}, {"skills", skills}}.dump()};
+}
+
+ClubReply StandInClubs::Donate(Player& player, std::int64_t clubId, bool coins, const std::string& body, std::int64_t now) {
+    const auto* club = Find(clubId);
+    if (!club) return Refuse(404, "there is no club " + std::to_string(clubId));
+    if (player.clubId != clubId) return Refuse(403, "you are not in that club");
+    const auto amount = WholeNumber(nlohmann::json::parse(body, nullptr, false), "donation");
+    if (!amount || *amount <= 0) return Refuse(400, "a donation is a whole number above 0");
+    std::int64_t& balance = coins ? player.coins : player.tokens;
+    if (*amount > balance) return Refuse(400, coins ? "you do not have that many coins" : "you do not have that many tokens");
+    auto& treasury = TreasuryOf(*club);
+    std::int64_t& kept = coins ? treasury.coins : treasury.tokens;
+    if (*amount > std::numeric_limits<std::int64_t>::max() - kept) return Refuse(400, "the treasury cannot hold that much");
+    balance -= *amount;
+    kept += *amount;
+    treasury.history.insert(treasury.history.begin(), Donation{player.nick, coins, now, *amount});
+    return {200, nlohmann::json{{"userProfile", nlohmann::json::parse(ProfileJson(player))},
+                                {"clubDetails", DetailsJson(*club, treasury)}}
+                     .dump()};
+}
+
+ClubReply StandInClubs::UpgradeSkill(Player& player, std::int64_t clubId, const std::string& skill) {
+    const auto* club = Find(clubId);
+    if (!club) return Refuse(404, "there is no club " + std::to_string(clubId));
+    if (player.clubId != clubId) return Refuse(403, "you are not in that club");
+    if (!RoleJson(player.clubRole).value("skillUpgrading", false)) return Refuse(403, "you may not upgrade skills");
+    auto& treasury = TreasuryOf(*club);
+    const auto level = treasury.skillLevels.find(skill);
+    if (level == treasury.skillLevels.end()) return Refuse(400, "there is no skill " + skill);
+    if (level->second >= kSkillMaxLevel) return Refuse(400, "the skill is at its highest level");
+    const auto costs = SkillJson(skill, level->second);
+    const auto coinsCost = costs["upgradeCoinsCost"].get<std::int64_t>();
+    const auto tokensCost = costs["upgradeTokensCost"].get<std::int64_t>();
+    const auto pointsCost = costs["upgradeExpCost"].get<std::int64_t>();
+    if (treasury.coins < coinsCost || treasury.tokens < tokensCost || treasury.skillPoints < pointsCost)
+        return Refuse(400, "the treasury cannot pay for this upgrade");
+    treasury.coins -= coinsCost;
+    treasury.tokens -= tokensCost;
+    treasury.skillPoints -= static_cast<std::int32_t>(pointsCost);
+    ++level->second;
+    return {200, nlohmann::json{{"clubDetails", DetailsJson(*club, treasury)},
+                                {"skill", SkillJson(skill, level->second)},
+                                {"club", ClubJson(*club)}}
+                     .dump()};
 }
 
 std::optional<nlohmann::json> StandInClubs::InventedMemberUser(std::int64_t id, std::int64_t now) const {

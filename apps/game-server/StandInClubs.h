@@ -10,8 +10,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -49,6 +52,33 @@ public:
     ClubReply MembersList(std::int64_t clubId, const std::string& sortBy, const std::string& order) const;
     ClubReply Invite(const Player& player, std::int64_t clubId, std::int64_t userId) const;
 
+    // GET "/rest/clubs/list?filter=&sortBy=&order=&page=": pages of 20, the name filter without
+    // letter case, sorted by a Club field (ASC, DESC; none or an empty order: by id).
+    ClubReply ClubsList(const std::string& filter, const std::string& sortBy, const std::string& order, std::int32_t page) const;
+    // GET "/rest/clubs/leagues/list": six leagues by five levels, lowest first.
+    ClubReply Leagues() const;
+    // GET "/rest/clubs/leagues/ranking/global?page=&filter=" (no league) and
+    // "/rest/clubs/leagues/ranking/{league}/{level}?page=&filter=": pages of 20 by points, the
+    // position counted over the whole ranking before the name filter.
+    ClubReply Ranking(const std::optional<std::pair<std::string, std::int32_t>>& league, std::int32_t page,
+                      const std::string& filter) const;
+    // POST "/rest/clubs/join-club/{id}": an open club takes the player at once (a member leaves the
+    // old club; a leader may not), a club on application records the application; a closed or full
+    // club, or one the player is in, refuses. Answers the player's profile.
+    ClubReply Join(Player& player, std::int64_t clubId);
+    // POST "/rest/clubs/create" with {"clubName","avatarId"}: a player without a club, of level 100
+    // and with 500,000,000 coins, founds a club of a valid unique name and leads it; the price is
+    // taken. Answers the player's profile.
+    ClubReply Create(Player& player, const std::string& body, std::int64_t now);
+    // GET "/rest/clubs/development/details/{id}" of the player's own club.
+    ClubReply DevelopmentDetails(const Player& player, std::int64_t clubId);
+    // POST "/rest/clubs/treasury/donate/coins/{id}" (coins) or ".../tokens/{id}" with {"donation"}:
+    // a whole amount above 0 and at most the player's balance goes from the player to the treasury.
+    ClubReply Donate(Player& player, std::int64_t clubId, bool coins, const std::string& body, std::int64_t now);
+    // POST "/rest/clubs/manage/upgrade-skill/{id}/{skill}": a member with the skill-upgrading right
+    // raises a skill below its highest level, the treasury paying its costs.
+    ClubReply UpgradeSkill(Player& player, std::int64_t clubId, const std::string& skill);
+
     // An invented member as the profile calls show them (a User JSON object); none for an unknown id.
     std::optional<nlohmann::json> InventedMemberUser(std::int64_t id, std::int64_t now) const;
 
@@ -56,6 +86,14 @@ public:
     // id is a player the server knows (invitations go only to those).
     std::function<std::vector<const Player*>()> players;
     std::function<bool(std::int64_t)> knownPlayer;
+    // Set by the server: a player's User JSON, whose profile the joining, founding and donating
+    // calls answer.
+    std::function<std::string(const Player&)> userJson;
+
+    // The price and level of founding a club.
+    static constexpr std::int64_t kCreationCost = 500'000'000;
+    static constexpr std::int32_t kCreationLevel = 100;
+    static constexpr std::int32_t kSkillMaxLevel = 5;
 
 private:
     const nlohmann::json* Find(std::int64_t clubId) const;
@@ -63,7 +101,34 @@ private:
     nlohmann::json Members(const nlohmann::json& club) const;
     nlohmann::json ClubJson(const nlohmann::json& club) const;
 
+    nlohmann::json* FindMutable(std::int64_t clubId);
+    std::int32_t MembersCount(const nlohmann::json& club) const;
+    std::string ProfileJson(const Player& player) const;
+
+    struct Donation {
+        std::string username;
+        bool coins = true;
+        std::int64_t time = 0;
+        std::int64_t value = 0;
+    };
+    struct Treasury {
+        std::int64_t coins = 0;
+        std::int64_t tokens = 0;
+        std::int32_t skillPoints = 0;
+        // By skill name, from 1.
+        std::map<std::string, std::int32_t> skillLevels;
+        // Newest first.
+        std::vector<Donation> history;
+    };
+    Treasury& TreasuryOf(const nlohmann::json& club);
+    nlohmann::json DetailsJson(const nlohmann::json& club, const Treasury& treasury) const;
+    static nlohmann::json SkillJson(const std::string& skill, std::int32_t level);
+
     nlohmann::json clubs_ = nlohmann::json::array();
+    // The data's clubs come first; the invented players of the slot rooms wear only those.
+    std::size_t inventedCount_ = 0;
+    std::map<std::int64_t, Treasury> treasuries_;
+    std::set<std::pair<std::int64_t, std::int64_t>> applications_;
 };
 
 }  // namespace gameserver

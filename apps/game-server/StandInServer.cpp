@@ -378,6 +378,7 @@ StandInServer::StandInServer(ServerOptions options) : options_(std::move(options
         for (const auto& p : players_) all.push_back(p.get());
         return all;
     };
+    clubs_.userJson = [this](const Player& player) { return UserJson(player); };
     clubs_.knownPlayer = [this](std::int64_t id) {
         for (const auto& p : players_)
             if (p->id == id) return true;
@@ -715,6 +716,7 @@ StandInServer::Reply StandInServer::Login(const std::string& body) {
         created->providerUserId = request.providerUserId;
         created->nick = "Guest " + std::to_string(id);
         created->coins = created->previousCoins = options_.startingCoins;
+        created->tokens = options_.startingTokens;
         created->points = options_.startingPoints;
         created->level = std::max(1, options_.startingLevel);
         created->registrationDate = NowMillis();
@@ -1211,6 +1213,64 @@ void StandInServer::RouteClubs() {
                   const auto user = PathId(req.matches[2]);
                   if (!user) return BadPathId("player", req.matches[2]);
                   return call(req, [&](Player& p) { return clubs_.Invite(p, *club, *user); });
+              }));
+    // A page number: a whole number of at most nine digits, 0 or more.
+    auto pageOf = [](const httplib::Request& req) -> std::optional<std::int32_t> {
+        const auto text = req.get_param_value("page");
+        if (text.empty()) return 0;
+        if (text.size() > 9 || !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); }))
+            return std::nullopt;
+        return static_cast<std::int32_t>(std::stol(text));
+    };
+    auto badPage = [](const httplib::Request& req) {
+        return Reply{400, ErrorBody("the page " + req.get_param_value("page") + " is not a page number")};
+    };
+    http.Get(root + "/list", guarded([call, pageOf, badPage, this](const httplib::Request& req) {
+                 const auto page = pageOf(req);
+                 if (!page) return badPage(req);
+                 return call(req, [&](Player&) {
+                     return clubs_.ClubsList(req.get_param_value("filter"), req.get_param_value("sortBy"),
+                                             req.get_param_value("order"), *page);
+                 });
+             }));
+    http.Get(root + "/leagues/list", guarded([call, this](const httplib::Request& req) {
+                 return call(req, [&](Player&) { return clubs_.Leagues(); });
+             }));
+    http.Get(root + "/leagues/ranking/global", guarded([call, pageOf, badPage, this](const httplib::Request& req) {
+                 const auto page = pageOf(req);
+                 if (!page) return badPage(req);
+                 return call(req, [&](Player&) { return clubs_.Ranking(std::nullopt, *page, req.get_param_value("filter")); });
+             }));
+    http.Get(root + R"(/leagues/ranking/([A-Z_]+)/(\d{1,2}))", guarded([call, pageOf, badPage, this](const httplib::Request& req) {
+                 const auto page = pageOf(req);
+                 if (!page) return badPage(req);
+                 const std::pair<std::string, std::int32_t> league{req.matches[1], std::stoi(req.matches[2])};
+                 return call(req, [&](Player&) { return clubs_.Ranking(league, *page, req.get_param_value("filter")); });
+             }));
+    http.Post(root + R"(/join-club/(-?\d+))", guarded([call, this](const httplib::Request& req) {
+                  const auto club = PathId(req.matches[1]);
+                  if (!club) return BadPathId("club", req.matches[1]);
+                  return call(req, [&](Player& p) { return clubs_.Join(p, *club); });
+              }));
+    http.Post(root + "/create", guarded([call, this](const httplib::Request& req) {
+                  return call(req, [&](Player& p) { return clubs_.Create(p, req.body, NowMillis()); });
+              }));
+    http.Get(root + R"(/development/details/(-?\d+))", guarded([call, this](const httplib::Request& req) {
+                 const auto club = PathId(req.matches[1]);
+                 if (!club) return BadPathId("club", req.matches[1]);
+                 return call(req, [&](Player& p) { return clubs_.DevelopmentDetails(p, *club); });
+             }));
+    http.Post(root + R"(/treasury/donate/(coins|tokens)/(-?\d+))", guarded([call, this](const httplib::Request& req) {
+                  const auto club = PathId(req.matches[2]);
+                  if (!club) return BadPathId("club", req.matches[2]);
+                  const bool coins = req.matches[1] == "coins";
+                  return call(req, [&](Player& p) { return clubs_.Donate(p, *club, coins, req.body, NowMillis()); });
+              }));
+    http.Post(root + R"(/manage/upgrade-skill/(-?\d+)/([A-Za-z_]+))", guarded([call, this](const httplib::Request& req) {
+                  const auto club = PathId(req.matches[1]);
+                  if (!club) return BadPathId("club", req.matches[1]);
+                  const std::string skill = req.matches[2];
+                  return call(req, [&](Player& p) { return clubs_.UpgradeSkill(p, *club, skill); });
               }));
 }
 

@@ -64,6 +64,7 @@ struct ServerOptions {
     // The machines of the slot list, in list order.
     std::vector<std::int32_t> slotIds;
     std::int64_t startingCoins = 100000;
+    std::int64_t startingTokens = 0;
     // Experience a new player starts with at level 1.
     double startingPoints = 0;
     // The level a new player starts at.

@@ -1,10 +1,15 @@
 #include "clubs/ClubsScene.h"
 
+#include <map>
 #include <memory>
 #include <string>
 
 #include "clubs/assets/ClubAssets.h"
 #include "clubs/card/ClubCardWindow.h"
+#include "clubs/pages/ClubDevelopmentPage.h"
+#include "clubs/pages/ClubsListPage.h"
+#include "clubs/pages/ClubsRankingPage.h"
+#include "clubs/pages/CreateClubPage.h"
 #include "clubs/panel/ClubsMainPanel.h"
 #include "platform/toolkit/Canvas.h"
 #include "platform/toolkit/LayoutGroup.h"
@@ -116,10 +121,16 @@ void BuildClubsScene() {
         bool member;
         bool nonMember;
     };
+    const std::map<std::string, Template<ClubsPage>> built = {{"DEVELOPMENT", ClubDevelopmentPageTemplate()},
+                                                              {"CREATE_CLUB", CreateClubPageTemplate()},
+                                                              {"CLUBS_LIST", ClubsListPageTemplate()},
+                                                              {"RANKING", ClubsRankingPageTemplate()}};
     for (const Tab& tab : {Tab{"CLUB_QUESTS", true, false}, Tab{"MEMBERS", true, false}, Tab{"DEVELOPMENT", true, false},
                            Tab{"MANAGEMENT", true, false}, Tab{"CREATE_CLUB", false, true}, Tab{"CLUBS_LIST", false, true},
-                           Tab{"RANKING", true, true}, Tab{"SEASONS", true, true}})
-        panel->items.push_back({tab.key, PlaceholderPage(tab.key), tab.member, tab.nonMember});
+                           Tab{"RANKING", true, true}, Tab{"SEASONS", true, true}}) {
+        const auto page = built.find(tab.key);
+        panel->items.push_back({tab.key, page != built.end() ? page->second : PlaceholderPage(tab.key), tab.member, tab.nonMember});
+    }
     screen->SetActive(true);
 }
 

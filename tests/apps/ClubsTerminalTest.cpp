@@ -1,6 +1,8 @@
 // The clubs end to end in the terminal: the client program plays a script against the stand-in game
 // server, in the test's process on loopback. A new player started in a club opens the clubs screen
-// from the lobby, the club card from the header's picture and its members page.
+// from the lobby, the club card from the header's picture and its members page; a player of level
+// 100 founds a club, donates to it and upgrades a skill; another picks a league in the ranking and
+// joins an open club from the list.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,16 +11,25 @@
 #include "apps/game-server/StandInServer.h"
 #include "support/TempDir.h"
 
-// Catches a clubs button that reaches no screen, a header without the player's club, a card that
-// the header's picture does not open, and a members page the server's list never fills.
-TEST(ClubsTerminal, APlayerInAClubOpensTheClubsScreenAndTheCardWithItsMembers) {
-    testsupport::TempDir dir;
+namespace {
+
+gameserver::ServerOptions Options() {
     gameserver::ServerOptions options;
     options.spinReportKey = gameserver::ReadKeyFile(std::filesystem::path(KV_DATA_DIR) / "spin_report_key.json");
     options.slotIds = gameserver::ReadSlotIds(KV_DATA_DIR);
     options.storeDataDir = KV_DATA_DIR;
     options.skinCatalogue = std::filesystem::path(KV_DATA_DIR) / "skins" / "catalogue.json";
     options.tutorialForNewPlayers = false;
+    return options;
+}
+
+}  // namespace
+
+// Catches a clubs button that reaches no screen, a header without the player's club, a card that
+// the header's picture does not open, and a members page the server's list never fills.
+TEST(ClubsTerminal, APlayerInAClubOpensTheClubsScreenAndTheCardWithItsMembers) {
+    testsupport::TempDir dir;
+    auto options = Options();
     options.clubForNewPlayers = "MEMBER";
     gameserver::StandInServer server(options);
     const int port = server.Start(0);
@@ -33,4 +44,48 @@ TEST(ClubsTerminal, APlayerInAClubOpensTheClubsScreenAndTheCardWithItsMembers) {
     EXPECT_NE(out.find("Lucky"), std::string::npos) << "the club's name in the header and the card\n" << out;
     EXPECT_NE(out.find("MemberRow1"), std::string::npos) << out;
     EXPECT_NE(out.find("Marlow"), std::string::npos) << "the invented leader among the members\n" << out;
+}
+
+
+// Catches a creation page whose name, picture or button a person cannot reach, a founder left on
+// the non-member's tabs, a donation that asks no confirmation or reaches no history, and an upgrade
+// that never reaches the skill.
+TEST(ClubsTerminal, APlayerFoundsAClubDonatesCoinsAndTokensAndUpgradesASkill) {
+    testsupport::TempDir dir;
+    auto options = Options();
+    options.startingLevel = 100;
+    options.startingCoins = 600'000'000;
+    options.startingTokens = 100;
+    gameserver::StandInServer server(options);
+    const int port = server.Start(0);
+    int status = -1;
+    const auto out = standin::RunScript(
+        port, dir.path(),
+        "wait 4\ntap CloseMainAdButton\nwait 1\ntap ClubsButton\nwait 4\ntap Tab_CREATE_CLUB\nwait 2\ntype ClubNameInput Night Riders\ntap ClubPicture2\n"
+        "tap CreateClubButton\nwait 4\ntap Tab_DEVELOPMENT\nwait 3\ntype CoinsInput 50000000\ntap DonateCoinsButton\nwait 1\n"
+        "tap Yes\nwait 3\ntype TokensInput 30\ntap DonateTokensButton\nwait 1\ntap Yes\nwait 3\ntap Upgrade_EXP\nwait 2\n"
+        "tap ConfirmUpgradeButton\nwait 3\nlook\n",
+        &status, "--frames 9000 --seconds 100");
+    ASSERT_EQ(status, 0) << out;
+    EXPECT_NE(out.find("Night Riders"), std::string::npos) << "the new club in the header\n" << out;
+    EXPECT_NE(out.find("donated 50M Coins"), std::string::npos) << out;
+    EXPECT_NE(out.find("donated 30 Tokens"), std::string::npos) << out;
+    EXPECT_NE(out.find("2/5"), std::string::npos) << "the upgraded skill\n" << out;
+}
+
+// Catches a league list a person cannot pick from, a join button that cannot be tapped, and a
+// joined player left on the non-member's tabs.
+TEST(ClubsTerminal, APlayerPicksALeagueInTheRankingAndJoinsAnOpenClubFromTheList) {
+    testsupport::TempDir dir;
+    gameserver::StandInServer server(Options());
+    const int port = server.Start(0);
+    int status = -1;
+    const auto out = standin::RunScript(port, dir.path(),
+                                        "wait 4\ntap ClubsButton\nwait 4\ntap LeaguesButton\nwait 1\ntap LeagueRow_GOLD_3\n"
+                                        "wait 2\nlook\ntap Tab_CLUBS_LIST\nwait 3\ntap JoinButton1\nwait 4\nlook\n",
+                                        &status, "--frames 9000 --seconds 100");
+    ASSERT_EQ(status, 0) << out;
+    EXPECT_NE(out.find("Copper Kettle"), std::string::npos) << "the GOLD III ranking\n" << out;
+    EXPECT_NE(out.find("Tab_DEVELOPMENT"), std::string::npos) << "the member's tabs\n" << out;
+    EXPECT_NE(out.find("Lucky"), std::string::npos) << "the joined club in the header\n" << out;
 }

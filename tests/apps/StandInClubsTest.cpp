@@ -1,8 +1,12 @@
 // The stand-in game server's clubs over loopback, read back with the client's own records: a player
 // started in a club (its role in the sign-in answer), one without a club, clubs by id, members sorted
-// by a field, invitations checked where they are granted, and the invented clubs' data itself.
+// by a field, invitations checked where they are granted, the invented clubs' data itself, the clubs
+// list with joining and applying, founding a club, the leagues and rankings, and the treasury's
+// donations and skill upgrades.
 #include <gtest/gtest.h>
 #include <httplib.h>
+
+#include <nlohmann/json.hpp>
 
 #include <set>
 #include <string>
@@ -98,4 +102,157 @@ TEST(StandInClubsData, TheInventedClubsCoverEveryLeagueAndStatusWithOneLeaderEac
     }
     EXPECT_EQ(leagues.size(), 6u);
     EXPECT_EQ(statuses.size(), 3u);
+}
+
+namespace {
+
+nlohmann::json Json(const httplib::Result& res) { return nlohmann::json::parse(res->body); }
+
+}  // namespace
+
+// Catches a list that is not paged by 20 or never ends, a filter that minds letter case, a sort
+// ignored, and joins granted past the club's policy or size, to a leader, or to a club twice.
+TEST_F(StandInClubs, TheClubsListPagesFiltersAndSortsAndJoiningIsCheckedWhereGranted) {
+    StartIn("");
+    auto page = Json(Get("/rest/clubs/list?filter=&sortBy=&order=&page=0"));
+    EXPECT_EQ(page["content"].size(), 20u);
+    EXPECT_FALSE(page["last"].get<bool>());
+    const auto pages = (page["totalElements"].get<int>() + 19) / 20;
+    EXPECT_TRUE(Json(Get("/rest/clubs/list?page=" + std::to_string(pages - 1)))["last"].get<bool>());
+    const auto lucky = Json(Get("/rest/clubs/list?filter=LUCKY&page=0"))["content"];
+    for (const auto& club : lucky)
+        EXPECT_NE(club["name"].get<std::string>().find("Lucky"), std::string::npos);
+    const auto byLevel = Json(Get("/rest/clubs/list?sortBy=level&order=DESC&page=0"))["content"];
+    for (std::size_t i = 1; i < byLevel.size(); ++i) EXPECT_GE(byLevel[i - 1]["level"], byLevel[i]["level"]);
+    EXPECT_EQ(Get("/rest/clubs/list?sortBy=secret&order=ASC&page=0")->status, 400);
+    EXPECT_EQ(Get("/rest/clubs/list?page=-1")->status, 400);
+
+    // Club 2 is closed, 107 full, 3 takes applications, 1 and 4 are open.
+    for (const char* refused : {"/rest/clubs/join-club/2", "/rest/clubs/join-club/107"}) {
+        auto res = Post(refused);
+        EXPECT_EQ(res->status, 400) << refused;
+        EXPECT_TRUE(Json(res).contains("message") && Json(res).contains("hash"));
+    }
+    auto applied = Post("/rest/clubs/join-club/3");
+    ASSERT_EQ(applied->status, 200) << applied->body;
+    EXPECT_FALSE(game::JsonSettings::Deserialize<game::UserProfile>(applied->body).club.has_value());
+    EXPECT_EQ(Post("/rest/clubs/join-club/3")->status, 400) << "applied twice";
+    auto joined = Post("/rest/clubs/join-club/1");
+    ASSERT_EQ(joined->status, 200) << joined->body;
+    EXPECT_EQ(game::JsonSettings::Deserialize<game::UserProfile>(joined->body).club->id, 1);
+    EXPECT_EQ(Post("/rest/clubs/join-club/1")->status, 400) << "already a member";
+    EXPECT_EQ(Post("/rest/clubs/join-club/3")->status, 400) << "a member applying elsewhere";
+    EXPECT_EQ(game::JsonSettings::Deserialize<game::UserProfile>(Post("/rest/clubs/join-club/4")->body).club->id, 4);
+    const auto role = game::JsonSettings::Deserialize<game::UserClubResponse>(Get("/rest/clubs/get-user-club")->body);
+    EXPECT_EQ(role.clubMemberRoleResponse->role, game::ClubMemberRole::MEMBER);
+
+    StartIn("LEADER");
+    SignIn("leader-device");
+    EXPECT_EQ(Post("/rest/clubs/join-club/4")->status, 400) << "a leader leaving the club";
+}
+
+// Catches a club founded under a name the rule refuses or one already taken, below level 100 or
+// 500,000,000 coins, twice by one player, without the price taken, or without its leader.
+TEST_F(StandInClubs, FoundingChecksTheNameLevelAndCoinsAndTakesThePrice) {
+    auto options = BaseOptions();
+    options.storeDataDir = KV_DATA_DIR;
+    options.startingLevel = 100;
+    options.startingCoins = 500'000'000;
+    StandInSessionTest::StartServer(options);
+    auto create = [&](const std::string& name) {
+        return Post("/rest/clubs/create", nlohmann::json{{"clubName", name}, {"avatarId", 3}}.dump());
+    };
+    for (const char* name : {"abc", "abcdefghijklmnopqrstu", " Lead", "Za\xc5\xbc\xc3\xb3\xc5\x82\xc4\x87", "Bad!Name",
+                             "velvet REELS", "", "    "})
+        EXPECT_EQ(create(name)->status, 400) << "'" << name << "'";
+    EXPECT_EQ(Post("/rest/clubs/create", "{\"clubName\":\"Good One\"}")->status, 400) << "no picture";
+    auto made = create("Good One  ");
+    ASSERT_EQ(made->status, 200) << made->body;
+    const auto profile = game::JsonSettings::Deserialize<game::UserProfile>(made->body);
+    EXPECT_EQ(profile.coins.Value(), 0);
+    ASSERT_TRUE(profile.club.has_value());
+    EXPECT_EQ(profile.club->name, "Good One  ");
+    const auto role = game::JsonSettings::Deserialize<game::UserClubResponse>(Get("/rest/clubs/get-user-club")->body);
+    EXPECT_EQ(role.clubMemberRoleResponse->role, game::ClubMemberRole::LEADER);
+    EXPECT_EQ(role.club->leaderId, profile.id);
+    EXPECT_EQ(create("Another One")->status, 400) << "already in a club";
+
+    struct Case {
+        std::int32_t level;
+        std::int64_t coins;
+    };
+    for (const Case c : {Case{99, 600'000'000}, Case{100, 499'999'999}}) {
+        options.startingLevel = c.level;
+        options.startingCoins = c.coins;
+        options.playersFile = dir.path() / ("players-" + std::to_string(c.level) + ".json");
+        StandInSessionTest::StartServer(options);
+        EXPECT_EQ(create("Good Two")->status, 400) << c.level << " " << c.coins;
+        EXPECT_EQ(SignIn().user.profile->coins.Value(), c.coins) << "nothing taken";
+    }
+}
+
+// Catches a league list of the wrong size or order, rankings not by points, positions renumbered
+// by the filter, a league ranking holding other tiers, and an unknown tier answered.
+TEST_F(StandInClubs, LeaguesAndRankingsComeByPointsWithTheirPositions) {
+    StartIn("");
+    const auto leagues = game::JsonSettings::Deserialize<std::vector<game::ClubLeague>>(Get("/rest/clubs/leagues/list")->body);
+    ASSERT_EQ(leagues.size(), 30u);
+    EXPECT_EQ(leagues.front().id, (game::ClubLeagueKey{game::League::BRONZE, 1}));
+    EXPECT_EQ(leagues.back().id, (game::ClubLeagueKey{game::League::ELITE_OF_ELITES, 5}));
+    const auto global = Json(Get("/rest/clubs/leagues/ranking/global?page=0&filter="))["content"];
+    ASSERT_EQ(global.size(), 20u);
+    for (std::size_t i = 0; i < global.size(); ++i) {
+        EXPECT_EQ(global[i]["rankingPosition"], i + 1);
+        if (i) {
+            EXPECT_GE(global[i - 1]["rankingPoints"], global[i]["rankingPoints"]);
+        }
+    }
+    const auto filtered = Json(Get("/rest/clubs/leagues/ranking/global?page=0&filter=ACES"))["content"];
+    ASSERT_FALSE(filtered.empty());
+    EXPECT_GT(filtered.back()["rankingPosition"].get<int>(), static_cast<int>(filtered.size())) << "positions over the whole ranking";
+    const auto bronze = Json(Get("/rest/clubs/leagues/ranking/BRONZE/1?page=0&filter="))["content"];
+    for (const auto& entry : bronze)
+        EXPECT_EQ(entry["leagueId"], (nlohmann::json{{"league", "BRONZE"}, {"leagueLevel", 1}}));
+    EXPECT_EQ(Get("/rest/clubs/leagues/ranking/PLATINUM/1?page=0")->status, 400);
+    EXPECT_EQ(Get("/rest/clubs/leagues/ranking/GOLD/6?page=0")->status, 400);
+}
+
+// Catches donations past the balance or of no whole amount, a treasury or history the donation
+// does not reach, upgrades by a member without the right or beyond what the treasury holds, and
+// costs not taken.
+TEST_F(StandInClubs, DonationsAndUpgradesAreCheckedWhereGranted) {
+    StartIn("LEADER");
+    auto details = Json(Get("/rest/clubs/development/details/1"));
+    ASSERT_EQ(details["skills"].size(), 9u);
+    const auto coins = details["clubDetails"]["coins"].get<std::int64_t>();
+    const auto balance = SignIn().user.profile->coins.Value();
+    for (const std::string& body : std::vector<std::string>{R"({"donation":0})", R"({"donation":-5})", R"({"donation":1.5})", R"({"donation":"12a"})",
+                                   R"({"donation":)" + std::to_string(balance + 1) + "}", "{}"})
+        EXPECT_EQ(Post("/rest/clubs/treasury/donate/coins/1", body)->status, 400) << body;
+    EXPECT_EQ(Post("/rest/clubs/treasury/donate/tokens/1", R"({"donation":1})")->status, 400) << "no tokens";
+    auto donated = Post("/rest/clubs/treasury/donate/coins/1", R"({"donation":)" + std::to_string(balance) + "}");
+    ASSERT_EQ(donated->status, 200) << donated->body;
+    const auto answer = game::JsonSettings::Deserialize<game::DonationResponse>(donated->body);
+    EXPECT_EQ(answer.userProfile->coins.Value(), 0);
+    EXPECT_EQ(answer.clubDetails->coins.Value(), coins + balance);
+    details = Json(Get("/rest/clubs/development/details/1"));
+    EXPECT_EQ(details["paymentHistory"][0]["value"], balance) << "the newest donation first";
+    EXPECT_EQ(Get("/rest/clubs/development/details/2")->status, 403);
+
+    // Six skill points pay for MEMBERS' first three upgrades (1 + 2 + 3), not the fourth.
+    for (int level = 2; level <= 4; ++level) {
+        auto up = Post("/rest/clubs/manage/upgrade-skill/1/MEMBERS");
+        ASSERT_EQ(up->status, 200) << up->body;
+        EXPECT_EQ(game::JsonSettings::Deserialize<game::UpgradeSkillResponse>(up->body).skill->level, level);
+    }
+    EXPECT_EQ(Post("/rest/clubs/manage/upgrade-skill/1/MEMBERS")->status, 400) << "no skill points left";
+    details = Json(Get("/rest/clubs/development/details/1"));
+    EXPECT_EQ(details["clubDetails"]["skillPoints"], 0);
+    EXPECT_EQ(details["clubDetails"]["coins"], coins + balance - 60'000'000);
+    EXPECT_EQ(details["clubDetails"]["tokens"], 400 - 60);
+    EXPECT_EQ(Post("/rest/clubs/manage/upgrade-skill/1/SECRET")->status, 400);
+
+    StartIn("MEMBER");
+    SignIn("member-device");
+    EXPECT_EQ(Post("/rest/clubs/manage/upgrade-skill/1/EXP")->status, 403);
 }

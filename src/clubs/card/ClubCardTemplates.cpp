@@ -1,3 +1,4 @@
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -136,7 +137,13 @@ Ref<ClubCardMembersPage> MembersPage(const Ref<GameObject>& parent) {
     table->columnsData = {Column("nick", 0, true), Column("level", 180, false), Column("role", 220, false)};
     table->InitRow(true);
     table->InitRow(false);
-    for (const auto& c : table->columnsData) table->SpawnColumn(c.fieldName);
+    // The header cells carry the columns' titles in the player's language.
+    const std::map<std::string, std::string> titles = {{"nick", "NICKNAME"}, {"level", "LEVEL"}, {"role", "CLUB_ROLE"}};
+    for (const auto& c : table->columnsData) {
+        table->SpawnColumn(c.fieldName);
+        if (auto cell = table->headerRow ? table->headerRow->GetColumnByName(c.fieldName) : Ref<KvTableColumn>())
+            ui::Translate(cell->text, titles.at(c.fieldName));
+    }
     // The example row carries the member row the table hands over when it is ready.
     if (table->exampleRow) table->exampleRow->gameObject().AddComponent<ClubCardMemberRow>();
     page->kvTable = table;

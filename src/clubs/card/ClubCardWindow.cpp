@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "clubs/ClubWidgets.h"
 #include "clubs/assets/ClubAssets.h"
 #include "foundation/ExceptionExtensions.h"
 #include "foundation/GameData.h"
@@ -54,7 +55,7 @@ void ClubCardGeneralPage::Init(const Club& club) {
     SetText(clubLeaderText, platform::EscapeRichText(club.leader));
     SetText(levelTooltipText, OneDecimal(club.points) + " / " + OneDecimal(static_cast<double>(club.requiredPoints)));
     SetText(membersText, std::to_string(club.membersCount) + "/" + std::to_string(club.maxMembersCount));
-    SetText(clubStatusText, I18n::Get(std::string(EnumToName(club.status).value_or("OPEN"))));
+    SetText(clubStatusText, clubui::StatusText(club.status));
     SetText(levelProgressText, ProgressText(club.pointsNorm));
 }
 

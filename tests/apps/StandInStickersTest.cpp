@@ -189,6 +189,9 @@ protected:
         for (const auto& entry : std::filesystem::directory_iterator(KV_DATA_DIR))
             if (entry.path().filename() != "stickers") std::filesystem::create_directory_symlink(entry.path(), data.path() / entry.path().filename());
         std::filesystem::create_directories(data.path() / "stickers");
+        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(KV_DATA_DIR) / "stickers"))
+            if (entry.path().filename() != "stand_in_seasons.json")
+                std::filesystem::create_symlink(entry.path(), data.path() / "stickers" / entry.path().filename());
         std::ofstream(data.path() / "stickers" / "stand_in_seasons.json")
             << R"({"seasons":[{"id":1,"state":"active","startDay":-1,"endDay":9,"collections":[)"
                R"({"id":11,"stickers":[[101,"BRONZE","a"],[102,"GOLD","b"]]}]}],)"
@@ -201,7 +204,8 @@ protected:
         options.slotIds = {3};
         options.storeDataDir = data.path();
         options.startingCoins = 1'000'000;
-        StartServer(options);
+        // A new player: the one the shipped data made keeps its coins in the shared players file.
+        StartServer(options, "device-2");
     }
     testsupport::TempDir data;
 };

@@ -73,6 +73,6 @@ TEST(StickersTerminal, AFreePackIsTakenOpenedAndRevealedThenACoinsPackIsBoughtAn
     ASSERT_NE(prompt, std::string::npos) << out;
     const auto promotion = out.find("StickersAdWindow", prompt);
     ASSERT_NE(promotion, std::string::npos) << out;
-    EXPECT_NE(out.find("\"Open 1\"", promotion), std::string::npos) << out;
+    EXPECT_NE(out.find("StickersPack2 [Open 1]", promotion), std::string::npos) << out;
     EXPECT_NE(out.find("Press anywhere to continue", out.find("StickersPack2", promotion)), std::string::npos) << out;
 }

@@ -43,8 +43,6 @@ std::string Sticker(std::int64_t id, const char* rarity, bool found, const char*
            R"(,"foundCount":1,"name":")" + name + R"("})";
 }
 
-std::string Reward(const std::string& fields) { return "{" + fields + "}"; }
-
 // Season 5: Ocean with its six stickers (three gold ones for the promotion's draw), and Space.
 std::string Season5(const std::string& oceanReward = "{}") {
     return R"({"season":{"id":5,"active":true,"startTime":)" + std::to_string(kAt - 10 * kDay) + R"(,"endTime":)" +
@@ -130,6 +128,7 @@ protected:
         if (!Purchaser::instanceExists()) platform::GameObject::Create("Purchaser")->AddComponent<Purchaser>();
         std::vector<platform::StoreProduct> products;
         std::vector<StoreStateProduct> cached;
+        std::string list;
         std::int32_t id = 1;
         for (const auto& package : packages) {
             platform::StoreProduct product;
@@ -137,10 +136,18 @@ protected:
             product.availableToPurchase = true;
             product.metadata.localizedPriceString = "$1.99";
             products.push_back(product);
-            cached.push_back(Product(R"({"id":)" + std::to_string(id++) + R"(,"priceType":"IAP","iapPackage":")" + package + R"("})"));
+            const auto json = R"({"id":)" + std::to_string(id++) + R"(,"priceType":"IAP","iapPackage":")" + package + R"("})";
+            cached.push_back(Product(json));
+            list += (list.empty() ? "" : ",") + json;
         }
         Purchaser::instance()->OnInitialized(products);
-        StandaloneStoreController::instance()->OnProductsReceived(cached);
+        server.On("GET", "/rest/store/iap-products", Reply::Ok("[" + list + "]"));
+        if (StandaloneStoreController::instanceExists())
+            StandaloneStoreController::instance()->OnProductsReceived(cached);
+        else
+            platform::GameObject::Create("StandaloneStoreController")->AddComponent<StandaloneStoreController>();
+        TickUntil([&] { return StandaloneStoreController::GetStoreProductByIapPackageName(packages.back()).has_value(); },
+                  "the store's real-money products");
     }
 };
 
@@ -267,7 +274,8 @@ TEST_F(StickersPacksTest, OnlyStickerOrdersReloadThePacksShowTheRewardAndMergeTh
     auto purchases = Find<StickersPurchaseUIManager>();
     CompletedOrder order;
     order.CollectionResponse = JsonSettings::Deserialize<CollectRewardResponse>(
-        R"({"claimedReward":{"components":[{"type":"STICKERS_PACK","value":1,"modifier":3}]},"updatedUser":{"id":17,"profile":{"coins":777,"tokens":100},"misc":{}}})");
+        R"({"claimedReward":{"components":[{"type":"STICKERS_PACK","value":1,"modifier":3}]},"updatedUser":{"id":17,"profile":{"coins":777,"tokens":100},"misc":{},"gameSettings":{}}})");
+    GameData::User()->gameSettings.emplace();
     const auto packLoads = [&] {
         std::size_t n = 0;
         for (const auto& r : server.Requests()) n += r.method == "GET" && r.target == "/rest/stickers/packs";
@@ -397,7 +405,8 @@ TEST_F(StickersPacksTest, ProbabilitiesListByRarityAndTheStoresWindowFallsBackOr
     TickUntil([&] { return !probabilities->Rows().empty(); }, "the free pack's chances");
     std::vector<std::string> rows;
     for (const auto& row : probabilities->Rows()) rows.push_back(row->rarityText->text() + " " + row->percentageChanceText->text());
-    EXPECT_EQ(rows, (std::vector<std::string>{"BRONZE 70%", "SILVER 20%", "GOLD 9%", "EPIC 1%"}));
+    auto named = [](const char* rarity, const char* chance) { return I18n::Get(std::string("STICKERS_RARITY_") + rarity) + " " + chance; };
+    EXPECT_EQ(rows, (std::vector<std::string>{named("BRONZE", "70%"), named("SILVER", "20%"), named("GOLD", "9%"), named("EPIC", "1%")}));
     EXPECT_FALSE(probabilities->loadingScreen->activeSelf());
     EXPECT_EQ(StickersProbabilityView::PercentText(0.333), "33.3%");
     EXPECT_EQ(StickersProbabilityView::PercentText(0.125), "12.5%");

@@ -89,18 +89,6 @@ Template<PackOpeningSticker> RevealedStickerTemplate() {
 void BuildOpeningPage(const StickersAlbumParts& parts, StickersPackOpeningUIManager& opening,
                       StickersPackOpeningResultsUIManager& results) {
     const auto& page = parts.openingPage;
-    // The tap area over the whole page; the pack and the stickers lie on it.
-    Ref<Text> prompt;
-    auto tapArea = MakeButton("RevealButton", page, {1920, 1080}, {}, "", &prompt);
-    results.button = tapArea;
-    prompt->gameObject().SetName("Prompt");
-    if (auto rect = prompt->rectTransform()) {
-        rect->SetSizeDelta({1200, 80});
-        rect->SetAnchoredPosition({0, -420});
-    }
-    results.waitForUserInputText = prompt;
-    prompt->gameObject().SetActive(false);
-
     auto packObject = GameObject::Create("Pack", page);
     Centred(packObject, {600, 700});
     auto animation = packObject->AddComponent<PackOpeningAnimation>();
@@ -128,6 +116,19 @@ void BuildOpeningPage(const StickersAlbumParts& parts, StickersPackOpeningUIMana
     results.resultsLayoutGroup = stickers;
     results.stickerTemplate = RevealedStickerTemplate();
     results.dataManager = parts.data;
+
+    // The tap area over the pack and the stickers; only the speed switch lies above it.
+    Ref<Text> prompt;
+    auto tapArea = MakeButton("RevealButton", page, {1920, 1080}, {}, "", &prompt);
+    results.button = tapArea;
+    prompt->gameObject().SetName("Prompt");
+    if (auto rect = prompt->rectTransform()) {
+        rect->SetSizeDelta({1200, 80});
+        rect->SetAnchoredPosition({0, -420});
+    }
+    results.waitForUserInputText = prompt;
+    prompt->gameObject().SetActive(false);
+
 
     auto toggleButton = MakeButton("AccelerateSwitch", page, {180, 70}, {820, -460}, ui::Key("ACCELERATE"));
     auto toggle = toggleButton->gameObject().AddComponent<Switch>();

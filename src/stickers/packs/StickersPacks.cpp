@@ -10,6 +10,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/services/Log.h"
+#include "platform/toolkit/RectTransform.h"
 #include "store/payment/Purchaser.h"
 #include "store/purchase/StandaloneStoreController.h"
 #include "store/purchase/StorePurchasesController.h"
@@ -40,6 +41,8 @@ void OnClick(const Ref<Button>& button, T& owner, void (T::*step)()) {
         })
         .AddTo(owner);
 }
+
+constexpr float kPackSpacing = 20;
 
 bool AnyTutorialActive() { return TutorialsManager::instanceExists() && TutorialsManager::instance()->IsAnyTutorialActive(); }
 
@@ -189,9 +192,14 @@ void StickersPacksManager::Start() {
 void StickersPacksManager::RefreshWithData(const StickersPackListResponse& packs) { Rebind(&packs.purchasablePacks, false); }
 
 void StickersPacksManager::Rebind(const std::vector<StickersPackResponse>* packs, bool follow) {
-    auto bind = [this](StickersPackController& view, const StickersPackResponse& pack, int) {
-        // Named by its pack, so a person at the terminal can tell the views apart.
+    auto bind = [this](StickersPackController& view, const StickersPackResponse& pack, int index) {
+        // Named by its pack, so a person at the terminal can tell the views apart; nothing in the
+        // toolkit places a row's children, so each view takes its place from the row's left.
         view.gameObject().SetName("StickersPack" + std::to_string(pack.packId));
+        if (auto rect = view.GetComponent<RectTransform>()) {
+            const float width = rect->sizeDelta().x + kPackSpacing;
+            rect->SetAnchoredPosition({width * static_cast<float>(index) - width, 0});
+        }
         view.Bind(pack, purchaseUIManager, openingUIManager);
     };
     if (!packs) {

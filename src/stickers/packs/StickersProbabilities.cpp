@@ -9,6 +9,7 @@
 #include "platform/services/NumberFormat.h"
 #include "platform/toolkit/Screen.h"
 #include "server/rest/RestClient.h"
+#include "ui/windows/UiBuilders.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ std::string StickersProbabilityView::PercentText(double probability) { return Fo
 
 void StickersProbabilityView::Bind(const StickersPackProbabilityResponse& entry) {
     if (percentageChanceText) percentageChanceText->SetText(PercentText(entry.probability));
-    if (rarityText) rarityText->SetText(std::string(EnumToName(entry.rarity).value_or("")));
+    if (rarityText) ui::Translate(rarityText, "STICKERS_RARITY_" + std::string(EnumToName(entry.rarity).value_or("")));
     UpdateUI(entry.rarity);
 }
 

@@ -88,7 +88,12 @@ void StickersRewardsController::UpdateUI() {
     if (redeemButton) SetShown(redeemButton->gameObject().ref(), redeemable);
     SetShown(collectedPanel, redeemed);
     SetShown(rewardContainer, !redeemable && !redeemed);
-    if (finalCoinsRewardText) finalCoinsRewardText->SetText(reward ? CoinsText(reward->coinsReward) : "");
+    if (finalCoinsRewardText) {
+        finalCoinsRewardText->SetText(reward ? CoinsText(reward->coinsReward) : "");
+        // The total belongs to the collectable look.
+        finalCoinsRewardText->gameObject().SetActive(redeemable);
+    }
+    if (!redeemable) SetShown(finalAvatarRewardContainer, false);
     if (!redeemable) {
         StartRewardComponentsAnimation();
         return;

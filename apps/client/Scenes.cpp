@@ -70,6 +70,7 @@
 #include "questpass/window/QuestPassTemplates.h"
 #include "stickers/album/StickersScenes.h"
 #include "stickers/lootboxes/LootBoxTemplates.h"
+#include "stickers/packs/StickersPackTemplates.h"
 #include "ui/windows/WindowsSpawner.h"
 
 namespace client {
@@ -141,6 +142,8 @@ void MachineQuestPassWindows() {
     if (game::WindowsSpawner::instanceExists()) game::InstallLootBoxWindows(*game::WindowsSpawner::instance());
     // The club card too: a seat's profile opens it from its club line.
     if (game::WindowsSpawner::instanceExists()) game::InstallClubWindows(*game::WindowsSpawner::instance());
+    // The sticker packs' probabilities too: the store's information button opens them.
+    if (game::WindowsSpawner::instanceExists()) game::InstallStickersWindows(*game::WindowsSpawner::instance());
 }
 
 // The top header over the clubs screen, its back button leading to the lobby.

@@ -372,6 +372,10 @@ StandInServer::StandInServer(ServerOptions options) : options_(std::move(options
     if (!options_.storeDataDir.empty()) lootBoxes_ = StandInLootBoxes::FromDataDir(options_.storeDataDir);
     if (!options_.storeDataDir.empty()) stickers_ = StandInStickers::FromDataDir(options_.storeDataDir, NowMillis());
     lootBoxes_.userJson = [this](const Player& player) { return UserJson(player); };
+    stickers_.userJson = [this](const Player& player) { return UserJson(player); };
+    stickers_.storeProduct = [this](const Player& player, std::int32_t productId, std::int64_t now) {
+        return store_.StickerPackProduct(player, productId, now);
+    };
     if (!options_.storeDataDir.empty()) clubs_ = StandInClubs::FromDataDir(options_.storeDataDir);
     clubs_.players = [this] {
         std::vector<const Player*> all;
@@ -1324,6 +1328,22 @@ void StandInServer::RouteStickers() {
     http.Get(root + "/packs", guarded([call, this](const httplib::Request& req) {
                  return call(req, [&](Player& p, std::int64_t now) { return stickers_.Packs(p, now); });
              }));
+    // The season the client shows: a query value that is not a number names no season.
+    auto context = [](const httplib::Request& req) { return PathId(req.get_param_value("seasonContextId")); };
+    http.Post(root + R"(/packs/(-?\d+)/open)", guarded([call, context, this](const httplib::Request& req) {
+                  const auto pack = PathId(req.matches[1]);
+                  if (!pack) return BadPathId("sticker pack", req.matches[1]);
+                  const auto season = context(req);
+                  if (!season) return BadPathId("sticker season", req.get_param_value("seasonContextId"));
+                  return call(req, [&](Player& p, std::int64_t now) { return stickers_.Open(p, *pack, *season, now); });
+              }));
+    http.Post(root + R"(/rewards/(-?\d+)/collect)", guarded([call, context, this](const httplib::Request& req) {
+                  const auto reward = PathId(req.matches[1]);
+                  if (!reward) return BadPathId("sticker reward", req.matches[1]);
+                  const auto season = context(req);
+                  if (!season) return BadPathId("sticker season", req.get_param_value("seasonContextId"));
+                  return call(req, [&](Player& p, std::int64_t) { return stickers_.CollectReward(p, *reward, *season); });
+              }));
 }
 
 void StandInServer::RouteQuestPass() {
@@ -1594,6 +1614,8 @@ nlohmann::json PlayerToJson(const Player& p) {
     for (const auto& [id, count] : p.stickers) stickers.push_back({{"stickerId", id}, {"count", count}});
     nlohmann::json stickerPacks = nlohmann::json::array();
     for (const auto& [id, count] : p.stickerPacks) stickerPacks.push_back({{"packId", id}, {"count", count}});
+    const nlohmann::json stickerRewards(p.stickerRewardsCollected);
+    const nlohmann::json rewardSkins(p.rewardSkins);
     return {{"id", p.id},
             {"provider", p.provider},
             {"providerUserId", p.providerUserId},
@@ -1637,6 +1659,8 @@ nlohmann::json PlayerToJson(const Player& p) {
             {"stickers", stickers},
             {"stickerPacks", stickerPacks},
             {"stickersFreePackAt", p.stickersFreePackAt},
+            {"stickerRewardsCollected", stickerRewards},
+            {"rewardSkins", rewardSkins},
             {"countryCode", p.countryCode},
             {"gender", p.gender ? nlohmann::json(*p.gender) : nlohmann::json(nullptr)},
             {"avatarId", p.avatarId},
@@ -1708,6 +1732,10 @@ std::unique_ptr<Player> PlayerFromJson(const nlohmann::json& record) {
         for (const auto& pack : *packs)
             player->stickerPacks[pack.at("packId").get<std::int64_t>()] = std::max(0, pack.at("count").get<std::int32_t>());
     player->stickersFreePackAt = std::max<std::int64_t>(0, record.value("stickersFreePackAt", std::int64_t{0}));
+    if (const auto found = record.find("stickerRewardsCollected"); found != record.end() && found->is_array())
+        for (const auto& id : *found) player->stickerRewardsCollected.insert(id.get<std::int64_t>());
+    if (const auto found = record.find("rewardSkins"); found != record.end() && found->is_array())
+        for (const auto& id : *found) player->rewardSkins.insert(id.get<std::int32_t>());
     player->countryCode = record.value("countryCode", std::string());
     if (const auto g = record.find("gender"); g != record.end() && g->is_boolean()) player->gender = g->get<bool>();
     player->avatarId = record.value("avatarId", 0);

@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -164,6 +165,9 @@ struct Player {
     std::map<std::int64_t, std::int64_t> stickers;
     std::map<std::int64_t, std::int32_t> stickerPacks;
     std::int64_t stickersFreePackAt = 0;
+    // The ids of the sticker rewards collected, and the reward skins they gave.
+    std::set<std::int64_t> stickerRewardsCollected;
+    std::set<std::int32_t> rewardSkins;
     // The edit-profile window's choices: a two-letter country (empty: hidden), the gender (none:
     // hidden, false female, true male) and the skins worn (0 each kind's default, the avatar -1 the
     // account picture at avatarUrl, which guests do not have).

@@ -69,7 +69,8 @@ StandInSkins StandInSkins::FromFile(const std::filesystem::path& file) {
 }
 
 bool StandInSkins::Available(const Skin& skin, const Player& player, std::int64_t now) const {
-    if (skin.obtainingType == "OBTAINABLE") return false;
+    // A reward skin only once a reward (a sticker collection's) gave it.
+    if (skin.obtainingType == "OBTAINABLE") return player.rewardSkins.contains(skin.id);
     if (skin.minLevel && player.level < *skin.minLevel) return false;
     if (skin.startTime && now < *skin.startTime) return false;
     if (skin.endTime && now > *skin.endTime) return false;

@@ -2,8 +2,8 @@
 // rarity, way of obtaining and requirements) from which it answers the player's skin state, and the
 // profile update that checks the nickname by the client's own rule and every skin worn by its
 // availability. A skin is available when the player's level reaches its minimum, the clock lies in
-// its time window and it asks no club (the stand-in has no clubs); a reward skin (OBTAINABLE) is
-// never granted here. The account picture is offered when the player has its address. Not
+// its time window and it asks no club (the stand-in has no clubs); a reward skin (OBTAINABLE) once
+// a sticker reward gave it. The account picture is offered when the player has its address. Not
 // thread-safe: the server calls it under its lock.
 #pragma once
 

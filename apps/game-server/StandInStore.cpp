@@ -18,7 +18,8 @@ namespace gameserver {
 
 namespace {
 
-constexpr const char* kGroups[] = {"special", "oneTime", "coins", "tokens", "daily", "adCoupons", "questPass", "lootBoxes"};
+constexpr const char* kGroups[] = {"special", "oneTime", "coins", "tokens", "daily", "adCoupons", "questPass", "lootBoxes",
+                                   "stickerPacks"};
 constexpr std::int64_t kDayMillis = 24LL * 60 * 60 * 1000;
 
 bool InGroup(const nlohmann::json& catalogue, const char* group, std::int32_t id) {
@@ -178,6 +179,7 @@ StoreReply StandInStore::SandboxPurchase(const std::string& body) {
 nlohmann::json StandInStore::Wire(const nlohmann::json& product, const Player& player, std::int64_t now) const {
     nlohmann::json wire = product;
     wire.erase("cooldownSeconds");
+    wire.erase("albumOnly");
     const auto next = player.productNextPurchase.find(product.value("id", 0));
     wire["nextPurchaseAvailableAt"] =
         next != player.productNextPurchase.end() && next->second > now ? nlohmann::json(next->second) : nlohmann::json();
@@ -219,6 +221,14 @@ std::string StandInStore::State(const Player& player, std::int64_t now) const {
     if (catalogue_.contains("safe")) state["safeOffer"] = {{"safeResponse", SafeRecord(player, now)}};
     if (const auto boxes = list("lootBoxes"); !boxes.empty() || !player.lootBoxes.empty())
         state["lootBoxesOffer"] = {{"products", boxes}, {"userLootBoxes", UserLootBoxesJson(player)}};
+    // The store sells the packs for sale; the free pack is taken in the album.
+    nlohmann::json packs = nlohmann::json::array();
+    for (const auto& product : catalogue_.value("stickerPacks", nlohmann::json::array()))
+        if (!product.value("albumOnly", false)) packs.push_back(Wire(product, player, now));
+    nlohmann::json userPacks = nlohmann::json::array();
+    for (const auto& [packId, count] : player.stickerPacks) userPacks.push_back({{"packId", packId}, {"count", count}});
+    if (!packs.empty() || !player.stickerPacks.empty())
+        state["stickersPackOffer"] = {{"products", packs}, {"userPacks", userPacks}};
     // The premium pass is offered until the player has it: the first product of the group is the
     // premium pass, the second the ultimate one.
     if (const auto offer = list("questPass"); !player.questPass.premium && offer.size() >= 2)
@@ -318,6 +328,11 @@ StoreReply StandInStore::Grant(Player& player, const nlohmann::json& product, st
         } else if (component.type == game::RewardType::LOOT_BOX) {
             fits = component.modifier && AddLootBoxes(granted, *component.modifier, component.value);
             boxes = true;
+        } else if (component.type == game::RewardType::STICKERS_PACK) {
+            std::int64_t packs = component.modifier ? granted.stickerPacks[*component.modifier] : 0;
+            fits = component.modifier && component.value > 0 && CheckedAdd(packs, component.value) &&
+                   packs <= std::numeric_limits<std::int32_t>::max();
+            if (fits) granted.stickerPacks[*component.modifier] = static_cast<std::int32_t>(packs);
         }
         if (!fits) return Refuse(400, "the reward would overflow the balance");
     }
@@ -335,6 +350,13 @@ StoreReply StandInStore::Grant(Player& player, const nlohmann::json& product, st
     // A box bought says how many of every box the player owns now.
     if (boxes) answer["updatedUserLootBoxes"] = UserLootBoxesJson(player);
     return {200, answer.dump()};
+}
+
+std::optional<nlohmann::json> StandInStore::StickerPackProduct(const Player& player, std::int32_t productId,
+                                                               std::int64_t now) const {
+    if (!InGroup(catalogue_, "stickerPacks", productId)) return std::nullopt;
+    return nlohmann::json::parse(game::JsonSettings::Serialize(
+        game::JsonSettings::Deserialize<game::StoreStateProduct>(Wire(*FindProduct(productId), player, now).dump())));
 }
 
 std::optional<nlohmann::json> StandInStore::LootBoxProduct(const Player& player, std::int64_t boxId,

@@ -1,7 +1,8 @@
 // The stand-in server's store: a sample catalogue (data/store/catalogue.json: a special offer for
 // tokens until midnight UTC, a one-time pack for coins that goes once taken, coin packages for
 // tokens, token packages, an ad coupon and the premium quest pass for money, loot boxes (LOOT_BOX rewards,
-// which add to the owned boxes), daily deals with an advert product and a free
+// which add to the owned boxes), sticker packs (STICKERS_PACK rewards, which add to the owned packs;
+// the album's free pack among them, free with a cooldown), daily deals with an advert product and a free
 // one) and the sandbox phone store that the desktop client pays through. Coin and token orders are
 // paid from the balance; an in-app order is granted only for a receipt the sandbox issued (signed
 // with its development key, data/store/sandbox_store_key.json), for the order's package, with a
@@ -99,6 +100,9 @@ public:
     // The product of the loot-box group that sells the box, as the store state shows it; none when no
     // product sells it.
     std::optional<nlohmann::json> LootBoxProduct(const Player& player, std::int64_t boxId, std::int64_t now) const;
+    // The product of that id of the sticker-pack group ("stickerPacks": STICKERS_PACK rewards, which
+    // add to the owned packs), as the store state shows it; none when the group lacks it.
+    std::optional<nlohmann::json> StickerPackProduct(const Player& player, std::int32_t productId, std::int64_t now) const;
 
 private:
     const nlohmann::json* FindProduct(std::int32_t id) const;

@@ -26,6 +26,7 @@
 #include "lobby/promotions/PromotionsBuilder.h"
 #include "questpass/data/QuestPassDataSource.h"
 #include "stickers/lootboxes/LootBoxTemplates.h"
+#include "stickers/packs/StickersPackTemplates.h"
 #include "startup/init/PromotionAssets.h"
 #include "store/StoreServices.h"
 #include "lobby/slots/MainMenuSlotsController.h"
@@ -161,6 +162,7 @@ void BuildLobby() {
     if (WindowsSpawner::instanceExists()) InstallQuestPassWindows(*WindowsSpawner::instance());
     if (WindowsSpawner::instanceExists()) InstallLootBoxWindows(*WindowsSpawner::instance());
     if (WindowsSpawner::instanceExists()) InstallClubWindows(*WindowsSpawner::instance());
+    if (WindowsSpawner::instanceExists()) InstallStickersWindows(*WindowsSpawner::instance());
 
     auto canvasObject = GameObject::Create("MainMenu");
     Stretch(canvasObject);

@@ -86,7 +86,8 @@ TEST_F(StandInStoreTest, TheCatalogueListsItsPackagesAndTheSandboxSellsThem) {
     ASSERT_EQ(list->status, 200);
     const auto ids = JsonSettings::Deserialize<std::vector<std::string>>(list->body);
     EXPECT_EQ(ids, (std::vector<std::string>{"tokens_100", "tokens_550", "ad_coupon_1", "quest_pass_premium",
-                                             "quest_pass_ultimate", "safe_coins"}));
+                                             "quest_pass_ultimate", "stickers_pack_small", "stickers_pack_big",
+                                             "safe_coins"}));
     const auto sold = JsonSettings::Parse(client->Get("/sandbox-store/products")->body);
     EXPECT_EQ(sold.size(), ids.size());
     const auto state = State();

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Safe.h"
 #include "platform/services/Log.h"
 #include "platform/tween/detail/TweenCore.h"
+#include "platform/tween/TweenSpeed.h"
 
 namespace platform {
 
@@ -16,6 +18,12 @@ namespace detail {
 namespace {
 
 double Sanitized(double seconds) { return seconds > 0 && std::isfinite(seconds) ? seconds : 0; }
+
+// The animations that play at another speed than 1, until they end; few at a time.
+std::unordered_map<const TweenCore*, double>& TimeScales() {
+    static std::unordered_map<const TweenCore*, double> scales;
+    return scales;
+}
 
 bool GoneOrGoing(const GameObject* o) {
     for (; o; o = o->parent().get())
@@ -102,6 +110,8 @@ bool TweenCore::Render(double pos) {
 void TweenCore::Advance(double dt) {
     if (killed || owned) return;
     if (!(dt >= 0) || !std::isfinite(dt)) dt = 0;
+    if (const auto& scales = TimeScales(); !scales.empty())
+        if (const auto found = scales.find(this); found != scales.end()) dt *= found->second;
     if (delayElapsed < delay) {
         delayElapsed += dt;
         if (delayElapsed < delay) return;
@@ -129,6 +139,7 @@ void TweenCore::Drop() {
 void TweenCore::Finish(bool withCallbacks) {
     if (killed) return;
     killed = true;
+    TimeScales().erase(this);
     Ended(withCallbacks);
     if (withCallbacks) Fire(onKill);
 }
@@ -336,6 +347,21 @@ Sequence Sequence::AppendCallback(std::function<void()> fn) const {
 Sequence Sequence::InsertCallback(double at, std::function<void()> fn) const {
     if (auto* s = AsSequence(core())) s->InsertCallback(at, std::move(fn));
     return *this;
+}
+
+void SetTimeScale(const Tween& tween, double scale) {
+    auto* core = tween.core().get();
+    if (!core || core->killed) return;
+    if (!std::isfinite(scale) || scale <= 0 || scale == 1)
+        detail::TimeScales().erase(core);
+    else
+        detail::TimeScales()[core] = scale;
+}
+
+double TimeScale(const Tween& tween) {
+    const auto& scales = detail::TimeScales();
+    const auto found = scales.find(tween.core().get());
+    return found == scales.end() ? 1 : found->second;
 }
 
 }  // namespace platform

@@ -7,8 +7,10 @@
 #include "platform/toolkit/LayoutGroup.h"
 #include "platform/toolkit/ScrollRect.h"
 #include "stickers/album/StickersLists.h"
+#include "stickers/packs/StickersPackTemplates.h"
 #include "ui/windows/UiBuilders.h"
 #include "ui/windows/UiRoot.h"
+#include "ui/windows/WindowsSpawner.h"
 
 namespace game {
 
@@ -88,35 +90,6 @@ Template<CollectionListItem> CollectionTileTemplate() {
     });
 }
 
-Template<StickerListItem> StickerTileTemplate() {
-    return Template<StickerListItem>::Of<StickerListItem>([](const Ref<GameObject>& parent) {
-        auto o = GameObject::Create("StickerTile", parent);
-        Centred(o, {200, 260});
-        auto tile = o->AddComponent<StickerListItem>();
-        tile->backgroundImage = o->AddComponent<Image>();
-        auto picture = GameObject::Create("Picture", o);
-        Centred(picture, {180, 180}, {0, 20});
-        tile->stickerImage = picture->AddComponent<Image>();
-        auto silhouette = GameObject::Create("Silhouette", o);
-        Centred(silhouette, {180, 180}, {0, 20});
-        tile->stickerOutlineImage = silhouette->AddComponent<Image>();
-        tile->stickerOutlineImage->SetColor(Color{0, 0, 0, 1});
-        tile->stickerOutline = silhouette->AddComponent<Outline>();
-        tile->stickerNameText = Label("Name", o, {190, 50}, {0, -105});
-        tile->shineEffect = o->AddComponent<ShineEffect>();
-        auto particles = GameObject::Create("Particles", o);
-        Centred(particles, {200, 260});
-        tile->particles = particles;
-        tile->raritySettings = {
-            {StickerRarity::BRONZE, "Stickers/frame_bronze", Color{0.80f, 0.50f, 0.20f, 1}, false, false},
-            {StickerRarity::SILVER, "Stickers/frame_silver", Color{0.75f, 0.75f, 0.80f, 1}, false, false},
-            {StickerRarity::GOLD, "Stickers/frame_gold", Color{1, 0.84f, 0, 1}, true, false},
-            {StickerRarity::EPIC, "Stickers/frame_epic", Color{0.64f, 0.21f, 0.93f, 1}, true, true},
-        };
-        return tile;
-    });
-}
-
 Ref<GameObject> PageObject(const std::string& name, const Ref<GameObject>& parent, StickersPageTransitionManager& pages,
                            Page page) {
     auto o = GameObject::Create(name, parent);
@@ -126,14 +99,15 @@ Ref<GameObject> PageObject(const std::string& name, const Ref<GameObject>& paren
 }
 
 // A page other than the album: its close button leads back to the album.
-void SidePage(const std::string& name, const Ref<GameObject>& parent, StickersPageTransitionManager& pages, Page page,
-              const std::string& titleKey) {
+Ref<GameObject> SidePage(const std::string& name, const Ref<GameObject>& parent, StickersPageTransitionManager& pages, Page page,
+                         const std::string& titleKey) {
     auto o = PageObject(name, parent, pages, page);
     Label("Title", o, {800, 80}, {0, 400}, ui::Key(titleKey));
     auto close = MakeButton("CloseButton", o, {200, 80}, {-840, 440}, ui::Key("BACK"));
     auto trigger = close->gameObject().AddComponent<StickersTransitionButtonTrigger>();
     trigger->transitionManager = pages.RefAs<StickersPageTransitionManager>();
     trigger->targetPage = Page::STICKERS;
+    return o;
 }
 
 // The album: built inactive and woken whole once wired, so every Awake and Start sees its references.
@@ -169,9 +143,9 @@ void BuildAlbumContent(const Ref<GameObject>& parent) {
     Stretch(pagesObject);
     auto pages = pagesObject->AddComponent<StickersPageTransitionManager>();
     auto album = PageObject("AlbumPage", pagesObject, *pages, Page::STICKERS);
-    PageObject("PackOpeningPage", pagesObject, *pages, Page::PACK_OPENING);
+    auto openingPage = PageObject("PackOpeningPage", pagesObject, *pages, Page::PACK_OPENING);
     SidePage("InfoPage", pagesObject, *pages, Page::INFO, "STICKERS_INFO_TITLE");
-    SidePage("PosterPage", pagesObject, *pages, Page::POSTER, "STICKERS_POSTER_TITLE");
+    auto posterPage = SidePage("PosterPage", pagesObject, *pages, Page::POSTER, "STICKERS_POSTER_TITLE");
 
     auto ui = managers->AddComponent<StickersUIManager>();
     auto navigation = managers->AddComponent<StickersNavigationManager>();
@@ -184,15 +158,18 @@ void BuildAlbumContent(const Ref<GameObject>& parent) {
     overlay->navigationManager = navigation;
     overlay->pageTransitionManager = pages;
 
-    // The album page's frame: navigation, rewards, timer, packs and the three data panels.
-    Label("Title", album, {600, 80}, {0, 470}, ui::Key("STICKERS"));
+    // The album page's frame: navigation, rewards, timer, packs and the three data panels. A pack's
+    // opening hides the top and bottom panels until the album page returns.
+    auto topPanel = Panel("TopPanel", album, {1920, 100}, {0, 470});
+    auto bottomPanel = Panel("BottomPanel", album, {1920, 200}, {0, -420});
+    Label("Title", topPanel, {600, 80}, {}, ui::Key("STICKERS"));
     navigation->backButton = MakeButton("Back", album, {200, 80}, {-840, 470}, ui::Key("BACK"));
     navigation->leftNavButton = MakeButton("SeasonsButton", album, {260, 80}, {-840, 370}, ui::Key("STICKERS_SEASONS"));
     navigation->posterButton = MakeButton("PosterButton", album, {260, 80}, {-840, 370}, ui::Key("STICKERS_POSTER"));
     auto posterTrigger = navigation->posterButton->gameObject().AddComponent<StickersTransitionButtonTrigger>();
     posterTrigger->transitionManager = pages;
     posterTrigger->targetPage = Page::POSTER;
-    auto info = MakeButton("InfoButton", album, {120, 80}, {860, 470}, ui::Key("STICKERS_INFO"));
+    auto info = MakeButton("InfoButton", topPanel, {120, 80}, {860, 0}, ui::Key("STICKERS_INFO"));
     auto infoTrigger = info->gameObject().AddComponent<StickersTransitionButtonTrigger>();
     infoTrigger->transitionManager = pages;
     infoTrigger->targetPage = Page::INFO;
@@ -217,7 +194,7 @@ void BuildAlbumContent(const Ref<GameObject>& parent) {
     progress->progressBarImage->SetRaycastTarget(false);
     progress->timeLeftText = Label("TimeLeft", timer, {240, 60}, {220, 0});
 
-    navigation->packsContainer = Panel("Packs", album, {1400, 160}, {-100, -420});
+    navigation->packsContainer = Panel("Packs", bottomPanel, {1400, 160}, {-100, 0});
 
     auto seasonsPanel = Panel("SeasonsList", album, {1400, 760}, {-100, -20});
     Label("CurrentSeasonsTitle", seasonsPanel, {600, 60}, {-350, 350}, ui::Key("STICKERS_CURRENT_SEASONS"));
@@ -255,6 +232,12 @@ void BuildAlbumContent(const Ref<GameObject>& parent) {
                               navigation->posterButton->gameObject().ref()})
         panel->SetActive(false);
 
+    StickersAlbumParts parts{managers, ui, navigation, data, opening, packs, rewards, pages, album, openingPage, posterPage,
+                             topPanel, bottomPanel, rewardsPanel};
+    BuildStickersPacks(parts);
+    BuildStickersRewardsPanel(parts);
+    BuildStickersPoster(parts);
+
     using Reward = NavigationState::RewardType;
     ui->seasonsListState = State(DataSet::PAST_SEASONS, false, "", false, Reward::SEASON, false, false);
     ui->seasonState = State(DataSet::SEASON, true, "STICKERS_SEASON_REWARD", true, Reward::SEASON, true, true);
@@ -274,6 +257,7 @@ void BuildAlbumContent(const Ref<GameObject>& parent) {
 void BuildStickersScene() {
     EnsureAddressableAssetsManager();
     BuildUiRoot();
+    if (WindowsSpawner::instanceExists()) InstallStickersWindows(*WindowsSpawner::instance());
     auto canvas = GameObject::Create("Stickers");
     Stretch(canvas);
     canvas->AddComponent<Canvas>();

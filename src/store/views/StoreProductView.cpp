@@ -6,7 +6,6 @@
 #include "foundation/i18n/I18n.h"
 #include "foundation/rewards/RewardsExtensions.h"
 #include "platform/engine/GameObject.h"
-#include "ui/standins/FeatureStandIns.h"
 #include "ui/windows/WindowsSpawner.h"
 
 namespace game {
@@ -98,7 +97,7 @@ void StoreProductView::OpenInfo() {
     if (!_infoComponent) return;
     const auto id = _infoComponent->modifier.value_or(0);
     if (_infoComponent->type == RewardType::STICKERS_PACK)
-        FeatureStandIns::StickersProbabilityInfoWindow(id);
+        WindowsSpawner::OpenStickersProbabilities(id);
     else
         WindowsSpawner::OpenLootBoxProbabilities(id);
 }

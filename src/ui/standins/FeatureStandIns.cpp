@@ -16,8 +16,4 @@ bool FeatureStandIns::SceneExists(const std::string& scene) {
     return false;
 }
 
-void FeatureStandIns::StickersProbabilityInfoWindow(std::int64_t packId) {
-    NotAvailableYet("The probabilities window of the sticker pack " + std::to_string(packId));
-}
-
 }  // namespace game

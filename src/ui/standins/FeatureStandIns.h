@@ -3,7 +3,6 @@
 // a warning of the log (which the client's terminal shows). Main thread only.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 namespace game {
@@ -13,9 +12,6 @@ struct FeatureStandIns {
     static void NotAvailableYet(const std::string& feature);
     // The scene is registered with the engine; otherwise logs that it is not available yet.
     static bool SceneExists(const std::string& scene);
-
-    // The sticker-pack probabilities, until the album lands.
-    static void StickersProbabilityInfoWindow(std::int64_t packId);
 };
 
 }  // namespace game

@@ -88,6 +88,24 @@ platform::Ref<ILootBoxProbabilitiesWindow> WindowsSpawner::OpenLootBoxProbabilit
     return window;
 }
 
+platform::Ref<IStickersProbabilityInfoWindow> WindowsSpawner::StickersProbabilityInfoWindow() {
+    if (!stickersProbabilityInfoWindow) {
+        FeatureStandIns::NotAvailableYet("The sticker pack probabilities window");
+        return {};
+    }
+    return OpenWindow(stickersProbabilityInfoWindow);
+}
+
+platform::Ref<IStickersProbabilityInfoWindow> WindowsSpawner::OpenStickersProbabilities(std::int64_t packId) {
+    if (!instanceExists() || !instance()->stickersProbabilityInfoWindow) {
+        FeatureStandIns::NotAvailableYet("The probabilities window of the sticker pack " + std::to_string(packId));
+        return {};
+    }
+    auto window = instance()->StickersProbabilityInfoWindow();
+    if (window) window->Initialize(packId);
+    return window;
+}
+
 platform::Ref<BaseWindowScript> WindowsSpawner::QuestPassPurchaseWindow() {
     if (!questPassPurchaseWindow) {
         FeatureStandIns::NotAvailableYet("The quest pass purchase window");

@@ -19,6 +19,7 @@
 #include "ui/windows/ClubCardWindows.h"
 #include "ui/windows/LootBoxWindows.h"
 #include "ui/windows/PlayerProfileWindow.h"
+#include "ui/windows/StickersWindows.h"
 
 namespace game {
 
@@ -51,6 +52,8 @@ public:
     platform::Template<BaseWindowScript> lootboxesEqWindow;
     // The club card, set by the clubs library (InstallClubWindows).
     platform::Template<IClubCardWindow> clubCardWindow;
+    // The sticker packs' probabilities, set by the stickers library (InstallStickersWindows).
+    platform::Template<IStickersProbabilityInfoWindow> stickersProbabilityInfoWindow;
 
     // The languages window (one row per language).
     void Languages();
@@ -85,6 +88,10 @@ public:
     // template the log says it is not available yet.
     static platform::Ref<IClubCardWindow> ClubCard(const Club& club);
     static platform::Ref<IClubCardWindow> ClubCard(std::int64_t clubId);
+    // The probabilities of a sticker pack, not yet given a pack; until its template is set, the log
+    // says it is not available yet. The static one opens it on the scene's spawner given the pack id.
+    platform::Ref<IStickersProbabilityInfoWindow> StickersProbabilityInfoWindow();
+    static platform::Ref<IStickersProbabilityInfoWindow> OpenStickersProbabilities(std::int64_t packId);
     // A new rewards window, destroyed when collected; the caller shows the reward in it.
     platform::Ref<::game::RewardsWindow> RewardsWindow();
     // The dialog listing every component of the reward, shown.

@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
     std::string dataDir = apps::DataDir(KV_DATA_DIR);
     std::string coins = "100000";
     std::string level = "1";
+    std::string tokens = "0";
     bool testMachines = false;
     app.add_option("--port", port, "Port on 127.0.0.1 (0: a free one)")->capture_default_str();
     app.add_option("--players", playersFile, "File that keeps the players between runs (default: memory only)");
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--coins", coins, "Balance of a new player")->capture_default_str();
     app.add_option("--level", level, "Level a new player starts at")->capture_default_str();
+    app.add_option("--tokens", tokens, "Tokens of a new player")->capture_default_str();
     bool storeEvent = false;
     app.add_flag("--store-event", storeEvent, "The game event is a store event (the lobby's event promotion)");
     app.add_flag("--test-machines", testMachines, "List the test machines in the slot list too");
@@ -51,6 +53,7 @@ int main(int argc, char** argv) {
         listenPort = apps::WholeNumber<int>("--port", port, 0, 65535);
         options.startingCoins = apps::WholeNumber<std::int64_t>("--coins", coins, 0);
         options.startingLevel = apps::WholeNumber<std::int32_t>("--level", level, 1, 100000);
+        options.startingTokens = apps::WholeNumber<std::int64_t>("--tokens", tokens, 0);
         options.spinBoxRequiredSpins = apps::WholeNumber<std::int32_t>("--spin-box-spins", spinBoxSpins, 1, 100000);
     } catch (const apps::OptionError& error) {
         return apps::RefuseOption(kProgram, error.what());

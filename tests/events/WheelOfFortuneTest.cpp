@@ -212,7 +212,10 @@ TEST_F(WheelOfFortune, EmptyExtraAndMalformedWheelsAreLoggedAndLeftOut) {
     for (const std::string bad : {R"({"id":1,"prizeValue":"lots","prizeType":"COINS"})", R"({"id":1,"prizeValue":5,"prizeType":"JEWELS"})"}) {
         log.Clear();
         Open(Reply::Ok(R"([{"id":1,"name":"b","spinCostTokens":1,"wheelUser":{},"prizes":[)" + bad + "]}]"));
-        EXPECT_TRUE(log.Contains(platform::LogLevel::Exception, "WheelOfFortunePrizeResponse")) << bad;
+        std::string logged;
+        for (const auto& entry : log.Entries()) logged += entry.message + "\n";
+        EXPECT_NE(logged.find("WheelOfFortuneWheelResponse"), std::string::npos) << bad << "\n" << logged;
+        EXPECT_NE(logged.find("[0].prizes[0].prize"), std::string::npos) << bad << "\n" << logged;
         EXPECT_TRUE(Find<ConnectionErrorWindow>()) << bad;
         EXPECT_TRUE(init()->elements.empty()) << bad;
     }

@@ -82,7 +82,10 @@ void WheelOfFortuneSceneInit::Start() {
             [self = RefAs<WheelOfFortuneSceneInit>()](const std::vector<WheelOfFortuneWheelResponse>& wheelsData) {
                 if (self) self->SpawnWheels(wheelsData);
             },
-            [](std::exception_ptr) { DialogsSpawner::ShowCriticalError(I18n::Get("CONNECTION_ERROR_MSG")); },
+            [](std::exception_ptr error) {
+                ExceptionExtensions::LogException(error);
+                DialogsSpawner::ShowCriticalError(I18n::Get("CONNECTION_ERROR_MSG"));
+            },
             [] { LoadingScreenManager::HideLoadingScreen(); })
         .AddTo(*this);
 }

@@ -110,7 +110,11 @@ void WheelOfFortuneView::Request() {
     };
     if (IsFreeSpinForAd) {
         wheels.WheelAdSpin(wheelOfFortuneId)
-            .Subscribe(onAnswer, [](std::exception_ptr) { DialogsSpawner::ShowCriticalError(I18n::Get("CONNECTION_ERROR_MSG")); })
+            .Subscribe(onAnswer,
+                       [](std::exception_ptr error) {
+                           ExceptionExtensions::LogException(error);
+                           DialogsSpawner::ShowCriticalError(I18n::Get("CONNECTION_ERROR_MSG"));
+                       })
             .AddTo(*this);
     } else if (IsFreeSpin) {
         wheels.WheelFreeSpin(wheelOfFortuneId)
@@ -123,7 +127,8 @@ void WheelOfFortuneView::Request() {
         IsFreeSpin = false;
         wheels.WheelSpin(wheelOfFortuneId)
             .Subscribe(onAnswer,
-                       [](std::exception_ptr) {
+                       [](std::exception_ptr error) {
+                           ExceptionExtensions::LogException(error);
                            DialogsSpawner::ShowCriticalError(I18n::Get("CONNECTION_ERROR_MSG"));
                            LoadingScreenManager::HideLoadingScreen();
                        })

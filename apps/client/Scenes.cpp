@@ -72,6 +72,9 @@
 #include "stickers/lootboxes/LootBoxTemplates.h"
 #include "stickers/packs/StickersPackTemplates.h"
 #include "ui/windows/WindowsSpawner.h"
+#include "events/wheel/WheelOfFortuneScene.h"
+#include "events/wheel/WheelOfFortuneSceneInit.h"
+#include "ui/navigation/NavigationManager.h"
 
 namespace client {
 
@@ -151,6 +154,16 @@ void ClubsHeader() {
     for (auto& panel : platform::Engine::Current().FindObjectsOfType<game::ClubsMainPanel>(true)) {
         auto& screen = panel->gameObject();
         if (screen.parent()) game::BuildTopHeader(screen.parent(), true);
+        return;
+    }
+}
+
+// The top header over the wheels of fortune: its back button leads to the lobby, or back to the
+// selection while a wheel is focused.
+void WheelOfFortuneHeader() {
+    for (auto& init : platform::Engine::Current().FindObjectsOfType<game::WheelOfFortuneSceneInit>(true)) {
+        auto& managers = init->gameObject();
+        if (managers.parent()) game::BuildTopHeader(managers.parent(), true);
         return;
     }
 }
@@ -237,6 +250,8 @@ std::vector<SceneContents> ClientScenes() {
         Machine(game::kZevaReRivadavadSceneName, game::BuildZevaReRivadavadScene),
         Machine(game::kTestMachineSceneName, game::BuildTestMachineScene),
         Machine(game::kTestCascadeSceneName, game::BuildTestCascadeScene),
+        {game::NavigationManager::WheelOfFortuneSceneName, game::BuildWheelOfFortuneScene,
+         {WheelOfFortuneHeader, Music(kLobbyMusic), PlayerManagers, game::AddProfileWindowTemplates}},
     };
 }
 

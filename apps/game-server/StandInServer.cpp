@@ -377,6 +377,14 @@ StandInServer::StandInServer(ServerOptions options) : options_(std::move(options
         return store_.StickerPackProduct(player, productId, now);
     };
     if (!options_.storeDataDir.empty()) clubs_ = StandInClubs::FromDataDir(options_.storeDataDir);
+    wheel_.userJson = [this](const Player& player) { return UserJson(player); };
+    wheel_.adIntervalMultiplier = [this](const Player& player) {
+        const auto club = clubs_.ClubOf(player);
+        if (!club || !club->contains("skillMultipliers") || !club->at("skillMultipliers").is_object()) return 1.0;
+        const auto& skills = club->at("skillMultipliers");
+        const auto found = skills.find("wheelOfFortuneIntervalMultiplier");
+        return found != skills.end() && found->is_number() ? found->get<double>() : 1.0;
+    };
     clubs_.players = [this] {
         std::vector<const Player*> all;
         for (const auto& p : players_) all.push_back(p.get());
@@ -674,6 +682,7 @@ void StandInServer::Route() {
     RouteStickers();
     RouteProfile();
     RouteClubs();
+    RouteWheel();
     // Refused calls are worth seeing when playing locally; answered ones would drown them.
     if (options_.logRefusals)
         http.set_logger([](const httplib::Request& req, const httplib::Response& res) {
@@ -1186,6 +1195,36 @@ void StandInServer::RouteStore() {
               }));
 }
 
+void StandInServer::RouteWheel() {
+    auto guarded = [](auto handler) { return GuardedJson<Reply>(handler); };
+    auto call = [this](const httplib::Request& req, auto answer) {
+        return WithPlayer(req.get_header_value("Authorization"), [&](Player& p) {
+            const WheelReply reply = answer(p, NowMillis());
+            return Reply{reply.status, reply.body};
+        });
+    };
+    auto& http = *http_;
+    const std::string root = "/rest/wheel-of-fortune/wheels";
+    http.Get(root, guarded([call, this](const httplib::Request& req) {
+                 return call(req, [&](Player& p, std::int64_t now) { return wheel_.Wheels(p, now); });
+             }));
+    http.Get(root + R"(/(-?\d+))", guarded([call, this](const httplib::Request& req) {
+                 const auto wheel = PathId(req.matches[1]);
+                 if (!wheel) return BadPathId("wheel", req.matches[1]);
+                 return call(req, [&](Player& p, std::int64_t now) { return wheel_.Wheel(p, *wheel, now); });
+             }));
+    http.Post(root + R"(/(-?\d+)/(spin|freeSpin|adSpin))", guarded([call, this](const httplib::Request& req) {
+                  const auto wheel = PathId(req.matches[1]);
+                  if (!wheel) return BadPathId("wheel", req.matches[1]);
+                  const std::string kind = req.matches[2];
+                  return call(req, [&](Player& p, std::int64_t now) {
+                      return kind == "spin"       ? wheel_.Spin(p, *wheel, now)
+                             : kind == "freeSpin" ? wheel_.FreeSpin(p, *wheel, now)
+                                                  : wheel_.AdSpin(p, *wheel, now);
+                  });
+              }));
+}
+
 void StandInServer::RouteClubs() {
     auto guarded = [](auto handler) { return GuardedJson<Reply>(handler); };
     auto call = [this](const httplib::Request& req, auto answer) {
@@ -1588,6 +1627,10 @@ std::string StandInServer::UserJson(const Player& player) const {
     user.misc->lastExperienceBonusTime = player.lastExperienceBonusTime;
     user.misc->expMultiplier = player.expMultiplier;
     user.misc->expMultiplierExpirationTime = player.expMultiplierExpirationTime;
+    user.misc->freeBronzeWheelSpinsLeft = StandInWheel::BronzeFreeSpinsLeft(player, NowMillis());
+    user.misc->freeBronzeWheelSpinTime.SetValue(player.wheelBronzeFreeSpinTime);
+    user.misc->freeSilverWheelSpinTime.SetValue(player.wheelSilverFreeSpinTime);
+    user.misc->freeBronzeWheelSpinForAdTime.SetValue(player.wheelAdSpinTime);
     profile.adCoupons.SetValue(player.adCoupons);
     user.notificationSettings.emplace();
     user.notificationSettings->clubRewardsNotificationEnabled = player.clubRewardsNotifications;
@@ -1669,7 +1712,12 @@ nlohmann::json PlayerToJson(const Player& p) {
             {"playerTitleId", p.playerTitleId},
             {"avatarUrl", p.avatarUrl},
             {"clubId", p.clubId},
-            {"clubRole", p.clubRole}};
+            {"clubRole", p.clubRole},
+            {"wheelBronzeFreeSpinsLeft", p.wheelBronzeFreeSpinsLeft},
+            {"wheelBronzeFreeSpinTime", p.wheelBronzeFreeSpinTime},
+            {"wheelSilverFreeSpinTime", p.wheelSilverFreeSpinTime},
+            {"wheelAdSpinTime", p.wheelAdSpinTime},
+            {"wheelSpins", p.wheelSpins}};
 }
 
 std::unique_ptr<Player> PlayerFromJson(const nlohmann::json& record) {
@@ -1745,6 +1793,11 @@ std::unique_ptr<Player> PlayerFromJson(const nlohmann::json& record) {
     player->avatarUrl = record.value("avatarUrl", std::string());
     player->clubId = record.value("clubId", std::int64_t{0});
     player->clubRole = record.value("clubRole", std::string("MEMBER"));
+    player->wheelBronzeFreeSpinsLeft = record.value("wheelBronzeFreeSpinsLeft", StandInWheel::kBronzeFreeSpinsADay);
+    player->wheelBronzeFreeSpinTime = record.value("wheelBronzeFreeSpinTime", std::int64_t{0});
+    player->wheelSilverFreeSpinTime = record.value("wheelSilverFreeSpinTime", std::int64_t{0});
+    player->wheelAdSpinTime = record.value("wheelAdSpinTime", std::int64_t{0});
+    player->wheelSpins = record.value("wheelSpins", std::int64_t{0});
     if (player->coins < 0) throw ServerSetupError("a player has a negative balance");
     return player;
 }

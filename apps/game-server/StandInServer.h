@@ -40,6 +40,7 @@
 #include "apps/game-server/StandInSlotRooms.h"
 #include "apps/game-server/StandInStickers.h"
 #include "apps/game-server/StandInStore.h"
+#include "apps/game-server/StandInWheel.h"
 #include "platform/net/WebSocketServer.h"
 
 namespace httplib {
@@ -65,6 +66,7 @@ struct ServerOptions {
     // The machines of the slot list, in list order.
     std::vector<std::int32_t> slotIds;
     std::int64_t startingCoins = 100000;
+    // Tokens a new player starts with.
     std::int64_t startingTokens = 0;
     // Experience a new player starts with at level 1.
     double startingPoints = 0;
@@ -181,6 +183,14 @@ struct Player {
     // The stand-in club the player belongs to (0: none) and the role there (StandInClubs).
     std::int64_t clubId = 0;
     std::string clubRole = "MEMBER";
+    // The wheels of fortune (StandInWheel): the bronze wheel's free spins left on the day of its last
+    // free spin, the last free bronze and silver spins and advert spin (milliseconds since 1970-01-01
+    // UTC; 0: never), and the wheel spins taken.
+    std::int32_t wheelBronzeFreeSpinsLeft = StandInWheel::kBronzeFreeSpinsADay;
+    std::int64_t wheelBronzeFreeSpinTime = 0;
+    std::int64_t wheelSilverFreeSpinTime = 0;
+    std::int64_t wheelAdSpinTime = 0;
+    std::int64_t wheelSpins = 0;
 };
 
 // A player's record as the players database keeps it (and players JSON files kept it): one JSON
@@ -304,6 +314,9 @@ private:
     void RouteProfile();
     // The clubs' calls under "/rest/clubs" (StandInClubs), each with the signed-in player.
     void RouteClubs();
+    // The wheels of fortune's calls under "/rest/wheel-of-fortune" (StandInWheel), each with the
+    // signed-in player.
+    void RouteWheel();
     // The players database's writes, each one transaction: the player's row (with the next player id
     // when it moved) when either changed, or the removal of a deleted player's row. Nothing without a
     // players file. Throw when the write failed, the database then unchanged. Caller holds the lock.
@@ -346,6 +359,7 @@ private:
     StandInSkins skins_;
     StandInContent content_;
     StandInClubs clubs_;
+    StandInWheel wheel_;
 };
 
 }  // namespace gameserver

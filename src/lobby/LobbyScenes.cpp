@@ -332,6 +332,8 @@ void RegisterLobbyScenes(SceneManager& scenes) {
     scenes.Register(kLobbySceneName, BuildLobbyScene);
     scenes.Register(kLobbySceneAlias, BuildLobbyScene);
     RegisterStickersScenes(scenes);
+    // The wheel of fortune's selector reaches the header's back button through the interface layer.
+    InstallHeaderBackAction();
 }
 
 }  // namespace game

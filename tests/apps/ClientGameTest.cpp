@@ -616,6 +616,8 @@ const std::set<std::string>& ManagersOfOtherScenes() {
     static const std::set<std::string> elsewhere{
         // The treasure hunt has not landed; the machines ask for its data only when it exists.
         "TreasureHuntDataSource",
+        // The wheel of fortune's own scene places its free-spin controller.
+        "WheelOfFortuneFreeSpinsController",
     };
     return elsewhere;
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "foundation/GameData.h"
+#include "foundation/model/Club.h"
 #include "foundation/time/AbsoluteTime.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/TutorialHooks.h"
@@ -224,7 +225,8 @@ TEST_F(LobbyScreen, ADownloadableSecondaryGameDownloadsThenOpens) {
 }
 
 // The badge shows while a free spin waits: bronze 3 h after the last one with spins left or on a
-// later day, silver a day after the last one from level 100, advert 6 h after the last one.
+// later day, silver a day after the last one from level 100, advert 6 h after the last one (times
+// the club's wheel skill).
 TEST_F(LobbyScreen, TheWheelBadgeShowsWhileAFreeSpinWaits) {
     constexpr std::int64_t hour = 3600 * 1000;
     const std::int64_t now = AbsoluteTime::GetUTCTimeMillis();
@@ -260,6 +262,12 @@ TEST_F(LobbyScreen, TheWheelBadgeShowsWhileAFreeSpinWaits) {
     user.misc->freeSilverWheelSpinTime.SetValue(now);
     user.misc->freeBronzeWheelSpinForAdTime.SetValue(now - 6 * hour - 1);
     EXPECT_TRUE(WheelOfFortuneFreeBadge::FreeSpinAvailable()) << "the advert spin";
+    // A club's wheel skill of 0.75 brings the advert spin at 4 h 30 min.
+    user.profile->club = Club::Parse(R"({"id":3,"name":"c","skillMultipliers":{"wheelOfFortuneIntervalMultiplier":0.75}})");
+    user.misc->freeBronzeWheelSpinForAdTime.SetValue(now - 16'200'000 + 1000);
+    EXPECT_FALSE(WheelOfFortuneFreeBadge::FreeSpinAvailable()) << "under 4 h 30 min";
+    user.misc->freeBronzeWheelSpinForAdTime.SetValue(now - 16'200'000 - 1);
+    EXPECT_TRUE(WheelOfFortuneFreeBadge::FreeSpinAvailable()) << "the advert spin in a club";
 }
 
 }  // namespace lobbytest

@@ -34,4 +34,8 @@ private:
     platform::SerialDisposable _binding;
 };
 
+// Hands the interface layer's HeaderBackAction the header of the loaded scenes (its navigation and
+// back button's picture), for the screens below the lobby that use the back button for a step.
+void InstallHeaderBackAction();
+
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "foundation/DateTime.h"
 #include "foundation/GameData.h"
 #include "foundation/time/AbsoluteTime.h"
+#include "ui/wheel/WheelOfFortuneIntervals.h"
 
 namespace game {
 
@@ -32,8 +33,7 @@ bool WheelOfFortuneFreeBadge::FreeSpinAvailable() {
     if (misc.freeSilverWheelSpinTime.Value() + kSilverSpinWaitMillis < now &&
         user->profile->level.Value() >= kSilverWheelLevel)
         return true;
-    // The club skill that shortens the advert interval is not part of the club record yet.
-    return misc.freeBronzeWheelSpinForAdTime.Value() + kAdSpinIntervalMillis < now;
+    return misc.freeBronzeWheelSpinForAdTime.Value() + GetFreeSpinTimeIntervalInMillis(*user) < now;
 }
 
 void WheelOfFortuneFreeBadge::Update() {

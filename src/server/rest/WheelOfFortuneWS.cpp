@@ -6,9 +6,10 @@
 
 namespace game {
 
-JSON_RECORD(WheelOfFortuneWheelResponse)
-JSON_RECORD(WheelOfFortunePrizeResponse)
-JSON_RECORD(WheelOfFortuneWheelUserResponse)
+JSON_RECORD(WheelOfFortunePrizeResponse, id, prizeValue, prizeType)
+JSON_RECORD(WheelOfFortuneWheelUserResponse, freeSpinsLeft, freeSpinTimeLeft, adSpinTimeLeft, lastFreeSpinTime,
+            lastAdSpinTime)
+JSON_RECORD(WheelOfFortuneWheelResponse, id, name, spinCostTokens, wheelUser, prizes)
 JSON_RECORD(WheelOfFortuneSpinResult, wheelId, user, levelReward, prize, wheelUser)
 
 namespace {

@@ -6,27 +6,51 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "foundation/json/JsonFwd.h"
 #include "foundation/model/PrizeResources.h"
 #include "foundation/model/User.h"
+#include "foundation/rewards/RewardType.h"
 #include "platform/rx/Observable.h"
 #include "server/rest/BaseWS.h"
 
 namespace game {
 
-// The wheel records. Their members are the wheel feature's; until it adds them an answer is only
-// checked to be a JSON object.
-struct WheelOfFortuneWheelResponse {};
-JSON_DECLARE(WheelOfFortuneWheelResponse);
-struct WheelOfFortunePrizeResponse {};
+// One prize segment: its 1-based segment number, the amount (below 0 a token prize of the absolute
+// amount) and its type.
+struct WheelOfFortunePrizeResponse {
+    std::int64_t id = 0;
+    std::int64_t prizeValue = 0;
+    RewardType prizeType = RewardType::COINS;
+};
 JSON_DECLARE(WheelOfFortunePrizeResponse);
-struct WheelOfFortuneWheelUserResponse {};
+
+// The signed-in player's state on one wheel; the times in milliseconds (left, or since 1970-01-01
+// UTC). An advert spin time left of 0 means the advert spin is there now.
+struct WheelOfFortuneWheelUserResponse {
+    std::int32_t freeSpinsLeft = 0;
+    std::optional<std::int64_t> freeSpinTimeLeft;
+    std::optional<std::int64_t> adSpinTimeLeft;
+    std::optional<std::int64_t> lastFreeSpinTime;
+    std::optional<std::int64_t> lastAdSpinTime;
+};
 JSON_DECLARE(WheelOfFortuneWheelUserResponse);
 
-// A spin's answer. Only the level-up prize is read here; the updated player, the prize and the
-// player's wheel state are the caller's to apply.
+// One wheel: bronze is id 1, silver id 2; its prizes in segment order (the prize with id k on
+// segment k).
+struct WheelOfFortuneWheelResponse {
+    std::int64_t id = 0;
+    std::string name;
+    std::int32_t spinCostTokens = 0;
+    WheelOfFortuneWheelUserResponse wheelUser;
+    std::vector<WheelOfFortunePrizeResponse> prizes;
+};
+JSON_DECLARE(WheelOfFortuneWheelResponse);
+
+// A spin's answer (paid, free or advert): the updated player, the level-up prize when the spin raised
+// the level, the prize won (its id decides where the wheel stops) and the player's state on the wheel.
 struct WheelOfFortuneSpinResult {
     std::int64_t wheelId = 0;
     User user;

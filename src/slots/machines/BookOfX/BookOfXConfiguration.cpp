@@ -25,22 +25,6 @@ void BookOfXConfiguration::Initialize() {
         }
 }
 
-void BookOfXConfiguration::ValidateBonusDrawWeights() {
-    std::set<std::string> weighted;
-    for (const auto& entry : bonusDrawWeights) weighted.insert(entry.name);
-    std::set<std::string> eligible;
-    for (const auto& symbol : symbols)
-        if (!symbol->IsWild()) eligible.insert(symbol->symbolName);
-    std::erase_if(bonusDrawWeights, [&](const SymbolBonusDrawWeight& entry) { return !eligible.contains(entry.name); });
-    for (const auto& symbol : symbols)
-        if (!symbol->IsWild() && !weighted.contains(symbol->symbolName)) bonusDrawWeights.emplace_back(symbol->symbolName, 1);
-    std::set<std::string> seen;
-    std::erase_if(bonusDrawWeights, [&](const SymbolBonusDrawWeight& entry) { return !seen.insert(entry.name).second; });
-    std::stable_sort(bonusDrawWeights.begin(), bonusDrawWeights.end(),
-                     [](const SymbolBonusDrawWeight& a, const SymbolBonusDrawWeight& b) { return a.name < b.name; });
-    for (auto& entry : bonusDrawWeights) entry.symbol = GetSymbolByName(entry.name);
-}
-
 void BookOfXConfiguration::ReadMachineSettings(const SlotConfigField& root) {
     RequireNoBonusPurchase(root, *this);
     const SlotConfigField machine = root.Required("machine");

@@ -63,10 +63,6 @@ public:
     // The base initialisation, then the book.
     void Initialize() override;
 
-    // The editor's tidy-up of the weights: exactly the non-wild symbols, once each (new ones at weight
-    // 1), sorted by name.
-    void ValidateBonusDrawWeights();
-
     // The loader's hook: "machine": {"bonusGameType": name, "scatterBookSymbolFreeSpinPayouts":
     // [integers], "bonusDrawWeights": [{"name", "weight"}], "tier1BonusGameLines",
     // "tier2BonusGameLines", "tier3BonusGameLines": integers}.

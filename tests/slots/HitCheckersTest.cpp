@@ -423,6 +423,23 @@ TEST_F(Hits, ClustersTreatMissingCellsAsEmpty) {
     EXPECT_EQ(hits[0].Length(), 5);
 }
 
+// Catches a count of the configuration's scatters by their numbers that passes over an unnumbered
+// copy of a scatter on the screen (matched by name only), or takes it for another scatter.
+TEST_F(Hits, ScattersCountUnnumberedCopiesByName) {
+    auto config = MakeConfig({{"A"},
+                              {"S", "0,0,10", MT::SCATTER, PT::FREE_SPINS},
+                              {"T", "0,0,25", MT::SCATTER, PT::COINS}});
+    grid = Grid(*config, {"SAA", "AAA", "AAT", "AAA", "AAA"});
+    const SlotSymbol copy = *config->GetSymbolByName("S");
+    ASSERT_EQ(copy.MatchKey(), 0u);
+    grid[1][1] = SlotSymbolInstance(copy);
+    grid[4][2] = SlotSymbolInstance(copy);
+    const auto hits = NormalLineHitChecker(*config, &lines).GetScatterHitResults(grid);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].Symbol->symbolName, "S");
+    EXPECT_EQ(hits[0].HitSymbols.size(), 3u);
+}
+
 TEST_F(Hits, ScattersCountAnywhereAndAliasedScattersEachHit) {
     auto twin = MakeConfig({{"A"},
                             {"S", "0,0,10", MT::SCATTER, PT::FREE_SPINS},

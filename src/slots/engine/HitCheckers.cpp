@@ -34,11 +34,9 @@ std::vector<KVSlotScatterHitResult> KVSlotLineHitChecker::GetScatterHitResults(c
 }
 
 namespace {
-void FindScatterHitsOf(const SlotSymbol* scatter, const SlotGrid& screen, HitSink<KVSlotScatterHitResult>& hits) {
-    // Counted first: most screens hold too few to pay, and then no hit is taken from the sink.
-    std::int32_t count = 0;
-    for (const auto& reel : screen)
-        for (const auto& instance : reel) count += scatter->Equals(instance.Symbol()) ? 1 : 0;
+// The scatter's hit when count instances of it pay, its instances collected from the screen.
+void TakeScatterHit(const SlotSymbol* scatter, std::int32_t count, const SlotGrid& screen,
+                    HitSink<KVSlotScatterHitResult>& hits) {
     if (scatter->GetPayoutForChainHitLength(count) <= 0) return;
     auto& hit = hits.Next();
     hit.Symbol = scatter;
@@ -46,11 +44,63 @@ void FindScatterHitsOf(const SlotSymbol* scatter, const SlotGrid& screen, HitSin
         for (const auto& instance : reel)
             if (scatter->Equals(instance.Symbol())) hit.HitSymbols.push_back(instance);
 }
+
+void FindScatterHitsOf(const SlotSymbol* scatter, const SlotGrid& screen, HitSink<KVSlotScatterHitResult>& hits) {
+    // Counted first: most screens hold too few to pay, and then no hit is taken from the sink.
+    std::int32_t count = 0;
+    for (const auto& reel : screen)
+        for (const auto& instance : reel) count += scatter->Equals(instance.Symbol()) ? 1 : 0;
+    TakeScatterHit(scatter, count, screen, hits);
+}
+
+// Up to Count scatters counted in one walk of the screen by their matching numbers (a cell's number
+// read once, compared with each scatter's), the hits then taken in the list's order as one search per
+// scatter takes them. False, with nothing taken, when a scatter or a cell's symbol is unnumbered
+// (matched by name): the searches per scatter then count.
+template <std::size_t Count>
+bool FindNumberedScatterHits(const SlotSymbol* const* scatters, const SlotGrid& screen,
+                             HitSink<KVSlotScatterHitResult>& hits) {
+    std::uint32_t keys[Count];
+    for (std::size_t i = 0; i < Count; ++i) {
+        keys[i] = scatters[i]->MatchKey();
+        if (keys[i] == 0) return false;
+    }
+    std::int32_t counts[Count] = {};
+    bool unnumbered = false;
+    for (const auto& reel : screen)
+        for (const auto& instance : reel) {
+            const SlotSymbol* symbol = instance.Symbol();
+            if (symbol == nullptr) continue;
+            const std::uint32_t key = symbol->MatchKey();
+            unnumbered |= key == 0;
+            for (std::size_t i = 0; i < Count; ++i) counts[i] += key == keys[i];
+        }
+    if (unnumbered) return false;
+    for (std::size_t i = 0; i < Count; ++i) TakeScatterHit(scatters[i], counts[i], screen, hits);
+    return true;
+}
+
+bool FindNumberedScatterHits(const std::vector<const SlotSymbol*>& scatters, const SlotGrid& screen,
+                             HitSink<KVSlotScatterHitResult>& hits) {
+    switch (scatters.size()) {
+        case 1:
+            return FindNumberedScatterHits<1>(scatters.data(), screen, hits);
+        case 2:
+            return FindNumberedScatterHits<2>(scatters.data(), screen, hits);
+        case 3:
+            return FindNumberedScatterHits<3>(scatters.data(), screen, hits);
+        case 4:
+            return FindNumberedScatterHits<4>(scatters.data(), screen, hits);
+        default:
+            return false;
+    }
+}
 }  // namespace
 
 void KVSlotLineHitChecker::FindScatterHitsIn(const std::vector<const SlotSymbol*>* scatters, const SlotGrid& screen,
                                              HitSink<KVSlotScatterHitResult>& hits) const {
     if (scatters != nullptr) {
+        if (FindNumberedScatterHits(*scatters, screen, hits)) return;
         for (const SlotSymbol* scatter : *scatters) FindScatterHitsOf(scatter, screen, hits);
         return;
     }

@@ -26,6 +26,7 @@ FallingSymbolsGrid::FallingSymbolsGrid(const std::vector<std::int32_t>& reelSize
     }
     _marked.assign(cells, 0);
     _markedOnReel.assign(_cells.size(), 0);
+    _emptyOnReel.assign(_cells.size(), 1);
 }
 
 bool FallingSymbolsGrid::Contains(const SlotPosition& position) const {
@@ -54,7 +55,14 @@ void FallingSymbolsGrid::Sink(const SlotSymbol* staying, FallingSymbolsActionGro
     std::vector<FallingSymbolsAction>* const lists = Begin(group).data();
     std::vector<SlotSymbolInstance>* const columns = _cells.data();
     const auto reels = static_cast<std::int32_t>(_cells.size());
+    char* const emptyOnReel = _emptyOnReel.data();
     for (std::int32_t reel = 0; reel < reels; ++reel) {
+        if constexpr (RemoveAllBut) {
+            emptyOnReel[reel] = 1;
+        } else {
+            // A reel without an empty cell has nothing to fall into.
+            if (!emptyOnReel[reel]) continue;
+        }
         auto& list = lists[reel];
         SlotSymbolInstance* const cells = columns[reel].data();
         const auto rows = static_cast<std::int32_t>(columns[reel].size());
@@ -109,7 +117,10 @@ void FallingSymbolsGrid::Place(const DrawnReels& symbolsDraw, FallingSymbolsActi
         auto& list = lists[reel];
         const SlotSymbolInstance* const drawn = symbolsDraw[static_cast<std::size_t>(reel)].data();
         SlotSymbolInstance* const cells = columns[reel].data();
-        for (auto row = static_cast<std::int32_t>(symbolsDraw[static_cast<std::size_t>(reel)].size()) - 1; row >= 0; --row) {
+        const std::size_t placed = symbolsDraw[static_cast<std::size_t>(reel)].size();
+        // Placed over a cleared reel: the rows below the draw stay empty.
+        _emptyOnReel[static_cast<std::size_t>(reel)] = placed < columns[reel].size();
+        for (auto row = static_cast<std::int32_t>(placed) - 1; row >= 0; --row) {
             const SlotSymbolInstance instance = drawn[row];
             cells[row] = instance;
             list.emplace_back(instance, Type::CREATE, std::nullopt, SlotPosition{reel, row});
@@ -135,6 +146,7 @@ void FallingSymbolsGrid::DestroyMarked(FallingSymbolsActionGroup& group) {
     for (std::int32_t reel = 0; reel < reels; ++reel) {
         if (!_markedOnReel[static_cast<std::size_t>(reel)]) continue;
         _markedOnReel[static_cast<std::size_t>(reel)] = 0;
+        _emptyOnReel[static_cast<std::size_t>(reel)] = 1;
         auto& list = lists[reel];
         char* const marked = _marked.data() + _firstCell[static_cast<std::size_t>(reel)];
         SlotSymbolInstance* const cells = columns[reel].data();
@@ -154,6 +166,8 @@ void FallingSymbolsGrid::Refill(KVSlotSymbolsProvider& provider, FallingSymbolsA
     std::vector<FallingSymbolsAction>* const lists = Begin(group).data();
     const auto reels = static_cast<std::int32_t>(_cells.size());
     for (std::int32_t reel = 0; reel < reels; ++reel) {
+        // A full reel draws nothing.
+        if (!_emptyOnReel[static_cast<std::size_t>(reel)]) continue;
         auto& column = _cells[static_cast<std::size_t>(reel)];
         bool anyEmpty = false;
         _skipScratch.clear();
@@ -164,11 +178,16 @@ void FallingSymbolsGrid::Refill(KVSlotSymbolsProvider& provider, FallingSymbolsA
                 std::find(_skipScratch.begin(), _skipScratch.end(), symbol) == _skipScratch.end())
                 _skipScratch.push_back(symbol);
         }
-        // A full reel draws nothing.
-        if (!anyEmpty) continue;
+        if (!anyEmpty) {
+            _emptyOnReel[static_cast<std::size_t>(reel)] = 0;
+            continue;
+        }
         // Drawn from the top, as the generator's order wants; recorded from the bottom.
         _createdRows.clear();
         provider.RefillReel(reel, column, _skipScratch, _createdRows);
+        // A provider fills every empty cell; should one leave a cell empty, the reel is walked again.
+        _emptyOnReel[static_cast<std::size_t>(reel)] =
+            std::any_of(column.begin(), column.end(), [](const SlotSymbolInstance& cell) { return cell.IsEmpty(); });
         auto& list = lists[reel];
         for (auto row = _createdRows.rbegin(); row != _createdRows.rend(); ++row)
             list.emplace_back(column[static_cast<std::size_t>(*row)], Type::CREATE, std::nullopt, SlotPosition{reel, *row});

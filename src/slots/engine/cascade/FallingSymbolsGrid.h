@@ -66,6 +66,9 @@ private:
     std::vector<char> _marked;
     // Per reel: some cell of it is marked.
     std::vector<char> _markedOnReel;
+    // Per reel: it may hold an empty cell (none when 0), so that the fall and the refill pass over
+    // the reels a step left full.
+    std::vector<char> _emptyOnReel;
     std::vector<std::size_t> _firstCell;
     SymbolList _skipScratch;
     std::vector<std::int32_t> _createdRows;

@@ -81,12 +81,14 @@ void DodozOvovRandomSymbolsProvider::DrawSymbolsFromTemplate(const std::vector<s
         // Room for the reel's most symbols (all one row tall), so a kept screen stops growing.
         cells.reserve(static_cast<std::size_t>(std::max(rows[reel], 1)));
         const bool plain = symbolsToSkip.empty() && !distinctSymbolsOnReels && !candidates.byTarget.empty();
+        // The reel's serials at once.
+        std::uint64_t serial = SlotSymbolInstance::TakeSerials(static_cast<std::uint64_t>(std::max(count, 0)));
         if (plain && !candidates.anyOneInstancePerReel && static_cast<std::size_t>(count) <= _targets.size()) {
             // Nothing can be left out: every symbol of the reel is drawn from the same total, so the
             // reel's numbers come in one run of the generator, in the order the draws per symbol take.
             _drawRandom->RangeInt64s(1, candidates.totalWeight + 1, _targets.data(), static_cast<std::size_t>(count));
             for (std::int32_t i = 0; i < count; ++i)
-                cells.emplace_back(*PickDirect(candidates, _targets[static_cast<std::size_t>(i)]));
+                cells.emplace_back(*PickDirect(candidates, _targets[static_cast<std::size_t>(i)]), serial++);
         } else {
             // Until a one-per-reel symbol lands on the reel, nothing is left out and the draw takes the
             // whole total.
@@ -97,7 +99,7 @@ void DodozOvovRandomSymbolsProvider::DrawSymbolsFromTemplate(const std::vector<s
                         ? PickDirect(candidates, _drawRandom->RangeInt64(1, candidates.totalWeight + 1))
                         : DrawOfSize(reel, size, candidates, symbolsToSkip, cells);
                 onePerReelDrawn = onePerReelDrawn || symbol->isOneInstancePerReel;
-                cells.emplace_back(*symbol);
+                cells.emplace_back(*symbol, serial++);
             }
         }
         if (uniformDistributionOfSymbolPositions) {

@@ -153,6 +153,8 @@ void BM_EnginePaidSpin_ZidezirOziz(benchmark::State& state) { RunEngineSpins(sta
 BENCHMARK(BM_EnginePaidSpin_ZidezirOziz)->MinTime(1.0);
 void BM_EnginePaidSpin_RodAzudedi(benchmark::State& state) { RunEngineSpins(state, "rodazudedi"); }
 BENCHMARK(BM_EnginePaidSpin_RodAzudedi)->MinTime(1.0);
+void BM_EnginePaidSpin_Vaultix(benchmark::State& state) { RunEngineSpins(state, "vaultix"); }
+BENCHMARK(BM_EnginePaidSpin_Vaultix)->MinTime(1.0);
 
 void BM_EnginePaidSpin_DuzuzuzEzazav(benchmark::State& state) { RunEngineSpins(state, "duzuzuzezazav"); }
 BENCHMARK(BM_EnginePaidSpin_DuzuzuzEzazav)->MinTime(1.0);

@@ -42,6 +42,7 @@ TEST(JackpotAndMultiplierMachinesSlotSim, EachPrintsItsGroupsAndAReturnInTheBand
         {"duduzuv", {"Free Spins", "Free Spins Multiplier"}},
         {"zideziroziz", {"Bonus Game", "Bonus Game Results"}},
         {"rodazudedi", {"Bonus Game", "Bonus Game Results", "Jackpot"}},
+        {"vaultix", {"TIER_1", "TIER_2", "TIER_3"}},
     };
     for (const auto& machine : machines) {
         const auto run = testsupport::RunProgram(KV_SLOT_SIM_PROGRAM, {"--machine", machine.name, "--spins", "2000000", "--seed",

@@ -39,6 +39,7 @@
 #include "slots/machines/Duduzuv/DuduzuvSimulatedMachine.h"
 #include "slots/machines/ZidezirOziz/ZidezirOzizSimulatedMachine.h"
 #include "slots/machines/RodAzudedi/RodAzudediSimulatedMachine.h"
+#include "slots/machines/Vaultix/VaultixSimulatedMachine.h"
 #include "slots/simulator/PlainSimulatedMachine.h"
 
 namespace game {
@@ -84,6 +85,7 @@ std::map<std::string, SimulatedMachineFactory> BuiltInMachines() {
         {"duduzuv", &MakeDuduzuvSimulatedMachine},
         {"zideziroziz", &MakeZidezirOzizSimulatedMachine},
         {"rodazudedi", &MakeRodAzudediSimulatedMachine},
+        {"vaultix", &MakeVaultixSimulatedMachine},
     };
 }
 

@@ -39,6 +39,7 @@
 #include "slots/machines/Duduzuv/ui/DuduzuvScene.h"
 #include "slots/machines/ZidezirOziz/ui/ZidezirOzizScene.h"
 #include "slots/machines/RodAzudedi/ui/RodAzudediScene.h"
+#include "slots/machines/Vaultix/ui/VaultixScene.h"
 #include "slots/machines/Quillon/ui/QuillonScene.h"
 #include "slots/machines/ZiviVizori/ui/ZiviVizoriScene.h"
 #include "slots/machines/DeredAdoriridure/ui/DeredAdoriridureScene.h"
@@ -224,6 +225,7 @@ std::vector<SceneContents> ClientScenes() {
         Machine(game::kDuduzuvSceneName, game::BuildDuduzuvScene),
         Machine(game::kZidezirOzizSceneName, game::BuildZidezirOzizScene),
         Machine(game::kRodAzudediSceneName, game::BuildRodAzudediScene),
+        Machine(game::kVaultixSceneName, game::BuildVaultixScene),
         Machine(game::kTestMachineSceneName, game::BuildTestMachineScene),
         Machine(game::kTestCascadeSceneName, game::BuildTestCascadeScene),
     };

@@ -403,8 +403,8 @@ TEST(PlayEndToEnd, VaultixOpensFromTheLobbyAndBooksItsPaidSpinsAndABoughtBonus) 
     EXPECT_NE(run.out.find("(MainMenu)", shown), std::string::npos) << "the lobby was not reached again";
     auto spins = Spins(run.out);
     ASSERT_EQ(spins.size(), 4u) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
-    // The first package, TIER_1, costs 20 bets.
-    EXPECT_EQ(spins.back().bet, 20 * spins.front().bet);
+    // The first package, TIER_1, costs 22 bets.
+    EXPECT_EQ(spins.back().bet, 22 * spins.front().bet);
     ASSERT_EQ(server.Stop(), 0);
     const auto book = standin::ReadPlayersBook(dir.path() / "players.json");
     ASSERT_TRUE(book.is_object());

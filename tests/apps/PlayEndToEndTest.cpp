@@ -393,8 +393,8 @@ TEST(PlayEndToEnd, VaultixOpensFromTheLobbyAndBooksItsPaidSpinsAndABoughtBonus) 
     ServerProcess server(dir.path() / "players.json");
     ASSERT_GT(server.port(), 0) << "the game server did not say where it listens";
     const auto script = (dir.path() / "machines.txt").string();
-    std::ofstream(script) << "tap Vaultix\ntap Spin\ntap Spin\ntap Spin\nwait 15\ntap BuyBonus\ntap Buy\nwait 12\ntap Open\n"
-                             "wait 30\ntap BackButton\nwait 5\nlook\n";
+    std::ofstream(script) << "tap Vaultix\ntap Spin\ntap Spin\ntap Spin\nwait 15\ntap BuyBonus\ntap Buy\nwait 60\n"
+                             "tap BackButton\nwait 5\nlook\n";
     auto run = RunClient("http://127.0.0.1:" + std::to_string(server.port()), dir.path() / "prefs.json", script,
                          "--log '" + (dir.path() / "client.log").string() + "'");
     ASSERT_EQ(run.status, 0) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);

@@ -162,6 +162,8 @@ void BM_EnginePaidSpin_BookOfX(benchmark::State& state) { RunEngineSpins(state, 
 BENCHMARK(BM_EnginePaidSpin_BookOfX)->MinTime(1.0);
 void BM_EnginePaidSpin_ZevaReRivadavad(benchmark::State& state) { RunEngineSpins(state, "zevarerivadavad"); }
 BENCHMARK(BM_EnginePaidSpin_ZevaReRivadavad)->MinTime(1.0);
+void BM_EnginePaidSpin_Vaultix(benchmark::State& state) { RunEngineSpins(state, "vaultix"); }
+BENCHMARK(BM_EnginePaidSpin_Vaultix)->MinTime(1.0);
 
 void BM_EnginePaidSpin_DuzuzuzEzazav(benchmark::State& state) { RunEngineSpins(state, "duzuzuzezazav"); }
 BENCHMARK(BM_EnginePaidSpin_DuzuzuzEzazav)->MinTime(1.0);

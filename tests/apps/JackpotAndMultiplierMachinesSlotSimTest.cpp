@@ -46,6 +46,7 @@ TEST(JackpotAndMultiplierMachinesSlotSim, EachPrintsItsGroupsAndAReturnInTheBand
         {"rivadera", {"Bonus Game", "Bonus Game Symbols"}},
         {"bookofx", {}},
         {"zevarerivadavad", {}},
+        {"vaultix", {"TIER_1", "TIER_2", "TIER_3"}},
     };
     for (const auto& machine : machines) {
         const auto run = testsupport::RunProgram(KV_SLOT_SIM_PROGRAM, {"--machine", machine.name, "--spins", "2000000", "--seed",

@@ -43,6 +43,7 @@
 #include "slots/machines/RivaDera/RivaDeraSimulatedMachine.h"
 #include "slots/machines/BookOfX/BookOfXSimulatedMachine.h"
 #include "slots/machines/BookOfX/ZevaReRivadavad/ZevaReRivadavadSimulatedMachine.h"
+#include "slots/machines/Vaultix/VaultixSimulatedMachine.h"
 #include "slots/simulator/PlainSimulatedMachine.h"
 
 namespace game {
@@ -92,6 +93,7 @@ std::map<std::string, SimulatedMachineFactory> BuiltInMachines() {
         {"rivadera", &MakeRivaDeraSimulatedMachine},
         {"bookofx", &MakeBookOfXSimulatedMachine},
         {"zevarerivadavad", &MakeZevaReRivadavadSimulatedMachine},
+        {"vaultix", &MakeVaultixSimulatedMachine},
     };
 }
 

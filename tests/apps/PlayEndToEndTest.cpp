@@ -782,13 +782,17 @@ std::string PlayOneSpinOfAnEditedMachine(const std::string& machineName, const s
     EXPECT_EQ(spins.size(), 1u) << tail;
     const auto last = run.out.rfind("---- look ");
     EXPECT_NE(last, std::string::npos) << tail;
-    if (last != std::string::npos) EXPECT_NE(run.out.find("(MainMenu)", last), std::string::npos) << tail;
+    if (last != std::string::npos) {
+        EXPECT_NE(run.out.find("(MainMenu)", last), std::string::npos) << tail;
+    }
     EXPECT_EQ(server.Stop(), 0);
     if (spins.size() != 1) return run.out;
     EXPECT_EQ(spins.back().balance, kStartingCoins + spins.back().won - spins.back().bet);
     const auto book = standin::ReadPlayersBook(dir.path() / "players.json");
     EXPECT_TRUE(book.is_object());
-    if (book.is_object()) EXPECT_EQ(book["players"][0]["coins"].get<std::int64_t>(), spins.back().balance);
+    if (book.is_object()) {
+        EXPECT_EQ(book["players"][0]["coins"].get<std::int64_t>(), spins.back().balance);
+    }
     return run.out;
 }
 

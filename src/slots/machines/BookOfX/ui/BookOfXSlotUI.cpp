@@ -168,7 +168,8 @@ Routine BookOfXSlotUI::ShowBookAnimation(std::vector<const SlotSymbol*> addedBon
     if (!effect) co_return;
     _books.push_back(effect);
     effect->Initialize(addedBonusSymbols, allBonusSymbols, wonFreeSpins, books, BookOfXConfig());
-    co_await platform::WaitUntil{[effect] { return !effect; }};
+    platform::WaitUntil closed{[effect] { return !effect; }};
+    co_await closed;
 }
 
 Routine BookOfXSlotUI::ShowWonBookAnimation(std::shared_ptr<const BookOfXRoundResult> result) {

@@ -100,13 +100,17 @@ TEST_F(BookOfXPlay, BookOfXPlaysItsBookAnimationExpansionAndTransitions) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
         EXPECT_EQ(cells[i].reel, static_cast<std::int32_t>(i / 3));
         EXPECT_EQ(cells[i].row, static_cast<std::int32_t>(i % 3));
-        if (i > 0) EXPECT_NEAR(cells[i].time - cells[i - 1].time, 0.2, 0.03);
+        if (i > 0) {
+            EXPECT_NEAR(cells[i].time - cells[i - 1].time, 0.2, 0.03);
+        }
     }
     const auto& lines = ui->BookLinesShown();
     ASSERT_EQ(lines.size(), 10u);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         EXPECT_FLOAT_EQ(lines[i].pitch, 1.0f + 0.025f * static_cast<float>(i));
-        if (i > 0) EXPECT_NEAR(lines[i].time - lines[i - 1].time, 0.25, 0.03);
+        if (i > 0) {
+            EXPECT_NEAR(lines[i].time - lines[i - 1].time, 0.25, 0.03);
+        }
     }
     EXPECT_FLOAT_EQ(lines.back().pitch, 1.225f);
     EXPECT_NEAR(ui->BookLinesEnded() - lines.back().time, 0.25 + 1.0, 0.05);

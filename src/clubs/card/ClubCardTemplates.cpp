@@ -5,6 +5,7 @@
 
 #include "clubs/card/ClubCardWindow.h"
 #include "clubs/assets/ClubAssets.h"
+#include "clubs/pages/ClubDevelopmentPage.h"
 #include "platform/toolkit/CanvasGroup.h"
 #include "platform/toolkit/LayoutGroup.h"
 #include "ui/windows/UiBuilders.h"
@@ -239,6 +240,8 @@ void InstallClubWindows(WindowsSpawner& spawner) {
     ClubAssets::Load();
     spawner.clubCardWindow = Template<IClubCardWindow>::Of<ClubCardWindow>(
         [](const Ref<GameObject>& parent) { return ClubCardWindowTemplate().Instantiate(parent); });
+    spawner.upgradeSkillWindow = Template<BaseWindowScript>::Of<UpgradeSkillWindow>(
+        [](const Ref<GameObject>& parent) { return UpgradeSkillWindowTemplate().Instantiate(parent); });
 }
 
 }  // namespace game

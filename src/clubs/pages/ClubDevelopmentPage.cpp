@@ -502,7 +502,8 @@ Ref<UpgradeSkillWindow> OpenUpgradeSkillWindow(const ClubSkillModel& skill, std:
         platform::Log::Warning("The skill upgrade window needs a windows spawner");
         return {};
     }
-    auto window = WindowsSpawner::instance()->OpenWindow(UpgradeSkillWindowTemplate());
+    auto opened = WindowsSpawner::instance()->UpgradeSkillWindow();
+    auto window = opened ? opened->RefAs<UpgradeSkillWindow>() : Ref<UpgradeSkillWindow>();
     if (window) window->Init(skill, std::move(confirmButtonAction));
     return window;
 }

@@ -88,6 +88,14 @@ platform::Ref<ILootBoxProbabilitiesWindow> WindowsSpawner::OpenLootBoxProbabilit
     return window;
 }
 
+platform::Ref<BaseWindowScript> WindowsSpawner::UpgradeSkillWindow() {
+    if (!upgradeSkillWindow) {
+        FeatureStandIns::NotAvailableYet("The club skill upgrade window");
+        return {};
+    }
+    return OpenWindow(upgradeSkillWindow);
+}
+
 platform::Ref<IStickersProbabilityInfoWindow> WindowsSpawner::StickersProbabilityInfoWindow() {
     if (!stickersProbabilityInfoWindow) {
         FeatureStandIns::NotAvailableYet("The sticker pack probabilities window");

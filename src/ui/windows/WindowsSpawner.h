@@ -54,6 +54,8 @@ public:
     platform::Template<IClubCardWindow> clubCardWindow;
     // The sticker packs' probabilities, set by the stickers library (InstallStickersWindows).
     platform::Template<IStickersProbabilityInfoWindow> stickersProbabilityInfoWindow;
+    // A club skill's upgrade window, set by the clubs library (InstallClubWindows).
+    platform::Template<BaseWindowScript> upgradeSkillWindow;
 
     // The languages window (one row per language).
     void Languages();
@@ -92,6 +94,9 @@ public:
     // says it is not available yet. The static one opens it on the scene's spawner given the pack id.
     platform::Ref<IStickersProbabilityInfoWindow> StickersProbabilityInfoWindow();
     static platform::Ref<IStickersProbabilityInfoWindow> OpenStickersProbabilities(std::int64_t packId);
+    // A new club skill upgrade window, not yet given a skill; until its template is set, the log says
+    // it is not available yet.
+    platform::Ref<BaseWindowScript> UpgradeSkillWindow();
     // A new rewards window, destroyed when collected; the caller shows the reward in it.
     platform::Ref<::game::RewardsWindow> RewardsWindow();
     // The dialog listing every component of the reward, shown.

@@ -81,20 +81,8 @@ void CopyRect(const platform::RectTransform& from, platform::RectTransform& to) 
     to.SetSizeDelta(from.sizeDelta());
 }
 
-Ref<KvTable> Table(const Ref<GameObject>& parent, float width, platform::Vector2 headerOffset, KvTableColumns columns,
-                   const std::map<std::string, std::string>& headerKeys) {
-    auto tableObject = GameObject::Create("Table", parent);
-    ui::Stretch(tableObject);
-    tableObject->SetActive(false);
-    auto table = tableObject->AddComponent<KvTable>();
-    auto headerPlace = GameObject::Create("HeaderPlace", tableObject);
-    ui::Centred(headerPlace, {width, 70}, headerOffset);
-    table->headerRowSpawnPlace = headerPlace;
-    auto graveyard = GameObject::Create("ExampleRows", tableObject);
-    ui::Centred(graveyard, {0, 0});
-    graveyard->SetActive(false);
-    table->exampleRowGraveyard = graveyard;
-    table->headerColumn = Template<KvTableColumn>::Of<KvTableHeaderColumn>([](const Ref<GameObject>& cellParent) {
+void SetTableCells(KvTable& table) {
+    table.headerColumn = Template<KvTableColumn>::Of<KvTableHeaderColumn>([](const Ref<GameObject>& cellParent) {
         auto cell = GameObject::Create("Cell", cellParent);
         ui::Centred(cell, {50, 60});
         cell->AddComponent<Image>();
@@ -108,16 +96,32 @@ Ref<KvTable> Table(const Ref<GameObject>& parent, float width, platform::Vector2
         indicator->SetActive(false);
         return column;
     });
-    table->exampleRowColumn = Template<KvTableColumn>::Of<KvTableExampleRowColumn>([](const Ref<GameObject>& cellParent) {
+    table.exampleRowColumn = Template<KvTableColumn>::Of<KvTableExampleRowColumn>([](const Ref<GameObject>& cellParent) {
         auto cell = GameObject::Create("Cell", cellParent);
         ui::Centred(cell, {50, 60});
         auto column = cell->AddComponent<KvTableExampleRowColumn>();
         column->text = cell->AddComponent<Text>();
         return column;
     });
-    table->showSortingIndicators = true;
-    table->ascIndicator = "sort_ascending";
-    table->descIndicator = "sort_descending";
+    table.showSortingIndicators = true;
+    table.ascIndicator = "sort_ascending";
+    table.descIndicator = "sort_descending";
+}
+
+Ref<KvTable> Table(const Ref<GameObject>& parent, float width, platform::Vector2 headerOffset, KvTableColumns columns,
+                   const std::map<std::string, std::string>& headerKeys) {
+    auto tableObject = GameObject::Create("Table", parent);
+    ui::Stretch(tableObject);
+    tableObject->SetActive(false);
+    auto table = tableObject->AddComponent<KvTable>();
+    auto headerPlace = GameObject::Create("HeaderPlace", tableObject);
+    ui::Centred(headerPlace, {width, 70}, headerOffset);
+    table->headerRowSpawnPlace = headerPlace;
+    auto graveyard = GameObject::Create("ExampleRows", tableObject);
+    ui::Centred(graveyard, {0, 0});
+    graveyard->SetActive(false);
+    table->exampleRowGraveyard = graveyard;
+    SetTableCells(*table);
     table->columnsData = std::move(columns);
     table->InitRow(true);
     table->InitRow(false);

@@ -44,6 +44,8 @@ std::string StatusText(ClubStatus status);
 // A sortable column: flexible columns share the width the fixed ones leave.
 KvTableColumnData Column(const std::string& field, float width, bool flexible, bool sortable = true);
 
+// The header and row cells of a club table, with its sorting pictures.
+void SetTableCells(KvTable& table);
 // A table under the parent: the header row at headerOffset, the example row in a hidden place, a
 // cell per column, and each header cell titled with the translation of its field's key.
 platform::Ref<KvTable> Table(const platform::Ref<platform::GameObject>& parent, float width, platform::Vector2 headerOffset,

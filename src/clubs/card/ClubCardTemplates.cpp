@@ -3,6 +3,7 @@
 #include <tuple>
 #include <vector>
 
+#include "clubs/ClubWidgets.h"
 #include "clubs/card/ClubCardWindow.h"
 #include "clubs/assets/ClubAssets.h"
 #include "clubs/pages/ClubDevelopmentPage.h"
@@ -111,30 +112,7 @@ Ref<ClubCardMembersPage> MembersPage(const Ref<GameObject>& parent) {
     ui::Centred(graveyard, {0, 0});
     graveyard->SetActive(false);
     table->exampleRowGraveyard = graveyard;
-    table->headerColumn = Template<KvTableColumn>::Of<KvTableHeaderColumn>([](const Ref<GameObject>& cellParent) {
-        auto cell = GameObject::Create("Cell", cellParent);
-        ui::Centred(cell, {50, 60});
-        cell->AddComponent<Image>();
-        cell->AddComponent<platform::Button>();
-        auto column = cell->AddComponent<KvTableHeaderColumn>();
-        column->text = cell->AddComponent<Text>();
-        auto indicator = GameObject::Create("Indicator", cell);
-        ui::Centred(indicator, {20, 20});
-        column->sortingIndicator = indicator->AddComponent<Image>();
-        column->sortingIndicator->SetRaycastTarget(false);
-        indicator->SetActive(false);
-        return column;
-    });
-    table->exampleRowColumn = Template<KvTableColumn>::Of<KvTableExampleRowColumn>([](const Ref<GameObject>& cellParent) {
-        auto cell = GameObject::Create("Cell", cellParent);
-        ui::Centred(cell, {50, 60});
-        auto column = cell->AddComponent<KvTableExampleRowColumn>();
-        column->text = cell->AddComponent<Text>();
-        return column;
-    });
-    table->showSortingIndicators = true;
-    table->ascIndicator = "sort_ascending";
-    table->descIndicator = "sort_descending";
+    clubui::SetTableCells(*table);
     table->columnsData = {Column("nick", 0, true), Column("level", 180, false), Column("role", 220, false)};
     table->InitRow(true);
     table->InitRow(false);

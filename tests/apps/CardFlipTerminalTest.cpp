@@ -31,7 +31,8 @@ protected:
 
 }  // namespace
 
-// Would catch cards or the collect button a person cannot reach by name.
+// Would catch cards or the collect button a person cannot reach by name, and turned cards or a prize
+// that do not say what they show.
 TEST_F(CardFlipTerminal, ThePlayerTurnsTheCardsAndCollectsByName) {
     Rig("slots/test_cascade.json", [](nlohmann::json& file) { SetWeights(file, "base", "SCATTER", {400, 400, 400, 400, 400}); });
     Load(game::RegisterTestCascadeScene, game::kTestCascadeSceneName);
@@ -52,5 +53,8 @@ TEST_F(CardFlipTerminal, ThePlayerTurnsTheCardsAndCollectsByName) {
     terminal.AddLine("tap Collect");
     RunUntil([&] { return completed > 0; }, "the spin's end");
     EXPECT_EQ(out.str().find("! tap"), std::string::npos) << out.str();
+    // A turned card, and the prize, say which picture they show.
+    EXPECT_NE(out.str().find("Card1 [] (off) { shows "), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("prize "), std::string::npos) << out.str();
     EXPECT_EQ(Coins(), machinescenes::ServerCoins);
 }

@@ -305,8 +305,10 @@ TEST(PlayEndToEnd, TheWheelMachinesOpenFromTheLobbyAndBookTheirSpins) {
 TEST(PlayEndToEnd, TheDrawnMultiplierAndCardMachinesOpenFromTheLobbyAndBookTheirSpins) {
     PlayMachinesFromTheLobby({"Duduzuv", "ZidezirOziz", "RodAzudedi"},
                              "tap Duduzuv\ntap Spin\ntap Spin\ntap Spin\ntap Spin\nwait 15\ntap BackButton\n"
-                             "tap ZidezirOziz\ntap Spin\ntap Spin\ntap Spin\ntap Spin\nwait 15\ntap BackButton\n"
-                             "tap RodAzudedi\ntap Spin\ntap Spin\ntap Spin\ntap Spin\n",
+                             // The card machines' card game turns its cards by itself when left alone: each
+                             // spin is waited out before the next is tapped.
+                             "tap ZidezirOziz\ntap Spin\nwait 20\ntap Spin\nwait 20\ntap Spin\nwait 20\ntap Spin\nwait 20\n"
+                             "tap BackButton\ntap RodAzudedi\ntap Spin\nwait 20\ntap Spin\nwait 20\ntap Spin\nwait 20\ntap Spin\n",
                              12);
 }
 
@@ -673,7 +675,10 @@ TEST(PlayEndToEnd, AutoPlayEndsAtATypedStopAndItsSpinLinesAddUp) {
         if (line.starts_with("> ")) screens = -1;
         if (line.starts_with("---- ") && screens >= 0) ++screens;
         if (line.starts_with("Spin ")) {
-            if (screens >= 0) {
+            // A big win's celebration (10 bets or more) stands long enough to be printed on its own.
+            const auto spin = Spins(line);
+            const bool celebrated = !spin.empty() && spin.front().won >= 10 * spin.front().bet;
+            if (screens >= 0 && !celebrated) {
                 ++stretches;
                 EXPECT_EQ(screens, 1) << "before " << line << "\n" << tail;
             }

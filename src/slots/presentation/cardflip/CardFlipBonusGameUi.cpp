@@ -60,6 +60,24 @@ void CardFlipBonusGameCard::Flip(const std::string& multiplierSprite) {
     if (flipAnimation) flipAnimation->StartFlipAnimation();
 }
 
+namespace {
+
+// A picture by its own name, without the folders it is kept in.
+std::string PictureName(const platform::Ref<platform::Image>& image) {
+    if (!image) return {};
+    const auto& sprite = image->sprite();
+    const auto slash = sprite.rfind('/');
+    return slash == std::string::npos ? sprite : sprite.substr(slash + 1);
+}
+
+}  // namespace
+
+std::vector<std::string> CardFlipBonusGameCard::TextViewLines() const {
+    if (!flipButton || flipButton->interactable() || !cardObverseImage) return {};
+    const auto name = PictureName(cardObverseImage);
+    return name.empty() ? std::vector<std::string>{} : std::vector<std::string>{"shows " + name};
+}
+
 void CardFlipBonusGameCard::ResetCard() {
     if (flipAnimation) flipAnimation->ResetAnimation();
     if (flipButton) flipButton->SetInteractable(true);
@@ -105,6 +123,11 @@ platform::Tween CardFlipBonusGameRewardWindow::WindowEntryAnimation() {
     auto& group = CanvasGroup();
     group.SetAlpha(0);
     return platform::FadeTo(group, 1, 1.0);
+}
+
+std::vector<std::string> CardFlipBonusGameRewardWindow::TextViewLines() const {
+    const auto name = PictureName(rewardImage);
+    return name.empty() ? std::vector<std::string>{} : std::vector<std::string>{"prize " + name};
 }
 
 void CardFlipBonusGameRewardWindow::Init(const std::string& picture) {

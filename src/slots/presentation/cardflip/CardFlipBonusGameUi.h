@@ -19,6 +19,7 @@
 #include "platform/services/Audio.h"
 #include "platform/toolkit/Button.h"
 #include "platform/toolkit/CanvasGroup.h"
+#include "platform/toolkit/TextView.h"
 #include "platform/toolkit/Image.h"
 #include "platform/toolkit/RectTransform.h"
 #include "platform/toolkit/Text.h"
@@ -45,7 +46,7 @@ private:
     platform::Signal _ended;
 };
 
-class CardFlipBonusGameCard : public platform::Component {
+class CardFlipBonusGameCard : public platform::Component, public platform::TextViewContent {
 public:
     platform::Ref<platform::Button> flipButton;
     platform::Ref<platform::Image> cardObverseImage;
@@ -55,6 +56,8 @@ public:
     void Flip(const std::string& multiplierSprite);
     // Face down and reacting again.
     void ResetCard();
+    // Once turned, the picture its face shows.
+    std::vector<std::string> TextViewLines() const override;
 
 protected:
     void OnDisable() override { ResetCard(); }
@@ -90,7 +93,7 @@ struct CardFlipBonusGameProgressBarConfig {
 
 // The prize: the winning value's picture and, for a coin prize, the coins counted up; it collects
 // itself after AutoCollectSeconds.
-class CardFlipBonusGameRewardWindow : public BaseWindowScript {
+class CardFlipBonusGameRewardWindow : public BaseWindowScript, public platform::TextViewContent {
 public:
     static constexpr double AutoCollectSeconds = 10;
     static constexpr float CountSeconds = 1.5f;
@@ -106,6 +109,8 @@ public:
     void CloseRewardWindow();
     bool Collected() const { return _collected; }
     std::int64_t RewardValue() const { return _rewardValue; }
+    // The prize's picture.
+    std::vector<std::string> TextViewLines() const override;
 
 protected:
     void Awake() override;

@@ -21,6 +21,9 @@ using platform::Template;
 using platform::Text;
 using platform::Vector2;
 
+using clubui::Column;
+using clubui::CopyRect;
+
 namespace {
 
 constexpr float kTableWidth = 1300;
@@ -28,26 +31,6 @@ constexpr float kTableWidth = 1300;
 Ref<Text> Field(const Ref<GameObject>& page, const std::string& name, const std::string& key, float y) {
     ui::Label(name + "Label", page, {400, 60}, {-350, y}, ui::Key(key));
     return ui::Label(name, page, {600, 60}, {200, y});
-}
-
-KvTableColumnData Column(const std::string& name, float width, bool flexible) {
-    KvTableColumnData c(name);
-    c.sortable = true;
-    c.leftSpacing = 10;
-    if (flexible)
-        c.widthFactor = 1;
-    else {
-        c.constWidth = true;
-        c.value = width;
-    }
-    return c;
-}
-
-void CopyRect(const platform::RectTransform& from, platform::RectTransform& to) {
-    to.SetAnchors(from.anchorMin(), from.anchorMax());
-    to.SetPivot(from.pivot());
-    to.SetAnchoredPosition(from.anchoredPosition());
-    to.SetSizeDelta(from.sizeDelta());
 }
 
 // A member row laid out as the table's example row: its cells by the same names, the nickname and

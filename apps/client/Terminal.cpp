@@ -20,6 +20,7 @@
 #include "platform/toolkit/Controls.h"
 #include "platform/toolkit/EventSystem.h"
 #include "platform/toolkit/RectTransform.h"
+#include "platform/toolkit/Screen.h"
 #include "platform/toolkit/ScrollRect.h"
 #include "platform/toolkit/Text.h"
 #include "platform/toolkit/TextView.h"
@@ -206,9 +207,15 @@ platform::Ref<platform::ScrollRect> ListOf(platform::GameObject& object) {
     return {};
 }
 
+// A finger reaches only the screen: a list's viewport may reach past its edge.
+bool OnScreen(platform::Vector2 point) {
+    return platform::Rect{0, 0, static_cast<float>(platform::Screen::width()), static_cast<float>(platform::Screen::height())}
+        .Contains(point);
+}
+
 bool InView(const platform::ScrollRect& list, platform::Vector2 point) {
     auto view = list.viewport();
-    return view && view->WorldRect().Contains(point);
+    return view && view->WorldRect().Contains(point) && OnScreen(point);
 }
 
 // The window an object is part of, or none.
@@ -824,10 +831,14 @@ platform::Ref<platform::Button> Terminal::FindButton(const std::string& name, st
         }
         const auto centre = rect->WorldRect().center();
         auto hit = platform::EventSystem::current().Raycast(centre);
-        if (IsWithin(hit, object)) return button;
+        if (OnScreen(centre) && IsWithin(hit, object)) return button;
         if (auto list = ListOf(object); list && !InView(*list, centre)) {
             reason = "the button is in the list " + list->gameObject().name() + ", outside the part it shows";
             if (offList && !*offList) *offList = button;
+            continue;
+        }
+        if (!OnScreen(centre)) {
+            reason = "the button is off the screen";
             continue;
         }
         reason = hit ? CoveredBy(object, hit, "button") : "nothing takes a touch at the button";

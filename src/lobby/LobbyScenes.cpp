@@ -36,7 +36,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/services/Resources.h"
 #include "platform/toolkit/Canvas.h"
+#include "platform/toolkit/Effects.h"
 #include "platform/toolkit/LayoutGroup.h"
+#include "platform/toolkit/RectMask2D.h"
 #include "platform/toolkit/ScrollRect.h"
 #include "platform/toolkit/ShineEffect.h"
 #include "questpass/window/QuestPassControls.h"
@@ -75,14 +77,27 @@ Ref<SlotsListView> TileList(const std::string& name, const Ref<GameObject>& pare
     auto o = GameObject::Create(name, parent);
     auto rect = Centred(o, size, offset);
     rect->SetPivot({0, 1});
-    auto grid = o->AddComponent<GridLayoutGroup>();
+    // The tiles lie in a strip as wide as they need, which a drag moves across the list's own
+    // rectangle; what lies outside it is clipped away.
+    auto tiles = GameObject::Create("Tiles", o);
+    auto tilesRect = tiles->AddComponent<RectTransform>();
+    tilesRect->SetAnchors({0, 1}, {0, 1});
+    tilesRect->SetPivot({0, 1});
+    tilesRect->SetSizeDelta(size);
+    auto grid = tiles->AddComponent<GridLayoutGroup>();
     grid->cellSize = tile;
     grid->spacing = {20, 20};
     grid->constraint = GridLayoutGroup::Constraint::FixedRowCount;
     grid->constraintCount = rows;
+    tiles->AddComponent<ContentSizeFitter>()->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
+    o->AddComponent<RectMask2D>();
+    auto scroll = o->AddComponent<ScrollRect>();
+    scroll->SetContent(tilesRect);
+    scroll->SetViewport(rect);
+    scroll->SetVertical(false);
     auto view = o->AddComponent<SlotsListView>();
     view->tileTemplate = SlotTileTemplate(tile);
-    view->gridLayout = o;
+    view->gridLayout = tiles;
     view->tilesAppearAnimation = o->AddComponent<MainMenuTilesAppearAnimation>();
     return view;
 }

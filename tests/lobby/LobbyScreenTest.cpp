@@ -48,7 +48,7 @@ TEST_F(LobbyScreen, TheScreenReadsAsTheLobby) {
     const auto screen = Screen();
     SCOPED_TRACE(screen);
     for (const char* text :
-         {"QuickPlay/001_Classic [Classic]", "001_Classic [Classic]", "002_Closed [Closed] (grey)",
+         {"QuickPlay/Tiles/001_Classic [Classic]", "001_Classic [Classic]", "002_Closed [Closed] (grey)",
           "003_Locked [Locked] (grey)", "Requirements/RequiredLevel \"Level 20\"", "Coins \"1,000\"", "Tokens \"25\"",
           "[Store]", "[Settings]", "[Profile]", "[Menu]", "[Mini games]", "[Stickers]", "[Quests]", "[Clubs]",
           "[Ranking]", "[Treasure hunt]"})

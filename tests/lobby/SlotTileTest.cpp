@@ -4,7 +4,9 @@
 
 #include "lobby/LobbyFixture.h"
 #include "lobby/slots/SlotsDataSource.h"
+#include "platform/toolkit/EventSystem.h"
 #include "platform/toolkit/RectTransform.h"
+#include "platform/toolkit/Screen.h"
 #include "ui/dialogs/DialogWindow.h"
 #include "ui/dialogs/DialogsSpawner.h"
 #include "ui/loading/LoadingScreenManager.h"
@@ -92,6 +94,52 @@ TEST_F(SlotTiles, AnOpenMachineLoadsItsSceneBehindTheLoadingScreen) {
     EXPECT_EQ(ActiveScene(), "Scenes/Machine1");
     EXPECT_EQ(builtScenes, (std::vector<std::string>{"Scenes/Machine1"}));
     EXPECT_TRUE(LoadingScreenManager::IsShown()) << "the machine takes it down";
+}
+
+// Catches a machine's tile that a finger cannot reach: the full list's tiles past its right edge lie
+// off the screen, clipped away, until a drag across the list brings them in; the tile then opens.
+TEST_F(SlotTiles, ATilePastTheListsEdgeIsDraggedInAndOpens) {
+    std::vector<game::SlotData> machines;
+    std::vector<std::string> listed;
+    for (std::int32_t id = 1; id <= 30; ++id) {
+        machines.push_back(Machine(id, "M" + std::to_string(id)));
+        listed.push_back(SlotJson(id, true));
+    }
+    RegisterScene("Scenes/Machine30");
+    SignIn();
+    UseMachines(machines);
+    ServeSlotList(SlotListJson(listed));
+    EnterLobby();
+    frames.Advance(1);
+    auto tile = TileOf(*AllSlots(), 30);
+    ASSERT_TRUE(tile);
+    auto list = AllSlots()->GetComponent<platform::RectTransform>()->WorldRect();
+    auto rect = tile->GetComponent<platform::RectTransform>();
+    ASSERT_GT(rect->WorldRect().center().x, list.x + list.width) << "the fixture's last tile should start out of view";
+    Tap(tile->gameObject());
+    frames.Advance(0.4);
+    EXPECT_TRUE(builtScenes.empty()) << "a tile outside the list's rectangle took a touch";
+
+    // A drag from the last tile in view to the list's left side moves the strip by as much.
+    auto inView = TileOf(*AllSlots(), 15);
+    ASSERT_TRUE(inView);
+    auto& pointer = platform::EventSystem::current();
+    const auto from = inView->GetComponent<platform::RectTransform>()->WorldRect().center();
+    ASSERT_TRUE(list.Contains(from));
+    pointer.Press(from);
+    frames.Tick();
+    for (int step = 1; step <= 10; ++step) {
+        pointer.MoveTo({from.x - 170.0f * static_cast<float>(step), from.y});
+        frames.Tick();
+    }
+    pointer.Release();
+    frames.Tick();
+    const auto centre = rect->WorldRect().center();
+    ASSERT_TRUE(list.Contains(centre)) << "the drag did not bring the last tile into the list";
+    ASSERT_LT(centre.x, static_cast<float>(platform::Screen::width()));
+    Tap(tile->gameObject());
+    frames.Advance(0.3);
+    EXPECT_EQ(builtScenes, (std::vector<std::string>{"Scenes/Machine30"}));
 }
 
 // A downloadable machine: nothing while its status is unknown; a download when it is not on the

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "foundation/ui/UIUtils.h"
+#include "platform/toolkit/Effects.h"
 #include "platform/toolkit/LayoutGroup.h"
 #include "platform/toolkit/RectTransform.h"
 
@@ -31,6 +32,22 @@ void SlotsListView::UpdateSlotsList(const std::vector<SlotData>& slots, bool qui
                                            tile.gameObject().SetName(std::string(id) + "_" + slot.name);
                                            Place(tile, index);
                                        });
+    FitToTiles(static_cast<int>(slots.size()));
+}
+
+void SlotsListView::FitToTiles(int count) const {
+    auto fitter = gridLayout->GetComponent<ContentSizeFitter>();
+    auto grid = gridLayout->GetComponent<GridLayoutGroup>();
+    auto rect = gridLayout->GetComponent<RectTransform>();
+    if (!fitter || fitter->horizontalFit != ContentSizeFitter::FitMode::PreferredSize || !grid || !rect) return;
+    const int rows = grid->constraint == GridLayoutGroup::Constraint::FixedRowCount && grid->constraintCount > 0
+                         ? grid->constraintCount
+                         : 1;
+    const int columns = (count + rows - 1) / rows;
+    const float width = static_cast<float>(grid->padding.left + grid->padding.right) +
+                        static_cast<float>(columns) * grid->cellSize.x +
+                        static_cast<float>(std::max(0, columns - 1)) * grid->spacing.x;
+    rect->SetSizeDelta({width, rect->sizeDelta().y});
 }
 
 void SlotsListView::Place(SlotTile& tile, int index) const {

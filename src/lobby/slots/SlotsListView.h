@@ -33,6 +33,8 @@ protected:
 
 private:
     void Place(SlotTile& tile, int index) const;
+    // Widens the grid to hold that many tiles when it fits its content's preferred width.
+    void FitToTiles(int count) const;
 
     std::vector<platform::Ref<SlotTile>> _slotTileViews;
     // The tiles whose downloads reach the view's own stream.

@@ -122,6 +122,7 @@ void EventSystem::Apply(const Action& action) {
             if (held_) return;
             held_ = true;
             downThisFrame_ = true;
+            clickCancelled_ = false;
             position_ = pressPosition_ = action.point;
             auto hit = Raycast(position_);
             Hover(hit);
@@ -153,7 +154,7 @@ void EventSystem::Apply(const Action& action) {
                 Send<IPointerUpHandler>(up, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
                 GameObject* clickOwner = nullptr;
                 auto click = HandlersFrom<IPointerClickHandler>(hit.get(), &clickOwner);
-                if (clickOwner == pressed.get())
+                if (clickOwner == pressed.get() && !clickCancelled_)
                     Send<IPointerClickHandler>(click, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
             }
             Hover({});  // a lifted finger hovers nothing

@@ -32,6 +32,9 @@ public:
         Press(screenPoint);
         Release();
     }
+    // A drag that took over the press (a scroll view moving its content) ends its click: the release
+    // still goes up to the pressed object, but no click follows.
+    void CancelClick() { clickCancelled_ = true; }
 
     // This frame's pointer: went down, is down, went up; its position in screen pixels.
     bool pointerDown() const { return downThisFrame_; }
@@ -65,6 +68,7 @@ private:
     Vector2 position_;
     Vector2 pressPosition_;
     Ref<GameObject> pressed_;
+    bool clickCancelled_ = false;
     Ref<GameObject> hovered_;
 };
 

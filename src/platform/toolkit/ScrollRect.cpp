@@ -96,7 +96,7 @@ void ScrollRect::Drag() {
         dragging_ = false;
         for (auto hit = input.Raycast(pointer); hit; hit = hit->parent())
             if (hit.get() == &gameObject()) dragging_ = true;
-        dragPointer_ = pointer;
+        dragPointer_ = dragStart_ = pointer;
     } else if (dragging_ && input.pointerHeld() && content_) {
         // Screen pixels as world units: the scroll views sit on overlay canvases.
         auto view = viewport();
@@ -107,6 +107,10 @@ void ScrollRect::Drag() {
         const Vector2 delta{horizontal_ && scrollable(0) ? pointer.x - dragPointer_.x : 0,
                             vertical_ && scrollable(1) ? pointer.y - dragPointer_.y : 0};
         dragPointer_ = pointer;
+        // Past a finger's jitter the drag is the list's: the press clicks nothing.
+        if ((delta.x != 0 || delta.y != 0) && (std::fabs(pointer.x - dragStart_.x) > kDragThreshold ||
+                                               std::fabs(pointer.y - dragStart_.y) > kDragThreshold))
+            input.CancelClick();
         if (delta.x != 0 || delta.y != 0) {
             auto position = content_->position();
             content_->SetPosition({position.x + delta.x, position.y + delta.y, position.z});

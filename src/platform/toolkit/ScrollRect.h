@@ -5,7 +5,8 @@
 // the content. Without content nothing moves and the position reads (0, 0).
 // While enabled it also follows the pointer: a press that the hit test gives to the scroll view (or
 // anything inside it) drags the content along the axes its flags allow, kept within the content's
-// range; a disabled scroll view follows nothing, and disabling it ends the drag.
+// range, and once the pointer has moved past a finger's jitter the press clicks nothing; a disabled
+// scroll view follows nothing, and disabling it ends the drag.
 #pragma once
 
 #include "platform/engine/Component.h"
@@ -56,8 +57,11 @@ private:
     bool vertical_ = true;
     Vector2 last_;
     Subject<Vector2> changed_;
+    // How far, in pixels, the pointer moves before a drag stops being a tap.
+    static constexpr float kDragThreshold = 10;
     bool dragging_ = false;
     Vector2 dragPointer_;
+    Vector2 dragStart_;
 };
 
 }  // namespace platform

@@ -766,9 +766,6 @@ struct ClusterCells {
     std::vector<std::array<std::uint32_t, 4>> neighbours;
     std::vector<std::size_t> rows;
     std::vector<SlotPosition> collected;
-    // A search's stack: the cells taken and not yet searched through, and the neighbour each takes next.
-    std::vector<std::uint32_t> stackCell;
-    std::vector<std::uint8_t> stackNext;
     std::uint64_t lastSearch = 0;
 
     void Shape(const SlotGrid& screen) {
@@ -795,8 +792,6 @@ struct ClusterCells {
         starts.resize(position.size());
         mark.assign(position.size() + 1, lastSearch);
         collected.resize(position.size());
-        stackCell.resize(position.size());
-        stackNext.resize(position.size());
     }
     // False when a symbol on the screen is not numbered (its matching is then by name).
     bool Read(const SlotGrid& screen) {
@@ -823,10 +818,9 @@ struct ClusterCells {
 };
 
 // The search of ClusterSearch over ClusterCells: the same cells in the same order (itself, then its
-// neighbours in turn, each searched through before the next), walked with a stack of its own rather
-// than by recursion, the arrays in locals, so that a search keeps them in registers rather than
-// reading them again after every store. A cell is marked when it is taken, as the recursion did on
-// entering it.
+// neighbours in turn, each searched through before the next). A neighbour is tested before the
+// call, so that only the cells the search takes cost one; its number first, since most neighbours
+// hold another symbol (and the pad of a missing one holds none).
 struct FlatClusterSearch {
     ClusterCells& cells;
     std::uint64_t searchId;
@@ -834,47 +828,14 @@ struct FlatClusterSearch {
     std::size_t count = 0;
     std::int32_t wilds = 0;
 
-    void Take(std::size_t start) {
-        const std::uint32_t* const code = cells.code.data();
-        std::uint64_t* const mark = cells.mark.data();
-        const SlotPosition* const position = cells.position.data();
-        const std::array<std::uint32_t, 4>* const neighbours = cells.neighbours.data();
-        SlotPosition* const collected = cells.collected.data();
-        std::uint32_t* const stackCell = cells.stackCell.data();
-        std::uint8_t* const stackNext = cells.stackNext.data();
-        const std::uint64_t id = searchId;
-        const std::uint32_t wanted = key;
-        std::size_t taken = count;
-        std::int32_t wild = wilds;
-        const auto take = [&](std::uint32_t cell) {
-            mark[cell] = id;
-            wild += code[cell] == ClusterCells::kJoinsAny;
-            collected[taken++] = position[cell];
-        };
-        take(static_cast<std::uint32_t>(start));
-        std::size_t depth = 0;
-        stackCell[0] = static_cast<std::uint32_t>(start);
-        stackNext[0] = 0;
-        for (;;) {
-            const std::uint8_t next = stackNext[depth];
-            if (next == 4) {
-                if (depth == 0) break;
-                --depth;
-                continue;
-            }
-            stackNext[depth] = static_cast<std::uint8_t>(next + 1);
-            const std::uint32_t at = neighbours[stackCell[depth]][next];
-            // The number first: most neighbours hold another symbol.
-            const std::uint32_t value = code[at];
-            if ((value == wanted || value == ClusterCells::kJoinsAny) && mark[at] != id) {
-                take(at);
-                ++depth;
-                stackCell[depth] = at;
-                stackNext[depth] = 0;
-            }
+    void Take(std::size_t cell) {
+        cells.mark[cell] = searchId;
+        wilds += cells.code[cell] == ClusterCells::kJoinsAny;
+        cells.collected[count++] = cells.position[cell];
+        for (const std::uint32_t at : cells.neighbours[cell]) {
+            const std::uint32_t code = cells.code[at];
+            if ((code == key || code == ClusterCells::kJoinsAny) && cells.mark[at] != searchId) Take(at);
         }
-        count = taken;
-        wilds = wild;
     }
 };
 

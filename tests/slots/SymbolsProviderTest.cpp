@@ -253,7 +253,9 @@ TEST_F(Draw, SeededPlainScreenMatchesTheReelByReelDraw) {
 
 // With the seeded generator a cascade's refill of a reel takes the numbers and symbols of one
 // GetRandomSymbolForReel per empty cell, top row first, each one-per-reel symbol it draws left out of
-// the cells after it, for a table drawn by target and for one too heavy for that.
+// the cells after it, for a table drawn by target and for one too heavy for that; so does the refill
+// of a reel whose empty cells are its top rows (RefillTopRows), with the reel's own one-per-reel
+// symbol already skipped or not.
 // A refill that strays from the per-cell draw, or draws a one-per-reel symbol twice on a reel.
 TEST_F(Draw, SeededRefillMatchesTheDrawPerCell) {
     const std::vector<SymbolRecipe> symbols{
@@ -270,15 +272,29 @@ TEST_F(Draw, SeededRefillMatchesTheDrawPerCell) {
         perCell.symbolDrawWeights = refill.symbolDrawWeights;
         random.SetSource(std::make_shared<platform::SeededRandomSource>(5));
         const SlotSymbol& a = *config->Symbols()[0];
-        for (int round = 0; round < 200; ++round) {
-            // Reels with few empty cells and with many, the kept cells among them.
-            static const std::vector<std::size_t> keptCells[] = {{1, 4}, {0, 2, 3, 5}, {}, {5}};
+        const SlotSymbol& s = *config->Symbols()[2];
+        for (int round = 0; round < 400; ++round) {
+            // Reels with few empty cells and with many, the kept cells among them; those kept below
+            // the empty top rows also refilled as such.
+            struct Case {
+                std::vector<std::size_t> kept;
+                std::size_t emptyTop;  // 0: refilled cell by cell
+            };
+            static const Case cases[] = {{{1, 4}, 0}, {{0, 2, 3, 5}, 0}, {{}, 0}, {{5}, 0},
+                                         {{}, 6},     {{4, 5}, 4},       {{1, 2, 3, 4, 5}, 1}};
+            const Case& shape = cases[round % 7];
             std::vector<SlotSymbolInstance> column(6), expected(6);
-            for (const std::size_t kept : keptCells[round % 4]) column[kept] = expected[kept] = SlotSymbolInstance(a);
-            const std::int32_t reel = (round / 4) % 2;
+            for (const std::size_t kept : shape.kept) column[kept] = expected[kept] = SlotSymbolInstance(a);
+            const std::int32_t reel = (round / 7) % 2;
             SymbolList skipped, skippedPerCell;
+            if (round % 3 == 0) skipped = skippedPerCell = {&s};
             std::vector<std::int32_t> filled, filledPerCell;
-            refill.RefillReel(reel, column, skipped, filled);
+            if (shape.emptyTop > 0) {
+                refill.RefillTopRows(reel, std::span<SlotSymbolInstance>(column.data(), shape.emptyTop), skipped);
+                for (std::size_t row = 0; row < shape.emptyTop; ++row) filled.push_back(static_cast<std::int32_t>(row));
+            } else {
+                refill.RefillReel(reel, column, skipped, filled);
+            }
             perCell.KVSlotSymbolsProvider::RefillReel(reel, expected, skippedPerCell, filledPerCell);
             std::string drawn, drawnPerCell;
             for (std::size_t row = 0; row < column.size(); ++row) {

@@ -753,8 +753,8 @@ struct ClusterSearch {
 // reel: per cell the number a search compares (kJoinsAny for a wild, 0 for an empty cell or a
 // scatter, which join no search), whether a search starts there (a LINE symbol), its position and its
 // neighbours in the order a search takes them (the reel to the left, to the right, the row above,
-// below; -1 for none), so that a search compares integers in flat arrays rather than following each
-// cell's symbol. Kept per thread and made again only for a screen of another shape, so that a search
+// below; for none the pad cell after the last, whose number 0 joins no search), so that a search
+// compares integers in flat arrays rather than following each cell's symbol or testing for an edge. Kept per thread and made again only for a screen of another shape, so that a search
 // allocates nothing once grown; the searches' marks are numbers that rise from call to call, so a
 // cell is marked by this call's searches when its mark is above the call's first.
 struct ClusterCells {
@@ -763,7 +763,7 @@ struct ClusterCells {
     std::vector<char> starts;
     std::vector<std::uint64_t> mark;
     std::vector<SlotPosition> position;
-    std::vector<std::array<std::int32_t, 4>> neighbours;
+    std::vector<std::array<std::uint32_t, 4>> neighbours;
     std::vector<std::size_t> rows;
     std::vector<SlotPosition> collected;
     std::uint64_t lastSearch = 0;
@@ -779,16 +779,18 @@ struct ClusterCells {
                 position.emplace_back(static_cast<std::int32_t>(reel), static_cast<std::int32_t>(row));
         }
         neighbours.clear();
+        const auto pad = static_cast<std::uint32_t>(position.size());
         for (std::size_t reel = 0; reel < screen.size(); ++reel)
             for (std::size_t row = 0; row < rows[reel]; ++row) {
-                const auto at = [&](std::size_t r, std::size_t w) { return static_cast<std::int32_t>(first[r] + w); };
-                neighbours.push_back({reel > 0 && row < rows[reel - 1] ? at(reel - 1, row) : -1,
-                                      reel + 1 < rows.size() && row < rows[reel + 1] ? at(reel + 1, row) : -1,
-                                      row > 0 ? at(reel, row - 1) : -1, row + 1 < rows[reel] ? at(reel, row + 1) : -1});
+                const auto at = [&](std::size_t r, std::size_t w) { return static_cast<std::uint32_t>(first[r] + w); };
+                neighbours.push_back({reel > 0 && row < rows[reel - 1] ? at(reel - 1, row) : pad,
+                                      reel + 1 < rows.size() && row < rows[reel + 1] ? at(reel + 1, row) : pad,
+                                      row > 0 ? at(reel, row - 1) : pad, row + 1 < rows[reel] ? at(reel, row + 1) : pad});
             }
-        code.resize(position.size());
+        // The cells and the pad, whose number stays 0.
+        code.assign(position.size() + 1, 0);
         starts.resize(position.size());
-        mark.assign(position.size(), lastSearch);
+        mark.assign(position.size() + 1, lastSearch);
         collected.resize(position.size());
     }
     // False when a symbol on the screen is not numbered (its matching is then by name).
@@ -817,7 +819,8 @@ struct ClusterCells {
 
 // The search of ClusterSearch over ClusterCells: the same cells in the same order (itself, then its
 // neighbours in turn, each searched through before the next). A neighbour is tested before the
-// call, so that only the cells the search takes cost one.
+// call, so that only the cells the search takes cost one; its number first, since most neighbours
+// hold another symbol (and the pad of a missing one holds none).
 struct FlatClusterSearch {
     ClusterCells& cells;
     std::uint64_t searchId;
@@ -829,11 +832,9 @@ struct FlatClusterSearch {
         cells.mark[cell] = searchId;
         wilds += cells.code[cell] == ClusterCells::kJoinsAny;
         cells.collected[count++] = cells.position[cell];
-        for (const std::int32_t next : cells.neighbours[cell]) {
-            if (next < 0) continue;
-            const auto at = static_cast<std::size_t>(next);
+        for (const std::uint32_t at : cells.neighbours[cell]) {
             const std::uint32_t code = cells.code[at];
-            if (cells.mark[at] != searchId && (code == key || code == ClusterCells::kJoinsAny)) Take(at);
+            if ((code == key || code == ClusterCells::kJoinsAny) && cells.mark[at] != searchId) Take(at);
         }
     }
 };
@@ -846,13 +847,15 @@ void ClusterLineHitChecker::FindLineHits(const SlotGrid& screen, HitSink<KVSlotL
         // A cell taken by any search of this call starts none; a hit is taken from the sink only for
         // a cluster that pays, its cells copied from the search.
         const std::uint64_t callStart = cells.lastSearch;
-        for (std::size_t cell = 0; cell < cells.code.size(); ++cell) {
+        for (std::size_t cell = 0; cell < cells.starts.size(); ++cell) {
             if (!cells.starts[cell] || cells.mark[cell] > callStart) continue;
             FlatClusterSearch search{cells, ++cells.lastSearch, cells.code[cell]};
             search.Take(cell);
             const auto [reel, row] = cells.position[cell];
             const SlotSymbol* symbol = screen[static_cast<std::size_t>(reel)][static_cast<std::size_t>(row)].Symbol();
             const auto size = static_cast<std::int32_t>(search.count);
+            // No length below the symbol's first paying one pays.
+            if (size < symbol->PlainLineStart()) continue;
             const auto payout = symbol->GetPayoutForChainHitLength(size);
             if (payout <= 0) continue;
             auto& hit = hits.Next();

@@ -32,6 +32,12 @@ void KVSlotSymbolsProvider::RefillReel(std::int32_t reelIndex, std::span<SlotSym
     }
 }
 
+void KVSlotSymbolsProvider::RefillTopRows(std::int32_t reelIndex, std::span<SlotSymbolInstance> rows,
+                                          SymbolList& oneInstancePerReel) {
+    _filledScratch.clear();
+    RefillReel(reelIndex, rows, oneInstancePerReel, _filledScratch);
+}
+
 RandomSymbolsProviderResultCalculator::DrawTable::DrawTable(Table weights_) : weights(std::move(weights_)) {
     const auto& entries = weights.entries();
     for (const auto& entry : entries) {
@@ -150,6 +156,54 @@ void RandomSymbolsProviderResultCalculator::RefillReel(std::int32_t reelIndex, s
             }
         }
         if (landed != nullptr && NoteOneInstancePerReel(landed, oneInstancePerReel)) table = nullptr;
+    }
+}
+
+void RandomSymbolsProviderResultCalculator::RefillTopRows(std::int32_t reelIndex, std::span<SlotSymbolInstance> rows,
+                                                          SymbolList& oneInstancePerReel) {
+    // RefillReel's draws without its tests for the cells to fill: every cell of rows is.
+    SlotSymbolInstance* const cells = rows.data();
+    const std::size_t count = rows.size();
+    if (count == 0) return;
+    std::uint64_t serial = SlotSymbolInstance::TakeSerials(count);
+    platform::SeededRandomSource* const seeded = _random->Seeded();
+    std::size_t row = 0;
+    const auto reel = static_cast<std::size_t>(reelIndex);
+    while (row < count) {
+        // Most reels skip nothing: their table is kept apart, found without comparing skip lists.
+        const DrawTable* found = oneInstancePerReel.empty() && reel < _refillTables.size() ? _refillTables[reel] : nullptr;
+        if (found == nullptr) {
+            found = &TableFor(reelIndex, 1, oneInstancePerReel);
+            if (oneInstancePerReel.empty() && reelIndex >= 0) {
+                if (_refillTables.size() <= reel) _refillTables.resize(reel + 1, nullptr);
+                _refillTables[reel] = found;
+            }
+        }
+        const DrawTable& table = *found;
+        const SlotSymbol* landed = nullptr;
+        if (seeded == nullptr || table.byTarget.size() < 2) {
+            const SlotSymbol* symbol = Draw(table, reelIndex, 1);
+            cells[row++] = SlotSymbolInstance(*symbol, serial++);
+            if (symbol->isOneInstancePerReel) landed = symbol;
+        } else {
+            const SlotSymbol* const* const byTarget = table.byTarget.data() + 1;
+            const std::uint64_t total = table.byTarget.size() - 1;
+            platform::SeededRandomSource::Run run(*seeded);
+            if (!table.anyOneInstancePerReel) {
+                for (; row < count; ++row) cells[row] = SlotSymbolInstance(*byTarget[run.Below(total)], serial++);
+            } else {
+                // Until a one-per-reel symbol lands, which changes the table.
+                while (row < count) {
+                    const SlotSymbol* symbol = byTarget[run.Below(total)];
+                    cells[row++] = SlotSymbolInstance(*symbol, serial++);
+                    if (symbol->isOneInstancePerReel) [[unlikely]] {
+                        landed = symbol;
+                        break;
+                    }
+                }
+            }
+        }
+        if (landed != nullptr) NoteOneInstancePerReel(landed, oneInstancePerReel);
     }
 }
 

@@ -60,6 +60,9 @@ public:
     // rows filled are appended to filled. By default one GetRandomSymbolForReel per cell.
     virtual void RefillReel(std::int32_t reelIndex, std::span<SlotSymbolInstance> column, SymbolList& oneInstancePerReel,
                             std::vector<std::int32_t>& filled);
+    // The same refill of a reel whose empty cells are its top rows, all of them in `rows`: every cell
+    // of rows, top first, as RefillReel would fill them. By default RefillReel itself.
+    virtual void RefillTopRows(std::int32_t reelIndex, std::span<SlotSymbolInstance> rows, SymbolList& oneInstancePerReel);
     virtual std::vector<const SlotSymbol*> GetReelSymbols(std::int32_t reelIndex) = 0;
     virtual std::vector<SlotSymbolInstance> GetReelSymbolsIncludingSubset(
         std::int32_t reelIndex, const std::vector<SlotSymbolInstance>& subset) = 0;
@@ -67,6 +70,9 @@ public:
 
 protected:
     const BaseSlotConfig* slotConfig;
+
+private:
+    std::vector<std::int32_t> _filledScratch;
 };
 
 class RandomSymbolsProviderResultCalculator {
@@ -97,6 +103,8 @@ public:
     // the reel's table found again only when a one-per-reel symbol joins the list.
     void RefillReel(std::int32_t reelIndex, std::span<SlotSymbolInstance> column, SymbolList& oneInstancePerReel,
                     std::vector<std::int32_t>& filled);
+    // The same draws into rows that are all empty (KVSlotSymbolsProvider::RefillTopRows).
+    void RefillTopRows(std::int32_t reelIndex, std::span<SlotSymbolInstance> rows, SymbolList& oneInstancePerReel);
     // Only symbols exactly symbolSize rows tall; builds its table every call and caches nothing.
     SlotSymbolInstance GetRandomSymbolForReelWithSpecificSize(std::int32_t reelIndex, std::int32_t symbolSize,
                                                               const SymbolList& symbolsToSkip);
@@ -228,6 +236,8 @@ private:
         const DrawTable* table;
     };
     std::vector<std::vector<std::vector<Resolved>>> _resolved;
+    // Per reel, the table of a refill's single-row draws that skip nothing, once resolved.
+    std::vector<const DrawTable*> _refillTables;
     const std::unordered_map<std::string, const SlotSymbol*>* _symbolsByName;
     const std::vector<SymbolDrawWeights>* _symbolDrawWeights;
     platform::Random* _random;
@@ -268,6 +278,9 @@ public:
     void RefillReel(std::int32_t reelIndex, std::span<SlotSymbolInstance> column, SymbolList& oneInstancePerReel,
                     std::vector<std::int32_t>& filled) override {
         ResultsCalculator().RefillReel(reelIndex, column, oneInstancePerReel, filled);
+    }
+    void RefillTopRows(std::int32_t reelIndex, std::span<SlotSymbolInstance> rows, SymbolList& oneInstancePerReel) override {
+        ResultsCalculator().RefillTopRows(reelIndex, rows, oneInstancePerReel);
     }
     std::vector<const SlotSymbol*> GetReelSymbols(std::int32_t reelIndex) override;
     // Throws std::logic_error "Included symbol subset must be less or equal size of the reel".

@@ -27,6 +27,7 @@ FallingSymbolsGrid::FallingSymbolsGrid(const std::vector<std::int32_t>& reelSize
     _marked.assign(cells, 0);
     _markedOnReel.assign(_cells.size(), 0);
     _emptyOnReel.assign(_cells.size(), 1);
+    _emptyTop.assign(_cells.size(), -1);
 }
 
 bool FallingSymbolsGrid::Contains(const SlotPosition& position) const {
@@ -56,6 +57,7 @@ void FallingSymbolsGrid::Sink(const SlotSymbol* staying, FallingSymbolsActionGro
     std::vector<SlotSymbolInstance>* const columns = _cells.data();
     const auto reels = static_cast<std::int32_t>(_cells.size());
     char* const emptyOnReel = _emptyOnReel.data();
+    std::int32_t* const emptyTop = _emptyTop.data();
     for (std::int32_t reel = 0; reel < reels; ++reel) {
         if constexpr (RemoveAllBut) {
             emptyOnReel[reel] = 1;
@@ -70,7 +72,11 @@ void FallingSymbolsGrid::Sink(const SlotSymbol* staying, FallingSymbolsActionGro
         if constexpr (!RemoveAllBut) {
             // Nothing below the lowest empty cell moves.
             while (row >= 0 && !cells[row].IsEmpty()) --row;
-            if (row < 0) continue;
+            if (row < 0) {
+                emptyOnReel[reel] = 0;
+                emptyTop[reel] = 0;
+                continue;
+            }
         }
         // The lowest empty cell takes the nearest instance above it; the cell it leaves is the next to
         // fill, so one pass from the bottom with a write cursor makes the same moves. A removed cell
@@ -93,6 +99,8 @@ void FallingSymbolsGrid::Sink(const SlotSymbol* staying, FallingSymbolsActionGro
             }
             --target;
         }
+        // Every instance now lies below the rows up to target.
+        emptyTop[reel] = target + 1;
     }
 }
 
@@ -120,6 +128,7 @@ void FallingSymbolsGrid::Place(const DrawnReels& symbolsDraw, FallingSymbolsActi
         const std::size_t placed = symbolsDraw[static_cast<std::size_t>(reel)].size();
         // Placed over a cleared reel: the rows below the draw stay empty.
         _emptyOnReel[static_cast<std::size_t>(reel)] = placed < columns[reel].size();
+        _emptyTop[static_cast<std::size_t>(reel)] = placed < columns[reel].size() ? -1 : 0;
         for (auto row = static_cast<std::int32_t>(placed) - 1; row >= 0; --row) {
             const SlotSymbolInstance instance = drawn[row];
             cells[row] = instance;
@@ -147,6 +156,7 @@ void FallingSymbolsGrid::DestroyMarked(FallingSymbolsActionGroup& group) {
         if (!_markedOnReel[static_cast<std::size_t>(reel)]) continue;
         _markedOnReel[static_cast<std::size_t>(reel)] = 0;
         _emptyOnReel[static_cast<std::size_t>(reel)] = 1;
+        _emptyTop[static_cast<std::size_t>(reel)] = -1;
         auto& list = lists[reel];
         char* const marked = _marked.data() + _firstCell[static_cast<std::size_t>(reel)];
         SlotSymbolInstance* const cells = columns[reel].data();
@@ -162,6 +172,36 @@ void FallingSymbolsGrid::DestroyMarked(FallingSymbolsActionGroup& group) {
 
 void FallingSymbolsGrid::Gravity(FallingSymbolsActionGroup& group) { Sink<false>(nullptr, group); }
 
+void FallingSymbolsGrid::RefillTop(KVSlotSymbolsProvider& provider, std::int32_t reel, std::int32_t top,
+                                   std::vector<FallingSymbolsAction>& list) {
+    const auto index = static_cast<std::size_t>(reel);
+    auto& column = _cells[index];
+    SlotSymbolInstance* const cells = column.data();
+    const auto rows = static_cast<std::int32_t>(column.size());
+    _emptyOnReel[index] = 0;
+    _emptyTop[index] = 0;
+    if (top == 0) return;
+    // The one-per-reel symbols of the full rows below, which the new ones must not repeat.
+    _skipScratch.clear();
+    for (std::int32_t row = top; row < rows; ++row) {
+        const SlotSymbol* symbol = cells[row].Symbol();
+        if (symbol != nullptr && symbol->isOneInstancePerReel &&
+            std::find(_skipScratch.begin(), _skipScratch.end(), symbol) == _skipScratch.end())
+            _skipScratch.push_back(symbol);
+    }
+    provider.RefillTopRows(reel, std::span<SlotSymbolInstance>(cells, static_cast<std::size_t>(top)), _skipScratch);
+    // Recorded from the bottom; a cell a provider left empty is walked again by the next refill.
+    for (std::int32_t row = top - 1; row >= 0; --row) {
+        const SlotSymbolInstance instance = cells[row];
+        if (instance.IsEmpty()) [[unlikely]] {
+            _emptyOnReel[index] = 1;
+            _emptyTop[index] = -1;
+            continue;
+        }
+        list.emplace_back(instance, Type::CREATE, std::nullopt, SlotPosition{reel, row});
+    }
+}
+
 void FallingSymbolsGrid::Refill(KVSlotSymbolsProvider& provider, FallingSymbolsActionGroup& group) {
     std::vector<FallingSymbolsAction>* const lists = Begin(group).data();
     const auto reels = static_cast<std::int32_t>(_cells.size());
@@ -169,6 +209,11 @@ void FallingSymbolsGrid::Refill(KVSlotSymbolsProvider& provider, FallingSymbolsA
         // A full reel draws nothing.
         if (!_emptyOnReel[static_cast<std::size_t>(reel)]) continue;
         auto& column = _cells[static_cast<std::size_t>(reel)];
+        const std::int32_t top = _emptyTop[static_cast<std::size_t>(reel)];
+        if (top >= 0) {
+            RefillTop(provider, reel, top, lists[reel]);
+            continue;
+        }
         bool anyEmpty = false;
         _skipScratch.clear();
         for (const auto& cell : column) {

@@ -58,6 +58,9 @@ private:
     // Gravity, after removing every cell whose symbol does not match staying when RemoveAllBut.
     template <bool RemoveAllBut>
     void Sink(const SlotSymbol* staying, FallingSymbolsActionGroup& group);
+    // Refill of a reel whose empty cells are its top `top` rows.
+    void RefillTop(KVSlotSymbolsProvider& provider, std::int32_t reel, std::int32_t top,
+                   std::vector<FallingSymbolsAction>& list);
     // The group's lists, one per reel, emptied (their storage kept).
     std::vector<std::vector<FallingSymbolsAction>>& Begin(FallingSymbolsActionGroup& group) const;
 
@@ -69,6 +72,9 @@ private:
     // Per reel: it may hold an empty cell (none when 0), so that the fall and the refill pass over
     // the reels a step left full.
     std::vector<char> _emptyOnReel;
+    // Per reel: the number of its top rows that are empty, every row below them full, as the clearing
+    // and the fall leave it; -1 when not known (after a short placed draw or the destroy).
+    std::vector<std::int32_t> _emptyTop;
     std::vector<std::size_t> _firstCell;
     SymbolList _skipScratch;
     std::vector<std::int32_t> _createdRows;

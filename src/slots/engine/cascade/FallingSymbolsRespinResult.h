@@ -29,6 +29,9 @@ public:
         RecycleHits(_lineHitResults, spare);
     }
 
+    // Numbered index, for a step already emptied by ResetForReuse.
+    void Renumber(std::int32_t index) { _index = index; }
+
     // The next group before (after) the hits, for FallingSymbolsUtils::FillActionGroup to fill; a
     // reference good until the next call.
     FallingSymbolsActionGroup& NextPreHitResultsActionGroup() { return NextGroup(_preHitResultsActions, _preHitResultsCount); }

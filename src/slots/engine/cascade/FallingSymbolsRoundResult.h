@@ -15,10 +15,21 @@
 
 namespace game {
 
-// Copies a grid into another, reusing the target's reels' storage.
+// Copies a grid into another, reusing the target's reels' storage; a reel of the same size is copied
+// cell by cell in place (a cascade's screens are a few cells a reel, fewer than a block copy pays for).
 inline void CopyGridInto(const SlotGrid& from, SlotGrid& to) {
-    to.resize(from.size());
-    for (std::size_t reel = 0; reel < from.size(); ++reel) to[reel].assign(from[reel].begin(), from[reel].end());
+    if (to.size() != from.size()) to.resize(from.size());
+    for (std::size_t reel = 0; reel < from.size(); ++reel) {
+        const auto& source = from[reel];
+        auto& target = to[reel];
+        if (target.size() != source.size()) [[unlikely]] {
+            target.assign(source.begin(), source.end());
+            continue;
+        }
+        const SlotSymbolInstance* cell = source.data();
+        const SlotSymbolInstance* const end = cell + source.size();
+        for (SlotSymbolInstance* copy = target.data(); cell != end; ++cell, ++copy) *copy = *cell;
+    }
 }
 
 // The storage of the steps and hits a session's rounds have let go of, shared by every result it
@@ -32,20 +43,22 @@ class FallingSymbolsSpares {
 public:
     // A spare step, emptied and numbered index; when none is left, a new one (the groups after its
     // hits with room for actionsPerReel actions per reel, its list with room for `cells` hits).
-    FallingSymbolsRespinResult TakeStep(std::int32_t index, const std::vector<std::size_t>& actionsPerReel,
-                                        std::size_t cells) {
+    // The step is appended to steps, moved there once.
+    FallingSymbolsRespinResult& TakeStep(std::vector<FallingSymbolsRespinResult>& steps, std::int32_t index,
+                                         const std::vector<std::size_t>& actionsPerReel, std::size_t cells) {
         if (_steps.empty()) [[unlikely]] {
             ++_ownedSteps;
             // Room to give every step back without growing.
             if (_steps.capacity() < _ownedSteps) _steps.reserve(2 * _ownedSteps);
-            FallingSymbolsRespinResult step(index);
+            auto& step = steps.emplace_back(index);
             step.ReserveAfterHitResultsActionGroups(actionsPerReel);
             step.ReserveHits(cells);
             return step;
         }
-        FallingSymbolsRespinResult step = std::move(_steps.back());
+        // Given back emptied (GiveStep): only its number changes.
+        auto& step = steps.emplace_back(std::move(_steps.back()));
         _steps.pop_back();
-        step.ResetForReuse(index, _lineHits);
+        step.Renumber(index);
         return step;
     }
     // A step the session has let go of, its hits emptied into the spare hits.
@@ -98,7 +111,7 @@ public:
     // good until the next call.
     FallingSymbolsRespinResult& NextRespin(std::int32_t index, FallingSymbolsSpares& spares,
                                            const std::vector<std::size_t>& actionsPerReel, std::size_t cells) {
-        return _respins.emplace_back(spares.TakeStep(index, actionsPerReel, cells));
+        return spares.TakeStep(_respins, index, actionsPerReel, cells);
     }
     // Room for the hits of all the round's steps: as many as the richest round of its session had when
     // the round began, with a grid's worth more, rounded up to a power of two, so that a list a result

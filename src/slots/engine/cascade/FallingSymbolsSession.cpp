@@ -101,13 +101,14 @@ FallingSymbolsRoundResult FallingSymbolsSession::ComputeRound(bool persistingSym
 }
 
 void FallingSymbolsSession::ComputeRoundInto(FallingSymbolsRoundResult& result, bool persistingSymbolsActive,
-                                             bool persistingRound) {
+                                             bool persistingRound, SlotGrid* firstScreen) {
     KVSlotSymbolsProvider& provider = Provider();
     BeginRound(result);
     auto* step = &result.NextRespin(0, _spares, _afterGroupCapacity, _cellsCount);
     const SlotSymbol* staying = persistingSymbolsActive && persistingRound ? _persistingSymbol : nullptr;
     _currentSymbolsState.ClearAllBut(staying, Group(step->NextPreHitResultsActionGroup()));
     _currentSymbolsState.Refill(provider, Group(step->NextPreHitResultsActionGroup()));
+    if (firstScreen != nullptr) CopyGridInto(_currentSymbolsState.Cells(), *firstScreen);
 
     for (std::int32_t pass = 0;; ++pass) {
         FindHits(*step, _currentSymbolsState.Cells());

@@ -36,7 +36,10 @@ public:
     FallingSymbolsRoundResult ComputeRound(bool persistingSymbolsActive, bool persistingRound);
     // The same round computed into a kept result, replacing what it held and reusing its storage: once
     // the result and the session have grown to the longest round, a round allocates nothing.
-    void ComputeRoundInto(FallingSymbolsRoundResult& result, bool persistingSymbolsActive, bool persistingRound);
+    // With firstScreen, the grid as the first step filled it is copied there (the staying persisting
+    // symbols included).
+    void ComputeRoundInto(FallingSymbolsRoundResult& result, bool persistingSymbolsActive, bool persistingRound,
+                          SlotGrid* firstScreen = nullptr);
 
     // A round that starts from a drawn screen. With modifiedSymbols, the cells of additionalSymbols and
     // guarantedWildPos are evaluated with modifiedSymbols' instances laid over the grid: a laid-over

@@ -25,12 +25,14 @@ std::shared_ptr<const BaseSlotRoundResult> TestCascadeController::PlayRound(std:
                                                                             const SlotGrid* firstDraw) {
     auto result = _rounds.Acquire(bet);
     auto& cascade = result->FallingSymbolsRoundResult;
-    if (firstDraw != nullptr) {
-        _session->ComputeRoundReplacingSymbolsInto(cascade, *firstDraw, nullptr, {}, std::nullopt);
-    } else {
-        _session->ComputeRoundInto(cascade, false, false);
+    if (firstDraw == nullptr) {
+        // The first screen: the grid as step 0 filled it, nothing staying from the last round.
+        _session->ComputeRoundInto(cascade, false, false, &result->FirstDraw);
+        FinishRound(*result);
+        return result;
     }
-    // The first screen: what step 0 filled the cleared grid with.
+    _session->ComputeRoundReplacingSymbolsInto(cascade, *firstDraw, nullptr, {}, std::nullopt);
+    // The first screen: what step 0 placed on the cleared grid.
     const auto& sizes = Config().ReelsSizes();
     result->FirstDraw.resize(sizes.size());
     for (std::size_t reel = 0; reel < result->FirstDraw.size(); ++reel) {
@@ -51,11 +53,15 @@ std::shared_ptr<const BaseSlotRoundResult> TestCascadeController::PlayRound(std:
                     result->FirstDraw[static_cast<std::size_t>(reel)][static_cast<std::size_t>(action.AfterActionPosition()->second)] =
                         action.SymbolInstance();
     }
-    result->JoinPassLineHits();
-    auto scatters = result->ScatterHitSink();
-    HitChecker()->FindScatterHits(cascade.FinalSymbolsState(), scatters);
-    if (result->WonBonusGames() > 0) _cardFlip->GetBonusGameResultInto(result->StartBonusGame(), *_random);
+    FinishRound(*result);
     return result;
+}
+
+void TestCascadeController::FinishRound(TestCascadeRoundResult& result) {
+    result.JoinPassLineHits();
+    auto scatters = result.ScatterHitSink();
+    HitChecker()->FindScatterHits(result.FallingSymbolsRoundResult.FinalSymbolsState(), scatters);
+    if (result.WonBonusGames() > 0) _cardFlip->GetBonusGameResultInto(result.StartBonusGame(), *_random);
 }
 
 }  // namespace game

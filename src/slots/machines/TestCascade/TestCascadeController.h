@@ -31,6 +31,9 @@ protected:
                                                          const SlotGrid* firstDraw) override;
 
 private:
+    // The round's line hits, its final screen's scatters and its card-flip game.
+    void FinishRound(TestCascadeRoundResult& result);
+
     platform::Random* _random;
     std::unique_ptr<FallingSymbolsSession> _session;
     std::unique_ptr<CardFlipBonusGameController> _cardFlip;

@@ -15,12 +15,7 @@
 // reached, and a lobby button that does not open the window again.
 TEST(EventCalendarTerminal, ANewPlayerCollectsTodayAndBuysBackYesterdayTheBalancesFollowingTheServer) {
     testsupport::TempDir dir;
-    gameserver::ServerOptions options;
-    options.spinReportKey = gameserver::ReadKeyFile(std::filesystem::path(KV_DATA_DIR) / "spin_report_key.json");
-    options.slotIds = gameserver::ReadSlotIds(KV_DATA_DIR);
-    options.storeDataDir = KV_DATA_DIR;
-    options.skinCatalogue = std::filesystem::path(KV_DATA_DIR) / "skins" / "catalogue.json";
-    options.tutorialForNewPlayers = false;
+    auto options = standin::TerminalServerOptions();
     options.eventCalendars = true;
     options.startingTokens = 100;
     gameserver::StandInServer server(options);

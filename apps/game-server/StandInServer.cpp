@@ -378,6 +378,9 @@ StandInServer::StandInServer(ServerOptions options) : options_(std::move(options
     };
     if (!options_.storeDataDir.empty()) clubs_ = StandInClubs::FromDataDir(options_.storeDataDir);
     wheel_.userJson = [this](const Player& player) { return UserJson(player); };
+    if (options_.eventCalendars && !options_.storeDataDir.empty())
+        calendars_ = StandInCalendars::FromDataDir(options_.storeDataDir, NowMillis());
+    calendars_.userJson = [this](const Player& player) { return UserJson(player); };
     wheel_.adIntervalMultiplier = [this](const Player& player) {
         const auto club = clubs_.ClubOf(player);
         if (!club || !club->contains("skillMultipliers") || !club->at("skillMultipliers").is_object()) return 1.0;
@@ -683,6 +686,7 @@ void StandInServer::Route() {
     RouteProfile();
     RouteClubs();
     RouteWheel();
+    RouteCalendars();
     // Refused calls are worth seeing when playing locally; answered ones would drown them.
     if (options_.logRefusals)
         http.set_logger([](const httplib::Request& req, const httplib::Response& res) {
@@ -1225,6 +1229,37 @@ void StandInServer::RouteWheel() {
               }));
 }
 
+void StandInServer::RouteCalendars() {
+    auto guarded = [](auto handler) { return GuardedJson<Reply>(handler); };
+    auto call = [this](const httplib::Request& req, auto answer) {
+        return WithPlayer(req.get_header_value("Authorization"), [&](Player& p) {
+            const CalendarReply reply = answer(p, NowMillis());
+            return Reply{reply.status, reply.body};
+        });
+    };
+    auto& http = *http_;
+    const std::string root = "/rest/event-calendars";
+    http.Get(root, guarded([call, this](const httplib::Request& req) {
+                 return call(req, [&](Player& p, std::int64_t now) { return calendars_.Calendars(p, now); });
+             }));
+    http.Post(root + R"(/([^/]+)/days/(-?\d+)/collect)", guarded([call, this](const httplib::Request& req) {
+                  const auto day = PathId(req.matches[2]);
+                  if (!day) return BadPathId("day", req.matches[2]);
+                  const auto flag = [&req](const char* name) -> std::optional<bool> {
+                      const auto value = req.get_param_value(name);
+                      if (value == "True") return true;
+                      if (value == "False") return false;
+                      return std::nullopt;
+                  };
+                  const auto ad = flag("isAdReward"), coupon = flag("useAdCoupon");
+                  if (!ad || !coupon) return Reply{400, ErrorBody("isAdReward and useAdCoupon are True or False")};
+                  const std::string name = req.matches[1];
+                  return call(req, [&](Player& p, std::int64_t now) {
+                      return calendars_.Collect(p, name, *day, *ad, *coupon, now);
+                  });
+              }));
+}
+
 void StandInServer::RouteClubs() {
     auto guarded = [](auto handler) { return GuardedJson<Reply>(handler); };
     auto call = [this](const httplib::Request& req, auto answer) {
@@ -1717,7 +1752,8 @@ nlohmann::json PlayerToJson(const Player& p) {
             {"wheelBronzeFreeSpinTime", p.wheelBronzeFreeSpinTime},
             {"wheelSilverFreeSpinTime", p.wheelSilverFreeSpinTime},
             {"wheelAdSpinTime", p.wheelAdSpinTime},
-            {"wheelSpins", p.wheelSpins}};
+            {"wheelSpins", p.wheelSpins},
+            {"eventCalendars", CalendarDaysToJson(p.eventCalendars)}};
 }
 
 std::unique_ptr<Player> PlayerFromJson(const nlohmann::json& record) {
@@ -1798,6 +1834,7 @@ std::unique_ptr<Player> PlayerFromJson(const nlohmann::json& record) {
     player->wheelSilverFreeSpinTime = record.value("wheelSilverFreeSpinTime", std::int64_t{0});
     player->wheelAdSpinTime = record.value("wheelAdSpinTime", std::int64_t{0});
     player->wheelSpins = record.value("wheelSpins", std::int64_t{0});
+    player->eventCalendars = CalendarDaysFromJson(record.value("eventCalendars", nlohmann::json::object()));
     if (player->coins < 0) throw ServerSetupError("a player has a negative balance");
     return player;
 }

@@ -41,6 +41,7 @@
 #include "apps/game-server/StandInStickers.h"
 #include "apps/game-server/StandInStore.h"
 #include "apps/game-server/StandInWheel.h"
+#include "apps/game-server/StandInCalendars.h"
 #include "platform/net/WebSocketServer.h"
 
 namespace httplib {
@@ -92,6 +93,9 @@ struct ServerOptions {
     std::filesystem::path skinCatalogue;
     // New players start in the first stand-in club as "MEMBER" or "LEADER"; empty: without a club.
     std::string clubForNewPlayers;
+    // The event calendars of data/events/ (read from storeDataDir); off: the server lists none, so the
+    // client's calendar window never opens by itself.
+    bool eventCalendars = false;
 };
 
 // A store order of a player: NEW until completed (COMPLETED, with the answer given, repeated to a
@@ -191,6 +195,8 @@ struct Player {
     std::int64_t wheelSilverFreeSpinTime = 0;
     std::int64_t wheelAdSpinTime = 0;
     std::int64_t wheelSpins = 0;
+    // The event calendars' collected and bought days, by event name (StandInCalendars).
+    std::map<std::string, StandInCalendarDays> eventCalendars;
 };
 
 // A player's record as the players database keeps it (and players JSON files kept it): one JSON
@@ -317,6 +323,9 @@ private:
     // The wheels of fortune's calls under "/rest/wheel-of-fortune" (StandInWheel), each with the
     // signed-in player.
     void RouteWheel();
+    // The event calendars' calls under "/rest/event-calendars" (StandInCalendars), each with the
+    // signed-in player.
+    void RouteCalendars();
     // The players database's writes, each one transaction: the player's row (with the next player id
     // when it moved) when either changed, or the removal of a deleted player's row. Nothing without a
     // players file. Throw when the write failed, the database then unchanged. Caller holds the lock.
@@ -360,6 +369,7 @@ private:
     StandInContent content_;
     StandInClubs clubs_;
     StandInWheel wheel_;
+    StandInCalendars calendars_;
 };
 
 }  // namespace gameserver

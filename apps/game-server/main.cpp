@@ -43,6 +43,8 @@ int main(int argc, char** argv) {
     std::string club;
     app.add_option("--club", club, "New players start in a stand-in club, as a member or its leader")
         ->check(CLI::IsMember({"member", "leader"}));
+    bool noCalendars = false;
+    app.add_flag("--no-calendars", noCalendars, "List no event calendars");
     std::string spinBoxSpins = "50";
     app.add_option("--spin-box-spins", spinBoxSpins, "Paid spins the spin box needs")->capture_default_str();
     if (const auto status = apps::ParseCommandLine(app, argc, argv, kProgram)) return *status;
@@ -80,6 +82,7 @@ int main(int argc, char** argv) {
         options.clubForNewPlayers = club == "leader" ? "LEADER" : club == "member" ? "MEMBER" : "";
         options.storeDataDir = dataDir;
         options.skinCatalogue = std::filesystem::path(dataDir) / "skins" / "catalogue.json";
+        options.eventCalendars = !noCalendars;
         gameserver::StandInServer server(std::move(options));
         if (const auto imported = server.ImportedPlayers())
             std::cerr << kProgram << ": imported " << *imported << (*imported == 1 ? " player" : " players") << " from "

@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+#include "events/calendar/EventCalendarDataSource.h"
+#include "events/calendar/EventCalendarMainMenu.h"
 #include "foundation/ExceptionExtensions.h"
 #include "foundation/SingletonScope.h"
 #include "foundation/content/AddressableAssetsManager.h"
@@ -231,6 +233,7 @@ void BuildLobby() {
     navigation->navigateBackButton = MakeButton("PageBackButton", canvasObject, {220, 80}, {-800, 350}, ui::Key("BACK"));
     auto gamesButton = MakeButton("MiniGamesButton", canvasObject, {220, 90}, {810, 350}, ui::Key("MINI_GAMES"));
     navigation->navigationTargets.push_back({gamesButton, gamesPage});
+    AddEventCalendarLobbyEntry(canvasObject, {570, 350});
 
     // The tall slots tile beside the quick-play row leads to the page of every machine.
     auto machinesPage = GameObject::Create("AllSlotsPage", pages);
@@ -288,6 +291,7 @@ void CreateLobbyManagers(GlobalSlotsData global) {
     AddQuestPassManagers(root);
     GameObject::Create("StickersStatusDataSource", root)->AddComponent<StickersStatusDataSource>();
     GameObject::Create("ClubAnalyticsPropertyUpdater", root)->AddComponent<ClubAnalyticsPropertyUpdater>();
+    AddEventCalendarManagers(root);
     root->SetActive(true);
 }
 

@@ -43,8 +43,10 @@ public:
             ::close(out[0]);
             ::close(out[1]);
             const std::string coins = std::to_string(startingCoins);
+            // Without the event calendars, whose window would open over the lobby the scripts play.
             ::execl(KV_GAME_SERVER_PROGRAM, KV_GAME_SERVER_PROGRAM, "--port", "0", "--players", players.c_str(), "--coins",
-                    coins.c_str(), "--data", KV_DATA_DIR, pastTutorial ? "--past-tutorial" : static_cast<char*>(nullptr),
+                    coins.c_str(), "--data", KV_DATA_DIR, "--no-calendars",
+                    pastTutorial ? "--past-tutorial" : static_cast<char*>(nullptr),
                     static_cast<char*>(nullptr));
             ::_exit(127);
         }

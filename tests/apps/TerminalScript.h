@@ -11,7 +11,21 @@
 #include <fstream>
 #include <string>
 
+#include "apps/game-server/StandInServer.h"
+
 namespace standin {
+
+// A terminal test's stand-in server: the shipped spin-report key, machines, data and skins, new
+// players past the game tutorial.
+inline gameserver::ServerOptions TerminalServerOptions() {
+    gameserver::ServerOptions options;
+    options.spinReportKey = gameserver::ReadKeyFile(std::filesystem::path(KV_DATA_DIR) / "spin_report_key.json");
+    options.slotIds = gameserver::ReadSlotIds(KV_DATA_DIR);
+    options.storeDataDir = KV_DATA_DIR;
+    options.skinCatalogue = std::filesystem::path(KV_DATA_DIR) / "skins" / "catalogue.json";
+    options.tutorialForNewPlayers = false;
+    return options;
+}
 
 // limits: the run's bounds, as the client's options ("--frames N --seconds S").
 inline std::string RunScript(int port, const std::filesystem::path& dir, const std::string& commands, int* status,

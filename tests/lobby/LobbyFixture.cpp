@@ -70,6 +70,8 @@ LobbyTest::LobbyTest() {
     // The sticker album's status asks for the packs once; its free pack is not due before 2100.
     server.On("GET", "/rest/stickers/packs",
               testsupport::Reply::Ok(R"({"freePack":{"freePackAvailableAt":4102444800000,"adAvailableAt":4102444800000}})"));
+    // The event calendars, loaded on the first entry in season (always in a development build): none.
+    server.On("GET", "/rest/event-calendars", testsupport::Reply::Ok("[]"));
     game::RegisterLobbyScenes(frames.engine().scenes());
     game::RegisterUiScenes(frames.engine().scenes());
     // The run's managers (localisation, remote configuration, the session) come first, as after

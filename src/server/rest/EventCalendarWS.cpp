@@ -5,8 +5,11 @@
 
 namespace game {
 
-JSON_RECORD(EventCalendarResponse)
-JSON_RECORD(EventCalendarRedeemRewardResponse)
+JSON_RECORD(EventCalendarUserRewardResponse, day, reward, isDoubledForAd, isCollected, isPurchased, isPossibleToCollect)
+JSON_RECORD(EventCalendarRewardWithRequirementsResponse, minimumRedeemedRewards, reward)
+JSON_RECORD(EventCalendarResponse, eventName, eventDaysCount, collectedDaysCount, lastDayRewards, daysRewards,
+            purchasePastDayRewardCost)
+JSON_RECORD(EventCalendarRedeemRewardResponse, claimedReward, day, eventName, calendarData)
 
 platform::Observable<std::vector<EventCalendarResponse>> EventCalendarWS::GetEventCalendarDays() {
     return rest::Get<std::vector<EventCalendarResponse>>(RestUrl() + "/event-calendars", rest::Token::Yes,

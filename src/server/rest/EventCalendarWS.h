@@ -7,16 +7,55 @@
 #include <vector>
 
 #include "foundation/json/JsonFwd.h"
+#include "foundation/rewards/CollectRewardResponse.h"
+#include "foundation/rewards/Reward.h"
 #include "platform/rx/Observable.h"
 #include "server/rest/BaseWS.h"
 
 namespace game {
 
-// The calendar's records. Their members are the calendar feature's; until it adds them an answer is
-// only checked to be a JSON object.
-struct EventCalendarResponse {};
+// One day of a calendar: its date (milliseconds since 1970-01-01 UTC, the day's midnight), what it
+// gives and the player's state of it. isPossibleToCollect marks the day that can be collected now
+// without paying (today's open door); isDoubledForAd is carried, never read.
+struct EventCalendarUserRewardResponse {
+    std::int64_t day = 0;
+    Reward reward;
+    bool isDoubledForAd = false;
+    bool isCollected = false;
+    bool isPurchased = false;
+    bool isPossibleToCollect = false;
+};
+JSON_DECLARE(EventCalendarUserRewardResponse);
+
+// A main reward, reached with that many collected days.
+struct EventCalendarRewardWithRequirementsResponse {
+    std::int32_t minimumRedeemedRewards = 0;
+    Reward reward;
+};
+JSON_DECLARE(EventCalendarRewardWithRequirementsResponse);
+
+// One calendar, known by its event name, which is unique in one answer. daysRewards lists the days
+// the server gives so far, in day order (entry i is door i + 1), and may be shorter than the event;
+// lastDayRewards lists the main rewards by ascending requirement. A past day not collected is bought
+// back for purchasePastDayRewardCost tokens.
+struct EventCalendarResponse {
+    std::string eventName;
+    std::int32_t eventDaysCount = 0;
+    std::int32_t collectedDaysCount = 0;
+    std::vector<EventCalendarRewardWithRequirementsResponse> lastDayRewards;
+    std::vector<EventCalendarUserRewardResponse> daysRewards;
+    std::int64_t purchasePastDayRewardCost = 0;
+};
 JSON_DECLARE(EventCalendarResponse);
-struct EventCalendarRedeemRewardResponse {};
+
+// The answer to a collected day: the claim (doubled when an advert was watched), the day and its
+// calendar as it stands after the collection.
+struct EventCalendarRedeemRewardResponse {
+    CollectRewardResponse claimedReward;
+    std::int64_t day = 0;
+    std::string eventName;
+    EventCalendarResponse calendarData;
+};
 JSON_DECLARE(EventCalendarRedeemRewardResponse);
 
 class EventCalendarWS : public BaseWS {

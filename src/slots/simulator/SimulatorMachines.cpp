@@ -45,6 +45,7 @@
 #include "slots/machines/BookOfX/ZevaReRivadavad/ZevaReRivadavadSimulatedMachine.h"
 #include "slots/machines/Vaultix/VaultixSimulatedMachine.h"
 #include "slots/machines/ZedadodaRodaduzev/ZedadodaRodaduzevSimulatedMachine.h"
+#include "slots/machines/RovudoraDirOrezader/RovudoraDirOrezaderSimulatedMachine.h"
 #include "slots/simulator/PlainSimulatedMachine.h"
 
 namespace game {
@@ -96,6 +97,7 @@ std::map<std::string, SimulatedMachineFactory> BuiltInMachines() {
         {"zevarerivadavad", &MakeZevaReRivadavadSimulatedMachine},
         {"vaultix", &MakeVaultixSimulatedMachine},
         {"zedadodarodaduzev", &MakeZedadodaRodaduzevSimulatedMachine},
+        {"rovudoradirorezader", &MakeRovudoraDirOrezaderSimulatedMachine},
     };
 }
 

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "slots/engine/SlotConfig.h"
@@ -25,10 +26,12 @@ struct ShieldWeight {
     std::int32_t weight = 0;
 };
 
+// A shield's content as a stage holds it; the picture is the configuration's, which outlives it, so
+// that queuing shields copies no text.
 struct FreeSpinsShield {
     std::int32_t freeSpins = 0;
     bool isFinishing = false;
-    std::string underneathSprite;
+    std::string_view underneathSprite;
 };
 
 class RovudoraDirOrezaderConfiguration : public BaseSlotConfig {

@@ -74,6 +74,8 @@ platform::Tween GNBonusGameUI::StartAddedMultiplierChangeAnimation(
     const platform::Vector3 to = NumberPosition(change.SymbolPosition);
     auto parent = effectsContainer ? effectsContainer->gameObject().ref() : gameObject().ref();
     auto sequence = platform::Tweens::NewSequence();
+    // The copies go when the whole animation ends, however it ends.
+    auto copies = std::make_shared<std::vector<platform::Ref<platform::GameObject>>>();
     for (std::size_t a = 0; a < change.AffectorSymbolPositions.size(); ++a) {
         const GnCell from = change.AffectorSymbolPositions[a];
         const auto* source = Cell(from);
@@ -84,16 +86,22 @@ platform::Tween GNBonusGameUI::StartAddedMultiplierChangeAnimation(
         const auto sourceView = source != nullptr ? source->VisibleBonusGameSymbol() : platform::Ref<GNBonusGameSymbolView>{};
         text->SetText(sourceView && sourceView->counterText ? sourceView->counterText->text() : "");
         rect->SetPosition(NumberPosition(from));
-        const auto object = copy;
-        sequence = sequence.Insert(delay + NumberFlightStep * static_cast<double>(a),
-                                   platform::MoveTo(*rect, to, NumberFlightSeconds).OnComplete([object] {
-                                       if (object) platform::GameObject::Destroy(object);
-                                   }));
+        copies->push_back(copy);
+        const double at = delay + NumberFlightStep * static_cast<double>(a);
+        sequence = sequence.Insert(at, platform::MoveTo(*rect, to, NumberFlightSeconds))
+                       .InsertCallback(at + NumberFlightSeconds, [text] {
+                           // Blanked on arrival: destroying it would end the other numbers' flights.
+                           if (text) text->SetText("");
+                       });
     }
     const std::int32_t value = change.NewValue;
     return sequence
         .OnComplete([view, value] {
             if (view) view->UpdateMultiplierValue(value);
+        })
+        .OnKill([copies] {
+            for (const auto& copy : *copies)
+                if (copy) platform::GameObject::Destroy(copy);
         })
         .SetTarget(*this);
 }

@@ -23,7 +23,7 @@ platform::Routine Track(platform::Routine routine, bool& done) {
 
 // Would catch a bought spin charged anything but the package's price, a bought screen that starts no
 // board game, a board screen that does not open, never ends or stays up, a celebration below the
-// cap, and a balance other than the server's after the spin.
+// cap, flying numbers left behind, and a balance other than the server's after the spin.
 TEST_F(MachineSceneTest, ZedadodaRodaduzevPlaysAPaidAndABoughtSpinWhoseBoardGamePlaysToItsEnd) {
     Load(RegisterZedadodaRodaduzevScene, kZedadodaRodaduzevSceneName);
     ASSERT_TRUE(scene);
@@ -57,11 +57,14 @@ TEST_F(MachineSceneTest, ZedadodaRodaduzevPlaysAPaidAndABoughtSpinWhoseBoardGame
     EXPECT_EQ(board->multiplierText->text(), std::to_string(game.FinalMultiplier));
     if (game.FinalMultiplier < 2000) EXPECT_EQ(board->JackpotsShown(), 0);
     ASSERT_TRUE(frames.TickUntil([&] { return !board->gameObject().activeSelf(); }, std::chrono::seconds(5), 1.0 / 20));
+    frames.Tick();
+    EXPECT_EQ(board->effectsContainer->gameObject().childCount(), 0u) << "flying numbers were left on the board";
     EXPECT_EQ(Coins(), machinescenes::ServerCoins);
 }
 
 // Would catch landings that spin other lengths or for other times, a landed cell that a later spin
-// empties again, an empty spin that locks its cell, and a game at the cap without its celebration.
+// empties again, an empty spin that locks its cell, flying numbers that land at another time or stay
+// on the board, and a game at the cap without its celebration.
 TEST_F(MachineSceneTest, ZedadodaRodaduzevBoardLandsEachSymbolOverItsOwnSpinAndCelebratesTheCap) {
     Load(RegisterZedadodaRodaduzevScene, kZedadodaRodaduzevSceneName);
     ASSERT_TRUE(scene);
@@ -91,6 +94,24 @@ TEST_F(MachineSceneTest, ZedadodaRodaduzevBoardLandsEachSymbolOverItsOwnSpinAndC
     board->Cell(cells[0])->StartReelAnimation(20, 2.0f, {}, nullptr);
     EXPECT_FALSE(board->Cell(cells[0])->IsPlaying());
     EXPECT_EQ(board->Cell(cells[0])->VisibleBonusGameSymbol()->Symbol(), symbol);
+
+    // Two numbers fly onto (2, 2), 0.12 s apart, which then shows the new value; the copies go.
+    GNBonusGameResult::RoundState round;
+    auto& change = round.AddChange();
+    change.SymbolPosition = cells[1];
+    change.AffectorSymbolPositions = {cells[0], cells[2]};
+    change.PreviousValue = symbol->baseMultiplier;
+    change.NewValue = 42;
+    const auto flight = board->StartAddedMultiplierChangeAnimation(change);
+    frames.Tick();
+    EXPECT_EQ(board->effectsContainer->gameObject().childCount(), 2u);
+    frames.Advance(0.45, 1.0 / 100);
+    EXPECT_EQ(board->Cell(cells[1])->VisibleBonusGameSymbol()->counterText->text(), "x" + std::to_string(symbol->baseMultiplier));
+    frames.Advance(0.15, 1.0 / 100);
+    EXPECT_FALSE(flight.IsActive());
+    EXPECT_EQ(board->Cell(cells[1])->VisibleBonusGameSymbol()->counterText->text(), "x42");
+    frames.Tick();
+    EXPECT_EQ(board->effectsContainer->gameObject().childCount(), 0u) << "flying numbers were left on the board";
 
     GNBonusGameResult capped;
     capped.Clear(100);

@@ -110,7 +110,9 @@ TEST(RovudoraDirOrezaderRulesTest, TwoJackpotSymbolsAreAJackpotPaidUnmultiplied)
         const auto round = rig.Round(c.screen, c.freeSpins);
         EXPECT_EQ(round->IsJackpot, c.jackpot) << c.what;
         EXPECT_EQ(round->WonCoins(), c.coins) << c.what;
-        if (c.freeSpins == 0) EXPECT_EQ(round->RoundMultiplier, 1) << c.what;
+        if (c.freeSpins == 0) {
+            EXPECT_EQ(round->RoundMultiplier, 1) << c.what;
+        }
     }
 }
 

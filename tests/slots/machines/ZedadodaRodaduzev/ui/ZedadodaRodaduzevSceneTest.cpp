@@ -55,7 +55,9 @@ TEST_F(MachineSceneTest, ZedadodaRodaduzevPlaysAPaidAndABoughtSpinWhoseBoardGame
         << "the bought spin never completed";
     EXPECT_EQ(board->GamesShown(), 1);
     EXPECT_EQ(board->multiplierText->text(), std::to_string(game.FinalMultiplier));
-    if (game.FinalMultiplier < 2000) EXPECT_EQ(board->JackpotsShown(), 0);
+    if (game.FinalMultiplier < 2000) {
+        EXPECT_EQ(board->JackpotsShown(), 0);
+    }
     ASSERT_TRUE(frames.TickUntil([&] { return !board->gameObject().activeSelf(); }, std::chrono::seconds(5), 1.0 / 20));
     frames.Tick();
     EXPECT_EQ(board->effectsContainer->gameObject().childCount(), 0u) << "flying numbers were left on the board";

@@ -6,15 +6,6 @@
 #include "slots/machines/common/MachineConfigChecks.h"
 
 namespace game {
-namespace {
-
-const SlotSymbol* ReadSymbol(const BaseSlotConfig& config, const SlotConfigField& name) {
-    const SlotSymbol* symbol = config.GetSymbolByName(name.Text());
-    if (symbol == nullptr) name.Fail("\"" + name.Text() + "\" is not a symbol of this machine");
-    return symbol;
-}
-
-}  // namespace
 
 std::int32_t RovudoraDirOrezaderConfiguration::FreeSpinShieldSymbolConfig::GetWeightByColumnsAmount(
     std::int32_t columnsAmount) const {
@@ -32,9 +23,9 @@ void RovudoraDirOrezaderConfiguration::ReadMachineSettings(const SlotConfigField
     machine.ExpectObject({"freeSpinsShieldSymbol", "bonusGameSymbol", "wildSymbol", "jackpotSymbol",
                           "singleWildMultiplierBonus", "columnWildMultiplierBonus", "largeWildMultiplierBonus",
                           "freeSpinsVariants"});
-    freeSpinsShieldSymbol = ReadSymbol(*this, machine.Required("freeSpinsShieldSymbol"));
+    freeSpinsShieldSymbol = ReadSymbolByName(*this, machine.Required("freeSpinsShieldSymbol"));
     const SlotConfigField bonus = machine.Required("bonusGameSymbol");
-    bonusGameSymbol = ReadSymbol(*this, bonus);
+    bonusGameSymbol = ReadSymbolByName(*this, bonus);
     if (bonusGameSymbol->matchType != SlotSymbol::KVMatchType::SCATTER ||
         bonusGameSymbol->payoutType != SlotSymbol::KVPayoutType::FREE_SPINS)
         bonus.Fail("\"" + bonus.Text() + "\" is not a scatter whose payoutType is FREE_SPINS");
@@ -42,10 +33,10 @@ void RovudoraDirOrezaderConfiguration::ReadMachineSettings(const SlotConfigField
     if (bonusGameSymbol->Payouts().size() < static_cast<std::size_t>(Reels))
         bonus.Fail("\"" + bonus.Text() + "\" has no payout for every count of premium reels from 3 to 5");
     const SlotConfigField wild = machine.Required("wildSymbol");
-    wildSymbol = ReadSymbol(*this, wild);
+    wildSymbol = ReadSymbolByName(*this, wild);
     if (!wildSymbol->IsWild()) wild.Fail("\"" + wild.Text() + "\" is not a wild");
     const SlotConfigField jackpot = machine.Required("jackpotSymbol");
-    jackpotSymbol = ReadSymbol(*this, jackpot);
+    jackpotSymbol = ReadSymbolByName(*this, jackpot);
     if (jackpotSymbol->matchType != SlotSymbol::KVMatchType::SCATTER || jackpotSymbol->Payouts().empty())
         jackpot.Fail("\"" + jackpot.Text() + "\" is not a scatter with payouts");
     if (jackpotSymbol->Payouts().back() % 100 != 0)

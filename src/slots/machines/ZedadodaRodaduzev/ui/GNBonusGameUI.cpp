@@ -134,7 +134,9 @@ Routine GNBonusGameUI::StartBonusGameSequence(const GNBonusGameResult& result, s
     for (const auto& column : reels)
         for (const auto& cell : column)
             if (cell) cell->ResetReels();
-    co_await ShowBonusRounds(result, std::move(onSpinStarted));
+    // Named, so that GCC destroys the moved callback once.
+    auto rounds = ShowBonusRounds(result, std::move(onSpinStarted));
+    co_await std::move(rounds);
     if (!self) co_return;
     co_await TryToShowJackpotAnimation(result);
     if (!self) co_return;

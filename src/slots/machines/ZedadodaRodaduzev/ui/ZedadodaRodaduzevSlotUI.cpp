@@ -1,5 +1,7 @@
 #include "slots/machines/ZedadodaRodaduzev/ui/ZedadodaRodaduzevSlotUI.h"
 
+#include <functional>
+
 #include "foundation/sound/SoundsExtensions.h"
 #include "platform/tween/Tweens.h"
 #include "platform/tween/UiTweens.h"
@@ -34,9 +36,13 @@ Routine ZedadodaRodaduzevSlotUI::RoundSimulationResultAnimation(std::shared_ptr<
     CanChangeTimeScale = true;
     if (!bonusGameUI) co_return;
     bonusGameUI->gameObject().SetActive(true);
-    co_await bonusGameUI->StartBonusGameSequence(*game, [self] {
+    // Named, so that GCC destroys the callback once (a temporary in the awaited expression it would
+    // destroy twice).
+    std::function<void()> onSpinStarted = [self] {
         if (self) self->RestoreAutoSpinsTimeScale();
-    });
+    };
+    auto sequence = bonusGameUI->StartBonusGameSequence(*game, std::move(onSpinStarted));
+    co_await std::move(sequence);
 }
 
 Routine ZedadodaRodaduzevSlotUI::PlayIntro() {

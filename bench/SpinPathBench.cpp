@@ -164,6 +164,10 @@ void BM_EnginePaidSpin_ZevaReRivadavad(benchmark::State& state) { RunEngineSpins
 BENCHMARK(BM_EnginePaidSpin_ZevaReRivadavad)->MinTime(1.0);
 void BM_EnginePaidSpin_Vaultix(benchmark::State& state) { RunEngineSpins(state, "vaultix"); }
 BENCHMARK(BM_EnginePaidSpin_Vaultix)->MinTime(1.0);
+void BM_EnginePaidSpin_ZedadodaRodaduzev(benchmark::State& state) { RunEngineSpins(state, "zedadodarodaduzev"); }
+BENCHMARK(BM_EnginePaidSpin_ZedadodaRodaduzev)->MinTime(1.0);
+void BM_EnginePaidSpin_RovudoraDirOrezader(benchmark::State& state) { RunEngineSpins(state, "rovudoradirorezader"); }
+BENCHMARK(BM_EnginePaidSpin_RovudoraDirOrezader)->MinTime(1.0);
 
 void BM_EnginePaidSpin_DuzuzuzEzazav(benchmark::State& state) { RunEngineSpins(state, "duzuzuzezazav"); }
 BENCHMARK(BM_EnginePaidSpin_DuzuzuzEzazav)->MinTime(1.0);

@@ -1,5 +1,5 @@
 // The jackpot, chain-multiplier, run, wild-multiplier, wild-respin, duel, collecting-bonus,
-// prize-respin, wheel, cluster, money-collector, drawn-multiplier, card and book machines in the slot
+// prize-respin, wheel, cluster, money-collector, drawn-multiplier, card, book and board machines in the slot
 // simulator as their maintainers check them: 2 000 000 seeded paid spins on four workers print the
 // machine's own groups and a return to player inside the band its sample configuration is made for
 // (92 % to 97 %), with the run's 95 % interval inside the band too.
@@ -44,9 +44,13 @@ TEST(JackpotAndMultiplierMachinesSlotSim, EachPrintsItsGroupsAndAReturnInTheBand
         {"rodazudedi", {"Bonus Game", "Bonus Game Results", "Jackpot"}},
         {"vudiradadurude", {"Normal Game", "Bonus Game", "Multiways"}},
         {"rivadera", {"Bonus Game", "Bonus Game Symbols"}},
-        {"bookofx", {}},
-        {"zevarerivadavad", {}},
+        {"bookofx",
+         {"Bonus Game Scatters", "Free Spins WR by Scatters Count", "Active Bonus Symbols at the End of FreeSpins Round"}},
+        {"zevarerivadavad",
+         {"Bonus Game Scatters", "Free Spins WR by Scatters Count", "Active Bonus Symbols at the End of FreeSpins Round"}},
         {"vaultix", {"TIER_1", "TIER_2", "TIER_3"}},
+        {"zedadodarodaduzev", {"Multiways", "Bonus Game", "Bonus Game Symbols", "Bonus Game Multipliers"}},
+        {"rovudoradirorezader", {"Free Spins WR by Scatters Count", "Free spins", "Jackpot", "Bonus game wilds"}},
     };
     for (const auto& machine : machines) {
         const auto run = testsupport::RunProgram(KV_SLOT_SIM_PROGRAM, {"--machine", machine.name, "--spins", "2000000", "--seed",

@@ -44,6 +44,8 @@
 #include "slots/machines/BookOfX/BookOfXSimulatedMachine.h"
 #include "slots/machines/BookOfX/ZevaReRivadavad/ZevaReRivadavadSimulatedMachine.h"
 #include "slots/machines/Vaultix/VaultixSimulatedMachine.h"
+#include "slots/machines/ZedadodaRodaduzev/ZedadodaRodaduzevSimulatedMachine.h"
+#include "slots/machines/RovudoraDirOrezader/RovudoraDirOrezaderSimulatedMachine.h"
 #include "slots/simulator/PlainSimulatedMachine.h"
 
 namespace game {
@@ -94,6 +96,8 @@ std::map<std::string, SimulatedMachineFactory> BuiltInMachines() {
         {"bookofx", &MakeBookOfXSimulatedMachine},
         {"zevarerivadavad", &MakeZevaReRivadavadSimulatedMachine},
         {"vaultix", &MakeVaultixSimulatedMachine},
+        {"zedadodarodaduzev", &MakeZedadodaRodaduzevSimulatedMachine},
+        {"rovudoradirorezader", &MakeRovudoraDirOrezaderSimulatedMachine},
     };
 }
 

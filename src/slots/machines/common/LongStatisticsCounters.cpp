@@ -99,4 +99,46 @@ std::vector<SimulatorStatEntry> WinRateByScattersEntries(const std::map<std::int
     return entries;
 }
 
+void FreeSpinsChainWinRates::AddRound(const BaseSlotRoundResult& round, bool wasFreeSpin) {
+    if (!wasFreeSpin) {
+        if (_currentScatters != 0 && _currentBet > 0)
+            _byScatters[_currentScatters].AddValue(static_cast<double>(_currentCoins) / static_cast<double>(_currentBet));
+        _currentScatters = 0;
+        _currentCoins = 0;
+        if (round.WonFreeSpins() <= 0) return;
+        _currentScatters =
+            round.ScatterHitResults.empty() ? -1 : static_cast<std::int64_t>(round.ScatterHitResults.front().HitSymbols.size());
+        _currentBet = round.Bet();
+    }
+    if (_currentScatters != 0) _currentCoins = CheckedAdd(_currentCoins, round.WonCoins());
+}
+
+void FreeSpinsChainWinRates::Merge(const FreeSpinsChainWinRates& other) {
+    for (const auto& [scatters, stats] : other._byScatters) _byScatters[scatters].Merge(stats);
+}
+
+void FreeSpinsChainWinRates::Save(nlohmann::json& out, const char* key) const {
+    nlohmann::json table = nlohmann::json::object();
+    for (const auto& [scatters, stats] : _byScatters) SaveDoubleStatistics(table, std::to_string(scatters).c_str(), stats);
+    out[key] = std::move(table);
+}
+
+void FreeSpinsChainWinRates::Load(const nlohmann::json& in, const char* key) {
+    if (!in.contains(key) || !in.at(key).is_object())
+        throw std::invalid_argument(std::string("the saved statistics have no table ") + key);
+    std::map<std::int64_t, BasicDoubleStatistics> loaded;
+    for (const auto& [name, value] : in.at(key).items()) {
+        std::int64_t scatters = 0;
+        try {
+            scatters = std::stoll(name);
+        } catch (const std::exception&) {
+            throw std::invalid_argument(std::string("the saved table ") + key + " has the member " + name);
+        }
+        loaded[scatters] = LoadDoubleStatistics(in.at(key), name.c_str());
+    }
+    _byScatters = std::move(loaded);
+    _currentScatters = 0;
+    _currentCoins = 0;
+}
+
 }  // namespace game

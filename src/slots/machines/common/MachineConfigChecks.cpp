@@ -36,6 +36,12 @@ void RequireEqualRows(const SlotConfigField& root, const BaseSlotConfig& config,
                                           ": every reel must have the same rows");
 }
 
+const SlotSymbol* ReadSymbolByName(const BaseSlotConfig& config, const SlotConfigField& name) {
+    const SlotSymbol* symbol = config.GetSymbolByName(name.Text());
+    if (symbol == nullptr) name.Fail("\"" + name.Text() + "\" is not a symbol of this machine");
+    return symbol;
+}
+
 void RequireGrid(const SlotConfigField& root, const BaseSlotConfig& config, std::int32_t reels, std::int32_t rows) {
     RequireEqualRows(root, config, reels);
     if (config.ReelsSizes().front() != rows)

@@ -23,6 +23,9 @@ struct WeightedMultiplierEntry {
 // a list whose weights are all 0 (nothing could ever be drawn from it).
 std::vector<WeightedMultiplierEntry> ReadWeightedMultipliers(const SlotConfigField& table, std::int32_t minMultiplier);
 
+// The symbol the field names, or a refusal saying it is not a symbol of this machine.
+const SlotSymbol* ReadSymbolByName(const BaseSlotConfig& config, const SlotConfigField& name);
+
 // Refuses reels of unequal rows (under "reelsSizes"), and, with reels above 0, any other reel count.
 void RequireEqualRows(const SlotConfigField& root, const BaseSlotConfig& config, std::int32_t reels = 0);
 

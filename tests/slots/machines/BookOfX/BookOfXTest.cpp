@@ -3,7 +3,8 @@
 // reels that show it and pays its payout for that many reels on every line, truncated once at the
 // bet; the last free spin expands and then clears the set, which a new paid spin clears as well; a
 // retrigger adds a symbol only under ADDITIONAL_SYMBOL_EVERY_BONUS_HIT; an overflow fails the round;
-// and files the machine cannot play are refused at load.
+// files the machine cannot play are refused at load; and the statistics count expansions, chains'
+// win rates by books and the symbols active at a chain's end, across merges and saves.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -11,6 +12,7 @@
 
 #include "../common/MachineRulesFixture.h"
 #include "slots/machines/BookOfX/BookOfXSimulatedMachine.h"
+#include "slots/machines/BookOfX/BookOfXSimulationData.h"
 #include "slots/machines/BookOfX/BookOfXSlotController.h"
 
 using namespace game;
@@ -303,4 +305,88 @@ TEST(BookOfXSimulatedMachineTest, TheShippedMachinePlaysItsSpins) {
     auto machine = MakeBookOfXSimulatedMachine(resources, "slots/bookofx.json", 3);
     machinerules::PlaySpins(machine, 2000);
     EXPECT_GT(machine.data->Rounds, 2000);
+}
+
+namespace {
+
+// A round of the given coins whose one scatter hit of scatters instances wins spins free spins.
+class FixedRound final : public BaseSlotRoundResult {
+public:
+    FixedRound(std::int64_t coins, std::int64_t spins, std::size_t scatters) : _coins(coins), _spins(spins) {
+        ResetForReuse(100);
+        if (spins > 0) {
+            auto sink = ScatterHitSink();
+            auto& hit = sink.Next();
+            hit.Symbol = &_scatter;
+            for (std::size_t i = 0; i < scatters; ++i) hit.HitSymbols.emplace_back(_scatter);
+        }
+    }
+    bool HasBonusGameResult() const override { return false; }
+    std::int64_t GetWonCoins() const override { return _coins; }
+    std::int64_t WonFreeSpins() const override { return _spins; }
+
+private:
+    std::int64_t _coins;
+    std::int64_t _spins;
+    SlotSymbol _scatter{"S", "0,0,10", SlotSymbol::KVPayoutType::FREE_SPINS};
+};
+
+}  // namespace
+
+// Would catch a chain recorded before the next paid round, its coins over another bet, a trigger
+// right after a chain whose coins go to the chain it closes rather than the one it opens, and the
+// last chain of a run recorded.
+TEST(BookOfXStatisticsTest, ChainWinRatesAreRecordedByScattersWhenTheNextPaidRoundArrives) {
+    FreeSpinsChainWinRates rates;
+    rates.AddRound(FixedRound(50, 10, 3), false);
+    rates.AddRound(FixedRound(200, 0, 0), true);
+    EXPECT_TRUE(rates.ByScatters().empty());
+    rates.AddRound(FixedRound(300, 10, 4), false);
+    rates.AddRound(FixedRound(0, 0, 0), false);
+    rates.AddRound(FixedRound(70, 10, 3), false);
+    ASSERT_EQ(rates.ByScatters().size(), 2u);
+    EXPECT_DOUBLE_EQ(rates.ByScatters().at(3).TotalValue, 2.5);
+    EXPECT_EQ(rates.ByScatters().at(3).Count, 1);
+    EXPECT_DOUBLE_EQ(rates.ByScatters().at(4).TotalValue, 3.0);
+    EXPECT_EQ(rates.Entries().at(0).Title, "3 (1, 50.0%)");
+}
+
+// Would catch expansions counted under another symbol or reel count, the symbols active at a chain's
+// end read from a round the machine has handed out again, and tables lost across a save and a merge.
+TEST(BookOfXStatisticsTest, CountsExpansionsChainsAndTheSymbolsActiveAtTheirEnd) {
+    Book book;
+    BookOfXSimulationData data;
+    std::int64_t chainCoins = 0;
+    const auto add = [&](const BookOfXRoundResult& round, std::int64_t freeSpins) {
+        data.AddRoundResult(book.controller, round, freeSpins, freeSpins > 0);
+        return round.WonCoins();
+    };
+    chainCoins += add(book.Trigger(1), 0);
+    chainCoins += add(book.Round({"AEE", "AEE", "AEE", "AEE", "EEE"}, 1), 1);
+    ASSERT_GT(chainCoins, 0);
+    (void)add(book.Round({"EEE", "EEE", "EEE", "EEE", "EEE"}, 0), 0);
+
+    const auto groups = data.GetAdditionalStatGroups();
+    ASSERT_EQ(groups.size(), 3u);
+    ASSERT_EQ(groups[0].Entries().size(), 1u);
+    EXPECT_EQ(groups[0].Entries()[0].Title, "A");
+    EXPECT_EQ(groups[0].Entries()[0].Value, "[4]: 1");
+    ASSERT_EQ(groups[1].Entries().size(), 1u);
+    BasicDoubleStatistics expected;
+    expected.AddValue(static_cast<double>(chainCoins) / 100.0);
+    EXPECT_EQ(groups[1].Entries()[0].Title, "3 (1, 100.0%)");
+    EXPECT_EQ(groups[1].Entries()[0].Value, expected.ToString());
+    ASSERT_EQ(groups[2].Entries().size(), 1u);
+    EXPECT_EQ(groups[2].Entries()[0].Title, "1");
+    EXPECT_EQ(groups[2].Entries()[0].Value, "1, 100.0%");
+
+    nlohmann::json saved;
+    data.SaveCounters(saved);
+    BookOfXSimulationData loaded;
+    loaded.LoadCounters(saved);
+    data.Merge(loaded);
+    const auto merged = data.GetAdditionalStatGroups();
+    EXPECT_EQ(merged[0].Entries()[0].Value, "[4]: 2");
+    EXPECT_EQ(merged[1].Entries()[0].Title, "3 (2, 100.0%)");
+    EXPECT_EQ(merged[2].Entries()[0].Value, "2, 100.0%");
 }

@@ -62,6 +62,7 @@ TEST_F(BetsHolders, ResetKeepsTheCurrencyAndTellsObserversOfZero) {
     EXPECT_FALSE(BetsData::UserResources);
     EXPECT_TRUE(BetsData::AvailableBetButtonValues.empty());
     EXPECT_EQ(seen, (std::vector<std::int64_t>{0, 700, 0}));
+    watch.Dispose();  // CurrentBet lives for the process
 }
 
 // Catches the wrong balance behind a table's currency, a change that forgets the old value, and a

@@ -12,6 +12,7 @@
 #include "startup/scenes/StartupScenes.h"
 #include "ui/dialogs/DialogWindow.h"
 #include "ui/levelup/LevelUpEffect.h"
+#include "ui/navigation/HeaderBackAction.h"
 
 using namespace game;
 
@@ -28,8 +29,31 @@ std::string Bets(std::initializer_list<std::pair<std::int64_t, std::int64_t>> be
     return "[" + list + "]";
 }
 
+// The header's back button as the lobby's: found in the loaded scenes, as the lobby's finder does.
+class HeaderStandIn : public IHeaderBackAction {
+public:
+    std::function<void()> action;
+    std::vector<std::string> calls;
+    void OverrideBackAction(std::function<void()> a) override {
+        action = std::move(a);
+        calls.push_back("override");
+    }
+    void ResetBackAction() override { action = nullptr; }
+    void SetBackActionButtonSprite() override { calls.push_back("arrow"); }
+    void SetHomeActionButtonSprite() override { calls.push_back("house"); }
+    void SetBackButtonInteractable(bool) override {}
+};
+
 class BetsTableScreen : public betstest::BetsFixture {
 protected:
+    BetsTableScreen() {
+        HeaderBackAction::Install([this]() -> IHeaderBackAction* {
+            platform::Engine::Current().FindObjectsOfType<BetsController>(true);
+            return &header;
+        });
+    }
+    ~BetsTableScreen() override { HeaderBackAction::Install({}); }
+    HeaderStandIn header;
     void Open(std::optional<std::int64_t> maxBet = 2500) {
         game::BetsTable table;
         table.tableId = 7;
@@ -164,14 +188,17 @@ TEST_F(BetsTableScreen, ADrawnRoundShowsTheWinnerAfterTheReel) {
     EXPECT_FALSE(controller()->winnerPanel->activeSelf());
 }
 
-// Catches a back button that leaves a composed bet without asking, a kick that stays, a closed socket
+// Catches a back button that leaves a composed bet without asking (or is not the table's), a table
+// that looks for the header while its scene is torn down, a kick that stays, a closed socket
 // that leaves the player on a dead table, a close while leaving that says more, and a pause that
 // waits; BetsData is cleared when the table goes.
 TEST_F(BetsTableScreen, TheScreenReturnsToTheLobby) {
     Open();
+    EXPECT_EQ(header.calls, (std::vector<std::string>{"override", "house"}));
     SecondsLeft(10);
     ASSERT_TRUE(Plus(0));
-    controller()->OnBackButtonClicked();
+    ASSERT_TRUE(header.action);
+    header.action();
     EXPECT_EQ(DialogMessage(), "Your bet stays in the pot if you leave. Leave the table?");
     EXPECT_EQ(ActiveScene(), kBetsTableSceneName);
     Find<DialogWindow>()->CloseWindow();

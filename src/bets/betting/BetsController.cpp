@@ -352,7 +352,7 @@ void BetsController::OnDestroy() {
     _leaving = true;
     UpdateUserByPendingExperienceData(false);
     if (_betsTableService) _betsTableService->Disconnect();
-    if (auto* header = HeaderBackAction::Find()) header->ResetBackAction();
+    // The header goes with the scene; it is not looked for while the scene is torn down.
     BetsData::Reset();
 }
 

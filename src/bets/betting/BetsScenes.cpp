@@ -187,7 +187,7 @@ void BuildBetsTableScene() {
     controller->betRowTemplate = BetRowTemplate();
     controller->maxStakeButton = ui::MakeButton("MaxStake", panel, {190, 80}, {-100, -290}, ui::Key("MAX_BET"));
     controller->placeBetButton = ui::MakeButton("PlaceBet", panel, {190, 80}, {100, -290}, ui::Key("PLACE_BET"));
-    controller->infoButton = ui::MakeButton("BetsInfo", root, {80, 80}, {860, 470}, "i");
+    controller->infoButton = ui::MakeButton("BetsInfo", root, {80, 80}, {860, 300}, "i");
 
     // The ranking with the player's own row above it.
     auto ranking = GameObject::Create("Ranking", root);

@@ -2,6 +2,9 @@
 
 #include <cctype>
 
+#include "bets/betting/BetTablesListController.h"
+#include "bets/betting/BetsController.h"
+#include "bets/betting/BetsScenes.h"
 #include "clubs/ClubsScene.h"
 #include "clubs/card/ClubCardWindow.h"
 #include "clubs/panel/ClubsMainPanel.h"
@@ -14,6 +17,7 @@
 #include "foundation/sound/SoundController.h"
 #include "lobby/LobbyScenes.h"
 #include "lobby/header/TopHeaderBuilder.h"
+#include "lobby/promotions/ShopAdsController.h"
 #include "questpass/board/QuestPassQuestFollowController.h"
 #include "platform/engine/Engine.h"
 #include "profile/window/ProfileWindowTemplates.h"
@@ -170,6 +174,22 @@ void WheelOfFortuneHeader() {
     }
 }
 
+// The top header over the pot-bets tables list or table, its back button leading to the lobby (the
+// table asks first while a bet is composed).
+void BetsHeader() {
+    auto& engine = platform::Engine::Current();
+    platform::Ref<GameObject> screen;
+    for (auto& list : engine.FindObjectsOfType<game::BetTablesListController>(true)) screen = list->gameObject().ref();
+    for (auto& table : engine.FindObjectsOfType<game::BetsController>(true)) screen = table->gameObject().ref();
+    if (screen && screen->parent()) game::BuildTopHeader(screen->parent(), true);
+}
+
+// The table's rules window on its spawner, and the lobby's promotion told that a game started.
+void BetsTableWindows() {
+    if (game::WindowsSpawner::instanceExists()) game::InstallBetsWindows(*game::WindowsSpawner::instance());
+    game::BetsController::UserStartedPlaying() = game::ShopAdsController::NotifyUserStartedPlayingOnSlot;
+}
+
 // The quest button on a machine's board, following the quest the server tracks there.
 void MachineQuestPassButton() {
     for (auto& machine : platform::Engine::Current().FindObjectsOfType<game::SlotMachineScene>()) {
@@ -256,6 +276,11 @@ std::vector<SceneContents> ClientScenes() {
         Machine(game::kTestCascadeSceneName, game::BuildTestCascadeScene),
         {game::NavigationManager::WheelOfFortuneSceneName, game::BuildWheelOfFortuneScene,
          {WheelOfFortuneHeader, Music(kLobbyMusic), PlayerManagers, game::AddProfileWindowTemplates}},
+        // The pot-bets tables list and table, downloadable scenes known by their references.
+        {game::kBetsTablesSceneName, game::BuildBetsTablesScene,
+         {BetsHeader, Music(kLobbyMusic), PlayerManagers, game::AddProfileWindowTemplates}},
+        {game::kBetsTableSceneName, game::BuildBetsTableScene,
+         {BetsHeader, Music(kLobbyMusic), PlayerManagers, game::AddProfileWindowTemplates, BetsTableWindows}},
     };
 }
 

@@ -1,6 +1,7 @@
 // The client program: starts the frame loop in real time from the first scene, against the server of
-// the development build description or the one given with --server (and --chat for the notifications
-// socket; without it the client runs without notifications), and prints what changed on the screen
+// the development build description or the one given with --server (--bets for the table games'
+// sockets, and --chat for the notifications socket; without it the client runs without
+// notifications), and prints what changed on the screen
 // (see Terminal.h), and a line for every finished paid spin. In a scripted run it stands in for the
 // player only where a player must act: it accepts the terms when the consent window asks (unless
 // told not to); a person at the keyboard accepts them with "tap Accept".
@@ -51,16 +52,17 @@
 
 namespace {
 
-// A build description like the shipped one with the REST address replaced (when given) and the
-// notifications socket's address the one given (none without), in a folder of its own that the
+// A build description like the shipped one with the REST and table games' addresses replaced (when
+// given) and the notifications socket's address the one given (none without), in a folder of its own that the
 // resources read before the shipped ones.
 std::filesystem::path OverlayWithServer(const platform::Resources& resources, const std::string& server,
-                                        const std::string& chat) {
+                                        const std::string& chat, const std::string& bets) {
     auto text = resources.LoadText("build_info");
     auto info = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json::object();
     if (info.is_discarded()) info = nlohmann::json::object();
     if (!server.empty()) info["restUrl"] = server;
     info["chatUrl"] = chat;
+    if (!bets.empty()) info["betsUrl"] = bets;
     auto folder = std::filesystem::temp_directory_path() / ("kv-client-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "build_info.json") << info.dump(2);
@@ -176,6 +178,7 @@ int main(int argc, char** argv) {
     std::string dataDir = apps::DataDir(KV_DATA_DIR);
     std::string server;
     std::string chat;
+    std::string bets;
     double fps = 60;
     bool declineTerms = false;
     std::string script;
@@ -185,6 +188,7 @@ int main(int argc, char** argv) {
     std::string logPath;
     app.add_option("--server", server, "Base address of the game server (default: the build description's)");
     app.add_option("--chat", chat, "Base address of the notifications socket's server (default: the build description's)");
+    app.add_option("--bets", bets, "Base address of the table games' sockets (default: the build description's)");
     app.add_option("--frames", maxFrames, "Stop after this many frames (0: no limit)");
     app.add_option("--seconds", seconds, "Stop after this much real time")->capture_default_str();
     app.add_option("--data", dataDir, "Folder of the game's resources (default: KV_DATA_DIR or the built-in one)")
@@ -243,7 +247,7 @@ int main(int argc, char** argv) {
         resources.SetRoot(dataDir);
         // The notifications socket is tried only at an address given: the build description's
         // stands for a server that is rarely there, and each failed attempt would log an error.
-        overlay = OverlayWithServer(resources, server, chat);
+        overlay = OverlayWithServer(resources, server, chat, bets);
         resources.SetOverlay(overlay);
         if (!server.empty()) platform::Log::Info("client: game server " + server);
         game::ContentSettings::UseContentServer();

@@ -524,11 +524,40 @@ int StandInServer::StartNotifications(int port) {
     return notificationsPort_;
 }
 
+int StandInServer::StartBets(int port) {
+    if (bets_) throw ServerSetupError("the bets server is running already");
+    auto tables = StandInBets::ReadTables(options_.storeDataDir.empty() ? std::filesystem::path() : options_.storeDataDir);
+    bets_ = std::make_unique<StandInBets>(std::move(tables), options_.betsRoundSeconds);
+    bets_->authorise = [this](const std::string& authorization) -> std::optional<std::int64_t> {
+        std::lock_guard lock(mutex_);
+        const Player* player = Authorised(authorization);
+        if (!player) return std::nullopt;
+        return player->id;
+    };
+    bets_->withPlayer = [this](std::int64_t id, const std::function<void(Player&)>& step) {
+        std::lock_guard lock(mutex_);
+        for (auto& player : players_)
+            if (player->id == id) {
+                step(*player);
+                SavePlayer(*player);
+                return true;
+            }
+        return false;
+    };
+    try {
+        return bets_->Start(port);
+    } catch (const std::exception& e) {
+        bets_.reset();
+        throw ServerSetupError(e.what());
+    }
+}
+
 std::size_t StandInServer::NotificationConnections() const {
     return notifications_ ? notifications_->OpenConnections() : 0;
 }
 
 void StandInServer::Stop() {
+    if (bets_) bets_->Stop();
     if (notifications_) {
         notifications_->Stop();
         notifications_.reset();
@@ -537,6 +566,13 @@ void StandInServer::Stop() {
     http_->stop();
     if (thread_.joinable()) thread_.join();
     http_.reset();
+}
+
+std::unique_ptr<Player> StandInServer::FindPlayerById(std::int64_t id) const {
+    std::lock_guard lock(mutex_);
+    for (const auto& player : players_)
+        if (player->id == id) return std::make_unique<Player>(*player);
+    return nullptr;
 }
 
 std::unique_ptr<Player> StandInServer::FindPlayer(const std::string& providerUserId) const {

@@ -37,6 +37,7 @@
 #include "apps/game-server/StandInQuestPass.h"
 #include "apps/game-server/StandInShowcase.h"
 #include "apps/game-server/StandInSkins.h"
+#include "apps/game-server/StandInBets.h"
 #include "apps/game-server/StandInSlotRooms.h"
 #include "apps/game-server/StandInStickers.h"
 #include "apps/game-server/StandInStore.h"
@@ -83,6 +84,8 @@ struct ServerOptions {
     std::int64_t tutorialRewardCoins = 50000;
     // Writes every refused call (4xx, 5xx) to the standard error.
     bool logRefusals = false;
+    // The betting time of a pot-bets round.
+    double betsRoundSeconds = 20;
     // The spin box of the start-up information: the paid spins it needs and its loot box.
     std::int32_t spinBoxRequiredSpins = 50;
     std::int64_t spinBoxId = 1;
@@ -245,6 +248,10 @@ public:
     // completes one of the player's quests, that player's connections get its completion (QUEST). Returns the
     // bound port. Throws ServerSetupError when the port cannot be bound.
     int StartNotifications(int port = 0);
+    // Serves the pot-bets tables (StandInBets: "/tables" and "/table/{id}", tables from the data
+    // folder's bets/tables.json) on a port of their own (0: a free one) and returns it. Throws
+    // ServerSetupError when the port cannot be bound or the tables are malformed.
+    int StartBets(int port = 0);
     // Stops serving; waits for the serving threads. Called by the destructor.
     void Stop();
     int Port() const { return port_; }
@@ -258,6 +265,8 @@ public:
 
     // A copy of the player signed in with the provider's user id; none when there is no such player.
     std::unique_ptr<Player> FindPlayer(const std::string& providerUserId) const;
+    // A copy of the player with the id; none when there is no such player.
+    std::unique_ptr<Player> FindPlayerById(std::int64_t id) const;
 
     struct Reply {
         int status = 200;
@@ -343,6 +352,7 @@ private:
     std::unique_ptr<httplib::Server> http_;
     std::unique_ptr<platform::WebSocketServer> notifications_;
     int notificationsPort_ = 0;
+    std::unique_ptr<StandInBets> bets_;
     std::thread thread_;
     int port_ = 0;
     int lockFd_ = -1;

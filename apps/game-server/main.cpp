@@ -2,7 +2,8 @@
 // terminated. Says on the standard error where its players are kept and how many it holds (and, when
 // it imported a players JSON file into the players database, how many players it took), then
 // prints "listening on 127.0.0.1:PORT" once it accepts connections, then "notifications listening on
-// 127.0.0.1:PORT" for the notifications socket on a second, free port. The resources are read from
+// 127.0.0.1:PORT" for the notifications socket on a second, free port, then "bets listening on
+// 127.0.0.1:PORT" for the pot-bets tables on a third. The resources are read from
 // --data, else the KV_DATA_DIR setting, else the built-in folder, as the client does. Exit status 0
 // when stopped, 2 on bad input (options, a missing data folder, a port in use, a players file in use,
 // a folder given as the players file or one in a folder it cannot write, a bad key or players file),
@@ -47,16 +48,23 @@ int main(int argc, char** argv) {
     app.add_flag("--no-calendars", noCalendars, "List no event calendars");
     std::string spinBoxSpins = "50";
     app.add_option("--spin-box-spins", spinBoxSpins, "Paid spins the spin box needs")->capture_default_str();
+    std::string betsRoundSeconds = "20";
+    std::string betsPort = "0";
+    app.add_option("--bets-port", betsPort, "Port of the pot-bets tables on 127.0.0.1 (0: a free one)")->capture_default_str();
+    app.add_option("--bets-round-seconds", betsRoundSeconds, "Betting time of a pot-bets round")->capture_default_str();
     if (const auto status = apps::ParseCommandLine(app, argc, argv, kProgram)) return *status;
 
     gameserver::ServerOptions options;
     int listenPort = 0;
+    int betsListenPort = 0;
     try {
         listenPort = apps::WholeNumber<int>("--port", port, 0, 65535);
         options.startingCoins = apps::WholeNumber<std::int64_t>("--coins", coins, 0);
         options.startingTokens = apps::WholeNumber<std::int64_t>("--tokens", tokens, 0);
         options.startingLevel = apps::WholeNumber<std::int32_t>("--level", level, 1, 100000);
         options.spinBoxRequiredSpins = apps::WholeNumber<std::int32_t>("--spin-box-spins", spinBoxSpins, 1, 100000);
+        betsListenPort = apps::WholeNumber<int>("--bets-port", betsPort, 0, 65535);
+        options.betsRoundSeconds = apps::WholeNumber<std::int32_t>("--bets-round-seconds", betsRoundSeconds, 5, 3600);
     } catch (const apps::OptionError& error) {
         return apps::RefuseOption(kProgram, error.what());
     }
@@ -96,6 +104,8 @@ int main(int argc, char** argv) {
         std::cout << "listening on 127.0.0.1:" << bound << std::endl;
         const int notifications = server.StartNotifications(0);
         std::cout << "notifications listening on 127.0.0.1:" << notifications << std::endl;
+        const int bets = server.StartBets(betsListenPort);
+        std::cout << "bets listening on 127.0.0.1:" << bets << std::endl;
         int signal = 0;
         sigwait(&stopSignals, &signal);
         server.Stop();

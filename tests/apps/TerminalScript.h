@@ -1,5 +1,5 @@
 // The client program playing a script against a game server on loopback, its preferences (and so its
-// content cache) in the test's folder, on a fixed step so the run does not depend on the machine's
+// content cache) in the test's folder, on a fixed step (unless asked for real time) so the run does not depend on the machine's
 // speed: what it printed, and its exit status.
 #pragma once
 
@@ -27,14 +27,16 @@ inline gameserver::ServerOptions TerminalServerOptions() {
     return options;
 }
 
-// limits: the run's bounds, as the client's options ("--frames N --seconds S").
+// limits: the run's bounds, as the client's options ("--frames N --seconds S"). realTime runs the
+// frames in real time instead, for a script that plays against a server's own clock (table rounds).
 inline std::string RunScript(int port, const std::filesystem::path& dir, const std::string& commands, int* status,
-                             const std::string& limits) {
+                             const std::string& limits, bool realTime = false) {
     const auto script = dir / "script.txt";
     std::ofstream(script) << commands;
     const std::string command = "KV_PREFS_PATH='" + (dir / "prefs.json").string() + "' '" KV_CLIENT_PROGRAM
                                 "' --server 'http://127.0.0.1:" + std::to_string(port) + "' --data '" KV_DATA_DIR
-                                "' --script '" + script.string() + "' --fixed-step --fps 30 " + limits + " 2>/dev/null";
+                                "' --script '" + script.string() + (realTime ? "' --fps 30 " : "' --fixed-step --fps 30 ") + limits +
+                                " 2>/dev/null";
     std::string out;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return out;

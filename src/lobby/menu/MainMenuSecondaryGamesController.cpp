@@ -48,7 +48,11 @@ void MainMenuSecondaryGamesController::OnSecondaryGameClick(const SecondaryGameD
     auto it = _gameDetailsByGameName.find(game.gameName);
     if (it == _gameDetailsByGameName.end() || it->second.IsLoading) return;
     if (it->second.IsUpToDate) {
-        OpenSceneByReference(game.sceneReference);
+        auto* navigation = NavigationManager::instanceExists() ? NavigationManager::instance() : nullptr;
+        if (navigation && game.sceneReference == navigation->betsSceneReference)
+            navigation->OpenBetsScene();
+        else
+            OpenSceneByReference(game.sceneReference);
         return;
     }
     it->second = it->second.CopyWith(std::nullopt, true);

@@ -69,7 +69,9 @@ void GoToQuestPlace(const QuestPassQuest& quest) {
             if (navigation) navigation->NavigateToSlot(*slot);
             return;
         }
-        case QuestType::PLAY_ON_LUMORA_BET: FeatureStandIns::NotAvailableYet("The pot-bets scene"); return;
+        case QuestType::PLAY_ON_LUMORA_BET:
+            if (navigation) navigation->OpenBetsScene();
+            return;
         case QuestType::PLAY_ON_MINI_ROULETTE: FeatureStandIns::NotAvailableYet("The mini roulette scene"); return;
         case QuestType::OPEN_STICKERS_PACK:
             if (navigation) navigation->OpenStickersScene();

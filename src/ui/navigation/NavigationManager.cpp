@@ -5,6 +5,7 @@
 #include "foundation/i18n/I18n.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/Log.h"
+#include "platform/services/OnDemandContent.h"
 #include "ui/dialogs/DialogBuilder.h"
 #include "ui/dialogs/DialogsSpawner.h"
 #include "ui/loading/LoadingScreenManager.h"
@@ -39,6 +40,13 @@ void NavigationManager::NavigateToSlot(const SlotData& slotData) {
 void NavigationManager::OpenWheelOfFortuneScene() { OpenFeatureScene(WheelOfFortuneSceneName); }
 
 void NavigationManager::OpenStickersScene() { OpenFeatureScene(StickersSceneName); }
+
+void NavigationManager::OpenBetsScene() {
+    CloseAllWindows();
+    LoadingScreenManager::ShowLoadingScreen(LoadingScreenType::NORMAL_LOADING_SCREEN, [reference = betsSceneReference] {
+        if (!platform::OnDemandContent::current().LoadScene(reference, 100)) OnSceneLoadFailed();
+    });
+}
 
 void NavigationManager::OpenFeatureScene(const std::string& scene) {
     CloseAllWindows();

@@ -16,11 +16,16 @@ class NavigationManager : public Singleton<NavigationManager> {
 public:
     static constexpr const char* WheelOfFortuneSceneName = "Scenes/WheelsOfFortune";
     static constexpr const char* StickersSceneName = "Scenes/Stickers/Stickers";
+    // The pot-bets tables list, downloadable content.
+    std::string betsSceneReference = "Scenes/Bets/BetsTables";
 
     // Opening the machine whose scene is already active only closes the windows.
     void NavigateToSlot(const SlotData& slotData);
     void OpenWheelOfFortuneScene();
     void OpenStickersScene();
+    // Closes all windows and loads the downloadable tables list behind the loading screen, which the
+    // list hides itself.
+    void OpenBetsScene();
 
     // Asks for the scene to replace the current one; when it cannot be loaded, the loading screen
     // goes and the critical error takes the player back to sign-in.

@@ -28,6 +28,14 @@ platform::Ref<BaseWindowScript> WindowsSpawner::QuestPassWindow() {
     return OpenWindow(questPassWindow);
 }
 
+platform::Ref<BaseWindowScript> WindowsSpawner::BetsInfo() {
+    if (!betsInfoWindow) {
+        FeatureStandIns::NotAvailableYet("The pot-bets rules window");
+        return {};
+    }
+    return OpenWindow(betsInfoWindow);
+}
+
 platform::Ref<ILootBoxWindow> WindowsSpawner::LootBoxWindow() {
     if (!lootBoxWindow) {
         FeatureStandIns::NotAvailableYet("The loot box window");

@@ -56,6 +56,8 @@ public:
     platform::Template<IStickersProbabilityInfoWindow> stickersProbabilityInfoWindow;
     // A club skill's upgrade window, set by the clubs library (InstallClubWindows).
     platform::Template<BaseWindowScript> upgradeSkillWindow;
+    // The pot-bets rules window, set by the table games' library.
+    platform::Template<BaseWindowScript> betsInfoWindow;
 
     // The languages window (one row per language).
     void Languages();
@@ -97,6 +99,8 @@ public:
     // A new club skill upgrade window, not yet given a skill; until its template is set, the log says
     // it is not available yet.
     platform::Ref<BaseWindowScript> UpgradeSkillWindow();
+    // The pot-bets rules window; until its template is set, the log says it is not available yet.
+    platform::Ref<BaseWindowScript> BetsInfo();
     // A new rewards window, destroyed when collected; the caller shows the reward in it.
     platform::Ref<::game::RewardsWindow> RewardsWindow();
     // The dialog listing every component of the reward, shown.

@@ -203,7 +203,7 @@ TEST(SlotSimProgress, TheLineShowsSpinsInDigitGroupsAndTheTimeLeft) {
 
 }  // namespace
 
-// The sample machines as their maintainers check them: a 200 000-spin run lands in the 92 % to 97 %
+// The sample machines as their maintainers check them: a 1 000 000-spin run lands in the 92 % to 97 %
 // band and prints the machine's own groups (a configuration edit that left the band would fail here).
 TEST(SlotSimProgram, SampleMachinesReturnBetween92And97PercentAndPrintTheirGroups) {
     struct Machine {
@@ -225,7 +225,7 @@ TEST(SlotSimProgram, SampleMachinesReturnBetween92And97PercentAndPrintTheirGroup
         {"duzuzuzezazav", {"Respins", "Multipliers", "Multipliers Count"}},
     };
     for (const auto& machine : machines) {
-        auto run = SlotSim({"--machine", machine.name, "--spins", "200000", "--seed", "7", "--workers", "4"});
+        auto run = SlotSim({"--machine", machine.name, "--spins", "1000000", "--seed", "7", "--workers", "4"});
         ASSERT_EQ(run.status, 0) << machine.name << ": " << run.err;
         const std::string label = "Return to player: ";
         const auto at = run.out.find(label);

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "SlotTestSupport.h"
+#include "slots/engine/SlotUtils.h"
 #include "slots/engine/SymbolsProvider.h"
 
 using namespace game;
@@ -248,6 +249,42 @@ TEST_F(Draw, SeededPlainScreenMatchesTheReelByReelDraw) {
             ASSERT_EQ(Names(grid), Names(byReel.DrawSymbols())) << spin;
         }
         EXPECT_EQ(random.RangeInt64(0, 1LL << 40), other.RangeInt64(0, 1LL << 40));
+    }
+}
+
+// With the seeded generator a reel's rows come from one number: each row must still fall on a symbol
+// as often as its weight says, and no row may follow another, on the plain screen (three rows
+// unrolled, four in a loop) and on the reel-by-reel draw a skip list takes.
+// A digit mapped to the wrong target, a row repeated or skewed, or rows drawn together.
+TEST_F(Draw, SeededRowsDrawnFromOneNumberAreUniformAndIndependent) {
+    auto config = MakeConfig({{"A"}, {"B"}, {"C"}}, {3, 4});
+    auto provider = Provider(*config, {{"A", {1, 1}}, {"B", {3, 3}}, {"C", {0, 0}}});
+    random.SetSource(std::make_shared<platform::SeededRandomSource>(9));
+    const SymbolList skipC{config->Symbols()[2].get()};
+    constexpr int kScreens = 40000;
+    for (const SymbolList* skipped : {static_cast<const SymbolList*>(nullptr), &skipC}) {
+        SCOPED_TRACE(skipped ? "reel by reel" : "plain screen");
+        // Per reel: how often each row is A, and each pair of neighbouring rows both A.
+        int single[2][4] = {}, pairs[2][3] = {};
+        SlotGrid grid;
+        for (int screen = 0; screen < kScreens; ++screen) {
+            if (skipped)
+                grid = KvSlotExtensionMethods::ToLists(provider.DrawSymbols(*skipped));
+            else
+                provider.DrawSymbolsInto(grid);
+            for (std::size_t reel = 0; reel < 2; ++reel)
+                for (std::size_t row = 0; row < grid[reel].size(); ++row) {
+                    const bool a = grid[reel][row].Symbol()->symbolName == "A";
+                    single[reel][row] += a;
+                    if (row > 0) pairs[reel][row - 1] += a && grid[reel][row - 1].Symbol()->symbolName == "A";
+                }
+        }
+        // Five standard errors: 0.25 ± 0.011 and 0.0625 ± 0.0061.
+        for (std::size_t reel = 0; reel < 2; ++reel)
+            for (std::size_t row = 0; row < 3 + reel; ++row) {
+                EXPECT_NEAR(single[reel][row] / double{kScreens}, 0.25, 0.011) << reel << ' ' << row;
+                if (row > 0) EXPECT_NEAR(pairs[reel][row - 1] / double{kScreens}, 0.0625, 0.0061) << reel << ' ' << row;
+            }
     }
 }
 

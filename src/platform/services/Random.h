@@ -104,8 +104,36 @@ public:
         std::uint64_t Below(std::uint64_t bound, std::uint64_t threshold) {
             return SeededRandomSource::Below(state_, bound, threshold);
         }
+        // Count numbers uniform in [0, base) from one draw, into out: the base-`base` digits, most
+        // significant first, of Below(bound) for bound = base^Count (Lemire's method, exactly
+        // uniform, so every digit is uniform and independent of the others). Each digit is the high
+        // word of the last product's low word times the base, so no division is made; the last low
+        // word is the low word of x * bound, which the rejection tests as Below does.
+        template <std::size_t Count>
+        [[gnu::always_inline]] void Digits(std::uint64_t base, std::uint64_t bound, std::uint64_t (&out)[Count]) {
+            Digits(base, bound, out, Count);
+        }
+        // The same for count digits (base^count = bound, which fits in 64 bits).
+        [[gnu::always_inline]] void Digits(std::uint64_t base, std::uint64_t bound, std::uint64_t* out,
+                                           std::size_t count) {
+            std::uint64_t low = DigitsOf(Step(state_), base, out, count);
+            if (low < bound) [[unlikely]] {
+                const std::uint64_t threshold = (0 - bound) % bound;
+                while (low < threshold) low = DigitsOf(Step(state_), base, out, count);
+            }
+        }
 
     private:
+        [[gnu::always_inline]] static std::uint64_t DigitsOf(std::uint64_t low, std::uint64_t base, std::uint64_t* out,
+                                                             std::size_t count) {
+            for (std::size_t i = 0; i < count; ++i) {
+                const Wide product = static_cast<Wide>(low) * base;
+                out[i] = static_cast<std::uint64_t>(product >> 64);
+                low = static_cast<std::uint64_t>(product);
+            }
+            return low;
+        }
+
         SeededRandomSource& source_;
         std::uint64_t state_[4];
     };

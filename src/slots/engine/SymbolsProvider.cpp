@@ -20,6 +20,32 @@ bool NoteOneInstancePerReel(const SlotSymbol* symbol, SymbolList& list) {
     list.push_back(symbol);
     return true;
 }
+
+// The bound total^rows below which a reel's rows are drawn as the digits of one number of the seeded
+// generator (SeededRandomSource::Run::Digits), or 0 when it does not fit in 64 bits (each row then
+// takes a number of its own). The rows so drawn are as uniform and independent as one number each.
+std::uint64_t RowsBound(std::uint64_t total, std::size_t rows) {
+    std::uint64_t bound = 1;
+    for (std::size_t row = 0; row < rows; ++row)
+        if (__builtin_mul_overflow(bound, total, &bound)) return 0;
+    return bound;
+}
+
+// rows targets 1..total of a table drawn by target into out: with the seeded generator the digits of
+// one number where RowsBound allows it, else one number each.
+void DrawTargets(platform::Random& random, std::uint64_t total, std::size_t rows, std::int64_t* out) {
+    const std::uint64_t bound = RowsBound(total, rows);
+    if (platform::SeededRandomSource* const seeded = random.Seeded(); seeded != nullptr && bound != 0) {
+        std::uint64_t digits[64];
+        {
+            platform::SeededRandomSource::Run run(*seeded);
+            run.Digits(total, bound, digits, rows);
+        }
+        for (std::size_t row = 0; row < rows; ++row) out[row] = static_cast<std::int64_t>(digits[row]) + 1;
+        return;
+    }
+    random.RangeInt64s(1, static_cast<std::int64_t>(total) + 1, out, rows);
+}
 }  // namespace
 
 void KVSlotSymbolsProvider::RefillReel(std::int32_t reelIndex, std::span<SlotSymbolInstance> column,
@@ -301,12 +327,23 @@ void RandomSymbolsProviderResultCalculator::DrawPlainScreen(SlotGrid& grid, cons
                     if (landed != nullptr) break;
                     continue;
                 }
+                // A reel's rows from one number of the generator (a plan's total is at most
+                // kDirectLimit, so three rows always fit).
                 if (end == out + 3) {
                     // Three rows, the most common reel, unrolled.
-                    out[0] = SlotSymbolInstance(*symbolOfDraw[run.Below(total, threshold)], serial);
-                    out[1] = SlotSymbolInstance(*symbolOfDraw[run.Below(total, threshold)], serial + 1);
-                    out[2] = SlotSymbolInstance(*symbolOfDraw[run.Below(total, threshold)], serial + 2);
+                    std::uint64_t drawn[3];
+                    run.Digits(total, total * total * total, drawn);
+                    out[0] = SlotSymbolInstance(*symbolOfDraw[drawn[0]], serial);
+                    out[1] = SlotSymbolInstance(*symbolOfDraw[drawn[1]], serial + 1);
+                    out[2] = SlotSymbolInstance(*symbolOfDraw[drawn[2]], serial + 2);
                     serial += 3;
+                    continue;
+                }
+                if (const std::uint64_t bound = RowsBound(total, plain->rows); bound != 0) {
+                    std::uint64_t drawn[kPlainBatch];
+                    run.Digits(total, bound, drawn, plain->rows);
+                    for (const std::uint64_t* next = drawn; out != end; ++out, ++next)
+                        *out = SlotSymbolInstance(*symbolOfDraw[*next], serial++);
                     continue;
                 }
                 // rows >= 1 in a plan.
@@ -401,8 +438,8 @@ void RandomSymbolsProviderResultCalculator::DrawReel(std::vector<SlotSymbolInsta
             if (!whole.byTarget.empty() && rows <= kPlainBatch) {
                 // The reel's targets in one go, then their symbols.
                 std::int64_t targets[kPlainBatch];
-                _random->RangeInt64s(1, static_cast<std::int64_t>(whole.byTarget.size()), targets,
-                                     static_cast<std::size_t>(rows));
+                DrawTargets(*_random, static_cast<std::uint64_t>(whole.byTarget.size() - 1), static_cast<std::size_t>(rows),
+                            targets);
                 for (std::size_t row = 0; row < drawn.size(); ++row)
                     drawn[row] = SlotSymbolInstance(*whole.byTarget[static_cast<std::size_t>(targets[row])], serial++);
             } else {

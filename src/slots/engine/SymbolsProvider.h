@@ -2,8 +2,10 @@
 // One symbol: the entries (in stored, name-sorted order) that fit the rows left and are not skipped
 // form a cumulative table cached per (reel, size limit, skipped names); t uniform in [1, total] picks
 // the first entry reaching t, O(log n). Randomness: reels left to right, one integer per symbol, then
-// one real per symbol when shuffling. No candidate throws std::out_of_range naming the reel. Must not
-// outlive the config.
+// one real per symbol when shuffling; with the seeded generator a reel of single-row symbols drawn
+// from one table by target, none of them one-per-reel and no distinct rule, takes one integer for all
+// its rows (their targets its digits, each uniform and independent as before). No candidate throws
+// std::out_of_range naming the reel. Must not outlive the config.
 #pragma once
 
 #include <cstdint>

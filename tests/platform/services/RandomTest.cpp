@@ -2,6 +2,7 @@
 // scripted source refuses any draw the test did not queue.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -86,6 +87,44 @@ TEST(Random, BatchOfIntegersIsTheSameDrawsAsOneCallEach) {
     EXPECT_EQ(two[0], 4);
     EXPECT_EQ(two[1], 2);
     EXPECT_EQ(script->Remaining(), 0u);
+}
+
+// A reel's rows drawn from one number must be the base-`base` digits, most significant first, of one
+// exact draw below base^rows (so each row uniform and independent of the others), rejections
+// included (a bound just above 2^63 rejects about half the draws), in both forms of the call; and
+// leave the source where that draw would have. Catches a digit taken from the wrong word of a
+// product, a rejection tested on the wrong low word, or a skewed or repeated row.
+TEST(Random, DigitsOfOneDrawAreTheDigitsOfAnExactDrawBelowThePower) {
+    struct Case {
+        std::uint64_t base;
+        std::size_t digits;
+    };
+    const Case cases[] = {{1, 3}, {2, 5}, {88, 3}, {107, 4}, {4096, 5}, {(1ULL << 21) + 1, 3}, {(1ULL << 31) + 3, 2}};
+    SeededRandomSource single(23), batched(23);
+    for (const auto& [base, digits] : cases) {
+        SCOPED_TRACE(base);
+        std::uint64_t bound = 1;
+        for (std::size_t i = 0; i < digits; ++i) ASSERT_FALSE(__builtin_mul_overflow(bound, base, &bound));
+        for (int draw = 0; draw < 200; ++draw) {
+            std::uint64_t drawn[5] = {};
+            {
+                SeededRandomSource::Run run(batched);
+                if (digits == 3) {
+                    std::uint64_t three[3];
+                    run.Digits(base, bound, three);
+                    std::copy(std::begin(three), std::end(three), drawn);
+                } else {
+                    run.Digits(base, bound, drawn, digits);
+                }
+            }
+            std::uint64_t value = static_cast<std::uint64_t>(single.Int(0, static_cast<std::int64_t>(bound)));
+            for (std::size_t i = digits; i-- > 0;) {
+                ASSERT_EQ(drawn[i], value % base) << draw << " digit " << i;
+                value /= base;
+            }
+        }
+        EXPECT_EQ(batched.Next(), single.Next());
+    }
 }
 
 // A run holds the state in locals and must hand back exactly what the source's own draws would have

@@ -735,7 +735,9 @@ StandInServer::Reply StandInServer::Login(const std::string& body) {
         created->registrationDate = NowMillis();
         created->tutorialAvailable = options_.tutorialForNewPlayers;
         stickers_.GrantStarterStickers(*created);
-        created->stickersTutorialAvailable = true;
+        // "--past-tutorial" makes new players past all three tutorials.
+        created->stickersTutorialAvailable = options_.tutorialForNewPlayers;
+        created->questPass.tutorialAvailable = options_.tutorialForNewPlayers;
         clubs_.StartInClub(*created, options_.clubForNewPlayers);
         players_.push_back(std::move(created));
         player = players_.back().get();

@@ -377,7 +377,7 @@ StickersReply StandInStickers::TutorialResults(Player& player, std::int64_t now)
             break;
         }
     if (!pack || !running) return Refuse(400, "there is no sticker pack or season for the tutorial");
-    const auto packId = pack->at("id").get<std::int64_t>();
+    const auto packId = pack->at("packId").get<std::int64_t>();
     // The prepared pack is the server's own: opened as an owned pack would be, then the reward.
     Player granted = player;
     granted.stickerPacks[packId] += 1;
@@ -391,7 +391,8 @@ StickersReply StandInStickers::TutorialResults(Player& player, std::int64_t now)
         {"updatedUser", nlohmann::json::parse(userJson ? userJson(granted) : std::string("{}"))},
         {"levelUpdate", nullptr}};
     const nlohmann::json answer = {{"packOpeningResult", draw.at("packOpeningResult")},
-                                   {"packs", TutorialPackList(granted, now, false)},
+                                   // The prepared pack is gone from the row after its opening.
+                                   {"packs", PackList(granted, now)},
                                    {"season", draw.at("season")},
                                    {"claimRewardResponse", claim}};
     granted.stickersTutorialResults = answer.dump();

@@ -205,6 +205,8 @@ TEST_F(StickersTutorial, AsksOnlyWithASeasonRecordAndOnceAtATime) {
     manager.LoadTutorialAvailability();
     manager.TryToGetResults();
     manager.TryToGetResults();
+    TickUntilRequested("GET", kTutorial, 1, "the availability");
+    TickUntilRequested("POST", kTutorial, 1, "the results");
     frames.Advance(0.5);
     EXPECT_EQ(Calls("GET"), 1u);
     EXPECT_EQ(Calls("POST"), 1u);

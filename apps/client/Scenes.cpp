@@ -73,6 +73,7 @@
 #include "ui/navigation/UiScenes.h"
 #include "ui/overlay/DevelopmentBuildOverlay.h"
 #include "tutorials/GameTutorialScenes.h"
+#include "tutorials/GuidedTutorialScenes.h"
 #include "questpass/window/QuestPassTemplates.h"
 #include "stickers/album/StickersScenes.h"
 #include "stickers/lootboxes/LootBoxTemplates.h"
@@ -287,6 +288,10 @@ std::vector<SceneContents> ClientScenes() {
 void RegisterScenes(platform::SceneManager& scenes) {
     // New players play the game tutorial: every scene's tutorial coordinator carries it.
     game::InstallGameTutorial();
+    // A player's first quest pass window tours it.
+    game::InstallQuestPassTutorial();
+    // And their first album visit opens a prepared pack.
+    game::InstallStickersTutorial();
     game::RegisterStartupScenes(scenes);
     game::RegisterLobbyScenes(scenes);
     // Registering a name again replaces its builder.

@@ -169,7 +169,8 @@ void StandInQuestPass::Refresh(StandInPass& pass, std::int64_t now) const {
             fresh.rp = pass.rp;
         }
         fresh.season = pass.season + 1;
-        fresh.tutorialAvailable = pass.seasonEnd == 0 || pass.tutorialAvailable;
+        // A new player is due for the tour unless made past the tutorials.
+        fresh.tutorialAvailable = pass.tutorialAvailable;
         pass = fresh;
         pass.seasonEnd = PeriodStart("DAILY", now) + kSeasonDays * kDay;
     }

@@ -775,6 +775,9 @@ StandInServer::Reply StandInServer::Login(const std::string& body) {
         created->registrationDate = NowMillis();
         created->tutorialAvailable = options_.tutorialForNewPlayers;
         stickers_.GrantStarterStickers(*created);
+        // "--past-tutorial" makes new players past all three tutorials.
+        created->stickersTutorialAvailable = options_.tutorialForNewPlayers;
+        created->questPass.tutorialAvailable = options_.tutorialForNewPlayers;
         clubs_.StartInClub(*created, options_.clubForNewPlayers);
         players_.push_back(std::move(created));
         player = players_.back().get();
@@ -1454,6 +1457,13 @@ void StandInServer::RouteStickers() {
                   if (!season) return BadPathId("sticker season", req.get_param_value("seasonContextId"));
                   return call(req, [&](Player& p, std::int64_t) { return stickers_.CollectReward(p, *reward, *season); });
               }));
+    // The stickers tutorial: its pack row and flag, and the prepared pack with the reward.
+    http.Get("/rest/stickers-tutorial", guarded([call, this](const httplib::Request& req) {
+                 return call(req, [&](Player& p, std::int64_t now) { return stickers_.TutorialAvailability(p, now); });
+             }));
+    http.Post("/rest/stickers-tutorial", guarded([call, this](const httplib::Request& req) {
+                  return call(req, [&](Player& p, std::int64_t now) { return stickers_.TutorialResults(p, now); });
+              }));
 }
 
 void StandInServer::RouteQuestPass() {
@@ -1773,6 +1783,8 @@ nlohmann::json PlayerToJson(const Player& p) {
             {"stickers", stickers},
             {"stickerPacks", stickerPacks},
             {"stickersFreePackAt", p.stickersFreePackAt},
+            {"stickersTutorialAvailable", p.stickersTutorialAvailable},
+            {"stickersTutorialResults", p.stickersTutorialResults},
             {"stickerRewardsCollected", stickerRewards},
             {"rewardSkins", rewardSkins},
             {"countryCode", p.countryCode},
@@ -1852,6 +1864,9 @@ std::unique_ptr<Player> PlayerFromJson(const nlohmann::json& record) {
         for (const auto& pack : *packs)
             player->stickerPacks[pack.at("packId").get<std::int64_t>()] = std::max(0, pack.at("count").get<std::int32_t>());
     player->stickersFreePackAt = std::max<std::int64_t>(0, record.value("stickersFreePackAt", std::int64_t{0}));
+    // Players of files from before the stickers tutorial are past it.
+    player->stickersTutorialAvailable = record.value("stickersTutorialAvailable", false);
+    player->stickersTutorialResults = record.value("stickersTutorialResults", std::string());
     if (const auto found = record.find("stickerRewardsCollected"); found != record.end() && found->is_array())
         for (const auto& id : *found) player->stickerRewardsCollected.insert(id.get<std::int64_t>());
     if (const auto found = record.find("rewardSkins"); found != record.end() && found->is_array())

@@ -174,6 +174,9 @@ struct Player {
     std::map<std::int64_t, std::int64_t> stickers;
     std::map<std::int64_t, std::int32_t> stickerPacks;
     std::int64_t stickersFreePackAt = 0;
+    // The stickers tutorial: whether the player is due, and its answer once given (repeated as it was).
+    bool stickersTutorialAvailable = false;
+    std::string stickersTutorialResults;
     // The ids of the sticker rewards collected, and the reward skins they gave.
     std::set<std::int64_t> stickerRewardsCollected;
     std::set<std::int32_t> rewardSkins;

@@ -113,6 +113,12 @@ StandInStickers StandInStickers::FromDataDir(const std::filesystem::path& dataDi
         CheckPack(album.freePack_);
         if (!packIds.insert(album.freePack_.at("packId").get<std::int64_t>()).second)
             throw ServerSetupError("the free sticker pack shares its id with a pack for sale");
+        if (json.contains("tutorialPack")) {
+            album.tutorialPack_ = json.at("tutorialPack");
+            CheckPack(album.tutorialPack_);
+            if (!packIds.insert(album.tutorialPack_.at("packId").get<std::int64_t>()).second)
+                throw ServerSetupError("the stickers tutorial's pack shares its id with another pack");
+        }
         album.duplicateCoins_ = json.value("duplicateCoins", nlohmann::json::object());
     } catch (const ServerSetupError&) {
         throw;
@@ -192,6 +198,7 @@ const nlohmann::json* StandInStickers::FindPack(std::int64_t packId) const {
     if (!freePack_.is_null() && freePack_.at("packId").get<std::int64_t>() == packId) return &freePack_;
     for (const auto& pack : packs_)
         if (pack.at("packId").get<std::int64_t>() == packId) return &pack;
+    if (!tutorialPack_.is_null() && tutorialPack_.at("packId").get<std::int64_t>() == packId) return &tutorialPack_;
     return nullptr;
 }
 
@@ -332,6 +339,65 @@ StickersReply StandInStickers::CollectReward(Player& player, std::int64_t reward
     player = granted;
     const nlohmann::json answer = {{"userProfileUpdate", Profile(player)}, {"seasonUpdate", Details(player, *season)}};
     return {200, answer.dump()};
+}
+
+const nlohmann::json* StandInStickers::TutorialPack() const {
+    return tutorialPack_.is_null() || tutorialPack_.value("tier", 0) != 0 ? nullptr : &tutorialPack_;
+}
+
+nlohmann::json StandInStickers::TutorialPackList(const Player& player, std::int64_t now, bool withPreparedPack) const {
+    auto list = PackList(player, now);
+    if (tutorialPack_.is_null()) return list;
+    auto pack = Pack(player, tutorialPack_, false, now);
+    if (withPreparedPack) pack["ownedPacks"] = pack.value("ownedPacks", 0) + 1;
+    auto& forSale = list["purchasablePacks"];
+    forSale.insert(forSale.begin(), pack);
+    return list;
+}
+
+StickersReply StandInStickers::TutorialAvailability(const Player& player, std::int64_t now) const {
+    const bool running = std::any_of(seasons_.begin(), seasons_.end(),
+                                     [](const nlohmann::json& season) { return season.at("state") == "active"; });
+    const bool due = player.stickersTutorialAvailable && TutorialPack() && !freePack_.is_null() && running;
+    const nlohmann::json answer = {
+        {"packs", freePack_.is_null() ? nlohmann::json::object() : TutorialPackList(player, now, due)},
+        {"tutorialAvailable", due},
+        {"reward", {{"components", {{{"type", "COINS"}, {"value", kTutorialRewardCoins}}}}}}};
+    return {200, answer.dump()};
+}
+
+StickersReply StandInStickers::TutorialResults(Player& player, std::int64_t now) {
+    if (!player.stickersTutorialResults.empty()) return {200, player.stickersTutorialResults};
+    if (!player.stickersTutorialAvailable) return Refuse(400, "the player is not due for the stickers tutorial");
+    const auto* pack = TutorialPack();
+    const nlohmann::json* running = nullptr;
+    for (const auto& season : seasons_)
+        if (season.at("state") == "active") {
+            running = &season;
+            break;
+        }
+    if (!pack || !running) return Refuse(400, "there is no sticker pack or season for the tutorial");
+    const auto packId = pack->at("packId").get<std::int64_t>();
+    // The prepared pack is the server's own: opened as an owned pack would be, then the reward.
+    Player granted = player;
+    granted.stickerPacks[packId] += 1;
+    const auto opened = Open(granted, packId, running->at("id").get<std::int64_t>(), now);
+    if (opened.status != 200) return opened;
+    if (!CheckedAdd(granted.coins, kTutorialRewardCoins)) return Refuse(400, "the reward would overflow the balance");
+    granted.stickersTutorialAvailable = false;
+    const auto draw = nlohmann::json::parse(opened.body);
+    const nlohmann::json claim = {
+        {"claimedReward", {{"components", {{{"type", "COINS"}, {"value", kTutorialRewardCoins}}}}}},
+        {"updatedUser", nlohmann::json::parse(userJson ? userJson(granted) : std::string("{}"))},
+        {"levelUpdate", nullptr}};
+    const nlohmann::json answer = {{"packOpeningResult", draw.at("packOpeningResult")},
+                                   // The prepared pack is gone from the row after its opening.
+                                   {"packs", PackList(granted, now)},
+                                   {"season", draw.at("season")},
+                                   {"claimRewardResponse", claim}};
+    granted.stickersTutorialResults = answer.dump();
+    player = granted;
+    return {200, player.stickersTutorialResults};
 }
 
 void StandInStickers::GrantStarterStickers(Player& player) const {

@@ -53,6 +53,14 @@ public:
     StickersReply CollectReward(Player& player, std::int64_t rewardId, std::int64_t seasonId) const;
     // The found stickers of a new player.
     void GrantStarterStickers(Player& player) const;
+    // GET "/rest/stickers-tutorial": the pack row of the tutorial (a tier-0 pack first, one of it owned
+    // while the tutorial is due), whether it is due and its reward.
+    StickersReply TutorialAvailability(const Player& player, std::int64_t now) const;
+    // POST "/rest/stickers-tutorial": once, the prepared tier-0 pack opened into the running season and
+    // the reward credited; the same answer again afterwards, granting nothing. A player never due is
+    // refused.
+    StickersReply TutorialResults(Player& player, std::int64_t now);
+    static constexpr std::int64_t kTutorialRewardCoins = 20000;
 
     // The coins a duplicate of that rarity pays.
     std::int64_t DuplicateCoins(const std::string& rarity) const;
@@ -71,12 +79,17 @@ private:
     nlohmann::json Details(const Player& player, const nlohmann::json& season) const;
     nlohmann::json Pack(const Player& player, const nlohmann::json& pack, bool free, std::int64_t now) const;
     nlohmann::json PackList(const Player& player, std::int64_t now) const;
+    // The pack row with the tutorial's pack first (owned once while the tutorial's opening is due).
+    nlohmann::json TutorialPackList(const Player& player, std::int64_t now, bool withPreparedPack) const;
+    const nlohmann::json* TutorialPack() const;
     std::int64_t FreePackDueAt(const Player& player, std::int64_t now) const;
     nlohmann::json Profile(const Player& player) const;
 
     nlohmann::json seasons_ = nlohmann::json::array();
     nlohmann::json packs_ = nlohmann::json::array();
     nlohmann::json freePack_;
+    // The silver pack the stickers tutorial opens; sold nowhere.
+    nlohmann::json tutorialPack_;
     std::vector<std::int64_t> starter_;
     nlohmann::json duplicateCoins_ = nlohmann::json::object();
     std::int64_t origin_ = 0;

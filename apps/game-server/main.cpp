@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     app.add_flag("--store-event", storeEvent, "The game event is a store event (the lobby's event promotion)");
     app.add_flag("--test-machines", testMachines, "List the test machines in the slot list too");
     bool pastTutorial = false;
-    app.add_flag("--past-tutorial", pastTutorial, "New players start past the game tutorial");
+    app.add_flag("--past-tutorial", pastTutorial, "New players start past the game, quest-pass and stickers tutorials");
     std::string club;
     app.add_option("--club", club, "New players start in a stand-in club, as a member or its leader")
         ->check(CLI::IsMember({"member", "leader"}));

@@ -89,14 +89,6 @@ void GameTutorialManager::HighlightSpecialComponents() {
     }
 }
 
-void GameTutorialManager::FadeOn() {
-    if (screenDarkeningController) screenDarkeningController->FadeOn();
-}
-
-void GameTutorialManager::FadeOff(bool instant) {
-    if (screenDarkeningController) screenDarkeningController->FadeOff(instant);
-}
-
 void GameTutorialManager::ReedemTutorialReward() {
     SetActivePreventingMask(false);
     if (rewardController) rewardController->CheckRewardAvaibality();
@@ -104,34 +96,6 @@ void GameTutorialManager::ReedemTutorialReward() {
 
 void GameTutorialManager::AssignRewardCanvas(const Ref<Canvas>& rewardCanvas) {
     if (rewardController) rewardController->AssignRewardCanvas(rewardCanvas);
-}
-
-void GameTutorialManager::AddObjectToSkip(const Ref<GameObject>& element) {
-    if (screenDarkeningController) screenDarkeningController->AddObjectToSkip(element);
-}
-
-void GameTutorialManager::AddUIEffectToSkip(const Ref<UiEffect>& effect) {
-    if (screenDarkeningController) screenDarkeningController->AddUIEffectToSkip(effect);
-}
-
-void GameTutorialManager::AddUIEffectToSkip(const GameObject& effectsParent) {
-    if (screenDarkeningController) screenDarkeningController->AddUIEffectToSkip(effectsParent);
-}
-
-void GameTutorialManager::HighlightItem(const GameObject& element, bool button) {
-    if (screenDarkeningController) screenDarkeningController->HighlightItem(element, button);
-}
-
-void GameTutorialManager::DarkenItem(const GameObject& element) {
-    if (screenDarkeningController) screenDarkeningController->DarkenItem(element);
-}
-
-void GameTutorialManager::SetActivePreventingMask(bool active) {
-    if (screenDarkeningController) screenDarkeningController->SetActivePreventingMask(active);
-}
-
-void GameTutorialManager::KillAllTweens() {
-    if (screenDarkeningController) screenDarkeningController->KillAllTweens();
 }
 
 void GameTutorialManager::DisableShininess() {
@@ -157,13 +121,7 @@ Ref<IGameTutorialManager> MakeGameTutorialManager(const Ref<GameObject>& parent,
     manager->timersData = object->AddComponent<GameTutorialTimersData>();
     manager->rewardController = object->AddComponent<GameTutorialRewardController>();
     manager->rewardController->levelUpEffect = std::move(levelUpEffect);
-    auto darkening = object->AddComponent<ScreenDarkeningController>();
-    auto mask = GameObject::Create("PreventingMask", object);
-    ui::Stretch(mask);
-    darkening->preventingMask = mask->AddComponent<Image>();
-    darkening->preventingMask->SetColor(Color::clear());
-    mask->SetActive(false);
-    manager->screenDarkeningController = darkening;
+    manager->screenDarkeningController = AddScreenDarkening(object);
     object->SetActive(true);
     return manager;
 }

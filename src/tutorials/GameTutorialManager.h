@@ -12,7 +12,7 @@
 #include "tutorials/GameTutorialRewardController.h"
 #include "tutorials/GameTutorialTimersData.h"
 #include "ui/tutorial/ITutorialable.h"
-#include "ui/tutorial/ScreenDarkeningController.h"
+#include "tutorials/DarkenedTutorial.h"
 
 namespace platform {
 class Engine;
@@ -36,12 +36,11 @@ struct GameTutorialProgress {
     bool slotTutorialBetIncreased = false;
 };
 
-class GameTutorialManager : public IGameTutorialManager {
+class GameTutorialManager : public DarkenedTutorial<IGameTutorialManager> {
 public:
     // Editor values.
     platform::Ref<GameTutorialRewardController> rewardController;
     platform::Ref<GameTutorialTimersData> timersData;
-    platform::Ref<ScreenDarkeningController> screenDarkeningController;
 
     bool CheckAvailability() override;
     // Sets the tutorial up at the first non-empty quick-play row of the first lobby, darkening it; in
@@ -51,17 +50,8 @@ public:
     bool Initialized() const { return _initialized; }
 
     bool TutorialAvailable() const override { return GameTutorialProgress::current().tutorialAvailable; }
-    void FadeOn() override;
-    void FadeOff(bool instant) override;
     void ReedemTutorialReward() override;
     void AssignRewardCanvas(const platform::Ref<platform::Canvas>& rewardCanvas) override;
-    void AddObjectToSkip(const platform::Ref<platform::GameObject>& element) override;
-    void AddUIEffectToSkip(const platform::Ref<platform::UiEffect>& effect) override;
-    void AddUIEffectToSkip(const platform::GameObject& effectsParent) override;
-    void HighlightItem(const platform::GameObject& element, bool button = true) override;
-    void DarkenItem(const platform::GameObject& element) override;
-    void SetActivePreventingMask(bool active) override;
-    void KillAllTweens() override;
     void SkipTutorial() override;
     void FinishTutorial() override { End(); }
 

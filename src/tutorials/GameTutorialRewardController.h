@@ -39,10 +39,14 @@ public:
         return _onInstantReedemed.AsObservable();
     }
 
+protected:
+    // The skip's end: merges the answer's player (none: nothing to merge), forgets the tutorial, hides
+    // the skip button at once and fires the instant stream.
+    void FinishInstant(const std::optional<CollectRewardResponse>& answer);
+
 private:
     void TryToCollectReward();
     void TryToCollectRewardInstant();
-    void FinishInstant(const std::optional<CollectRewardResponse>& answer);
 
     platform::Ref<platform::Canvas> _menuCanvas;
     std::optional<User> _pendingUserUpdate;

@@ -10,6 +10,8 @@
 
 #include "apps/StandInSession.h"
 #include "foundation/json/JsonSettings.h"
+#include "apps/game-server/StandInStickers.h"
+#include "server/rest/StickersTutorialWS.h"
 #include "server/rest/StickersWs.h"
 
 namespace {
@@ -233,4 +235,35 @@ TEST_F(StandInStickersDrawTest, DuplicatesPayTheirRaritysCoinsAndAMissingRarityD
     res = Post("/rest/stickers/packs/1/open?seasonContextId=1");
     ASSERT_EQ(res->status, 200) << res->body;
     EXPECT_EQ(JsonSettings::Deserialize<game::StickersPackOpeningResponse>(res->body).packOpeningResult.openedStickers.size(), 2u);
+}
+
+// Catches a tutorial pack missing from the row or not first, its stickers kept out of the album, the
+// reward granted twice or a repeated call drawing again, and the flag left set.
+TEST_F(StandInStickersTest, TheStickersTutorialOpensItsPreparedPackAndPaysOnce) {
+    const auto due = Read<game::StickersTutorialAvailableResponse>("/rest/stickers-tutorial");
+    EXPECT_TRUE(due.tutorialAvailable);
+    ASSERT_FALSE(due.packs.purchasablePacks.empty());
+    EXPECT_EQ(due.packs.purchasablePacks.front().tier, 0);
+    EXPECT_EQ(due.packs.purchasablePacks.front().ownedPacks, 1);
+    const auto before = Read<game::StickersPackListResponse>("/rest/stickers/packs");
+    auto first = Post("/rest/stickers-tutorial");
+    ASSERT_EQ(first->status, 200) << first->body;
+    const auto results = JsonSettings::Deserialize<game::StickersTutorialResultsResponse>(first->body);
+    ASSERT_EQ(results.packOpeningResult.openedStickers.size(), 4u);
+    std::set<std::int64_t> found;
+    for (const auto& c : results.season.collections)
+        for (const auto& sticker : c.stickers)
+            if (sticker.found) found.insert(sticker.stickerId);
+    for (const auto& sticker : results.packOpeningResult.openedStickers) EXPECT_TRUE(found.contains(sticker.stickerId()));
+    ASSERT_TRUE(results.claimRewardResponse.HasClaimedReward());
+    const auto coins = results.claimRewardResponse.updatedUser.profile->coins.Value();
+    EXPECT_GE(coins, gameserver::StandInStickers::kTutorialRewardCoins);
+    for (const auto& pack : results.packs.purchasablePacks)
+        EXPECT_NE(pack.packId, due.packs.purchasablePacks.front().packId) << "the prepared pack stays in the row";
+    auto again = Post("/rest/stickers-tutorial");
+    ASSERT_EQ(again->status, 200);
+    EXPECT_EQ(again->body, first->body) << "a repeated call drew or granted again";
+    EXPECT_FALSE(Read<game::StickersTutorialAvailableResponse>("/rest/stickers-tutorial").tutorialAvailable);
+    EXPECT_EQ(Read<game::StickersPackListResponse>("/rest/stickers/packs").purchasablePacks.size(),
+              before.purchasablePacks.size()) << "the prepared pack went on sale";
 }

@@ -233,6 +233,7 @@ void QuestPassWindow::OverrideInitialPage(int pageIndex) {
 }
 
 void QuestPassWindow::Start() {
+    if (tutorialTargets && QuestPassTutorialTargets::Attach()) QuestPassTutorialTargets::Attach()(*tutorialTargets);
     if (auto* source = QuestPassStateFeed::Source()) source->LoadData();
     QuestPassStateFeed::FollowRefreshing(*this, [this](bool refreshing) {
         if (refreshing == _dimming) return;
@@ -278,7 +279,8 @@ Routine QuestPassWindow::AfterRewardsWindow(std::function<void()> action) {
 void QuestPassWindow::CheckLevel(const QuestPassState& state) {
     const auto level = state.user.reputationLevel;
     if (!_lastKnownLevel) _lastKnownLevel = level;
-    // The quest-pass tutorial's offer: it does not run in this build.
+    // The quest-pass tutorial hears every state: it starts on the first that offers it.
+    if (tutorialTargets && tutorialTargets->onState) tutorialTargets->onState(state);
     if (level == *_lastKnownLevel) return;
     const auto previous = *_lastKnownLevel;
     _lastKnownLevel = level;

@@ -26,6 +26,7 @@
 #include "ui/rewards/RewardsWindow.h"
 #include "ui/windows/BaseWindowScript.h"
 #include "questpass/window/QuestPassStateFeed.h"
+#include "questpass/window/QuestPassTutorialTargets.h"
 
 namespace game {
 
@@ -122,6 +123,7 @@ public:
     platform::Ref<QuestPassNavigationController> navigationController;
     platform::Template<LevelUpEffect> levelUpEffect;
     platform::Ref<QuestPassLevelUpEffect> reputationLevelUpEffect;
+    platform::Ref<QuestPassTutorialTargets> tutorialTargets;
 
     // Forces the first page (0 rewards, 1 quests); right after opening, before the first state.
     void OverrideInitialPage(int pageIndex);

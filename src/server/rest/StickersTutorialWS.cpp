@@ -4,17 +4,17 @@
 
 namespace game {
 
-JSON_RECORD(StickersTutorialAvailableResponse)
-JSON_RECORD(StickersTutorialResultsResponse)
+JSON_RECORD(StickersTutorialAvailableResponse, packs, tutorialAvailable, reward)
+JSON_RECORD(StickersTutorialResultsResponse, packOpeningResult, packs, season, claimRewardResponse)
 
 platform::Observable<StickersTutorialAvailableResponse> StickersTutorialWS::GetTutorialAvaiability() {
     return rest::Get<StickersTutorialAvailableResponse>(RestUrl() + "/stickers-tutorial", rest::Token::Yes,
-                                                        RetryPolicy::NoLimit(2));
+                                                        RetryPolicy::NoLimitUnlessRefusedButExpired(2));
 }
 
 platform::Observable<StickersTutorialResultsResponse> StickersTutorialWS::CollectTutorialResults() {
     return rest::Post<StickersTutorialResultsResponse>(RestUrl() + "/stickers-tutorial", std::string(),
-                                                       rest::Token::Yes, RetryPolicy::NoLimit(2));
+                                                       rest::Token::Yes, RetryPolicy::NoLimitUnlessRefusedButExpired(2));
 }
 
 }  // namespace game

@@ -83,12 +83,6 @@ void StickersNavigationManager::UpdateStateUI(const NavigationState& state) {
         SetShown(container.dataContainerObject, container.dataSet == state.selectedDataSet);
 }
 
-// --- StickersTutorialStickersSceneController
-
-void StickersTutorialStickersSceneController::InitializeTutorial() {
-    if (dataManager && dataManager->SeasonDataExistsLocally() && startTutorial) startTutorial();
-}
-
 // --- StickersUIManager
 
 void StickersUIManager::Start() {

@@ -18,10 +18,13 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Routine.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "platform/rx/Subject.h"
 #include "platform/toolkit/Button.h"
+#include "platform/toolkit/Canvas.h"
 #include "platform/toolkit/CanvasGroup.h"
+#include "platform/toolkit/Effects.h"
 #include "platform/toolkit/Image.h"
 #include "platform/toolkit/Text.h"
 #include "platform/tween/Tween.h"
@@ -85,14 +88,79 @@ private:
     std::stack<SharedNavigationState> backStack_;
 };
 
-// Starts the stickers tutorial in the album once a season has loaded; until the tutorial is in the
-// build it does nothing.
+class StickersPackController;
+class StickersPackOpeningResultsUIManager;
+class TutorialComponent;
+
+// The stickers tutorial's steps in the album. Once a season has loaded (with its asset on the
+// device) it asks the tutorial coordinator to start the tutorial, which asks the server first; then
+// it points in turn at the collections, the reward, the timer, a collection (whose tap opens it),
+// its stickers, the collection's reward and the packs, lets the player open the silver pack the
+// server prepared, points at the drop of stickers and ends with the completion reward. Each step
+// lifts its panel out of the darkening and lays a transparent tap area ("HigherLayerButton") over it.
+// A step whose collection grid or pack row has no child skips its pointing and goes on. A component
+// of the album; main thread only.
 class StickersTutorialStickersSceneController : public platform::Component {
 public:
-    platform::Ref<StickersDataManager> dataManager;
-    std::function<void()> startTutorial;
+    static constexpr float kFadeDelayShare = 0.6f;
+    static constexpr float kRewardMaskAlpha = 0.7f;
 
+    // Editor values: the album's elements.
+    platform::Ref<StickersDataManager> dataManager;
+    platform::Ref<platform::GameObject> clickToProgressLayer;
+    platform::Ref<platform::GameObject> tooltipContainer;
+    platform::Ref<platform::GameObject> stickersCollectionPanel;
+    platform::Ref<platform::GameObject> collectionsGridPanel;
+    platform::Ref<platform::GameObject> stickersCollectionGridPanel;
+    platform::Ref<platform::GameObject> rewardPanel;
+    platform::Ref<platform::GameObject> timerPanel;
+    platform::Ref<platform::GameObject> stickersPacksPanel;
+    platform::Ref<platform::GameObject> purchasablePacksPanel;
+    platform::Ref<platform::GameObject> stickersDropPanel;
+    platform::Ref<platform::GameObject> avatarReward;
+    platform::Ref<platform::GameObject> handAnimationRewardPanelContainer;
+    platform::Ref<platform::UiEffect> freePackUIEffect;
+    platform::Ref<platform::Component> collectionScrollRect;
+    platform::Ref<platform::Component> stickersScrollRect;
+    platform::Ref<platform::GameObject> sceneBackground;
+    platform::Ref<StickersPackOpeningResultsUIManager> packOpeningResultsManager;
+    platform::Ref<platform::GameObject> mainRewardTitle;
+    platform::Ref<platform::CanvasGroup> tutorialRewardMask;
+    platform::Ref<platform::GameObject> allCollectionsButton;
+    platform::Ref<platform::Canvas> sceneCanvas;
+
+    // Each time a season's data has loaded.
     void InitializeTutorial();
+
+    std::uint32_t TutorialStep() const { return _tutorialStep; }
+    bool SilverPackClicked() const { return _silverPackClicked; }
+    platform::Ref<TutorialComponent> MarkerInUse() const { return _marker; }
+    platform::Ref<platform::Button> TapAreaInUse() const { return _tapArea; }
+
+private:
+    void OnTutorialStart();
+    void ShowStep();
+    void ProgressTutorialToNextStep();
+    platform::Routine Step(std::uint32_t step);
+    platform::Routine Finish();
+    platform::Routine ShowRewardMask();
+    void OnSilverPackTapped();
+    platform::Ref<TutorialComponent> MarkerOn(const platform::Ref<platform::GameObject>& element);
+    void TapAreaOver(const platform::Ref<platform::GameObject>& panel, std::function<void()> alsoOnTap = {});
+    void FadeRewardMask(float alpha, double seconds);
+    void Lift(const platform::Ref<platform::GameObject>& element, bool button = true);
+    void SetScrolling(bool on);
+    platform::Ref<platform::GameObject> Child(const platform::Ref<platform::GameObject>& parent, std::size_t index) const;
+
+    std::uint32_t _tutorialStep = 1;
+    bool _started = false;
+    bool _silverPackClicked = false;
+    bool _finishing = false;
+    float _fadeDelay = 0.42f;
+    platform::Ref<TutorialComponent> _marker;
+    platform::Ref<platform::Button> _tapArea;
+    platform::Ref<TutorialComponent> _packIconMarker;
+    platform::Ref<StickersPackController> _silverPack;
 };
 
 class StickersUIManager : public platform::Component {

@@ -7,7 +7,10 @@
 #include "platform/toolkit/LayoutGroup.h"
 #include "platform/toolkit/ScrollRect.h"
 #include "stickers/album/StickersLists.h"
+#include "stickers/packs/StickersPackOpening.h"
 #include "stickers/packs/StickersPackTemplates.h"
+#include "stickers/packs/StickersPacks.h"
+#include "ui/tutorial/TutorialScene.h"
 #include "ui/windows/UiBuilders.h"
 #include "ui/windows/UiRoot.h"
 #include "ui/windows/WindowsSpawner.h"
@@ -237,6 +240,40 @@ void BuildAlbumContent(const Ref<GameObject>& parent) {
     BuildStickersPacks(parts);
     BuildStickersRewardsPanel(parts);
     BuildStickersPoster(parts);
+
+    // The stickers tutorial's elements, its layers over the album, and the coordinator that runs it.
+    tutorial->stickersCollectionPanel = collectionsPanel;
+    tutorial->collectionsGridPanel = collections->gridLayout;
+    tutorial->stickersCollectionGridPanel = stickers->gridLayout;
+    tutorial->stickersScrollRect = stickers->scrollRect;
+    tutorial->rewardPanel = rewardsPanel;
+    tutorial->timerPanel = timer;
+    tutorial->stickersPacksPanel = navigation->packsContainer;
+    tutorial->purchasablePacksPanel = navigation->packsContainer->FindChild("PacksForSale");
+    if (auto free = navigation->packsContainer->FindChild("FreePack"))
+        tutorial->freePackUIEffect = free->GetComponent<GreyscaleEffect>();
+    for (const auto& results : openingPage->GetComponentsInChildren<StickersPackOpeningResultsUIManager>(true)) {
+        tutorial->packOpeningResultsManager = results;
+        tutorial->stickersDropPanel = results->resultsLayoutGroup;
+        if (results->button) tutorial->sceneBackground = results->button->gameObject().ref();
+    }
+    tutorial->avatarReward = rewardsPanel->FindChild("RewardSkin");
+    tutorial->handAnimationRewardPanelContainer = rewardsPanel->FindChild("RewardParts");
+    if (navigation->rewardTitleText) tutorial->mainRewardTitle = navigation->rewardTitleText->gameObject().ref();
+    tutorial->allCollectionsButton = navigation->backButton->gameObject().ref();
+    tutorial->sceneCanvas = parent->GetComponent<Canvas>();
+    auto rewardMask = GameObject::Create("TutorialRewardMask", rewardsPanel);
+    Stretch(rewardMask);
+    auto maskPicture = rewardMask->AddComponent<Image>();
+    maskPicture->SetColor({0, 0, 0, 0.8f});
+    maskPicture->SetRaycastTarget(false);
+    tutorial->tutorialRewardMask = rewardMask->AddComponent<CanvasGroup>();
+    rewardMask->SetActive(false);
+    tutorial->clickToProgressLayer = GameObject::Create("TutorialTapAreas", content);
+    Stretch(tutorial->clickToProgressLayer);
+    tutorial->tooltipContainer = GameObject::Create("TutorialTooltips", content);
+    Stretch(tutorial->tooltipContainer);
+    BuildTutorialsManager(content);
 
     using Reward = NavigationState::RewardType;
     ui->seasonsListState = State(DataSet::PAST_SEASONS, false, "", false, Reward::SEASON, false, false);

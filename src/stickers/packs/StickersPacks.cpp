@@ -157,17 +157,26 @@ void StickersPackController::SetPackTutorial(std::function<void()> action) {
                 if (!self || !StickersTutorialHooks::StickersTutorialAvailable()) return;
                 self->button->SetInteractable(false);
                 self->button->SetEnabled(false);
-                if (self->_openingUIManager) {
-                    auto weak = self;
-                    self->_openingUIManager->OpenPackTutorial([weak] {
-                        if (weak) weak->FakeDecrementPacksAmount();
-                    });
-                }
                 if (action) action();
+                self->StartRoutine(self->OpenTutorialPack());
             })
             .AddTo(*this);
     }
     if (StickersTutorialHooks::Packs()) RefreshPacks(StickersTutorialHooks::Packs()());
+}
+
+Routine StickersPackController::OpenTutorialPack() {
+    // The prepared pack's results come from the server first; the pack opens without a request.
+    if (TutorialsManager::instanceExists()) {
+        co_await TutorialsManager::instance()->TryToGetStickersTutorialResult();
+        if (TutorialsManager::instanceExists())
+            TutorialsManager::instance()->AssignStickersTutorialStickersPackController(RefAs<StickersPackController>());
+    }
+    if (!_openingUIManager || !StickersTutorialHooks::StickersTutorialAvailable()) co_return;
+    auto self = RefAs<StickersPackController>();
+    _openingUIManager->OpenPackTutorial([self] {
+        if (self) self->FakeDecrementPacksAmount();
+    });
 }
 
 void StickersPackController::DisableProbabilitiesButton() {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/Template.h"
 #include "platform/rx/Subject.h"
 #include "platform/toolkit/Button.h"
@@ -84,6 +85,7 @@ protected:
 
 private:
     void ShowOwned(std::int32_t owned);
+    platform::Routine OpenTutorialPack();
 
     platform::Ref<StickersPurchaseUIManager> _purchaseUIManager;
     platform::Ref<StickersPackOpeningUIManager> _openingUIManager;

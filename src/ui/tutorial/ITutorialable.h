@@ -8,6 +8,7 @@
 #include "platform/engine/Component.h"
 #include "platform/toolkit/Canvas.h"
 #include "platform/toolkit/Effects.h"
+#include "server/rest/StickersTutorialWS.h"
 #include "ui/tutorial/ScreenDarkeningTimersData.h"
 
 namespace game {
@@ -64,6 +65,11 @@ public:
     // The availability request, respectively the results request, is in flight.
     virtual bool CollectingInitialData() const = 0;
     virtual bool CollectingResultData() const = 0;
+    // The pack row the availability answer gave (empty before it), and the results once answered.
+    virtual const StickersPackListResponse& TutorialStickersPacksResponse() const = 0;
+    virtual const std::optional<StickersTutorialResultsResponse>& TutorialResults() const = 0;
+    // The album's pack view that opened the tutorial's pack, refreshed when the reward is presented.
+    virtual void AssignTutorialStickersPackController(const platform::Ref<platform::Component>& packView) = 0;
 };
 
 }  // namespace game

@@ -2,10 +2,13 @@
 
 #include "foundation/i18n/I18n.h"
 #include "platform/engine/Engine.h"
+#include "platform/toolkit/Canvas.h"
+#include "platform/toolkit/EventSystem.h"
 #include "platform/toolkit/Image.h"
 #include "platform/toolkit/RectTransform.h"
 #include "ui/buttons/KvButton.h"
 #include "ui/windows/UiBuilders.h"
+#include "ui/windows/UiRoot.h"
 
 namespace game {
 
@@ -23,6 +26,12 @@ Ref<T> Make(const TutorialProviders::Maker<T>& maker, const Ref<GameObject>& par
 Ref<SkipTutorialButton> BuildSkipButton(const Ref<GameObject>& canvas) {
     auto object = GameObject::Create("SkipTutorialButton", canvas);
     ui::Centred(object, {200, 80}, {820, -480});
+    // Over the windows a tutorial may point into (the quest pass window), under the dialog that
+    // confirms the skip.
+    auto layer = object->AddComponent<Canvas>();
+    layer->SetOverrideSorting(true);
+    layer->SetSortingOrder(UiRoot::kWindowsOrder + 1);
+    object->AddComponent<GraphicRaycaster>();
     object->AddComponent<Image>();
     auto button = object->AddComponent<KvButton>();
     ui::Label("Label", object, {200, 80}, {}, ui::Key("SKIP"));

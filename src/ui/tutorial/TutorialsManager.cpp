@@ -75,6 +75,19 @@ Routine TutorialsManager::TryToGetStickersTutorialResult() {
     while (manager && manager->CollectingResultData()) co_await NextFrame();
 }
 
+StickersPackListResponse TutorialsManager::GetTutorialStickersPacks() const {
+    return stickersTutorialManager ? stickersTutorialManager->TutorialStickersPacksResponse() : StickersPackListResponse{};
+}
+
+std::optional<StickersTutorialResultsResponse> TutorialsManager::GetTutorialStickersOpeningResult() const {
+    if (!stickersTutorialManager) return std::nullopt;
+    return stickersTutorialManager->TutorialResults();
+}
+
+void TutorialsManager::AssignStickersTutorialStickersPackController(const Ref<Component>& packView) {
+    if (stickersTutorialManager) stickersTutorialManager->AssignTutorialStickersPackController(packView);
+}
+
 void TutorialsManager::SwitchQpTutorialAvailability(bool available) {
     if (questPassTutorialManager) questPassTutorialManager->SetTutorialAvailable(available);
 }

@@ -57,6 +57,10 @@ public:
     void StartQuestPassTutorialFromQpDialog();
     platform::Routine StartStickersTutorialFromStickersScene(std::function<void()> onTutorialStart = {});
     platform::Routine TryToGetStickersTutorialResult();
+    // The stickers tutorial's pack row and results; empty, and none, without its manager.
+    StickersPackListResponse GetTutorialStickersPacks() const;
+    std::optional<StickersTutorialResultsResponse> GetTutorialStickersOpeningResult() const;
+    void AssignStickersTutorialStickersPackController(const platform::Ref<platform::Component>& packView);
     void SwitchQpTutorialAvailability(bool available);
     void DisableShininess();
     void InitializeSkipTutorialButton();

@@ -378,6 +378,8 @@ StandInServer::StandInServer(ServerOptions options) : options_(std::move(options
     };
     if (!options_.storeDataDir.empty()) clubs_ = StandInClubs::FromDataDir(options_.storeDataDir);
     wheel_.userJson = [this](const Player& player) { return UserJson(player); };
+    treasureHunt_.userJson = [this](const Player& player) { return UserJson(player); };
+    treasureHunt_.compassProducts = [this](const Player& player, std::int64_t now) { return store_.CompassProducts(player, now); };
     wheel_.adIntervalMultiplier = [this](const Player& player) {
         const auto club = clubs_.ClubOf(player);
         if (!club || !club->contains("skillMultipliers") || !club->at("skillMultipliers").is_object()) return 1.0;
@@ -683,6 +685,7 @@ void StandInServer::Route() {
     RouteProfile();
     RouteClubs();
     RouteWheel();
+    RouteTreasureHunt();
     // Refused calls are worth seeing when playing locally; answered ones would drown them.
     if (options_.logRefusals)
         http.set_logger([](const httplib::Request& req, const httplib::Response& res) {
@@ -822,6 +825,7 @@ StandInServer::Reply StandInServer::Spin(const std::string& authorization, const
     player->coins += levelPrize;
     ++player->spins;
     ++player->spinBoxSpins;
+    const bool compassAdded = treasureHunt_.OnPaidSpin(*player);
     store_.FillSafe(*player, price);
     const auto completions = questPass_.OnSpin(*player, report.sid, NowMillis());
     player->coinsWon += report.wc;
@@ -852,6 +856,7 @@ StandInServer::Reply StandInServer::Spin(const std::string& authorization, const
     if (levelPrize > 0) response.levelReward = game::PrizeResources{levelPrize, 0};
     response.safe = game::OpaqueJson(game::JsonSettings::Parse(store_.Safe(*player)));
     response.quest = game::OpaqueJson(game::JsonSettings::Parse(questPass_.TrackedQuest(*player, report.sid, NowMillis()).dump()));
+    response.treasureMapFreeSpinAdded = compassAdded;
     return {200, game::JsonSettings::Serialize(response)};
 }
 
@@ -1222,6 +1227,23 @@ void StandInServer::RouteWheel() {
                              : kind == "freeSpin" ? wheel_.FreeSpin(p, *wheel, now)
                                                   : wheel_.AdSpin(p, *wheel, now);
                   });
+              }));
+}
+
+void StandInServer::RouteTreasureHunt() {
+    auto guarded = [](auto handler) { return GuardedJson<Reply>(handler); };
+    auto call = [this](const httplib::Request& req, auto answer) {
+        return WithPlayer(req.get_header_value("Authorization"), [&](Player& p) {
+            const TreasureReply reply = answer(p, NowMillis());
+            return Reply{reply.status, reply.body};
+        });
+    };
+    auto& http = *http_;
+    http.Get("/rest/treasure-map/state", guarded([call, this](const httplib::Request& req) {
+                 return call(req, [&](Player& p, std::int64_t now) { return treasureHunt_.State(p, now); });
+             }));
+    http.Post("/rest/treasure-map/spin", guarded([call, this](const httplib::Request& req) {
+                  return call(req, [&](Player& p, std::int64_t now) { return treasureHunt_.Spin(p, now); });
               }));
 }
 
@@ -1717,7 +1739,8 @@ nlohmann::json PlayerToJson(const Player& p) {
             {"wheelBronzeFreeSpinTime", p.wheelBronzeFreeSpinTime},
             {"wheelSilverFreeSpinTime", p.wheelSilverFreeSpinTime},
             {"wheelAdSpinTime", p.wheelAdSpinTime},
-            {"wheelSpins", p.wheelSpins}};
+            {"wheelSpins", p.wheelSpins},
+            {"treasureMap", TreasureMapToJson(p.treasureMap)}};
 }
 
 std::unique_ptr<Player> PlayerFromJson(const nlohmann::json& record) {
@@ -1798,6 +1821,7 @@ std::unique_ptr<Player> PlayerFromJson(const nlohmann::json& record) {
     player->wheelSilverFreeSpinTime = record.value("wheelSilverFreeSpinTime", std::int64_t{0});
     player->wheelAdSpinTime = record.value("wheelAdSpinTime", std::int64_t{0});
     player->wheelSpins = record.value("wheelSpins", std::int64_t{0});
+    player->treasureMap = TreasureMapFromJson(record.value("treasureMap", nlohmann::json::object()));
     if (player->coins < 0) throw ServerSetupError("a player has a negative balance");
     return player;
 }

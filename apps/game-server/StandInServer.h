@@ -40,6 +40,7 @@
 #include "apps/game-server/StandInSlotRooms.h"
 #include "apps/game-server/StandInStickers.h"
 #include "apps/game-server/StandInStore.h"
+#include "apps/game-server/StandInTreasureHunt.h"
 #include "apps/game-server/StandInWheel.h"
 #include "platform/net/WebSocketServer.h"
 
@@ -191,6 +192,8 @@ struct Player {
     std::int64_t wheelSilverFreeSpinTime = 0;
     std::int64_t wheelAdSpinTime = 0;
     std::int64_t wheelSpins = 0;
+    // The treasure map (StandInTreasureHunt): the marker, the compasses, the raised tiers and the reset.
+    StandInTreasureMap treasureMap;
 };
 
 // A player's record as the players database keeps it (and players JSON files kept it): one JSON
@@ -317,6 +320,9 @@ private:
     // The wheels of fortune's calls under "/rest/wheel-of-fortune" (StandInWheel), each with the
     // signed-in player.
     void RouteWheel();
+    // The treasure map's calls under "/rest/treasure-map" (StandInTreasureHunt), each with the
+    // signed-in player.
+    void RouteTreasureHunt();
     // The players database's writes, each one transaction: the player's row (with the next player id
     // when it moved) when either changed, or the removal of a deleted player's row. Nothing without a
     // players file. Throw when the write failed, the database then unchanged. Caller holds the lock.
@@ -360,6 +366,7 @@ private:
     StandInContent content_;
     StandInClubs clubs_;
     StandInWheel wheel_;
+    StandInTreasureHunt treasureHunt_;
 };
 
 }  // namespace gameserver

@@ -56,6 +56,8 @@ public:
     platform::Template<IStickersProbabilityInfoWindow> stickersProbabilityInfoWindow;
     // A club skill's upgrade window, set by the clubs library (InstallClubWindows).
     platform::Template<BaseWindowScript> upgradeSkillWindow;
+    // The treasure hunt window, set by the events library (InstallTreasureHuntWindows).
+    platform::Template<BaseWindowScript> treasureHuntWindow;
 
     // The languages window (one row per language).
     void Languages();
@@ -97,6 +99,10 @@ public:
     // A new club skill upgrade window, not yet given a skill; until its template is set, the log says
     // it is not available yet.
     platform::Ref<BaseWindowScript> UpgradeSkillWindow();
+    // A new treasure hunt window; until its template is set, the log says it is not available yet.
+    platform::Ref<BaseWindowScript> TreasureHuntWindow();
+    // The same on the scene's spawner; without a spawner the log says it is not available yet.
+    static platform::Ref<BaseWindowScript> OpenTreasureHunt();
     // A new rewards window, destroyed when collected; the caller shows the reward in it.
     platform::Ref<::game::RewardsWindow> RewardsWindow();
     // The dialog listing every component of the reward, shown.

@@ -454,11 +454,12 @@ TEST_F(TreasureHunt, PacksBindInOrderAndTheDialogOffersTheSmallest) {
     StartCatalogue();
     auto controller = Open(State(std::nullopt, 0, 0, kLater));
     auto window = controller->window;
-    ASSERT_EQ(window->compassesPurchaseViews.size(), 3u);
+    ASSERT_EQ(window->compassesPurchaseViews.size(), 4u);
     EXPECT_EQ(window->compassesPurchaseViews[0]->priceButton->boundProduct()->id, 1000);
     EXPECT_EQ(window->compassesPurchaseViews[1]->priceButton->boundProduct()->id, 1002);
     EXPECT_EQ(window->compassesPurchaseViews[2]->priceButton->boundProduct()->id, 1001);
     EXPECT_EQ(Text(window->compassesPurchaseViews[1]->compassesCountText), "10");
+    EXPECT_FALSE(window->compassesPurchaseViews[3]->priceButton->boundProduct()) << "a view past the products keeps its binding";
     EXPECT_EQ(controller->CheapestCompassesPackage()->id, 1001);
     EXPECT_TRUE(window->compassesForAdButton->gameObject().activeSelf());
     EXPECT_EQ(window->compassesForAdButton->boundProduct()->id, 1000);

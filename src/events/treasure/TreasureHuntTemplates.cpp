@@ -125,14 +125,15 @@ Template<TreasureHuntWindow> TreasureHuntWindowTemplate() {
         auto spin = ui::MakeButton("Spin", panel, {360, 110}, {400, 40}, "SPIN", &spinLabel);
         window->spinButtonText = spinLabel;
 
-        for (int i = 0; i < 3; ++i) {
-            auto pack = ui::MakeButton("CompassPack" + std::to_string(i + 1), panel, {240, 160},
-                                       {170.0f + 250.0f * static_cast<float>(i), -160});
+        // One view per product the map offers: the advert compass and the three packs.
+        for (int i = 0; i < 4; ++i) {
+            auto pack = ui::MakeButton("CompassPack" + std::to_string(i + 1), panel, {180, 160},
+                                       {100.0f + 190.0f * static_cast<float>(i), -160});
             auto& o = pack->gameObject();
             auto view = o.AddComponent<TreasureHuntCompassesPurchaseView>();
             view->purchaseButton = pack;
-            view->compassesCountText = ui::Label("CompassesCount", o.ref(), {200, 50}, {0, 35});
-            view->priceButton = PriceButton(o.ref(), {220, 50}, {0, -40});
+            view->compassesCountText = ui::Label("CompassesCount", o.ref(), {170, 50}, {0, 35});
+            view->priceButton = PriceButton(o.ref(), {170, 50}, {0, -40});
             window->compassesPurchaseViews.push_back(view);
         }
         // The advert compass: the button shows exactly when its price does.

@@ -8,6 +8,7 @@
 #include "clubs/ClubsScene.h"
 #include "clubs/card/ClubCardWindow.h"
 #include "clubs/panel/ClubsMainPanel.h"
+#include "events/treasure/TreasureHuntTemplates.h"
 #include "foundation/SingletonScope.h"
 #include "foundation/analytics/LevelUpAnalytics.h"
 #include "foundation/analytics/SceneAnalytics.h"
@@ -204,7 +205,7 @@ SceneContents Machine(const std::string& scene, platform::SceneManager::Builder 
                       std::vector<std::function<void()>> more = {}) {
     SceneContents contents{scene, std::move(build),
                            {MachineHeader, MachineQuestPassButton, Music(MachineMusic(scene)), PlayerManagers,
-                            MachineQuestPassWindows, game::AddProfileWindowTemplates}};
+                            MachineQuestPassWindows, game::AddProfileWindowTemplates, game::AddTreasureHuntToMachine}};
     contents.carries.insert(contents.carries.end(), more.begin(), more.end());
     return contents;
 }

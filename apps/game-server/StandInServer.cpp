@@ -381,6 +381,8 @@ StandInServer::StandInServer(ServerOptions options) : options_(std::move(options
     if (options_.eventCalendars && !options_.storeDataDir.empty())
         calendars_ = StandInCalendars::FromDataDir(options_.storeDataDir, NowMillis());
     calendars_.userJson = [this](const Player& player) { return UserJson(player); };
+    treasureHunt_.userJson = [this](const Player& player) { return UserJson(player); };
+    treasureHunt_.compassProducts = [this](const Player& player, std::int64_t now) { return store_.CompassProducts(player, now); };
     wheel_.adIntervalMultiplier = [this](const Player& player) {
         const auto club = clubs_.ClubOf(player);
         if (!club || !club->contains("skillMultipliers") || !club->at("skillMultipliers").is_object()) return 1.0;
@@ -723,6 +725,7 @@ void StandInServer::Route() {
     RouteClubs();
     RouteWheel();
     RouteCalendars();
+    RouteTreasureHunt();
     // Refused calls are worth seeing when playing locally; answered ones would drown them.
     if (options_.logRefusals)
         http.set_logger([](const httplib::Request& req, const httplib::Response& res) {
@@ -865,6 +868,7 @@ StandInServer::Reply StandInServer::Spin(const std::string& authorization, const
     player->coins += levelPrize;
     ++player->spins;
     ++player->spinBoxSpins;
+    const bool compassAdded = treasureHunt_.OnPaidSpin(*player);
     store_.FillSafe(*player, price);
     const auto completions = questPass_.OnSpin(*player, report.sid, NowMillis());
     player->coinsWon += report.wc;
@@ -895,6 +899,7 @@ StandInServer::Reply StandInServer::Spin(const std::string& authorization, const
     if (levelPrize > 0) response.levelReward = game::PrizeResources{levelPrize, 0};
     response.safe = game::OpaqueJson(game::JsonSettings::Parse(store_.Safe(*player)));
     response.quest = game::OpaqueJson(game::JsonSettings::Parse(questPass_.TrackedQuest(*player, report.sid, NowMillis()).dump()));
+    response.treasureMapFreeSpinAdded = compassAdded;
     return {200, game::JsonSettings::Serialize(response)};
 }
 
@@ -1296,6 +1301,23 @@ void StandInServer::RouteCalendars() {
                   return call(req, [&](Player& p, std::int64_t now) {
                       return calendars_.Collect(p, name, *day, *ad, *coupon, now);
                   });
+              }));
+}
+
+void StandInServer::RouteTreasureHunt() {
+    auto guarded = [](auto handler) { return GuardedJson<Reply>(handler); };
+    auto call = [this](const httplib::Request& req, auto answer) {
+        return WithPlayer(req.get_header_value("Authorization"), [&](Player& p) {
+            const TreasureReply reply = answer(p, NowMillis());
+            return Reply{reply.status, reply.body};
+        });
+    };
+    auto& http = *http_;
+    http.Get("/rest/treasure-map/state", guarded([call, this](const httplib::Request& req) {
+                 return call(req, [&](Player& p, std::int64_t now) { return treasureHunt_.State(p, now); });
+             }));
+    http.Post("/rest/treasure-map/spin", guarded([call, this](const httplib::Request& req) {
+                  return call(req, [&](Player& p, std::int64_t now) { return treasureHunt_.Spin(p, now); });
               }));
 }
 
@@ -1801,7 +1823,8 @@ nlohmann::json PlayerToJson(const Player& p) {
             {"wheelSilverFreeSpinTime", p.wheelSilverFreeSpinTime},
             {"wheelAdSpinTime", p.wheelAdSpinTime},
             {"wheelSpins", p.wheelSpins},
-            {"eventCalendars", CalendarDaysToJson(p.eventCalendars)}};
+            {"eventCalendars", CalendarDaysToJson(p.eventCalendars)},
+            {"treasureMap", TreasureMapToJson(p.treasureMap)}};
 }
 
 std::unique_ptr<Player> PlayerFromJson(const nlohmann::json& record) {
@@ -1886,6 +1909,7 @@ std::unique_ptr<Player> PlayerFromJson(const nlohmann::json& record) {
     player->wheelAdSpinTime = record.value("wheelAdSpinTime", std::int64_t{0});
     player->wheelSpins = record.value("wheelSpins", std::int64_t{0});
     player->eventCalendars = CalendarDaysFromJson(record.value("eventCalendars", nlohmann::json::object()));
+    player->treasureMap = TreasureMapFromJson(record.value("treasureMap", nlohmann::json::object()));
     if (player->coins < 0) throw ServerSetupError("a player has a negative balance");
     return player;
 }

@@ -41,6 +41,7 @@
 #include "apps/game-server/StandInSlotRooms.h"
 #include "apps/game-server/StandInStickers.h"
 #include "apps/game-server/StandInStore.h"
+#include "apps/game-server/StandInTreasureHunt.h"
 #include "apps/game-server/StandInWheel.h"
 #include "apps/game-server/StandInCalendars.h"
 #include "platform/net/WebSocketServer.h"
@@ -203,6 +204,8 @@ struct Player {
     std::int64_t wheelSpins = 0;
     // The event calendars' collected and bought days, by event name (StandInCalendars).
     std::map<std::string, StandInCalendarDays> eventCalendars;
+    // The treasure map (StandInTreasureHunt): the marker, the compasses, the raised tiers and the reset.
+    StandInTreasureMap treasureMap;
 };
 
 // A player's record as the players database keeps it (and players JSON files kept it): one JSON
@@ -338,6 +341,9 @@ private:
     // The event calendars' calls under "/rest/event-calendars" (StandInCalendars), each with the
     // signed-in player.
     void RouteCalendars();
+    // The treasure map's calls under "/rest/treasure-map" (StandInTreasureHunt), each with the
+    // signed-in player.
+    void RouteTreasureHunt();
     // The players database's writes, each one transaction: the player's row (with the next player id
     // when it moved) when either changed, or the removal of a deleted player's row. Nothing without a
     // players file. Throw when the write failed, the database then unchanged. Caller holds the lock.
@@ -383,6 +389,7 @@ private:
     StandInClubs clubs_;
     StandInWheel wheel_;
     StandInCalendars calendars_;
+    StandInTreasureHunt treasureHunt_;
 };
 
 }  // namespace gameserver

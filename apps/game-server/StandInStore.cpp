@@ -19,7 +19,7 @@ namespace gameserver {
 namespace {
 
 constexpr const char* kGroups[] = {"special", "oneTime", "coins", "tokens", "daily", "adCoupons", "questPass", "lootBoxes",
-                                   "stickerPacks"};
+                                   "stickerPacks", "compassPacks"};
 constexpr std::int64_t kDayMillis = 24LL * 60 * 60 * 1000;
 
 bool InGroup(const nlohmann::json& catalogue, const char* group, std::int32_t id) {
@@ -333,6 +333,12 @@ StoreReply StandInStore::Grant(Player& player, const nlohmann::json& product, st
             fits = component.modifier && component.value > 0 && CheckedAdd(packs, component.value) &&
                    packs <= std::numeric_limits<std::int32_t>::max();
             if (fits) granted.stickerPacks[*component.modifier] = static_cast<std::int32_t>(packs);
+        } else if (component.type == game::RewardType::COMPASS || component.type == game::RewardType::COMPASS_PREMIUM) {
+            auto& compasses = component.type == game::RewardType::COMPASS ? granted.treasureMap.compasses
+                                                                           : granted.treasureMap.compassesPremium;
+            std::int64_t count = compasses;
+            fits = component.value > 0 && CheckedAdd(count, component.value) && count <= std::numeric_limits<std::int32_t>::max();
+            if (fits) compasses = static_cast<std::int32_t>(count);
         }
         if (!fits) return Refuse(400, "the reward would overflow the balance");
     }
@@ -350,6 +356,14 @@ StoreReply StandInStore::Grant(Player& player, const nlohmann::json& product, st
     // A box bought says how many of every box the player owns now.
     if (boxes) answer["updatedUserLootBoxes"] = UserLootBoxesJson(player);
     return {200, answer.dump()};
+}
+
+nlohmann::json StandInStore::CompassProducts(const Player& player, std::int64_t now) const {
+    nlohmann::json out = nlohmann::json::array();
+    for (const auto& product : catalogue_.value("compassPacks", nlohmann::json::array()))
+        out.push_back(nlohmann::json::parse(game::JsonSettings::Serialize(
+            game::JsonSettings::Deserialize<game::StoreStateProduct>(Wire(product, player, now).dump()))));
+    return out;
 }
 
 std::optional<nlohmann::json> StandInStore::StickerPackProduct(const Player& player, std::int32_t productId,

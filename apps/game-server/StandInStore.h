@@ -103,6 +103,9 @@ public:
     // The product of that id of the sticker-pack group ("stickerPacks": STICKERS_PACK rewards, which
     // add to the owned packs), as the store state shows it; none when the group lacks it.
     std::optional<nlohmann::json> StickerPackProduct(const Player& player, std::int32_t productId, std::int64_t now) const;
+    // The treasure map's compass products ("compassPacks": COMPASS and COMPASS_PREMIUM rewards, which
+    // add to the player's free and bought compasses), as the map offers them.
+    nlohmann::json CompassProducts(const Player& player, std::int64_t now) const;
 
 private:
     const nlohmann::json* FindProduct(std::int32_t id) const;

@@ -29,6 +29,8 @@
 #include "questpass/data/QuestPassDataSource.h"
 #include "stickers/lootboxes/LootBoxTemplates.h"
 #include "stickers/packs/StickersPackTemplates.h"
+#include "events/treasure/TreasureHuntMapDataSource.h"
+#include "events/treasure/TreasureHuntTemplates.h"
 #include "startup/init/PromotionAssets.h"
 #include "store/StoreServices.h"
 #include "lobby/slots/MainMenuSlotsController.h"
@@ -180,6 +182,7 @@ void BuildLobby() {
     if (WindowsSpawner::instanceExists()) InstallLootBoxWindows(*WindowsSpawner::instance());
     if (WindowsSpawner::instanceExists()) InstallClubWindows(*WindowsSpawner::instance());
     if (WindowsSpawner::instanceExists()) InstallStickersWindows(*WindowsSpawner::instance());
+    if (WindowsSpawner::instanceExists()) InstallTreasureHuntWindows(*WindowsSpawner::instance());
 
     auto canvasObject = GameObject::Create("MainMenu");
     Stretch(canvasObject);
@@ -267,6 +270,7 @@ void BuildLobby() {
                 return StickersFreePackState{status->freePacks->freePackAvailableAt, status->freePacks->adAvailableAt};
             });
     BuildQuestPassMenuButton(buttons->questsButton);
+    AddTreasureHuntFreeSpinsIndicator(buttons->treasureMapButton->gameObject().ref(), {60, 40});
 }
 
 }  // namespace
@@ -292,6 +296,7 @@ void CreateLobbyManagers(GlobalSlotsData global) {
     GameObject::Create("StickersStatusDataSource", root)->AddComponent<StickersStatusDataSource>();
     GameObject::Create("ClubAnalyticsPropertyUpdater", root)->AddComponent<ClubAnalyticsPropertyUpdater>();
     AddEventCalendarManagers(root);
+    AddTreasureHuntManagers(root);
     root->SetActive(true);
 }
 

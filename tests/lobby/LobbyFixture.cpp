@@ -72,6 +72,9 @@ LobbyTest::LobbyTest() {
               testsupport::Reply::Ok(R"({"freePack":{"freePackAvailableAt":4102444800000,"adAvailableAt":4102444800000}})"));
     // The event calendars, loaded on the first entry in season (always in a development build): none.
     server.On("GET", "/rest/event-calendars", testsupport::Reply::Ok("[]"));
+    // The treasure hunt's holder loads the map once; it resets in 2100.
+    server.On("GET", "/rest/treasure-map/state",
+              testsupport::Reply::Ok(R"({"mapUser":{"userId":17,"nextMapResetTime":4102444800000},"fields":[],"userProducts":[]})"));
     game::RegisterLobbyScenes(frames.engine().scenes());
     game::RegisterUiScenes(frames.engine().scenes());
     // The run's managers (localisation, remote configuration, the session) come first, as after

@@ -2,6 +2,7 @@
 // first-game tutorial, the secondary games and the free-spin badge of the wheel of fortune.
 #include <gtest/gtest.h>
 
+#include "events/treasure/TreasureHuntWindow.h"
 #include "lobby/menu/StickersFreeBadge.h"
 
 #include <algorithm>
@@ -56,10 +57,11 @@ TEST_F(LobbyScreen, TheScreenReadsAsTheLobby) {
     EXPECT_FALSE(Shows("[Back]")) << "the main page shows the logo instead";
 }
 
-// Features that are not in this build are there to tap and only say so in the log.
+// Features that are not in this build are there to tap and only say so in the log; the treasure hunt
+// opens its window.
 TEST_F(LobbyScreen, FeatureButtonsOfLaterFeaturesOnlyLog) {
     EnterWithTwoMachines();
-    for (const char* label : {"Clubs", "Ranking", "Treasure hunt"}) {
+    for (const char* label : {"Clubs", "Ranking"}) {
         SCOPED_TRACE(label);
         logs.Clear();
         auto button = ButtonLabelled(label);
@@ -71,6 +73,10 @@ TEST_F(LobbyScreen, FeatureButtonsOfLaterFeaturesOnlyLog) {
         EXPECT_FALSE(CriticalErrorShown());
         EXPECT_TRUE(logs.Contains(platform::LogLevel::Warning, "not available in this build yet"));
     }
+    // The treasure hunt opens its window.
+    Tap(ButtonLabelled("Treasure hunt")->gameObject());
+    frames.Advance(0.3);
+    EXPECT_FALSE(frames.engine().FindObjectsOfType<game::TreasureHuntWindow>().empty());
 }
 
 // Catches a free-pack dot that nothing feeds, or one shown before the pack is due, and a stickers

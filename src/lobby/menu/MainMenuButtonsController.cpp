@@ -3,6 +3,7 @@
 #include "ui/standins/FeatureStandIns.h"
 #include "ui/loading/LoadingScreenManager.h"
 #include "ui/navigation/NavigationManager.h"
+#include "ui/windows/WindowsSpawner.h"
 
 namespace game {
 
@@ -23,7 +24,7 @@ void MainMenuButtonsController::Start() {
     if (rankingButton)
         bind(rankingButton->OnClickObservable(), [] { FeatureStandIns::NotAvailableYet("The global ranking window"); });
     if (treasureMapButton)
-        bind(treasureMapButton->OnClickObservable(), [] { FeatureStandIns::NotAvailableYet("The treasure hunt window"); });
+        bind(treasureMapButton->OnClickObservable(), [] { WindowsSpawner::OpenTreasureHunt(); });
 }
 
 }  // namespace game

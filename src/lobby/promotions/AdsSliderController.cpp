@@ -15,6 +15,7 @@
 #include "store/safe/SafeDialogWindow.h"
 #include "ui/dialogs/DialogBuilder.h"
 #include "ui/loading/LoadingScreenManager.h"
+#include "ui/windows/WindowsSpawner.h"
 
 namespace game {
 
@@ -128,7 +129,7 @@ void AdsSliderController::OnButtonClick() {
             return;
         case AdsSliderAdClickActionType::OPEN_SAFE_WINDOW: SafeDialogWindow::Open(); return;
         case AdsSliderAdClickActionType::OPEN_TREASURE_MAP:
-            PromotionActions::NotAvailableYet("The treasure hunt window");
+            WindowsSpawner::OpenTreasureHunt();
             return;
     }
     throw std::out_of_range("action");

@@ -21,6 +21,7 @@
 #include "ui/dialogs/DialogBuilder.h"
 #include "ui/dialogs/DialogsSpawner.h"
 #include "ui/standins/NeighbourServices.h"
+#include "ui/windows/WindowsSpawner.h"
 
 namespace game {
 
@@ -262,7 +263,7 @@ void ShopAdsController::DoMainAdAction(const MainAd& ad) {
         case MainAdAction::OPEN_QUEST_PASS_WINDOW: PromotionActions::OpenQuestPass(); return;
         case MainAdAction::OPEN_STORE_WINDOW: PromotionActions::OpenStore(); return;
         case MainAdAction::OPEN_SAFE_WINDOW: SafeDialogWindow::Open(); return;
-        case MainAdAction::OPEN_TREASURE_MAP_WINDOW: PromotionActions::NotAvailableYet("The treasure hunt window"); return;
+        case MainAdAction::OPEN_TREASURE_MAP_WINDOW: WindowsSpawner::OpenTreasureHunt(); return;
     }
     throw std::out_of_range("ActionType");
 }

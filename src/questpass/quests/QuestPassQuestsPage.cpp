@@ -89,7 +89,7 @@ void GoToQuestPlace(const QuestPassQuest& quest) {
             WindowsSpawner::OpenLootBox(*GameData::MiniBoxId());
             return;
         case QuestType::OPEN_LOOT_BOX: WindowsSpawner::OpenLootBox(quest.conditionValue); return;
-        case QuestType::PLAY_ON_TREASURE_MAP: FeatureStandIns::NotAvailableYet("The treasure hunt window"); return;
+        case QuestType::PLAY_ON_TREASURE_MAP: WindowsSpawner::OpenTreasureHunt(); return;
     }
     Log::Warning("Quest type not implemented! " + std::to_string(static_cast<int>(quest.questName)));
 }

@@ -104,6 +104,22 @@ platform::Ref<BaseWindowScript> WindowsSpawner::UpgradeSkillWindow() {
     return OpenWindow(upgradeSkillWindow);
 }
 
+platform::Ref<BaseWindowScript> WindowsSpawner::TreasureHuntWindow() {
+    if (!treasureHuntWindow) {
+        FeatureStandIns::NotAvailableYet("The treasure hunt window");
+        return {};
+    }
+    return OpenWindow(treasureHuntWindow);
+}
+
+platform::Ref<BaseWindowScript> WindowsSpawner::OpenTreasureHunt() {
+    if (!instanceExists()) {
+        FeatureStandIns::NotAvailableYet("The treasure hunt window");
+        return {};
+    }
+    return instance()->TreasureHuntWindow();
+}
+
 platform::Ref<IStickersProbabilityInfoWindow> WindowsSpawner::StickersProbabilityInfoWindow() {
     if (!stickersProbabilityInfoWindow) {
         FeatureStandIns::NotAvailableYet("The sticker pack probabilities window");

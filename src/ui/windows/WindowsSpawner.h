@@ -58,6 +58,8 @@ public:
     platform::Template<BaseWindowScript> upgradeSkillWindow;
     // The pot-bets rules window, set by the table games' library.
     platform::Template<BaseWindowScript> betsInfoWindow;
+    // The treasure hunt window, set by the events library (InstallTreasureHuntWindows).
+    platform::Template<BaseWindowScript> treasureHuntWindow;
 
     // The languages window (one row per language).
     void Languages();
@@ -101,6 +103,10 @@ public:
     platform::Ref<BaseWindowScript> UpgradeSkillWindow();
     // The pot-bets rules window; until its template is set, the log says it is not available yet.
     platform::Ref<BaseWindowScript> BetsInfo();
+    // A new treasure hunt window; until its template is set, the log says it is not available yet.
+    platform::Ref<BaseWindowScript> TreasureHuntWindow();
+    // The same on the scene's spawner; without a spawner the log says it is not available yet.
+    static platform::Ref<BaseWindowScript> OpenTreasureHunt();
     // A new rewards window, destroyed when collected; the caller shows the reward in it.
     platform::Ref<::game::RewardsWindow> RewardsWindow();
     // The dialog listing every component of the reward, shown.

@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "ui/standins/FeatureStandIns.h"
 #include "ui/windows/UiBuilders.h"
+#include "ui/windows/WindowsSpawner.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ void SlotsBoardTreasureHuntButton::Start() {
 void SlotsBoardTreasureHuntButton::OnClick() {
     if (slotUi)
         if (auto* controller = slotUi->SlotController()) controller->StopAutoSpins();
-    FeatureStandIns::NotAvailableYet("The treasure hunt window");
+    WindowsSpawner::OpenTreasureHunt();
 }
 
 void SlotsTournamentButton::Start() {

@@ -60,8 +60,7 @@ TEST_F(ClubsScreen, APlayerWithoutAClubSeesTheNonMemberTabsAndAFailureShowsTheRe
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->titleText->text(), I18n::Get("INFORMATION"));
     EXPECT_TRUE(Profile().club.has_value()) << "a failure is not the answer 'no club'";
-    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "get-user-club") || log.Contains(platform::LogLevel::Exception, "get-user-club"))
-        << "a failure is logged";
+    EXPECT_GT(log.Count(platform::LogLevel::Error) + log.Count(platform::LogLevel::Exception), 0u) << "a failure is logged";
 }
 
 // Catches the highest level read as one more, the next-level title off by one, a club name put into

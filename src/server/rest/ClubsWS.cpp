@@ -48,11 +48,11 @@ platform::Observable<Club> ClubsWS::GetClubById(std::int64_t clubId) {
 }
 
 platform::Observable<UserClubResponse> ClubsWS::GetUserClub() {
-    // The server's refusal with its own message is its answer for a player without a club, a normal
-    // state: only other failures are logged.
+    // The server's refusal (a 4xx) with its own message is its answer for a player without a club, a
+    // normal state: only other failures are logged.
     auto policy = kOnce;
     policy.onFailure = [](std::exception_ptr error) {
-        if (!ExceptionExtensions::ParsePotentialWwwErrorMessage(error).hasCustomErrorMessage)
+        if (!RetryPolicy::IsRefusedForGood(error) || !ExceptionExtensions::ParsePotentialWwwErrorMessage(error).hasCustomErrorMessage)
             ExceptionExtensions::LogException(error);
     };
     return rest::Get<UserClubResponse>(Clubs("/get-user-club"), rest::Token::Yes, policy);

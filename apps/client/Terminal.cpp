@@ -277,6 +277,8 @@ const char* const kHelpText =
     "  hold NAME SECONDS  press the button that long: a long press (hold Spin 2 starts auto play)\n"
     "  drag NAME DX DY SECONDS  press the object, move by DX, DY pixels over that time, release\n"
     "  type NAME TEXT  type the text into the field of that name (case ignored)\n"
+    "  choose NAME OPTION  choose in the drop-down list of that name the option of that text (case\n"
+    "                ignored) or index (from 0)\n"
     "  wait SECONDS  let that much time pass, and a spin still running end (not auto play)\n"
     "  look          print the top-most window, or the scene, under the header\n"
     "  look all      print the whole screen\n"
@@ -468,6 +470,13 @@ Command ParseCommand(std::string_view line) {
         command.kind = Command::Kind::Type;
         command.name = std::string(argument.substr(0, split));
         command.text = std::string(Trim(argument.substr(split)));
+    } else if (verb == "choose") {
+        const auto split = argument.find_first_of(" \t");
+        if (argument.empty() || split == std::string_view::npos)
+            return invalid("choose needs a drop-down list's name and an option's text or index");
+        command.kind = Command::Kind::Choose;
+        command.name = std::string(argument.substr(0, split));
+        command.text = std::string(Trim(argument.substr(split)));
     } else if (verb == "wait") {
         const auto seconds = ParseSeconds(argument);
         if (!seconds) return invalid("wait needs a number of seconds, 0 or more");
@@ -483,7 +492,7 @@ Command ParseCommand(std::string_view line) {
     } else {
         return invalid("unknown command \"" + std::string(line) +
                        "\" (tap NAME, double-tap NAME, hold NAME SECONDS, drag NAME DX DY SECONDS, type NAME TEXT, "
-                       "wait SECONDS, look, look all, help, quit)");
+                       "choose NAME OPTION, wait SECONDS, look, look all, help, quit)");
     }
     return command;
 }
@@ -636,6 +645,8 @@ bool Terminal::Run() {
             }
             return WaitOrRefuse("type", command, why);
         }
+        case Command::Kind::Choose:
+            return RunChoose(command);
         case Command::Kind::Tap: {
             std::string why;
             if (auto button = Reach(command.name, why)) {
@@ -778,6 +789,53 @@ platform::Ref<platform::InputField> Terminal::FindTypeable(const std::string& na
         auto hit = platform::EventSystem::current().Raycast(rect->WorldRect().center());
         if (IsWithin(hit, object)) return field;
         reason = hit ? CoveredBy(object, hit, "text field") : "nothing takes a touch at the text field";
+    }
+    if (why) *why = reason;
+    return {};
+}
+
+bool Terminal::RunChoose(const Command& command) {
+    std::string why;
+    auto list = FindChoosable(command.name, &why);
+    if (!list) return WaitOrRefuse("choose", command, why);
+    PrintIfChanged();
+    if (!prompt_) Out() << "> choose " << command.name << " " << command.text << "\n";
+    int index = -1;
+    const auto& options = list->options();
+    for (std::size_t i = 0; i < options.size() && index < 0; ++i)
+        if (Lower(options[i]) == Lower(command.text)) index = static_cast<int>(i);
+    if (index < 0 && !command.text.empty() &&
+        std::all_of(command.text.begin(), command.text.end(), [](unsigned char c) { return std::isdigit(c); }) &&
+        command.text.size() < 9) {
+        const int number = std::stoi(command.text);
+        if (number < static_cast<int>(options.size())) index = number;
+    }
+    if (index < 0) {
+        auto& out = Out();
+        out << ErrorHead(command) << "choose " << command.name << ": no option \"" << command.text << "\" (options: ";
+        for (std::size_t i = 0; i < options.size(); ++i) out << (i == 0 ? "" : ", ") << i << " " << options[i];
+        out << ")\n";
+        if (strict_) state_ = State::Failed;
+        return true;
+    }
+    list->SetValue(index);
+    return true;
+}
+
+platform::Ref<platform::Dropdown> Terminal::FindChoosable(const std::string& name, std::string* why) const {
+    std::string reason = "no such drop-down list on the screen";
+    for (auto& list : engine_.FindObjectsOfType<platform::Dropdown>()) {
+        auto& object = list->gameObject();
+        if (!object.activeInHierarchy() || object.IsDestroyRequested() || !NameMatches(name, object.name())) continue;
+        auto rect = object.GetComponent<platform::RectTransform>();
+        if (!rect) continue;
+        if (!list->IsInteractable()) {
+            reason = DisabledReason("drop-down list");
+            continue;
+        }
+        auto hit = platform::EventSystem::current().Raycast(rect->WorldRect().center());
+        if (IsWithin(hit, object)) return list;
+        reason = hit ? CoveredBy(object, hit, "drop-down list") : "nothing takes a touch at the drop-down list";
     }
     if (why) *why = reason;
     return {};

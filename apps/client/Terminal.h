@@ -59,20 +59,21 @@ namespace platform {
 class Button;
 class GameObject;
 class InputField;
+class Dropdown;
 class Engine;
 }  // namespace platform
 
 namespace client {
 
 struct Command {
-    enum class Kind { None, Tap, DoubleTap, Hold, Drag, Type, Wait, Look, Help, Quit, Invalid };
+    enum class Kind { None, Tap, DoubleTap, Hold, Drag, Type, Choose, Wait, Look, Help, Quit, Invalid };
     Kind kind = Kind::None;
     bool all = false;    // look: the whole screen
     std::string origin;  // where the line came from ("FILE:LINE"), when known
     std::string name;    // tap, double-tap, hold: the button's object name or label; drag: also any object's name
     double seconds = 0;  // wait, hold, drag
     double dx = 0, dy = 0;  // drag: screen pixels
-    std::string text;    // type: what is typed into the field
+    std::string text;    // type: what is typed into the field; choose: the option's text or index
     std::string error;   // invalid: why
 };
 
@@ -136,6 +137,8 @@ public:
     // The text field a type of the name would fill now: on the screen, reacting, named (its object's
     // name) as a tap names a button.
     platform::Ref<platform::InputField> FindTypeable(const std::string& name, std::string* why = nullptr) const;
+    // The live, interactable drop-down list of that name that takes a touch at its centre.
+    platform::Ref<platform::Dropdown> FindChoosable(const std::string& name, std::string* why = nullptr) const;
     // The names a tap could use now: the labels and object names of the buttons on the screen.
     std::vector<std::string> TappableNames() const;
     // A spin runs (not auto play's, which never ends by itself), a scene loads (the loading screen is
@@ -192,6 +195,8 @@ private:
     platform::Vector2 TapReached(const char* verb, const Command& command, platform::Button& button);
     bool RunHold(Command& command);
     bool RunDrag(Command& command);
+    // Chooses the option in the list; an unknown option is refused with the options there are.
+    bool RunChoose(const Command& command);
     // The button a tap or a hold of the name presses, scrolled into view first when only its list's
     // visible part keeps it from the touch; none (and why) when it cannot be reached.
     platform::Ref<platform::Button> Reach(const std::string& name, std::string& why);

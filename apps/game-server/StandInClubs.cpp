@@ -81,6 +81,12 @@ double SkillMultiplier(const std::string& skill, std::int32_t level) {
     return 1.0 + 0.05 * steps;
 }
 
+// The club name rule of founding and of the settings.
+bool ValidClubName(const std::string& name) {
+    static const std::regex rule(R"(^(?!\s)[A-Za-z0-9 \-]{4,20}$)", std::regex::ECMAScript | std::regex::icase);
+    return std::regex_match(name, rule);
+}
+
 std::optional<std::int64_t> WholeNumber(const nlohmann::json& body, const char* field) {
     if (!body.is_object() || !body.contains(field) || !body[field].is_number_integer()) return std::nullopt;
     return body[field].get<std::int64_t>();
@@ -143,7 +149,7 @@ StandInClubs StandInClubs::FromDataDir(const std::filesystem::path& dataDir) {
 
 const nlohmann::json* StandInClubs::Find(std::int64_t clubId) const {
     for (const auto& club : clubs_)
-        if (club.value("id", std::int64_t{0}) == clubId) return &club;
+        if (club.value("id", std::int64_t{0}) == clubId && !club.value("closed", false)) return &club;
     return nullptr;
 }
 
@@ -226,7 +232,9 @@ std::optional<nlohmann::json> StandInClubs::RoleOf(const Player& player) const {
 
 std::optional<nlohmann::json> StandInClubs::ClubOfInvented(int k) const {
     if (inventedCount_ == 0 || k < 0) return std::nullopt;
-    return ClubJson(clubs_[static_cast<std::size_t>(k) % inventedCount_]);
+    const auto& club = clubs_[static_cast<std::size_t>(k) % inventedCount_];
+    if (club.value("closed", false)) return std::nullopt;
+    return ClubJson(club);
 }
 
 ClubReply StandInClubs::UserClub(const Player& player) const {
@@ -271,7 +279,7 @@ ClubReply StandInClubs::MembersList(std::int64_t clubId, const std::string& sort
     return {200, members.dump()};
 }
 
-ClubReply StandInClubs::Invite(const Player& player, std::int64_t clubId, std::int64_t userId) const {
+ClubReply StandInClubs::Invite(const Player& player, std::int64_t clubId, std::int64_t userId) {
     if (!Find(clubId)) return Refuse(404, "there is no club " + std::to_string(clubId));
     if (player.clubId != clubId) return Refuse(403, "you are not in that club");
     if (!RoleJson(player.clubRole).value("clubInvitations", false)) return Refuse(403, "you may not invite players");
@@ -280,12 +288,14 @@ ClubReply StandInClubs::Invite(const Player& player, std::int64_t clubId, std::i
     if (players)
         for (const auto* p : players())
             if (p->id == userId && p->clubId == clubId) return Refuse(400, "the player is already in your club");
+    if (const auto* club = Find(clubId); club && MemberOf(*club, userId)) return Refuse(400, "the player is already in your club");
+    if (!invitations_.insert({clubId, userId}).second) return Refuse(400, "the player has been invited already");
     return {200, ""};
 }
 
 nlohmann::json* StandInClubs::FindMutable(std::int64_t clubId) {
     for (auto& club : clubs_)
-        if (club.value("id", std::int64_t{0}) == clubId) return &club;
+        if (club.value("id", std::int64_t{0}) == clubId && !club.value("closed", false)) return &club;
     return nullptr;
 }
 
@@ -303,6 +313,7 @@ ClubReply StandInClubs::ClubsList(const std::string& filter, const std::string& 
     const auto wanted = Lower(filter);
     std::vector<nlohmann::json> list;
     for (const auto& club : clubs_) {
+        if (club.value("closed", false)) continue;
         auto json = ClubJson(club);
         if (Lower(json.value("name", "")).find(wanted) != std::string::npos) list.push_back(std::move(json));
     }
@@ -332,6 +343,7 @@ ClubReply StandInClubs::Ranking(const std::optional<std::pair<std::string, std::
         return Refuse(400, "there is no league " + league->first + " " + std::to_string(league->second));
     std::vector<nlohmann::json> entries;
     for (const auto& club : clubs_) {
+        if (club.value("closed", false)) continue;
         const auto json = ClubJson(club);
         const auto& key = json["leagueMember"]["league"];
         if (league && (key.value("league", "") != league->first || key.value("leagueLevel", 0) != league->second)) continue;
@@ -388,8 +400,7 @@ ClubReply StandInClubs::Create(Player& player, const std::string& body, std::int
     if (!avatarId || *avatarId < 0 || *avatarId > std::numeric_limits<std::int32_t>::max())
         return Refuse(400, "the request needs a club picture");
     if (player.clubId != 0 && Find(player.clubId)) return Refuse(400, "leave your club before founding one");
-    static const std::regex rule(R"(^(?!\s)[A-Za-z0-9 \-]{4,20}$)", std::regex::ECMAScript | std::regex::icase);
-    if (!std::regex_match(name, rule)) return Refuse(400, "the club name is not valid");
+    if (!ValidClubName(name)) return Refuse(400, "the club name is not valid");
     for (const auto& club : clubs_)
         if (Lower(club.value("name", "")) == Lower(name)) return Refuse(400, "a club of that name exists");
     if (player.level < kCreationLevel) return Refuse(400, "founding a club needs level " + std::to_string(kCreationLevel));
@@ -511,6 +522,231 @@ ClubReply StandInClubs::UpgradeSkill(Player& player, std::int64_t clubId, const 
                                 {"skill", SkillJson(skill, level->second)},
                                 {"club", ClubJson(*club)}}
                      .dump()};
+}
+
+std::optional<nlohmann::json> StandInClubs::MemberOf(const nlohmann::json& club, std::int64_t userId) const {
+    for (const auto& m : Members(club))
+        if (m.value("id", std::int64_t{0}) == userId) return m;
+    return std::nullopt;
+}
+
+void StandInClubs::SetRole(nlohmann::json& club, std::int64_t userId, const std::string& role) {
+    if (Player* real = findPlayer ? findPlayer(userId) : nullptr; real && real->clubId == club.value("id", std::int64_t{0})) {
+        real->clubRole = role;
+        return;
+    }
+    for (auto& m : club["members"])
+        if (m.value("id", std::int64_t{0}) == userId) m.update(RoleJson(role));
+}
+
+ClubReply StandInClubs::Kick(Player& player, std::int64_t clubId, std::int64_t userId) {
+    auto* club = FindMutable(clubId);
+    if (!club) return Refuse(404, "there is no club " + std::to_string(clubId));
+    if (player.clubId != clubId) return Refuse(403, "you are not in that club");
+    if (userId == player.id) return Refuse(400, "you cannot remove yourself; leave the club instead");
+    const auto member = MemberOf(*club, userId);
+    if (!member) return Refuse(404, "that player is not in your club");
+    const auto own = RoleJson(player.clubRole);
+    const bool leader = player.clubRole == "LEADER";
+    if (!leader && !(own.value("kickingMembers", false) && member->value("role", "") == "MEMBER"))
+        return Refuse(403, "you may not remove this member");
+    if (member->value("role", "") == "LEADER") return Refuse(403, "the leader cannot be removed");
+    if (Player* real = findPlayer ? findPlayer(userId) : nullptr; real && real->clubId == clubId) {
+        real->clubId = 0;
+        real->clubRole = "MEMBER";
+    } else {
+        auto& members = (*club)["members"];
+        for (auto it = members.begin(); it != members.end(); ++it)
+            if (it->value("id", std::int64_t{0}) == userId) {
+                members.erase(it);
+                break;
+            }
+    }
+    return {200, nlohmann::json::array().dump()};
+}
+
+ClubReply StandInClubs::ChangeLeader(Player& player, std::int64_t clubId, const std::string& body) {
+    auto* club = FindMutable(clubId);
+    if (!club) return Refuse(404, "there is no club " + std::to_string(clubId));
+    if (player.clubId != clubId) return Refuse(403, "you are not in that club");
+    if (player.clubRole != "LEADER") return Refuse(403, "only the leader may hand over the club");
+    const auto request = nlohmann::json::parse(body, nullptr, false);
+    const auto leaderId = WholeNumber(request, "leaderId");
+    if (!leaderId) return Refuse(400, "the request needs the new leader's id");
+    if (*leaderId == player.id) return Refuse(400, "you already lead the club");
+    if (!MemberOf(*club, *leaderId)) return Refuse(404, "that player is not in your club");
+    // The invented leader the data names steps down with the real one.
+    for (auto& m : (*club)["members"])
+        if (m.value("role", "") == "LEADER") m.update(RoleJson("DEPUTY_LEADER"));
+    SetRole(*club, *leaderId, "LEADER");
+    player.clubRole = "DEPUTY_LEADER";
+    return {200, nlohmann::json{{"club", ClubJson(*club)},
+                                {"newClubLeader", *MemberOf(*club, *leaderId)},
+                                {"oldClubLeader", *MemberOf(*club, player.id)}}
+                     .dump()};
+}
+
+ClubReply StandInClubs::UpdateRole(Player& player, std::int64_t clubId, const std::string& body) {
+    auto* club = FindMutable(clubId);
+    if (!club) return Refuse(404, "there is no club " + std::to_string(clubId));
+    if (player.clubId != clubId) return Refuse(403, "you are not in that club");
+    if (player.clubRole != "LEADER") return Refuse(403, "only the leader may change roles");
+    const auto request = nlohmann::json::parse(body, nullptr, false);
+    const auto userId = WholeNumber(request, "userId");
+    if (!userId || !request.contains("role") || !request["role"].is_string())
+        return Refuse(400, "the request needs a role and a member's id");
+    const auto role = request["role"].get<std::string>();
+    if (role != "DEPUTY_LEADER" && role != "MEMBER") return Refuse(400, "the role must be DEPUTY_LEADER or MEMBER");
+    if (*userId == player.id) return Refuse(400, "you cannot change your own role");
+    if (!MemberOf(*club, *userId)) return Refuse(404, "that player is not in your club");
+    SetRole(*club, *userId, role);
+    return {200, MemberOf(*club, *userId)->dump()};
+}
+
+ClubReply StandInClubs::Edit(Player& player, std::int64_t clubId, const std::string& body) {
+    auto* club = FindMutable(clubId);
+    if (!club) return Refuse(404, "there is no club " + std::to_string(clubId));
+    if (player.clubId != clubId || player.clubRole != "LEADER") return Refuse(403, "only the leader may change the club's settings");
+    const auto request = nlohmann::json::parse(body, nullptr, false);
+    if (request.is_discarded() || !request.is_object() || !request.contains("name") || !request["name"].is_string())
+        return Refuse(400, "the request needs a club name");
+    const auto name = request["name"].get<std::string>();
+    const auto avatarId = WholeNumber(request, "avatarId");
+    if (!avatarId || *avatarId < 0 || *avatarId > std::numeric_limits<std::int32_t>::max())
+        return Refuse(400, "the request needs a club picture");
+    const auto status = request.value("clubStatus", nlohmann::json());
+    if (!status.is_string() || (status != "OPEN" && status != "CLOSED" && status != "APPLICATION"))
+        return Refuse(400, "the joining policy must be OPEN, CLOSED or APPLICATION");
+    if (!ValidClubName(name)) return Refuse(400, "the club name is not valid");
+    for (const auto& other : clubs_)
+        if (&other != club && !other.value("closed", false) && Lower(other.value("name", "")) == Lower(name))
+            return Refuse(400, "a club of that name exists");
+    nlohmann::json permissions = club->value("deputyLeaderPermissions", nlohmann::json::object());
+    if (request.contains("deputyLeaderPermissions") && !request["deputyLeaderPermissions"].is_null()) {
+        const auto& given = request["deputyLeaderPermissions"];
+        if (!given.is_object()) return Refuse(400, "the deputy permissions must be an object");
+        for (const char* field : {"applicationsManagement", "clubInvitations", "kickingMembers", "skillUpgrading"}) {
+            if (!given.contains(field) || !given[field].is_boolean()) return Refuse(400, std::string("the permissions need ") + field);
+            permissions[field] = given[field];
+        }
+    }
+    (*club)["name"] = name;
+    (*club)["avatarId"] = *avatarId;
+    (*club)["status"] = status;
+    (*club)["deputyLeaderPermissions"] = permissions;
+    return {200, ClubJson(*club).dump()};
+}
+
+void StandInClubs::InventApplicants(const nlohmann::json& club, std::int64_t now) {
+    const auto id = club.value("id", std::int64_t{0});
+    if (club.value("status", "") != "APPLICATION") return;
+    // Our rule: an invented player applies to a club on application every ten minutes of server
+    // time, the first when its managers first look.
+    auto& last = applicantClock_[id];
+    if (last != 0 && now - last < kApplicantEveryMillis) return;
+    last = now;
+    const auto n = static_cast<std::int64_t>(inventedApplicants_.size());
+    const std::int64_t applicant = 2'000'009'000 + n;
+    inventedApplicants_[applicant] = "Hopeful" + std::to_string(n + 1);
+    applications_.insert({id, applicant});
+}
+
+ClubReply StandInClubs::Applications(const Player& player, std::int64_t clubId, std::int32_t page, std::int64_t now) {
+    const auto* club = Find(clubId);
+    if (!club) return Refuse(404, "there is no club " + std::to_string(clubId));
+    if (player.clubId != clubId) return Refuse(403, "you are not in that club");
+    if (!RoleJson(player.clubRole).value("applicationsManagement", false)) return Refuse(403, "you may not handle applications");
+    InventApplicants(*club, now);
+    std::vector<nlohmann::json> list;
+    for (const auto& [c, user] : applications_) {
+        if (c != clubId) continue;
+        const Player* real = findPlayer ? findPlayer(user) : nullptr;
+        const auto invented = inventedApplicants_.find(user);
+        if (!real && invented == inventedApplicants_.end()) continue;
+        list.push_back({{"userId", user},
+                        {"username", real ? real->nick : invented->second},
+                        {"avatarId", real ? real->avatarId : 0},
+                        {"avatarUrl", real ? real->avatarUrl : ""},
+                        {"level", real ? real->level : 12}});
+    }
+    return {200, PageOf(list, page).dump()};
+}
+
+ClubReply StandInClubs::Accept(Player& player, std::int64_t clubId, std::int64_t userId) {
+    auto* club = FindMutable(clubId);
+    if (!club) return Refuse(404, "there is no club " + std::to_string(clubId));
+    if (player.clubId != clubId) return Refuse(403, "you are not in that club");
+    if (!RoleJson(player.clubRole).value("applicationsManagement", false)) return Refuse(403, "you may not handle applications");
+    if (!applications_.count({clubId, userId})) return Refuse(404, "there is no such application");
+    if (MembersCount(*club) >= club->value("maxMembersCount", 20)) return Refuse(400, "the club is full");
+    Player* real = findPlayer ? findPlayer(userId) : nullptr;
+    if (real && real->clubId != 0 && Find(real->clubId)) {
+        applications_.erase({clubId, userId});
+        return Refuse(400, "the player has joined another club");
+    }
+    applications_.erase({clubId, userId});
+    if (real) {
+        real->clubId = clubId;
+        real->clubRole = "MEMBER";
+    } else {
+        nlohmann::json member = {{"id", userId}, {"nick", inventedApplicants_[userId]}, {"level", 12}, {"avatarId", 0},
+                                 {"frameId", 0}, {"clubLeaguePoints", 0.0}};
+        member.update(RoleJson("MEMBER"));
+        (*club)["members"].push_back(member);
+    }
+    return {200, ""};
+}
+
+ClubReply StandInClubs::Reject(Player& player, std::int64_t clubId, std::int64_t userId) {
+    if (!Find(clubId)) return Refuse(404, "there is no club " + std::to_string(clubId));
+    if (player.clubId != clubId) return Refuse(403, "you are not in that club");
+    if (!RoleJson(player.clubRole).value("applicationsManagement", false)) return Refuse(403, "you may not handle applications");
+    if (!applications_.erase({clubId, userId})) return Refuse(404, "there is no such application");
+    return {200, ""};
+}
+
+ClubReply StandInClubs::Search(const Player& player, std::int32_t page, const std::string& filter) const {
+    if (page < 0) return Refuse(400, "the page must be 0 or more");
+    const auto wanted = Lower(filter);
+    const bool byId = !filter.empty() && std::all_of(filter.begin(), filter.end(), [](unsigned char c) { return std::isdigit(c); });
+    // Real players, the slot rooms' invented players and the clubs' invented members, once each.
+    auto all = searchable ? searchable() : std::vector<std::tuple<std::int64_t, std::string, std::int32_t>>();
+    for (const auto& club : clubs_)
+        if (!club.value("closed", false))
+            for (const auto& m : club.at("members"))
+                all.emplace_back(m.value("id", std::int64_t{0}), m.value("nick", ""), m.value("level", 1));
+    std::vector<nlohmann::json> found;
+    std::set<std::int64_t> seen;
+    (void)player;
+    for (const auto& [id, name, level] : all) {
+        const bool match = byId ? std::to_string(id) == filter : Lower(name).find(wanted) != std::string::npos;
+        if (match && !wanted.empty() && seen.insert(id).second)
+            found.push_back({{"id", id}, {"username", name}, {"level", level}});
+    }
+    return {200, PageOf(found, page).dump()};
+}
+
+ClubReply StandInClubs::Leave(Player& player) {
+    if (player.clubId == 0 || !Find(player.clubId)) return Refuse(400, "you are not in a club");
+    if (player.clubRole == "LEADER") return Refuse(400, "a leader must close the club before leaving it");
+    player.clubId = 0;
+    player.clubRole = "MEMBER";
+    return {200, ProfileJson(player)};
+}
+
+ClubReply StandInClubs::Delete(Player& player, std::int64_t clubId) {
+    auto* club = FindMutable(clubId);
+    if (!club) return Refuse(404, "there is no club " + std::to_string(clubId));
+    if (player.clubId != clubId || player.clubRole != "LEADER") return Refuse(403, "only the leader may close the club");
+    if (players)
+        for (const auto* p : players())
+            if (p->clubId == clubId)
+                if (Player* member = findPlayer ? findPlayer(p->id) : nullptr) {
+                    member->clubId = 0;
+                    member->clubRole = "MEMBER";
+                }
+    (*club)["closed"] = true;
+    return {200, ProfileJson(player)};
 }
 
 std::optional<nlohmann::json> StandInClubs::InventedMemberUser(std::int64_t id, std::int64_t now) const {

@@ -14,6 +14,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -50,7 +51,8 @@ public:
     ClubReply UserClub(const Player& player) const;
     ClubReply ClubById(std::int64_t clubId) const;
     ClubReply MembersList(std::int64_t clubId, const std::string& sortBy, const std::string& order) const;
-    ClubReply Invite(const Player& player, std::int64_t clubId, std::int64_t userId) const;
+    // An invitation is kept (once per player and club) for the mailbox to carry.
+    ClubReply Invite(const Player& player, std::int64_t clubId, std::int64_t userId);
 
     // GET "/rest/clubs/list?filter=&sortBy=&order=&page=": pages of 20, the name filter without
     // letter case, sorted by a Club field (ASC, DESC; none or an empty order: by id).
@@ -79,6 +81,39 @@ public:
     // raises a skill below its highest level, the treasury paying its costs.
     ClubReply UpgradeSkill(Player& player, std::int64_t clubId, const std::string& skill);
 
+    // POST "/rest/clubs/manage/users/kick/{clubId}/{userId}": the leader removes any other member, a
+    // member with the kicking right a plain member. Answers the members left (a list of profiles).
+    ClubReply Kick(Player& player, std::int64_t clubId, std::int64_t userId);
+    // POST "/rest/clubs/{clubId}/change-leader" with {"leaderId"}: the leader hands the club to
+    // another member and stays on as deputy leader. Answers {club, newClubLeader, oldClubLeader}.
+    ClubReply ChangeLeader(Player& player, std::int64_t clubId, const std::string& body);
+    // POST "/rest/clubs/member/update-role/{clubId}" with {"role","userId"}: the leader makes another
+    // member a deputy leader or a plain member (the leadership passes only by change-leader).
+    // Answers the member's record.
+    ClubReply UpdateRole(Player& player, std::int64_t clubId, const std::string& body);
+
+    // POST "/rest/clubs/manage/update-settings/{clubId}" with {"name","avatarId","clubStatus",
+    // "deputyLeaderPermissions"}: the leader renames the club (by the founding rule, unique), changes
+    // its picture, policy and the deputies' rights (none keeps them). Answers the club.
+    ClubReply Edit(Player& player, std::int64_t clubId, const std::string& body);
+    // GET "/rest/clubs/manage/applications/{clubId}?page=": the pending applications to a manager
+    // with applicationsManagement, pages of 20. Invented players apply to clubs on application, one
+    // every ten minutes of server time, the first when the managers first look.
+    ClubReply Applications(const Player& player, std::int64_t clubId, std::int32_t page, std::int64_t now);
+    // POST "/rest/clubs/manage/applications/accept/{clubId}/{userId}" and ".../reject/...": the same
+    // right; an accepted applicant joins as a member unless the club is full (or a real applicant
+    // joined another club meanwhile, which drops the application).
+    ClubReply Accept(Player& player, std::int64_t clubId, std::int64_t userId);
+    ClubReply Reject(Player& player, std::int64_t clubId, std::int64_t userId);
+    // GET "/rest/user/find?page=&filter=": players whose name holds the filter without letter case,
+    // or whose id it is when it is a number, pages of 20.
+    ClubReply Search(const Player& player, std::int32_t page, const std::string& filter) const;
+    // POST "/rest/clubs/leave-club": a member who does not lead leaves. Answers the profile.
+    ClubReply Leave(Player& player);
+    // POST "/rest/clubs/manage/delete/{clubId}": the leader closes the club; every member leaves it.
+    // Answers the profile.
+    ClubReply Delete(Player& player, std::int64_t clubId);
+
     // An invented member as the profile calls show them (a User JSON object); none for an unknown id.
     std::optional<nlohmann::json> InventedMemberUser(std::int64_t id, std::int64_t now) const;
 
@@ -86,6 +121,10 @@ public:
     // id is a player the server knows (invitations go only to those).
     std::function<std::vector<const Player*>()> players;
     std::function<bool(std::int64_t)> knownPlayer;
+    // Set by the server: the players a search may find (id, name, level).
+    std::function<std::vector<std::tuple<std::int64_t, std::string, std::int32_t>>()> searchable;
+    // Set by the server: the real player of an id, none for another id.
+    std::function<Player*(std::int64_t)> findPlayer;
     // Set by the server: a player's User JSON, whose profile the joining, founding and donating
     // calls answer.
     std::function<std::string(const Player&)> userJson;
@@ -100,6 +139,10 @@ private:
     // Members of a club as ClubMemberProfile JSON, the real ones included, in the data's order.
     nlohmann::json Members(const nlohmann::json& club) const;
     nlohmann::json ClubJson(const nlohmann::json& club) const;
+    // The member of the id as Members lists it; none when the id is no member of the club.
+    std::optional<nlohmann::json> MemberOf(const nlohmann::json& club, std::int64_t userId) const;
+    // Gives a member of the club a role: a real player's record, or the invented member's data.
+    void SetRole(nlohmann::json& club, std::int64_t userId, const std::string& role);
 
     nlohmann::json* FindMutable(std::int64_t clubId);
     std::int32_t MembersCount(const nlohmann::json& club) const;
@@ -129,6 +172,12 @@ private:
     std::size_t inventedCount_ = 0;
     std::map<std::int64_t, Treasury> treasuries_;
     std::set<std::pair<std::int64_t, std::int64_t>> applications_;
+    std::set<std::pair<std::int64_t, std::int64_t>> invitations_;
+    // The invented applicants' names by id, and when each club last got one.
+    std::map<std::int64_t, std::string> inventedApplicants_;
+    std::map<std::int64_t, std::int64_t> applicantClock_;
+    static constexpr std::int64_t kApplicantEveryMillis = 10 * 60 * 1000;
+    void InventApplicants(const nlohmann::json& club, std::int64_t now);
 };
 
 }  // namespace gameserver

@@ -396,6 +396,17 @@ StandInServer::StandInServer(ServerOptions options) : options_(std::move(options
         return all;
     };
     clubs_.userJson = [this](const Player& player) { return UserJson(player); };
+    clubs_.searchable = [this] {
+        std::vector<std::tuple<std::int64_t, std::string, std::int32_t>> all;
+        for (const auto& p : players_) all.emplace_back(p->id, p->nick, p->level);
+        for (const auto& p : rooms_.InventedPlayers()) all.emplace_back(p.id, p.nick, 20);
+        return all;
+    };
+    clubs_.findPlayer = [this](std::int64_t id) -> Player* {
+        for (const auto& p : players_)
+            if (p->id == id) return p.get();
+        return nullptr;
+    };
     clubs_.knownPlayer = [this](std::int64_t id) {
         for (const auto& p : players_)
             if (p->id == id) return true;
@@ -1404,6 +1415,62 @@ void StandInServer::RouteClubs() {
                   if (!club) return BadPathId("club", req.matches[2]);
                   const bool coins = req.matches[1] == "coins";
                   return call(req, [&](Player& p) { return clubs_.Donate(p, *club, coins, req.body, NowMillis()); });
+              }));
+    // Two ids in the path: the club's and a player's.
+    auto twoIds = [](const httplib::Request& req, auto answer) {
+        const auto club = PathId(req.matches[1]);
+        if (!club) return BadPathId("club", req.matches[1]);
+        const auto user = PathId(req.matches[2]);
+        if (!user) return BadPathId("player", req.matches[2]);
+        return answer(*club, *user);
+    };
+    http.Post(root + R"(/manage/users/kick/(-?\d+)/(-?\d+))", guarded([call, twoIds, this](const httplib::Request& req) {
+                  return twoIds(req, [&](std::int64_t club, std::int64_t user) {
+                      return call(req, [&](Player& p) { return clubs_.Kick(p, club, user); });
+                  });
+              }));
+    http.Post(root + R"(/manage/update-settings/(-?\d+))", guarded([call, this](const httplib::Request& req) {
+                  const auto club = PathId(req.matches[1]);
+                  if (!club) return BadPathId("club", req.matches[1]);
+                  return call(req, [&](Player& p) { return clubs_.Edit(p, *club, req.body); });
+              }));
+    http.Get(root + R"(/manage/applications/(-?\d+))", guarded([call, pageOf, badPage, this](const httplib::Request& req) {
+                 const auto club = PathId(req.matches[1]);
+                 if (!club) return BadPathId("club", req.matches[1]);
+                 const auto page = pageOf(req);
+                 if (!page) return badPage(req);
+                 return call(req, [&](Player& p) { return clubs_.Applications(p, *club, *page, NowMillis()); });
+             }));
+    http.Post(root + R"(/manage/applications/(accept|reject)/(-?\d+)/(-?\d+))", guarded([call, this](const httplib::Request& req) {
+                  const auto club = PathId(req.matches[2]);
+                  if (!club) return BadPathId("club", req.matches[2]);
+                  const auto user = PathId(req.matches[3]);
+                  if (!user) return BadPathId("player", req.matches[3]);
+                  const bool accept = req.matches[1] == "accept";
+                  return call(req, [&](Player& p) { return accept ? clubs_.Accept(p, *club, *user) : clubs_.Reject(p, *club, *user); });
+              }));
+    http.Get("/rest/user/find", guarded([call, pageOf, badPage, this](const httplib::Request& req) {
+                 const auto page = pageOf(req);
+                 if (!page) return badPage(req);
+                 return call(req, [&](Player& p) { return clubs_.Search(p, *page, req.get_param_value("filter")); });
+             }));
+    http.Post(root + "/leave-club", guarded([call, this](const httplib::Request& req) {
+                  return call(req, [&](Player& p) { return clubs_.Leave(p); });
+              }));
+    http.Post(root + R"(/manage/delete/(-?\d+))", guarded([call, this](const httplib::Request& req) {
+                  const auto club = PathId(req.matches[1]);
+                  if (!club) return BadPathId("club", req.matches[1]);
+                  return call(req, [&](Player& p) { return clubs_.Delete(p, *club); });
+              }));
+    http.Post(root + R"(/(-?\d+)/change-leader)", guarded([call, this](const httplib::Request& req) {
+                  const auto club = PathId(req.matches[1]);
+                  if (!club) return BadPathId("club", req.matches[1]);
+                  return call(req, [&](Player& p) { return clubs_.ChangeLeader(p, *club, req.body); });
+              }));
+    http.Post(root + R"(/member/update-role/(-?\d+))", guarded([call, this](const httplib::Request& req) {
+                  const auto club = PathId(req.matches[1]);
+                  if (!club) return BadPathId("club", req.matches[1]);
+                  return call(req, [&](Player& p) { return clubs_.UpdateRole(p, *club, req.body); });
               }));
     http.Post(root + R"(/manage/upgrade-skill/(-?\d+)/([A-Za-z_]+))", guarded([call, this](const httplib::Request& req) {
                   const auto club = PathId(req.matches[1]);

@@ -206,4 +206,14 @@ template Ref<KvScrollRect> ScrollView<KvScrollRect>(const std::string&, const Re
 template Ref<platform::ScrollRect> ScrollView<platform::ScrollRect>(const std::string&, const Ref<GameObject>&, platform::Vector2,
                                                                    platform::Vector2);
 
+Ref<GameObject> Busy(const std::string& name, const Ref<GameObject>& parent, platform::Vector2 offset) {
+    auto busy = GameObject::Create(name, parent);
+    ui::Centred(busy, {120, 120}, offset);
+    auto image = busy->AddComponent<Image>();
+    image->SetSprite("loading_spinner");
+    image->SetRaycastTarget(false);
+    busy->SetActive(false);
+    return busy;
+}
+
 }  // namespace game::clubui

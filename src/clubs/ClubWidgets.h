@@ -53,6 +53,10 @@ platform::Ref<KvTable> Table(const platform::Ref<platform::GameObject>& parent, 
 
 void CopyRect(const platform::RectTransform& from, platform::RectTransform& to);
 
+// A hidden loading indicator under the parent that takes no touch.
+platform::Ref<platform::GameObject> Busy(const std::string& name, const platform::Ref<platform::GameObject>& parent,
+                                         platform::Vector2 offset = {});
+
 // A cell of a row, named and laid out as the example row's cell of the field.
 platform::Ref<platform::GameObject> Cell(const platform::Ref<platform::GameObject>& row, const platform::Ref<KvTableExampleRow>& example,
                                          const std::string& field);

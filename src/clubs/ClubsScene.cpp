@@ -6,6 +6,8 @@
 
 #include "clubs/assets/ClubAssets.h"
 #include "clubs/card/ClubCardWindow.h"
+#include "clubs/manage/ManageClubPage.h"
+#include "clubs/members/ClubMembersPage.h"
 #include "clubs/pages/ClubDevelopmentPage.h"
 #include "clubs/pages/ClubsListPage.h"
 #include "clubs/pages/ClubsRankingPage.h"
@@ -124,7 +126,9 @@ void BuildClubsScene() {
     const std::map<std::string, Template<ClubsPage>> built = {{"DEVELOPMENT", ClubDevelopmentPageTemplate()},
                                                               {"CREATE_CLUB", CreateClubPageTemplate()},
                                                               {"CLUBS_LIST", ClubsListPageTemplate()},
-                                                              {"RANKING", ClubsRankingPageTemplate()}};
+                                                              {"RANKING", ClubsRankingPageTemplate()},
+                                                              {"MEMBERS", ClubMembersPageTemplate()},
+                                                              {"MANAGEMENT", ManageClubPageTemplate()}};
     for (const Tab& tab : {Tab{"CLUB_QUESTS", true, false}, Tab{"MEMBERS", true, false}, Tab{"DEVELOPMENT", true, false},
                            Tab{"MANAGEMENT", true, false}, Tab{"CREATE_CLUB", false, true}, Tab{"CLUBS_LIST", false, true},
                            Tab{"RANKING", true, true}, Tab{"SEASONS", true, true}}) {

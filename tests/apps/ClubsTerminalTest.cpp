@@ -89,3 +89,25 @@ TEST(ClubsTerminal, APlayerPicksALeagueInTheRankingAndJoinsAnOpenClubFromTheList
     EXPECT_NE(out.find("Tab_DEVELOPMENT"), std::string::npos) << "the member's tabs\n" << out;
     EXPECT_NE(out.find("Lucky"), std::string::npos) << "the joined club in the header\n" << out;
 }
+
+// Catches a details window a leader cannot reach, a role chooser the terminal cannot choose in, a
+// settings edit that never reaches the header, and a closed club that leaves the member's tabs.
+TEST(ClubsTerminal, ALeaderPromotesAMemberRenamesTheClubAndClosesIt) {
+    testsupport::TempDir dir;
+    auto options = Options();
+    options.clubForNewPlayers = "LEADER";
+    gameserver::StandInServer server(options);
+    const int port = server.Start(0);
+    int status = -1;
+    const auto out = standin::RunScript(
+        port, dir.path(),
+        "wait 4\ntap ClubsButton\nwait 4\ntap Tab_MEMBERS\nwait 3\nlook\ntap DetailsButton4\nwait 2\n"
+        "choose RoleDropdown 1\ntap SaveButton\nwait 3\nlook\ntap Tab_MANAGEMENT\nwait 3\ntap ClubSettingsButton\nwait 2\n"
+        "type ClubNameInput Sunny Side\nchoose StatusDropdown 2\ntap SaveSettingsButton\nwait 3\nlook\n"
+        "tap CloseClubButton\nwait 1\ntap Yes\nwait 4\nlook\n",
+        &status, "--frames 9000 --seconds 100");
+    ASSERT_EQ(status, 0) << out;
+    EXPECT_NE(out.find("> choose RoleDropdown 1"), std::string::npos) << out;
+    EXPECT_NE(out.find("Sunny Side"), std::string::npos) << "the new name in the header\n" << out;
+    EXPECT_NE(out.find("Tab_CREATE_CLUB"), std::string::npos) << "the non-member's tabs after closing\n" << out;
+}

@@ -8,12 +8,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "apps/StandInSession.h"
 #include "foundation/json/JsonSettings.h"
+#include "foundation/paging/PageJson.h"
 #include "server/rest/ClubsWS.h"
 
 namespace {
@@ -255,4 +257,97 @@ TEST_F(StandInClubs, DonationsAndUpgradesAreCheckedWhereGranted) {
     StartIn("MEMBER");
     SignIn("member-device");
     EXPECT_EQ(Post("/rest/clubs/manage/upgrade-skill/1/EXP")->status, 403);
+}
+
+// Catches a kick, role change or hand-over granted to a role that may not make it, the leader
+// removed or made twice, a hand-over whose old leader is not the deputy the answer says, and a
+// leader let out of the club without closing it.
+TEST_F(StandInClubs, MembersRolesAndLeavingAreCheckedWhereGranted) {
+    StartIn("MEMBER");
+    SignIn("member-device");
+    struct Refused {
+        const char* path;
+        std::string body;
+    };
+    for (const Refused& r : {Refused{"/rest/clubs/manage/users/kick/1/2000000002", ""},
+                             Refused{"/rest/clubs/member/update-role/1", R"({"role":"MEMBER","userId":2000000001})"},
+                             Refused{"/rest/clubs/1/change-leader", R"({"leaderId":2000000001})"},
+                             Refused{"/rest/clubs/manage/update-settings/1", R"({"name":"Good Name","avatarId":1,"clubStatus":"OPEN"})"},
+                             Refused{"/rest/clubs/manage/applications/accept/1/5", ""},
+                             Refused{"/rest/clubs/manage/delete/1", ""}})
+        EXPECT_EQ(Post(r.path, r.body)->status, 403) << r.path;
+    EXPECT_EQ(Post("/rest/clubs/leave-club")->status, 200);
+    EXPECT_EQ(Get("/rest/clubs/get-user-club")->status, 404);
+
+    StartIn("LEADER");
+    const auto login = SignIn("leader-device");
+    EXPECT_EQ(Post("/rest/clubs/leave-club")->status, 400) << "the leader closes instead";
+    EXPECT_EQ(Post("/rest/clubs/manage/users/kick/1/" + std::to_string(login.user.id))->status, 400);
+    EXPECT_EQ(Post("/rest/clubs/member/update-role/1", R"({"role":"LEADER","userId":2000000002})")->status, 400);
+    auto res = Post("/rest/clubs/member/update-role/1", R"({"role":"DEPUTY_LEADER","userId":2000000002})");
+    ASSERT_EQ(res->status, 200) << res->body;
+    EXPECT_EQ(game::JsonSettings::Deserialize<game::ClubMemberProfile>(res->body).role, game::ClubMemberRole::DEPUTY_LEADER);
+    const auto before = Members("").size();
+    EXPECT_EQ(Post("/rest/clubs/manage/users/kick/1/2000000002")->status, 200);
+    EXPECT_EQ(Members("").size(), before - 1);
+    EXPECT_EQ(Post("/rest/clubs/manage/users/kick/1/2000000002")->status, 404) << "gone already";
+
+    res = Post("/rest/clubs/1/change-leader", R"({"leaderId":2000000001})");
+    ASSERT_EQ(res->status, 200) << res->body;
+    const auto handed = game::JsonSettings::Deserialize<game::ChangeClubLeaderResponse>(res->body);
+    EXPECT_EQ(handed.newClubLeader->role, game::ClubMemberRole::LEADER);
+    EXPECT_EQ(handed.oldClubLeader->id, login.user.id);
+    EXPECT_EQ(handed.oldClubLeader->role, game::ClubMemberRole::DEPUTY_LEADER);
+    EXPECT_EQ(handed.club->leaderId, 2000000001);
+    const auto leaders = Members("");
+    EXPECT_EQ(std::count_if(leaders.begin(), leaders.end(), [](const auto& m) { return m.role == game::ClubMemberRole::LEADER; }), 1);
+    EXPECT_EQ(Post("/rest/clubs/member/update-role/1", R"({"role":"MEMBER","userId":2000000001})")->status, 403)
+        << "no longer the leader";
+    EXPECT_EQ(Post("/rest/clubs/leave-club")->status, 200) << "a deputy may leave";
+}
+
+// Catches a name the founding rule refuses or another club's name accepted by the settings, the
+// deputies' rights lost by an edit without them, applications listed to a manager without the
+// right, an accepted applicant not in the club, a search that misses by id, and a closed club
+// still answered.
+TEST_F(StandInClubs, SettingsApplicationsSearchAndClosingAreCheckedWhereGranted) {
+    StartIn("LEADER");
+    const auto login = SignIn();
+    EXPECT_EQ(Post("/rest/clubs/manage/update-settings/1", R"({"name":"ab","avatarId":1,"clubStatus":"OPEN"})")->status, 400);
+    EXPECT_EQ(Post("/rest/clubs/manage/update-settings/1", R"({"name":"royal aces","avatarId":1,"clubStatus":"OPEN"})")->status, 400)
+        << "another club's name";
+    EXPECT_EQ(Post("/rest/clubs/manage/update-settings/1", R"({"name":"New Name","avatarId":1,"clubStatus":"KING"})")->status, 400);
+    auto res = Post("/rest/clubs/manage/update-settings/1", R"({"name":"New-Name 2","avatarId":3,"clubStatus":"APPLICATION"})");
+    ASSERT_EQ(res->status, 200) << res->body;
+    const auto edited = game::JsonSettings::Deserialize<game::Club>(res->body);
+    EXPECT_EQ(edited.name, "New-Name 2");
+    EXPECT_EQ(edited.status, game::ClubStatus::APPLICATION);
+    ASSERT_TRUE(edited.deputyLeaderPermissions);
+    EXPECT_TRUE(edited.deputyLeaderPermissions->kickingMembers) << "kept without new ones";
+
+    // An invented player has applied by the time the leader looks.
+    res = Get("/rest/clubs/manage/applications/1?page=0");
+    ASSERT_EQ(res->status, 200) << res->body;
+    const auto page = game::JsonSettings::Deserialize<game::Page<game::ClubApplication>>(res->body);
+    ASSERT_EQ(page.content.size(), 1u);
+    const auto applicant = page.content.front().userId;
+    const auto count = edited.membersCount;
+    EXPECT_EQ(Post("/rest/clubs/manage/applications/accept/1/" + std::to_string(applicant))->status, 200);
+    EXPECT_EQ(Post("/rest/clubs/manage/applications/reject/1/" + std::to_string(applicant))->status, 404) << "handled";
+    EXPECT_EQ(game::JsonSettings::Deserialize<game::Club>(Get("/rest/clubs/get/1")->body).membersCount, count + 1);
+
+    // The search by a part of the name and by the id.
+    for (const std::string& filter : {std::string("2000000102"), std::string("")}) {
+        res = Get("/rest/user/find?page=0&filter=" + filter);
+        ASSERT_EQ(res->status, 200) << res->body;
+        const auto found = game::JsonSettings::Deserialize<game::Page<game::UserSearchQueryResult>>(res->body);
+        EXPECT_EQ(found.content.size(), filter.empty() ? 0u : 1u) << filter;
+    }
+    EXPECT_EQ(Post("/rest/clubs/invite-user/1/2000000102")->status, 200);
+    EXPECT_EQ(Post("/rest/clubs/invite-user/1/2000000102")->status, 400) << "invited once";
+
+    EXPECT_EQ(Post("/rest/clubs/manage/delete/1")->status, 200);
+    EXPECT_EQ(Get("/rest/clubs/get/1")->status, 404);
+    EXPECT_EQ(Get("/rest/clubs/get-user-club")->status, 404);
+    (void)login;
 }

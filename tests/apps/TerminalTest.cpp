@@ -170,6 +170,38 @@ TEST_F(TerminalTest, TypeFillsTheNamedFieldWithTheRestOfTheLine) {
     EXPECT_NE(std::string(client::kHelpText).find("type NAME TEXT"), std::string::npos);
 }
 
+// Would catch an option with blanks cut short, an index taken as a text or a text as an index, an
+// unknown option chosen anyway or refused without the options, and an unknown list not named.
+TEST_F(TerminalTest, ChoosePicksAnOptionByItsTextOrIndexAndRefusesWhatIsNotThere) {
+    auto chosen = client::ParseCommand("choose RoleDropdown Deputy leader");
+    EXPECT_EQ(chosen.kind, Command::Kind::Choose);
+    EXPECT_EQ(chosen.name, "RoleDropdown");
+    EXPECT_EQ(chosen.text, "Deputy leader");
+    EXPECT_EQ(client::ParseCommand("choose RoleDropdown").kind, Command::Kind::Invalid);
+    EXPECT_NE(std::string(client::kHelpText).find("choose NAME OPTION"), std::string::npos);
+
+    cover->gameObject().SetActive(false);
+    auto panel = uitest::ImageAt("RoleDropdown", play->gameObject().parent()->ref(), {400, 100, 300, 80});
+    auto list = panel->gameObject().AddComponent<platform::Dropdown>();
+    list->AddOptions({"Leader", "Deputy leader", "2"});
+    std::vector<int> changes;
+    list->onValueChanged().Subscribe([&](int index) { changes.push_back(index); }).AddTo(*list);
+    frames.Tick();
+    client::Terminal terminal(frames.engine(), out, false, 1);
+    for (const char* line : {"choose roledropdown deputy LEADER", "choose RoleDropdown 0", "choose RoleDropdown 2",
+                             "choose RoleDropdown Member", "choose RoleDropdown 7", "choose NoSuchList Leader"})
+        terminal.AddLine(line);
+    terminal.EndInput();
+    EXPECT_EQ(Run(terminal, 5), client::Terminal::State::Finished);
+    EXPECT_EQ(changes, (std::vector<int>{1, 0, 2})) << "a text first, then an index";
+    EXPECT_NE(out.str().find("! choose RoleDropdown: no option \"Member\" (options: 0 Leader, 1 Deputy leader, 2 2)"),
+              std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find("no option \"7\""), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("! choose NoSuchList: no such drop-down list on the screen"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("<2> (Leader | Deputy leader | 2)"), std::string::npos) << "the list on the screen\n" << out.str();
+}
+
 // A hold is a press through the hit test, kept down as long as asked and released over the button:
 // long enough, it is a long press and no click; shorter, a click.
 TEST_F(TerminalTest, HoldPressesTheButtonForThatLongAndReleasesOverIt) {

@@ -37,8 +37,8 @@ using clubstest::ProfileStandIn;
 }  // namespace
 
 // Catches member tabs shown to a player without a club, a first page other than the seventh, a role
-// kept after the server said "no club", a failure without a message taken for "no club", and a
-// loading screen left up in either case.
+// kept after the server said "no club", a failure without a message taken for "no club", a loading
+// screen left up in either case, and the normal "no club" answer logged as an error.
 TEST_F(ClubsScreen, APlayerWithoutAClubSeesTheNonMemberTabsAndAFailureShowsTheReason) {
     SetOwnClub(3);
     auto panel = OpenScreen(Reply::Status(404, R"({"message":"You are not in a club","hash":"h1"})"));
@@ -50,6 +50,7 @@ TEST_F(ClubsScreen, APlayerWithoutAClubSeesTheNonMemberTabsAndAFailureShowsTheRe
     EXPECT_FALSE(panel->headerContainer->activeSelf());
     EXPECT_FALSE(Profile().club.has_value());
     EXPECT_FALSE(GameData::User()->ClubMemberRole.has_value());
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 0u) << "no club is no error";
 
     SetOwnClub(3);
     panel = OpenScreen(Reply::Status(500));
@@ -59,6 +60,7 @@ TEST_F(ClubsScreen, APlayerWithoutAClubSeesTheNonMemberTabsAndAFailureShowsTheRe
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->titleText->text(), I18n::Get("INFORMATION"));
     EXPECT_TRUE(Profile().club.has_value()) << "a failure is not the answer 'no club'";
+    EXPECT_GT(log.Count(platform::LogLevel::Error) + log.Count(platform::LogLevel::Exception), 0u) << "a failure is logged";
 }
 
 // Catches the highest level read as one more, the next-level title off by one, a club name put into

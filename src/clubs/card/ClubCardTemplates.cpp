@@ -5,6 +5,9 @@
 
 #include "clubs/ClubWidgets.h"
 #include "clubs/card/ClubCardWindow.h"
+#include "clubs/manage/ManageClubPage.h"
+#include "clubs/members/ClubMemberDetailsWindow.h"
+#include "clubs/settings/ClubSettingsWindow.h"
 #include "clubs/assets/ClubAssets.h"
 #include "clubs/pages/ClubDevelopmentPage.h"
 #include "platform/toolkit/CanvasGroup.h"
@@ -203,6 +206,12 @@ void InstallClubWindows(WindowsSpawner& spawner) {
         [](const Ref<GameObject>& parent) { return ClubCardWindowTemplate().Instantiate(parent); });
     spawner.upgradeSkillWindow = Template<BaseWindowScript>::Of<UpgradeSkillWindow>(
         [](const Ref<GameObject>& parent) { return UpgradeSkillWindowTemplate().Instantiate(parent); });
+    spawner.clubMemberDetailsWindow = Template<BaseWindowScript>::Of<ClubMemberDetailsWindow>(
+        [](const Ref<GameObject>& parent) { return ClubMemberDetailsWindowTemplate().Instantiate(parent); });
+    spawner.clubSettingsWindow = Template<BaseWindowScript>::Of<ClubSettingsWindow>(
+        [](const Ref<GameObject>& parent) { return ClubSettingsWindowTemplate().Instantiate(parent); });
+    spawner.inviteToClubWindow = Template<BaseWindowScript>::Of<InviteToClubWindow>(
+        [](const Ref<GameObject>& parent) { return InviteToClubWindowTemplate().Instantiate(parent); });
 }
 
 }  // namespace game

@@ -127,17 +127,16 @@ void CreateClubController::ReloadTranslations() {
     SetText(levelText, LevelLine());
 }
 
+ClubNameCheck CheckClubName(const std::string& name) {
+    if (name.empty() || Blank(name)) return {false, "ENTER_CLUB_NAME_2"};
+    if (CodePoints(name) < 4) return {false, "T0O_SHORT_CLUB_NAME"};
+    return {platform::RegexIsMatch(name, CreateClubController::ClubNamePattern, true), "INVALID_CLUB_NAME"};
+}
+
 bool CreateClubController::IsClubNameCorrect(const std::string& name) {
-    if (name.empty() || Blank(name)) {
-        SetText(nameErrorText, I18n::Get("ENTER_CLUB_NAME_2"));
-        return false;
-    }
-    if (CodePoints(name) < 4) {
-        SetText(nameErrorText, I18n::Get("T0O_SHORT_CLUB_NAME"));
-        return false;
-    }
-    SetText(nameErrorText, I18n::Get("INVALID_CLUB_NAME"));
-    return platform::RegexIsMatch(name, ClubNamePattern, true);
+    const auto check = CheckClubName(name);
+    SetText(nameErrorText, I18n::Get(check.errorKey));
+    return check.valid;
 }
 
 void CreateClubController::OnClubNameChanged(const std::string& text) {

@@ -48,6 +48,15 @@ private:
     float _spawnTime = -1;
 };
 
+// The club name rule, first match wins: empty or blank ("ENTER_CLUB_NAME_2"), fewer than 4
+// characters ("T0O_SHORT_CLUB_NAME"), else valid exactly when it matches the name pattern, the error
+// text then being "INVALID_CLUB_NAME". Founding and the club settings both check names by it.
+struct ClubNameCheck {
+    bool valid = false;
+    std::string errorKey;
+};
+ClubNameCheck CheckClubName(const std::string& name);
+
 class CreateClubController : public ClubsPage, public ITranslationsReloader {
 public:
     static constexpr std::int32_t ClubCreationCost = 500'000'000;

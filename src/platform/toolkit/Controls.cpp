@@ -51,4 +51,43 @@ void InputField::Type(std::string text) {
 
 void InputField::EndEdit() { endEdit_.OnNext(text_); }
 
+void Dropdown::AddOptions(const std::vector<std::string>& options) {
+    const bool wasEmpty = options_.empty();
+    options_.insert(options_.end(), options.begin(), options.end());
+    if (wasEmpty && !options_.empty()) value_ = 0;
+}
+
+void Dropdown::ClearOptions() {
+    options_.clear();
+    value_ = -1;
+}
+
+std::string Dropdown::selectedText() const {
+    return value_ >= 0 && value_ < static_cast<int>(options_.size()) ? options_[static_cast<std::size_t>(value_)] : std::string();
+}
+
+bool Dropdown::SetValue(int index) {
+    if (index < 0 || index >= static_cast<int>(options_.size())) {
+        Log::Warning("Drop-down option " + std::to_string(index) + " refused: the list has " +
+                         std::to_string(options_.size()) + " options",
+                     name());
+        return false;
+    }
+    if (!IsInteractable()) return false;
+    if (index == value_) return true;
+    value_ = index;
+    changed_.OnNext(index);
+    return true;
+}
+
+void Dropdown::SetValueWithoutNotify(int index) {
+    if (index >= 0 && index < static_cast<int>(options_.size())) value_ = index;
+}
+
+int Dropdown::IndexOf(const std::string& text) const {
+    for (std::size_t i = 0; i < options_.size(); ++i)
+        if (options_[i] == text) return static_cast<int>(i);
+    return -1;
+}
+
 }  // namespace platform

@@ -1,10 +1,12 @@
 // The value controls of the toolkit: a toggle (on or off, flipped by a click), a slider (a number
-// between a minimum and a maximum) and a text input (its text, and the end of an edit). Each publishes
+// between a minimum and a maximum), a text input (its text, and the end of an edit) and a drop-down
+// list (its options and the chosen one). Each publishes
 // a change of its value, not a write of the same value; the text view and tests read the values.
 // Main thread only.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/rx/Subject.h"
 #include "platform/toolkit/Selectable.h"
@@ -61,6 +63,31 @@ private:
     std::string text_;
     Subject<std::string> changed_;
     Subject<std::string> endEdit_;
+};
+
+// A drop-down list: option texts and the chosen index (-1 while there are none). Choosing publishes
+// the new index; an index outside the options is refused, and choosing is refused while the list is
+// not interactable (a view may still set the value without notify).
+class Dropdown : public Selectable {
+public:
+    const std::vector<std::string>& options() const { return options_; }
+    // Adds options at the end; the first option added to an empty list is chosen (without notify).
+    void AddOptions(const std::vector<std::string>& options);
+    void ClearOptions();
+    int value() const { return value_; }
+    // The chosen option's text; empty without one.
+    std::string selectedText() const;
+    // True when the index was taken (or already chosen).
+    bool SetValue(int index);
+    void SetValueWithoutNotify(int index);
+    // The index of an option's text, -1 when no option has it.
+    int IndexOf(const std::string& text) const;
+    Observable<int> onValueChanged() const { return changed_.AsObservable(); }
+
+private:
+    std::vector<std::string> options_;
+    int value_ = -1;
+    Subject<int> changed_;
 };
 
 }  // namespace platform

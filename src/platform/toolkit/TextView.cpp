@@ -7,6 +7,7 @@
 
 #include "platform/Diagnostics.h"
 #include "platform/toolkit/Button.h"
+#include "platform/toolkit/Controls.h"
 #include "platform/toolkit/Canvas.h"
 #include "platform/toolkit/CanvasGroup.h"
 #include "platform/toolkit/GreyscaleEffect.h"
@@ -156,6 +157,13 @@ private:
             content = "[" + label + "]";
             KV_GCC12_RESTRICT_END
             if (!button->IsInteractable()) content += " (off)";
+        }
+        if (auto list = o.GetComponent<Dropdown>()) {
+            // The chosen option, then every option to choose from.
+            std::string options;
+            for (const auto& option : list->options()) options += (options.empty() ? "" : " | ") + option;
+            content += "<" + list->selectedText() + "> (" + options + ")";
+            if (!list->IsInteractable()) content += " (off)";
         }
         auto text = o.GetComponent<Text>();
         if (text && text->enabled() && !labels_.contains(text.get()) && !text->parsedText().empty())

@@ -48,7 +48,14 @@ platform::Observable<Club> ClubsWS::GetClubById(std::int64_t clubId) {
 }
 
 platform::Observable<UserClubResponse> ClubsWS::GetUserClub() {
-    return rest::Get<UserClubResponse>(Clubs("/get-user-club"), rest::Token::Yes, kOnce);
+    // The server's refusal (a 4xx) with its own message is its answer for a player without a club, a
+    // normal state: only other failures are logged.
+    auto policy = kOnce;
+    policy.onFailure = [](std::exception_ptr error) {
+        if (!RetryPolicy::IsRefusedForGood(error) || !ExceptionExtensions::ParsePotentialWwwErrorMessage(error).hasCustomErrorMessage)
+            ExceptionExtensions::LogException(error);
+    };
+    return rest::Get<UserClubResponse>(Clubs("/get-user-club"), rest::Token::Yes, policy);
 }
 
 platform::Observable<Page<Club>> ClubsWS::GetClubsListPage(std::int32_t page, const std::string& filterBy,

@@ -196,7 +196,7 @@ public:
     // The club. Each 1 attempt unless said otherwise.
     // GET "/clubs/get/{clubId}".
     platform::Observable<Club> GetClubById(std::int64_t clubId);
-    // GET "/clubs/get-user-club".
+    // GET "/clubs/get-user-club"; a 4xx refusal with the server's own message (no club) is not logged.
     platform::Observable<UserClubResponse> GetUserClub();
     // GET "/clubs/list?filter={filterBy}&sortBy={sortBy}&order={order}&page={page}", no policy.
     platform::Observable<Page<Club>> GetClubsListPage(std::int32_t page, const std::string& filterBy,

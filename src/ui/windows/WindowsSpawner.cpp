@@ -120,6 +120,30 @@ platform::Ref<BaseWindowScript> WindowsSpawner::OpenTreasureHunt() {
     return instance()->TreasureHuntWindow();
 }
 
+platform::Ref<BaseWindowScript> WindowsSpawner::ClubMemberDetailsWindow() {
+    if (!clubMemberDetailsWindow) {
+        FeatureStandIns::NotAvailableYet("The club member details window");
+        return {};
+    }
+    return OpenWindow(clubMemberDetailsWindow);
+}
+
+platform::Ref<BaseWindowScript> WindowsSpawner::ClubSettings() {
+    if (!clubSettingsWindow) {
+        FeatureStandIns::NotAvailableYet("The club settings window");
+        return {};
+    }
+    return OpenWindow(clubSettingsWindow);
+}
+
+platform::Ref<BaseWindowScript> WindowsSpawner::InviteToClubWindow() {
+    if (!inviteToClubWindow) {
+        FeatureStandIns::NotAvailableYet("The invitation window");
+        return {};
+    }
+    return OpenWindow(inviteToClubWindow);
+}
+
 platform::Ref<IStickersProbabilityInfoWindow> WindowsSpawner::StickersProbabilityInfoWindow() {
     if (!stickersProbabilityInfoWindow) {
         FeatureStandIns::NotAvailableYet("The sticker pack probabilities window");

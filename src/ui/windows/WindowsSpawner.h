@@ -60,6 +60,11 @@ public:
     platform::Template<BaseWindowScript> betsInfoWindow;
     // The treasure hunt window, set by the events library (InstallTreasureHuntWindows).
     platform::Template<BaseWindowScript> treasureHuntWindow;
+    // A club member's details, set by the clubs library (InstallClubWindows).
+    platform::Template<BaseWindowScript> clubMemberDetailsWindow;
+    // The club settings and the invitation window, set by the clubs library (InstallClubWindows).
+    platform::Template<BaseWindowScript> clubSettingsWindow;
+    platform::Template<BaseWindowScript> inviteToClubWindow;
 
     // The languages window (one row per language).
     void Languages();
@@ -107,6 +112,13 @@ public:
     platform::Ref<BaseWindowScript> TreasureHuntWindow();
     // The same on the scene's spawner; without a spawner the log says it is not available yet.
     static platform::Ref<BaseWindowScript> OpenTreasureHunt();
+    // A new club member details window, not yet given a member; until its template is set, the log
+    // says it is not available yet.
+    platform::Ref<BaseWindowScript> ClubMemberDetailsWindow();
+    // A new club settings window, not yet given the club, and a new invitation window; the same until
+    // their templates are set.
+    platform::Ref<BaseWindowScript> ClubSettings();
+    platform::Ref<BaseWindowScript> InviteToClubWindow();
     // A new rewards window, destroyed when collected; the caller shows the reward in it.
     platform::Ref<::game::RewardsWindow> RewardsWindow();
     // The dialog listing every component of the reward, shown.

@@ -31,7 +31,6 @@ const FieldDef kFields[] = {
     {2, 6, Kind::LEVEL_UP, 0, 0.1},      {2, 7, Kind::REWARD, 30000, 0.125}, {2, 8, Kind::LEVEL_DOWN, 0, 0.15},
     {3, 1, Kind::JACKPOT, 1000000, 1.0},
 };
-constexpr std::int32_t kJackpotLevel = 3;
 // A spin moves at most this many rings before it takes the ring's first reward field.
 constexpr int kMaxMoves = 4;
 

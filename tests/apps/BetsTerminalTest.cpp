@@ -30,12 +30,7 @@ std::string LastCoinsShown(const std::string& out) {
 // balance on the device that differs from the server's after the round.
 TEST(BetsTerminal, FromTheLobbyARaiseAndADrawnRoundTheBalanceFollowingTheServer) {
     testsupport::TempDir dir;
-    gameserver::ServerOptions options;
-    options.spinReportKey = gameserver::ReadKeyFile(std::filesystem::path(KV_DATA_DIR) / "spin_report_key.json");
-    options.slotIds = gameserver::ReadSlotIds(KV_DATA_DIR);
-    options.storeDataDir = KV_DATA_DIR;
-    options.skinCatalogue = std::filesystem::path(KV_DATA_DIR) / "skins" / "catalogue.json";
-    options.tutorialForNewPlayers = false;
+    auto options = standin::TerminalServerOptions();
     options.startingCoins = 100000;
     options.betsRoundSeconds = 10;
     gameserver::StandInServer server(options);

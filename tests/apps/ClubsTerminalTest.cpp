@@ -14,12 +14,7 @@
 namespace {
 
 gameserver::ServerOptions Options() {
-    gameserver::ServerOptions options;
-    options.spinReportKey = gameserver::ReadKeyFile(std::filesystem::path(KV_DATA_DIR) / "spin_report_key.json");
-    options.slotIds = gameserver::ReadSlotIds(KV_DATA_DIR);
-    options.storeDataDir = KV_DATA_DIR;
-    options.skinCatalogue = std::filesystem::path(KV_DATA_DIR) / "skins" / "catalogue.json";
-    options.tutorialForNewPlayers = false;
+    auto options = standin::TerminalServerOptions();
     return options;
 }
 

@@ -22,13 +22,8 @@ constexpr std::int32_t kSpinsNeeded = 2;
 // box the owned-boxes window does not list or open, and rewards that never reach the balance.
 TEST(LootBoxesTerminal, ASpinBoxForTheAdvertAndABoughtBoxOpenAndPay) {
     testsupport::TempDir dir;
-    gameserver::ServerOptions options;
-    options.spinReportKey = gameserver::ReadKeyFile(std::filesystem::path(KV_DATA_DIR) / "spin_report_key.json");
+    auto options = standin::TerminalServerOptions();
     options.playersFile = dir.path() / "players.db";
-    options.slotIds = gameserver::ReadSlotIds(KV_DATA_DIR);
-    options.storeDataDir = KV_DATA_DIR;
-    options.skinCatalogue = std::filesystem::path(KV_DATA_DIR) / "skins" / "catalogue.json";
-    options.tutorialForNewPlayers = false;
     options.startingCoins = 250000;
     options.spinBoxRequiredSpins = kSpinsNeeded;
     gameserver::StandInServer server(options);

@@ -15,12 +15,8 @@ namespace {
 
 // The shipped data for a new player past the tutorial, the players in the test's folder.
 gameserver::ServerOptions Options(const testsupport::TempDir& dir) {
-    gameserver::ServerOptions options;
-    options.spinReportKey = gameserver::ReadKeyFile(std::filesystem::path(KV_DATA_DIR) / "spin_report_key.json");
+    auto options = standin::TerminalServerOptions();
     options.playersFile = dir.path() / "players.db";
-    options.slotIds = gameserver::ReadSlotIds(KV_DATA_DIR);
-    options.storeDataDir = KV_DATA_DIR;
-    options.tutorialForNewPlayers = false;
     return options;
 }
 

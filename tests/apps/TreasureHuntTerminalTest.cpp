@@ -16,13 +16,8 @@
 // compasses never arrive, and a window that will not close.
 TEST(TreasureHuntTerminal, FromTheLobbyASpinWithTheFreeCompassAndAPackBought) {
     testsupport::TempDir dir;
-    gameserver::ServerOptions options;
-    options.spinReportKey = gameserver::ReadKeyFile(std::filesystem::path(KV_DATA_DIR) / "spin_report_key.json");
+    auto options = standin::TerminalServerOptions();
     options.playersFile = dir.path() / "players.db";
-    options.slotIds = gameserver::ReadSlotIds(KV_DATA_DIR);
-    options.storeDataDir = KV_DATA_DIR;
-    options.skinCatalogue = std::filesystem::path(KV_DATA_DIR) / "skins" / "catalogue.json";
-    options.tutorialForNewPlayers = false;
     gameserver::StandInServer server(options);
     const int port = server.Start(0);
 

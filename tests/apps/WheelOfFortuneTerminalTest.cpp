@@ -15,12 +15,7 @@
 // and a back button that does not step back to the selection before the lobby.
 TEST(WheelOfFortuneTerminal, FromTheLobbyAFreeAndAPaidSpinTheBalanceFollowingTheServer) {
     testsupport::TempDir dir;
-    gameserver::ServerOptions options;
-    options.spinReportKey = gameserver::ReadKeyFile(std::filesystem::path(KV_DATA_DIR) / "spin_report_key.json");
-    options.slotIds = gameserver::ReadSlotIds(KV_DATA_DIR);
-    options.storeDataDir = KV_DATA_DIR;
-    options.skinCatalogue = std::filesystem::path(KV_DATA_DIR) / "skins" / "catalogue.json";
-    options.tutorialForNewPlayers = false;
+    auto options = standin::TerminalServerOptions();
     options.startingTokens = 10;
     gameserver::StandInServer server(options);
     const int port = server.Start(0);

@@ -283,7 +283,9 @@ TEST_F(Draw, SeededRowsDrawnFromOneNumberAreUniformAndIndependent) {
         for (std::size_t reel = 0; reel < 2; ++reel)
             for (std::size_t row = 0; row < 3 + reel; ++row) {
                 EXPECT_NEAR(single[reel][row] / double{kScreens}, 0.25, 0.011) << reel << ' ' << row;
-                if (row > 0) EXPECT_NEAR(pairs[reel][row - 1] / double{kScreens}, 0.0625, 0.0061) << reel << ' ' << row;
+                if (row > 0) {
+                    EXPECT_NEAR(pairs[reel][row - 1] / double{kScreens}, 0.0625, 0.0061) << reel << ' ' << row;
+                }
             }
     }
 }

@@ -20,44 +20,39 @@ platform::Ref<BaseWindowScript> WindowsSpawner::EditProfile() { return editProfi
 platform::Ref<BaseWindowScript> WindowsSpawner::EditCountry() { return editCountryWindow ? OpenWindow(editCountryWindow) : nullptr; }
 platform::Ref<AppRateDialogWindow> WindowsSpawner::GameReviewDialogWindow() { return OpenWindow(gameReviewDialogWindow); }
 
-platform::Ref<BaseWindowScript> WindowsSpawner::QuestPassWindow() {
-    if (!questPassWindow) {
-        FeatureStandIns::NotAvailableYet("The quest pass window");
+namespace {
+
+// A new window of a template that a feature's library sets; until it is set, the log says the window
+// is not available yet.
+template <class T>
+platform::Ref<T> OpenOrSayMissing(WindowsSpawner& spawner, const platform::Template<T>& window, const char* what) {
+    if (!window) {
+        FeatureStandIns::NotAvailableYet(what);
         return {};
     }
-    return OpenWindow(questPassWindow);
+    return spawner.OpenWindow(window);
+}
+
+}  // namespace
+
+platform::Ref<BaseWindowScript> WindowsSpawner::QuestPassWindow() {
+    return OpenOrSayMissing(*this, questPassWindow, "The quest pass window");
 }
 
 platform::Ref<BaseWindowScript> WindowsSpawner::BetsInfo() {
-    if (!betsInfoWindow) {
-        FeatureStandIns::NotAvailableYet("The pot-bets rules window");
-        return {};
-    }
-    return OpenWindow(betsInfoWindow);
+    return OpenOrSayMissing(*this, betsInfoWindow, "The pot-bets rules window");
 }
 
 platform::Ref<ILootBoxWindow> WindowsSpawner::LootBoxWindow() {
-    if (!lootBoxWindow) {
-        FeatureStandIns::NotAvailableYet("The loot box window");
-        return {};
-    }
-    return OpenWindow(lootBoxWindow);
+    return OpenOrSayMissing(*this, lootBoxWindow, "The loot box window");
 }
 
 platform::Ref<ILootBoxProbabilitiesWindow> WindowsSpawner::LootBoxProbabilityInfoWindow() {
-    if (!lootBoxProbabilityInfoWindow) {
-        FeatureStandIns::NotAvailableYet("The loot box probabilities window");
-        return {};
-    }
-    return OpenWindow(lootBoxProbabilityInfoWindow);
+    return OpenOrSayMissing(*this, lootBoxProbabilityInfoWindow, "The loot box probabilities window");
 }
 
 platform::Ref<BaseWindowScript> WindowsSpawner::LootboxesEqWindow() {
-    if (!lootboxesEqWindow) {
-        FeatureStandIns::NotAvailableYet("The owned loot boxes window");
-        return {};
-    }
-    return OpenWindow(lootboxesEqWindow);
+    return OpenOrSayMissing(*this, lootboxesEqWindow, "The owned loot boxes window");
 }
 
 namespace {
@@ -97,19 +92,11 @@ platform::Ref<ILootBoxProbabilitiesWindow> WindowsSpawner::OpenLootBoxProbabilit
 }
 
 platform::Ref<BaseWindowScript> WindowsSpawner::UpgradeSkillWindow() {
-    if (!upgradeSkillWindow) {
-        FeatureStandIns::NotAvailableYet("The club skill upgrade window");
-        return {};
-    }
-    return OpenWindow(upgradeSkillWindow);
+    return OpenOrSayMissing(*this, upgradeSkillWindow, "The club skill upgrade window");
 }
 
 platform::Ref<BaseWindowScript> WindowsSpawner::TreasureHuntWindow() {
-    if (!treasureHuntWindow) {
-        FeatureStandIns::NotAvailableYet("The treasure hunt window");
-        return {};
-    }
-    return OpenWindow(treasureHuntWindow);
+    return OpenOrSayMissing(*this, treasureHuntWindow, "The treasure hunt window");
 }
 
 platform::Ref<BaseWindowScript> WindowsSpawner::OpenTreasureHunt() {
@@ -121,35 +108,19 @@ platform::Ref<BaseWindowScript> WindowsSpawner::OpenTreasureHunt() {
 }
 
 platform::Ref<BaseWindowScript> WindowsSpawner::ClubMemberDetailsWindow() {
-    if (!clubMemberDetailsWindow) {
-        FeatureStandIns::NotAvailableYet("The club member details window");
-        return {};
-    }
-    return OpenWindow(clubMemberDetailsWindow);
+    return OpenOrSayMissing(*this, clubMemberDetailsWindow, "The club member details window");
 }
 
 platform::Ref<BaseWindowScript> WindowsSpawner::ClubSettings() {
-    if (!clubSettingsWindow) {
-        FeatureStandIns::NotAvailableYet("The club settings window");
-        return {};
-    }
-    return OpenWindow(clubSettingsWindow);
+    return OpenOrSayMissing(*this, clubSettingsWindow, "The club settings window");
 }
 
 platform::Ref<BaseWindowScript> WindowsSpawner::InviteToClubWindow() {
-    if (!inviteToClubWindow) {
-        FeatureStandIns::NotAvailableYet("The invitation window");
-        return {};
-    }
-    return OpenWindow(inviteToClubWindow);
+    return OpenOrSayMissing(*this, inviteToClubWindow, "The invitation window");
 }
 
 platform::Ref<IStickersProbabilityInfoWindow> WindowsSpawner::StickersProbabilityInfoWindow() {
-    if (!stickersProbabilityInfoWindow) {
-        FeatureStandIns::NotAvailableYet("The sticker pack probabilities window");
-        return {};
-    }
-    return OpenWindow(stickersProbabilityInfoWindow);
+    return OpenOrSayMissing(*this, stickersProbabilityInfoWindow, "The sticker pack probabilities window");
 }
 
 platform::Ref<IStickersProbabilityInfoWindow> WindowsSpawner::OpenStickersProbabilities(std::int64_t packId) {
@@ -163,11 +134,7 @@ platform::Ref<IStickersProbabilityInfoWindow> WindowsSpawner::OpenStickersProbab
 }
 
 platform::Ref<BaseWindowScript> WindowsSpawner::QuestPassPurchaseWindow() {
-    if (!questPassPurchaseWindow) {
-        FeatureStandIns::NotAvailableYet("The quest pass purchase window");
-        return {};
-    }
-    return OpenWindow(questPassPurchaseWindow);
+    return OpenOrSayMissing(*this, questPassPurchaseWindow, "The quest pass purchase window");
 }
 
 namespace {

@@ -1,11 +1,14 @@
 #include "store/support/StoreFixture.h"
 
+#include <memory>
+
 #include "foundation/AccessToken.h"
 #include "foundation/GameData.h"
 #include "foundation/json/JsonSettings.h"
 #include "foundation/remote/RemoteConfig.h"
 #include "foundation/time/AbsoluteTime.h"
 #include "platform/engine/GameObject.h"
+#include "platform/services/Preferences.h"
 #include "platform/toolkit/PointerEvents.h"
 #include "store/purchase/PurchaseManagers.h"
 #include "store/purchase/StorePurchasesController.h"
@@ -17,6 +20,8 @@ namespace storetest {
 using namespace game;
 
 StoreFixture::StoreFixture() {
+    // Preferences of the test's own: tests running side by side never read each other's settings.
+    frames.engine().SetService(std::make_shared<platform::Preferences>(dir.path() / "prefs.json"));
     AccessToken::Set("player");
     AbsoluteTime::UpdateTimeReference(kNow);
     GameData::User() = std::make_shared<User>(

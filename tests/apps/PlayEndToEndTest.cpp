@@ -309,8 +309,9 @@ TEST(PlayEndToEnd, TheDrawnMultiplierAndCardMachinesOpenFromTheLobbyAndBookTheir
                              "tap Duduzuv\ntap Spin\ntap Spin\ntap Spin\ntap Spin\nwait 15\ntap BackButton\n"
                              // The card machines' card game turns its cards by itself when left alone: each
                              // spin is waited out before the next is tapped.
-                             "tap ZidezirOziz\ntap Spin\nwait 20\ntap Spin\nwait 20\ntap Spin\nwait 20\ntap Spin\nwait 20\n"
-                             "tap BackButton\ntap RodAzudedi\ntap Spin\nwait 20\ntap Spin\nwait 20\ntap Spin\nwait 20\ntap Spin\n",
+                             // A long free-spin chain may follow a card game, so the waits leave it a minute.
+                             "tap ZidezirOziz\ntap Spin\nwait 60\ntap Spin\nwait 60\ntap Spin\nwait 60\ntap Spin\nwait 60\n"
+                             "tap BackButton\ntap RodAzudedi\ntap Spin\nwait 60\ntap Spin\nwait 60\ntap Spin\nwait 60\ntap Spin\n",
                              12);
 }
 

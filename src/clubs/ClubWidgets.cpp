@@ -144,6 +144,12 @@ Ref<GameObject> Cell(const Ref<GameObject>& row, const Ref<KvTableExampleRow>& e
     return c;
 }
 
+Ref<platform::Text> TextCell(const Ref<GameObject>& row, const Ref<KvTableExampleRow>& example, const std::string& field) {
+    auto text = Cell(row, example, field)->AddComponent<platform::Text>();
+    text->SetRaycastTarget(false);
+    return text;
+}
+
 Ref<GameObject> RowObject(const std::string& name, const Ref<GameObject>& parent, const Ref<platform::Component>& example,
                           float width, float height, std::size_t index) {
     auto o = GameObject::Create(name, parent);

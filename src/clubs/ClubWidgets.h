@@ -15,6 +15,7 @@
 #include "platform/toolkit/ScrollRect.h"
 #include "platform/toolkit/Text.h"
 #include "ui/widgets/KvTable.h"
+#include "ui/windows/UiBuilders.h"
 
 namespace game::clubui {
 
@@ -60,10 +61,34 @@ platform::Ref<platform::GameObject> Busy(const std::string& name, const platform
 // A cell of a row, named and laid out as the example row's cell of the field.
 platform::Ref<platform::GameObject> Cell(const platform::Ref<platform::GameObject>& row, const platform::Ref<KvTableExampleRow>& example,
                                          const std::string& field);
+// A cell of a row holding a text that takes no touch (the row's button takes it).
+platform::Ref<platform::Text> TextCell(const platform::Ref<platform::GameObject>& row,
+                                       const platform::Ref<KvTableExampleRow>& example, const std::string& field);
 // A row object of the example row's width, placed at the index below the rows before it.
 platform::Ref<platform::GameObject> RowObject(const std::string& name, const platform::Ref<platform::GameObject>& parent,
                                               const platform::Ref<platform::Component>& example, float width, float height,
                                               std::size_t index);
+
+// A clubs window's frame: the window object under the parent, the shade over the screen and a panel
+// of that size with its picture, which the window takes as its content.
+template <class TWindow>
+struct WindowFrame {
+    platform::Ref<platform::GameObject> root;
+    platform::Ref<platform::GameObject> panel;
+    platform::Ref<TWindow> window;
+};
+template <class TWindow>
+WindowFrame<TWindow> MakeWindowFrame(const std::string& name, const platform::Ref<platform::GameObject>& parent,
+                                     platform::Vector2 size) {
+    auto root = ui::WindowObject(name, parent);
+    ui::Shade(root, {0, 0, 0, 0.6f});
+    auto panel = platform::GameObject::Create("Panel", root);
+    auto panelRect = ui::Centred(panel, size);
+    panel->AddComponent<platform::Image>();
+    auto window = root->AddComponent<TWindow>();
+    window->contentWindow = panelRect;
+    return {root, panel, window};
+}
 
 // Lays the container's rows of one height from the top of a scroll view's content, which grows to
 // hold them and never gets smaller than its view.

@@ -154,13 +154,7 @@ Ref<ClubCardGeneralPage> GeneralPage(const Ref<GameObject>& parent) {
 
 Template<ClubCardWindow> ClubCardWindowTemplate() {
     return Template<ClubCardWindow>::Of<ClubCardWindow>([](const Ref<GameObject>& parent) {
-        auto root = ui::WindowObject("ClubCardWindow", parent);
-        ui::Shade(root, {0, 0, 0, 0.6f});
-        auto panel = GameObject::Create("Panel", root);
-        auto panelRect = ui::Centred(panel, {1500, 1000});
-        panel->AddComponent<Image>();
-        auto window = root->AddComponent<ClubCardWindow>();
-        window->contentWindow = panelRect;
+        auto [root, panel, window] = clubui::MakeWindowFrame<ClubCardWindow>("ClubCardWindow", parent, {1500, 1000});
         window->closeButton = ui::MakeButton("CloseButton", panel, {90, 90}, {700, 450}, "X");
         auto content = GameObject::Create("Content", panel);
         ui::Stretch(content);

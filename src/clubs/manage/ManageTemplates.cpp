@@ -93,13 +93,7 @@ Template<ClubsPage> ManageClubPageTemplate() {
 
 Template<InviteToClubWindow> InviteToClubWindowTemplate() {
     return Template<InviteToClubWindow>::Of<InviteToClubWindow>([](const Ref<GameObject>& parent) {
-        auto root = ui::WindowObject("InviteToClubWindow", parent);
-        ui::Shade(root, {0, 0, 0, 0.6f});
-        auto panel = GameObject::Create("Panel", root);
-        auto panelRect = ui::Centred(panel, {1000, 900});
-        panel->AddComponent<Image>();
-        auto window = root->AddComponent<InviteToClubWindow>();
-        window->contentWindow = panelRect;
+        auto [root, panel, window] = clubui::MakeWindowFrame<InviteToClubWindow>("InviteToClubWindow", parent, {1000, 900});
         window->closeButton = ui::MakeButton("CloseButton", panel, {80, 80}, {450, 400}, "X");
         ui::Label("Title", panel, {700, 70}, {0, 380}, ui::Key("INVITE_PLAYER"));
         ui::Label("SearchLabel", panel, {260, 60}, {-330, 290}, ui::Key("SEARCH_PLAYER"));

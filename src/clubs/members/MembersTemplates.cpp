@@ -27,14 +27,9 @@ Ref<ClubMemberListRow> MemberRow(const Ref<ClubMemberListRow>& example, const Re
     auto row = o->AddComponent<ClubMemberListRow>();
     row->background = o->AddComponent<Image>();
     row->backgroundButton = o->AddComponent<platform::Button>();
-    auto text = [&](const std::string& field) {
-        auto label = clubui::Cell(o, exampleRow, field)->AddComponent<Text>();
-        label->SetRaycastTarget(false);
-        return label;
-    };
-    auto nick = clubui::Cell(o, exampleRow, "nick");
-    row->nickText = nick->AddComponent<Text>();
-    row->nickText->SetRaycastTarget(false);
+    auto text = [&](const std::string& field) { return clubui::TextCell(o, exampleRow, field); };
+    row->nickText = text("nick");
+    auto nick = row->nickText->gameObject().ref();
     auto avatar = GameObject::Create("Avatar", nick);
     ui::Centred(avatar, {60, 60}, {-200, 0});
     row->avatar = avatar->AddComponent<PlayerAvatarView>();
@@ -107,13 +102,7 @@ Template<ClubsPage> ClubMembersPageTemplate() {
 
 Template<ClubMemberDetailsWindow> ClubMemberDetailsWindowTemplate() {
     return Template<ClubMemberDetailsWindow>::Of<ClubMemberDetailsWindow>([](const Ref<GameObject>& parent) {
-        auto root = ui::WindowObject("ClubMemberDetailsWindow", parent);
-        ui::Shade(root, {0, 0, 0, 0.6f});
-        auto panel = GameObject::Create("Panel", root);
-        auto panelRect = ui::Centred(panel, {1000, 900});
-        panel->AddComponent<Image>();
-        auto window = root->AddComponent<ClubMemberDetailsWindow>();
-        window->contentWindow = panelRect;
+        auto [root, panel, window] = clubui::MakeWindowFrame<ClubMemberDetailsWindow>("ClubMemberDetailsWindow", parent, {1000, 900});
         window->closeButton = ui::MakeButton("CloseButton", panel, {80, 80}, {450, 400}, "X");
         auto avatar = GameObject::Create("Avatar", panel);
         ui::Centred(avatar, {120, 120}, {-380, 330});

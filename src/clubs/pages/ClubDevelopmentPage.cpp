@@ -510,13 +510,7 @@ Ref<UpgradeSkillWindow> OpenUpgradeSkillWindow(const ClubSkillModel& skill, std:
 
 Template<UpgradeSkillWindow> UpgradeSkillWindowTemplate() {
     return Template<UpgradeSkillWindow>::Of<UpgradeSkillWindow>([](const Ref<GameObject>& parent) {
-        auto root = ui::WindowObject("UpgradeSkillWindow", parent);
-        ui::Shade(root, {0, 0, 0, 0.6f});
-        auto panel = GameObject::Create("Panel", root);
-        auto panelRect = ui::Centred(panel, {800, 560});
-        panel->AddComponent<Image>();
-        auto window = root->AddComponent<UpgradeSkillWindow>();
-        window->contentWindow = panelRect;
+        auto [root, panel, window] = clubui::MakeWindowFrame<UpgradeSkillWindow>("UpgradeSkillWindow", parent, {800, 560});
         ui::Label("Title", panel, {700, 70}, {0, 210}, ui::Key("UPGRADE_SKILL"));
         window->skillPointsText = ui::Label("SkillPoints", panel, {700, 60}, {0, 110});
         window->tokensText = ui::Label("Tokens", panel, {700, 60}, {0, 40});

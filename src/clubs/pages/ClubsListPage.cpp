@@ -255,19 +255,13 @@ Ref<ClubsListRow> ListRow(const Ref<ClubsListRow>& example, const Ref<GameObject
     auto row = o->AddComponent<ClubsListRow>();
     row->background = o->AddComponent<Image>();
     row->backgroundButton = o->AddComponent<platform::Button>();
-    auto text = [&](const std::string& field) {
-        auto label = clubui::Cell(o, exampleRow, field)->AddComponent<Text>();
-        label->SetRaycastTarget(false);
-        return label;
-    };
-    auto name = clubui::Cell(o, exampleRow, "name");
-    row->nameText = name->AddComponent<Text>();
-    row->nameText->SetRaycastTarget(false);
+    auto text = [&](const std::string& field) { return clubui::TextCell(o, exampleRow, field); };
+    row->nameText = text("name");
+    auto name = row->nameText->gameObject().ref();
     row->clubAvatarView = ClubAvatarView::Build("ClubAvatar", name, {60, 60}, {-200, 0});
     row->levelText = text("level");
-    auto league = clubui::Cell(o, exampleRow, "league");
-    row->leagueText = league->AddComponent<Text>();
-    row->leagueText->SetRaycastTarget(false);
+    row->leagueText = text("league");
+    auto league = row->leagueText->gameObject().ref();
     auto emblem = GameObject::Create("LeagueEmblem", league);
     ui::Centred(emblem, {50, 50}, {-90, 0});
     row->leagueImage = emblem->AddComponent<Image>();

@@ -77,13 +77,7 @@ Ref<SelectClubAvatarWindow> AvatarWindow(const Ref<GameObject>& parent) {
 
 Template<ClubSettingsWindow> ClubSettingsWindowTemplate() {
     return Template<ClubSettingsWindow>::Of<ClubSettingsWindow>([](const Ref<GameObject>& parent) {
-        auto root = ui::WindowObject("ClubSettingsWindow", parent);
-        ui::Shade(root, {0, 0, 0, 0.6f});
-        auto panel = GameObject::Create("Panel", root);
-        auto panelRect = ui::Centred(panel, {1100, 900});
-        panel->AddComponent<Image>();
-        auto window = root->AddComponent<ClubSettingsWindow>();
-        window->contentWindow = panelRect;
+        auto [root, panel, window] = clubui::MakeWindowFrame<ClubSettingsWindow>("ClubSettingsWindow", parent, {1100, 900});
         window->closeButton = ui::MakeButton("CloseButton", panel, {80, 80}, {500, 400}, "X");
         ui::Label("Title", panel, {800, 70}, {0, 380}, ui::Key("CLUB_SETTINGS"));
         window->currentClubAvatarView = ClubAvatarView::Build("ClubPicture", panel, {160, 160}, {-300, 220});

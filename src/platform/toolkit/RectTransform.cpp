@@ -17,9 +17,10 @@ struct Affine {
     Vector3 Apply(Vector3 p) const { return t + Vector3::Scale(s, p); }
 };
 
+// A transform's placement, which is also the space its children are laid out in.
 struct Space {
-    Affine world;  // the parent's space in the world
-    Rect rect;     // the parent's rectangle in its own space
+    Affine world;  // its space in the world
+    Rect rect;     // its rectangle in its own space
 };
 
 struct Layout {
@@ -48,16 +49,20 @@ Affine ScreenToWorld(const Canvas& canvas) {
     return {{c.x - screen.width / 2 * k, c.y - screen.height / 2 * k, c.z + canvas.planeDistance()}, {k, k, k}};
 }
 
-Affine WorldOf(const RectTransform& rt);
+Space PlacementOf(const RectTransform& rt);
 
-Space ParentSpace(const RectTransform& rt) {
-    if (auto* canvas = DrivingCanvas(rt)) return {ScreenToWorld(*canvas), ScreenRect()};
-    if (auto parent = rt.parentRectTransform()) return {WorldOf(*parent), parent->rect()};
+// The space a transform is laid out in: the screen under a root canvas, else its parent's own
+// placement. Each level is computed once, so a deep hierarchy costs its depth, not twice per level.
+Space ParentSpace(const RectTransform& rt, const Canvas* driving) {
+    if (driving) return {ScreenToWorld(*driving), ScreenRect()};
+    if (auto parent = rt.parentRectTransform()) return PlacementOf(*parent);
     return {{}, ScreenRect()};
 }
 
-Layout LayoutIn(const RectTransform& rt, const Rect& parent) {
-    if (DrivingCanvas(rt)) return {parent.size(), {0.5f, 0.5f}, Vector3(parent.center())};
+Space ParentSpace(const RectTransform& rt) { return ParentSpace(rt, DrivingCanvas(rt)); }
+
+Layout LayoutIn(const RectTransform& rt, const Rect& parent, const Canvas* driving) {
+    if (driving) return {parent.size(), {0.5f, 0.5f}, Vector3(parent.center())};
     const Vector2 aMin = parent.min() + Vector2::Scale(rt.anchorMin(), parent.size());
     const Vector2 aMax = parent.min() + Vector2::Scale(rt.anchorMax(), parent.size());
     const Vector2 span = aMax - aMin;
@@ -65,13 +70,22 @@ Layout LayoutIn(const RectTransform& rt, const Rect& parent) {
     return {span + rt.sizeDelta(), rt.pivot(), Vector3(reference + rt.anchoredPosition(), rt.anchoredPosition3D().z)};
 }
 
-Vector3 EffectiveScale(const RectTransform& rt) { return DrivingCanvas(rt) ? Vector3::one() : rt.localScale(); }
+Layout LayoutIn(const RectTransform& rt, const Rect& parent) { return LayoutIn(rt, parent, DrivingCanvas(rt)); }
 
-Affine WorldOf(const RectTransform& rt) {
-    const auto space = ParentSpace(rt);
-    const auto layout = LayoutIn(rt, space.rect);
-    return {space.world.Apply(layout.localPosition), Vector3::Scale(space.world.s, EffectiveScale(rt))};
+Rect OwnRect(const Layout& layout) {
+    return {-layout.pivot.x * layout.size.x, -layout.pivot.y * layout.size.y, layout.size.x, layout.size.y};
 }
+
+// A transform's own space in the world and its own rectangle in that space.
+Space PlacementOf(const RectTransform& rt) {
+    const auto* driving = DrivingCanvas(rt);
+    const auto space = ParentSpace(rt, driving);
+    const auto layout = LayoutIn(rt, space.rect, driving);
+    const auto scale = driving ? Vector3::one() : rt.localScale();
+    return {{space.world.Apply(layout.localPosition), Vector3::Scale(space.world.s, scale)}, OwnRect(layout)};
+}
+
+Affine WorldOf(const RectTransform& rt) { return PlacementOf(rt).world; }
 
 // Solves world = t + s * local per component; a zero or broken scale keeps the fallback.
 float Unapply(float world, float t, float s, float fallback) {
@@ -89,10 +103,7 @@ Ref<RectTransform> RectTransform::parentRectTransform() const {
 
 Rect RectTransform::parentRect() const { return ParentSpace(*this).rect; }
 
-Rect RectTransform::rect() const {
-    const auto layout = LayoutIn(*this, parentRect());
-    return {-layout.pivot.x * layout.size.x, -layout.pivot.y * layout.size.y, layout.size.x, layout.size.y};
-}
+Rect RectTransform::rect() const { return PlacementOf(*this).rect; }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const auto parent = parentRect();
@@ -130,8 +141,9 @@ Vector3 RectTransform::InverseTransformPoint(Vector3 world) const {
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
-    const auto r = rect();
-    const auto w = WorldOf(*this);
+    const auto placement = PlacementOf(*this);
+    const auto& r = placement.rect;
+    const auto& w = placement.world;
     return {w.Apply({r.xMin(), r.yMin(), 0}), w.Apply({r.xMin(), r.yMax(), 0}), w.Apply({r.xMax(), r.yMax(), 0}),
             w.Apply({r.xMax(), r.yMin(), 0})};
 }

@@ -35,9 +35,24 @@ function(kv_layer_tests label folder)
     return()
   endif()
   set(target ${label}_tests)
-  add_executable(${target} ${sources})
-  target_compile_options(${target} PRIVATE ${KV_WARNINGS})
+  kv_test_program(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} kv_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${target} PRIVATE KV_DATA_DIR="${KV_DATA_DIR}" KV_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  gtest_discover_tests(${target} PROPERTIES LABELS ${label} ENVIRONMENT "KV_DATA_DIR=${KV_DATA_DIR}" DISCOVERY_TIMEOUT 120)
+  if(NOT KV_TESTS_CHECK_ONLY)
+    gtest_discover_tests(${target} PROPERTIES LABELS ${label} ENVIRONMENT "KV_DATA_DIR=${KV_DATA_DIR}" DISCOVERY_TIMEOUT 120)
+  endif()
+endfunction()
+
+# A test program, or with KV_TESTS_CHECK_ONLY its sources only read by the compiler with every warning
+# and nothing linked (a second compiler's build checks the tests' code without generating it again).
+# Test code is compiled without optimisation: it only drives the layers, which keep theirs, and
+# optimising it took about 40 % of the tests' compile time.
+function(kv_test_program target)
+  if(KV_TESTS_CHECK_ONLY)
+    add_library(${target} OBJECT ${ARGN})
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "${CMAKE_SOURCE_DIR}/scripts/lib/check-only-compile")
+  else()
+    add_executable(${target} ${ARGN})
+  endif()
+  target_compile_options(${target} PRIVATE ${KV_WARNINGS} -O0)
 endfunction()

@@ -749,6 +749,128 @@ ClubReply StandInClubs::Delete(Player& player, std::int64_t clubId) {
     return {200, ProfileJson(player)};
 }
 
+std::vector<std::int32_t> StandInClubs::QuestSlots(std::int64_t round) const {
+    std::vector<std::int32_t> slots;
+    const auto n = static_cast<std::int64_t>(slotIds.size());
+    for (std::int64_t i = 0; i < std::min<std::int64_t>(2, n); ++i)
+        slots.push_back(slotIds[static_cast<std::size_t>((round * 2 + i) % n)]);
+    // One quest on a machine the client does not have.
+    std::int32_t missing = 9999;
+    while (std::find(slotIds.begin(), slotIds.end(), missing) != slotIds.end()) ++missing;
+    slots.push_back(missing);
+    return slots;
+}
+
+std::int64_t StandInClubs::PartId(std::int64_t round, std::size_t quest, std::size_t part) {
+    return round * 100 + static_cast<std::int64_t>(quest) * 10 + static_cast<std::int64_t>(part) + 1;
+}
+
+ClubReply StandInClubs::Quests(const Player& player, std::int64_t clubId, std::int64_t now) const {
+    if (!Find(clubId)) return Refuse(404, "there is no club " + std::to_string(clubId));
+    if (player.clubId != clubId) return Refuse(403, "you are not in that club");
+    const std::int64_t round = now / kDayMillis / 3;
+    const auto slots = QuestSlots(round);
+    nlohmann::json quests = nlohmann::json::array();
+    for (std::size_t q = 0; q < slots.size(); ++q) {
+        nlohmann::json parts = nlohmann::json::array();
+        for (std::size_t k = 0; k < std::size(kQuestParts); ++k) {
+            const auto id = PartId(round, q, k);
+            const auto points = questPoints_.find({clubId, id});
+            parts.push_back({{"id", id},
+                             {"slotId", slots[q]},
+                             {"coinsReward", kQuestParts[k].coins},
+                             {"tokensReward", kQuestParts[k].tokens},
+                             {"pointsNeeded", kQuestParts[k].pointsNeeded},
+                             {"pointsReward", kQuestParts[k].clubPoints},
+                             {"expirationDate", (round * 3 + static_cast<std::int64_t>(k) + 1) * kDayMillis},
+                             {"points", static_cast<double>(points == questPoints_.end() ? 0 : points->second)}});
+        }
+        quests.push_back(parts);
+    }
+    return {200, quests.dump()};
+}
+
+void StandInClubs::OnSpin(const Player& player, std::int64_t slotId, std::int64_t now) {
+    if (player.clubId == 0 || !Find(player.clubId)) return;
+    const std::int64_t day = now / kDayMillis;
+    const std::int64_t round = day / 3;
+    const auto k = static_cast<std::size_t>(day - round * 3);
+    const auto slots = QuestSlots(round);
+    for (std::size_t q = 0; q < slots.size(); ++q) {
+        if (slots[q] != slotId) continue;
+        auto& points = questPoints_[{player.clubId, PartId(round, q, k)}];
+        if (points >= kQuestParts[k].pointsNeeded || ++points < kQuestParts[k].pointsNeeded) continue;
+        // The goal reached: every member in the club now earns the part's reward.
+        std::vector<std::int64_t> members;
+        if (players)
+            for (const auto* p : players())
+                if (p->clubId == player.clubId) members.push_back(p->id);
+        for (const auto member : members)
+            rewards_.push_back({nextRewardId_++, player.clubId, member, q, k, now + kRewardLifeMillis, kQuestParts[k].coins,
+                                kQuestParts[k].tokens});
+    }
+}
+
+ClubReply StandInClubs::Rewards(const Player& player, std::int64_t clubId, std::int64_t now, const std::string& language) const {
+    if (!Find(clubId)) return Refuse(404, "there is no club " + std::to_string(clubId));
+    if (player.clubId != clubId) return Refuse(403, "you are not in that club");
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& reward : rewards_) {
+        if (reward.clubId != clubId || reward.memberId != player.id || reward.expirationDate <= now) continue;
+        const auto quest = std::to_string(reward.quest + 1);
+        const auto part = std::to_string(reward.part + 1);
+        list.push_back({{"id", reward.id},
+                        {"title", language == "pl" ? "Zadanie klubowe " + quest + ", etap " + part
+                                                   : "Club quest " + quest + ", part " + part},
+                        {"expirationDate", reward.expirationDate},
+                        {"coinsReward", reward.coins},
+                        {"tokensReward", reward.tokens},
+                        {"memberId", reward.memberId}});
+    }
+    return {200, list.dump()};
+}
+
+ClubReply StandInClubs::Credit(Player& player, const std::vector<std::int64_t>& rewardIds) {
+    std::int64_t coins = 0;
+    std::int64_t tokens = 0;
+    constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+    for (const auto& reward : rewards_) {
+        if (std::find(rewardIds.begin(), rewardIds.end(), reward.id) == rewardIds.end()) continue;
+        if (reward.coins > kMax - coins || reward.tokens > kMax - tokens) return Refuse(400, "the rewards are too large to credit");
+        coins += reward.coins;
+        tokens += reward.tokens;
+    }
+    if (coins > kMax - player.coins || tokens > kMax - player.tokens) return Refuse(400, "the balance cannot hold the rewards");
+    player.previousCoins = player.coins;
+    player.coins += coins;
+    player.tokens += tokens;
+    std::erase_if(rewards_, [&](const Reward& reward) {
+        return std::find(rewardIds.begin(), rewardIds.end(), reward.id) != rewardIds.end();
+    });
+    return {200, ProfileJson(player)};
+}
+
+ClubReply StandInClubs::Redeem(Player& player, std::int64_t rewardId, std::int64_t now) {
+    const auto reward = std::find_if(rewards_.begin(), rewards_.end(),
+                                     [&](const Reward& r) { return r.id == rewardId && r.memberId == player.id; });
+    if (reward == rewards_.end()) return Refuse(404, "you have no reward " + std::to_string(rewardId));
+    if (reward->expirationDate <= now) {
+        rewards_.erase(reward);
+        return Refuse(400, "the reward has expired");
+    }
+    return Credit(player, {rewardId});
+}
+
+ClubReply StandInClubs::RedeemAll(Player& player, std::int64_t clubId, std::int64_t now) {
+    if (!Find(clubId)) return Refuse(404, "there is no club " + std::to_string(clubId));
+    if (player.clubId != clubId) return Refuse(403, "you are not in that club");
+    std::vector<std::int64_t> ids;
+    for (const auto& reward : rewards_)
+        if (reward.clubId == clubId && reward.memberId == player.id && reward.expirationDate > now) ids.push_back(reward.id);
+    if (ids.empty()) return Refuse(400, "you have no rewards to redeem");
+    return Credit(player, ids);
+}
+
 std::optional<nlohmann::json> StandInClubs::InventedMemberUser(std::int64_t id, std::int64_t now) const {
     for (const auto& club : clubs_)
         for (const auto& m : club.at("members")) {

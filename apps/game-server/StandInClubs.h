@@ -114,6 +114,26 @@ public:
     // Answers the profile.
     ClubReply Delete(Player& player, std::int64_t clubId);
 
+    // GET "/rest/clubs/quests/list/{clubId}" of the player's own club: the quests of the current
+    // three-day round, each a list of three one-day parts (the first on the round's first UTC day),
+    // two on machines of the slot list and one on a slot id the client lacks; a part's points are
+    // the members' booked spins on its machine on its day.
+    ClubReply Quests(const Player& player, std::int64_t clubId, std::int64_t now) const;
+    // Books a paid spin of a member on a machine: a running part of the club's quest on it gains a
+    // point, and the spin that reaches its goal grants every member then in the club its reward.
+    void OnSpin(const Player& player, std::int64_t slotId, std::int64_t now);
+    // GET "/rest/clubs/rewards/list/{clubId}": the player's rewards from that club not yet redeemed
+    // nor expired, titled in the language asked for ("pl" Polish, else English).
+    ClubReply Rewards(const Player& player, std::int64_t clubId, std::int64_t now, const std::string& language) const;
+    // POST "/rest/clubs/rewards/redeem/{rewardId}" and ".../redeem/all/{clubId}" (the player's own
+    // club): credits the player's unexpired rewards once, each leaving the list as it is credited.
+    // Answers the profile.
+    ClubReply Redeem(Player& player, std::int64_t rewardId, std::int64_t now);
+    ClubReply RedeemAll(Player& player, std::int64_t clubId, std::int64_t now);
+
+    // Set by the server: the machines of the slot list, on which the quests are set.
+    std::vector<std::int32_t> slotIds;
+
     // An invented member as the profile calls show them (a User JSON object); none for an unknown id.
     std::optional<nlohmann::json> InventedMemberUser(std::int64_t id, std::int64_t now) const;
 
@@ -178,6 +198,36 @@ private:
     std::map<std::int64_t, std::int64_t> applicantClock_;
     static constexpr std::int64_t kApplicantEveryMillis = 10 * 60 * 1000;
     void InventApplicants(const nlohmann::json& club, std::int64_t now);
+
+    // A quest's part: its goal, its reward and its club points, by its place in the quest.
+    struct QuestPart {
+        std::int64_t pointsNeeded;
+        std::int64_t coins;
+        std::int64_t tokens;
+        std::int64_t clubPoints;
+    };
+    static constexpr QuestPart kQuestParts[] = {{10, 5'000, 0, 100}, {20, 10'000, 0, 200}, {40, 25'000, 5, 400}};
+    static constexpr std::int64_t kDayMillis = 24LL * 3600 * 1000;
+    static constexpr std::int64_t kRewardLifeMillis = 7 * kDayMillis;
+    // The machines of the round's quests, the last one a slot id the client lacks.
+    std::vector<std::int32_t> QuestSlots(std::int64_t round) const;
+    static std::int64_t PartId(std::int64_t round, std::size_t quest, std::size_t part);
+    struct Reward {
+        std::int64_t id = 0;
+        std::int64_t clubId = 0;
+        std::int64_t memberId = 0;
+        std::size_t quest = 0;
+        std::size_t part = 0;
+        std::int64_t expirationDate = 0;
+        std::int64_t coins = 0;
+        std::int64_t tokens = 0;
+    };
+    // Points by club and part id.
+    std::map<std::pair<std::int64_t, std::int64_t>, std::int64_t> questPoints_;
+    // Granted and not yet redeemed, in the order granted.
+    std::vector<Reward> rewards_;
+    std::int64_t nextRewardId_ = 1;
+    ClubReply Credit(Player& player, const std::vector<std::int64_t>& rewardIds);
 };
 
 }  // namespace gameserver

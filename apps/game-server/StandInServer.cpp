@@ -396,6 +396,7 @@ StandInServer::StandInServer(ServerOptions options) : options_(std::move(options
         return all;
     };
     clubs_.userJson = [this](const Player& player) { return UserJson(player); };
+    clubs_.slotIds = options_.slotIds;
     clubs_.searchable = [this] {
         std::vector<std::tuple<std::int64_t, std::string, std::int32_t>> all;
         for (const auto& p : players_) all.emplace_back(p->id, p->nick, p->level);
@@ -882,6 +883,7 @@ StandInServer::Reply StandInServer::Spin(const std::string& authorization, const
     const bool compassAdded = treasureHunt_.OnPaidSpin(*player);
     store_.FillSafe(*player, price);
     const auto completions = questPass_.OnSpin(*player, report.sid, NowMillis());
+    clubs_.OnSpin(*player, report.sid, NowMillis());
     player->coinsWon += report.wc;
     player->biggestPayout = std::max(player->biggestPayout, report.wc);
     player->biggestMultiplier =
@@ -1471,6 +1473,27 @@ void StandInServer::RouteClubs() {
                   const auto club = PathId(req.matches[1]);
                   if (!club) return BadPathId("club", req.matches[1]);
                   return call(req, [&](Player& p) { return clubs_.UpdateRole(p, *club, req.body); });
+              }));
+    http.Get(root + R"(/quests/list/(-?\d+))", guarded([call, this](const httplib::Request& req) {
+                 const auto club = PathId(req.matches[1]);
+                 if (!club) return BadPathId("club", req.matches[1]);
+                 return call(req, [&](Player& p) { return clubs_.Quests(p, *club, NowMillis()); });
+             }));
+    http.Get(root + R"(/rewards/list/(-?\d+))", guarded([call, this](const httplib::Request& req) {
+                 const auto club = PathId(req.matches[1]);
+                 if (!club) return BadPathId("club", req.matches[1]);
+                 const auto language = req.get_header_value("Accept-Language");
+                 return call(req, [&](Player& p) { return clubs_.Rewards(p, *club, NowMillis(), language); });
+             }));
+    http.Post(root + R"(/rewards/redeem/(-?\d+))", guarded([call, this](const httplib::Request& req) {
+                  const auto reward = PathId(req.matches[1]);
+                  if (!reward) return BadPathId("reward", req.matches[1]);
+                  return call(req, [&](Player& p) { return clubs_.Redeem(p, *reward, NowMillis()); });
+              }));
+    http.Post(root + R"(/rewards/redeem/all/(-?\d+))", guarded([call, this](const httplib::Request& req) {
+                  const auto club = PathId(req.matches[1]);
+                  if (!club) return BadPathId("club", req.matches[1]);
+                  return call(req, [&](Player& p) { return clubs_.RedeemAll(p, *club, NowMillis()); });
               }));
     http.Post(root + R"(/manage/upgrade-skill/(-?\d+)/([A-Za-z_]+))", guarded([call, this](const httplib::Request& req) {
                   const auto club = PathId(req.matches[1]);

@@ -12,6 +12,7 @@
 #include "clubs/pages/ClubsListPage.h"
 #include "clubs/pages/ClubsRankingPage.h"
 #include "clubs/pages/CreateClubPage.h"
+#include "clubs/quests/ClubQuestsPage.h"
 #include "clubs/panel/ClubsMainPanel.h"
 #include "platform/toolkit/Canvas.h"
 #include "platform/toolkit/LayoutGroup.h"
@@ -128,7 +129,8 @@ void BuildClubsScene() {
                                                               {"CLUBS_LIST", ClubsListPageTemplate()},
                                                               {"RANKING", ClubsRankingPageTemplate()},
                                                               {"MEMBERS", ClubMembersPageTemplate()},
-                                                              {"MANAGEMENT", ManageClubPageTemplate()}};
+                                                              {"MANAGEMENT", ManageClubPageTemplate()},
+                                                              {"CLUB_QUESTS", ClubQuestsPageTemplate()}};
     for (const Tab& tab : {Tab{"CLUB_QUESTS", true, false}, Tab{"MEMBERS", true, false}, Tab{"DEVELOPMENT", true, false},
                            Tab{"MANAGEMENT", true, false}, Tab{"CREATE_CLUB", false, true}, Tab{"CLUBS_LIST", false, true},
                            Tab{"RANKING", true, true}, Tab{"SEASONS", true, true}}) {

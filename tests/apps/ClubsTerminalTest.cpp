@@ -106,3 +106,24 @@ TEST(ClubsTerminal, ALeaderPromotesAMemberRenamesTheClubAndClosesIt) {
     EXPECT_NE(out.find("Sunny Side"), std::string::npos) << "the new name in the header\n" << out;
     EXPECT_NE(out.find("Tab_CREATE_CLUB"), std::string::npos) << "the non-member's tabs after closing\n" << out;
 }
+
+// Catches a quests page a member cannot reach, a quest whose machine cannot be played from it, and
+// a quest pass club tab that shows no quests.
+TEST(ClubsTerminal, AMemberPlaysAClubQuestsMachineAndFollowsTheQuestsInTheQuestPass) {
+    testsupport::TempDir dir;
+    auto options = Options();
+    options.clubForNewPlayers = "MEMBER";
+    gameserver::StandInServer server(options);
+    const int port = server.Start(0);
+    int status = -1;
+    const auto out = standin::RunScript(port, dir.path(),
+                                        "wait 4\ntap ClubsButton\nwait 4\ntap Tab_CLUB_QUESTS\nwait 3\nlook\n"
+                                        "tap PlayQuest1\nwait 5\nlook\ntap QuestPassButton\nwait 3\ntap QuestsTab\nwait 1\n"
+                                        "tap ClubTab\nwait 3\nlook\n",
+                                        &status, "--frames 9000 --seconds 100");
+    ASSERT_EQ(status, 0) << out;
+    EXPECT_NE(out.find("PlayQuest3"), std::string::npos) << "three quests\n" << out;
+    EXPECT_NE(out.find("Update the game to take this quest"), std::string::npos) << out;
+    EXPECT_NE(out.find("Spin"), std::string::npos) << "the quest's machine\n" << out;
+    EXPECT_NE(out.find("ClubQuestItem3"), std::string::npos) << "the quest pass's club tab\n" << out;
+}

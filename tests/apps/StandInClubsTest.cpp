@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <set>
 #include <string>
 #include <vector>
@@ -350,4 +351,90 @@ TEST_F(StandInClubs, SettingsApplicationsSearchAndClosingAreCheckedWhereGranted)
     EXPECT_EQ(Get("/rest/clubs/get/1")->status, 404);
     EXPECT_EQ(Get("/rest/clubs/get-user-club")->status, 404);
     (void)login;
+}
+
+// Catches a quest on no machine of the slot list or without the one the client lacks, a point
+// booked on another machine or past the goal, a reward granted to one member only or twice, a
+// reward credited twice, redeemed by another player or out of the player's club, and a stranger
+// shown the club's quests.
+TEST_F(StandInClubs, ClubQuestsCountMembersSpinsAndTheirRewardsAreCreditedOnce) {
+    auto options = BaseOptions();
+    options.storeDataDir = KV_DATA_DIR;
+    options.clubForNewPlayers = "MEMBER";
+    options.slotIds = {3, 4};
+    Launch(options);
+    SignIn("teammate");
+    const auto teammateToken = token;
+    const auto login = SignIn("spinner");
+    ASSERT_TRUE(login.user.profile->club.has_value());
+    const auto club = std::to_string(login.user.profile->club->id);
+
+    auto quests = [&] {
+        auto res = Get("/rest/clubs/quests/list/" + club);
+        EXPECT_EQ(res->status, 200) << res->body;
+        return game::JsonSettings::Deserialize<std::vector<std::vector<game::ClubQuestModel>>>(res->body);
+    };
+    const auto list = quests();
+    ASSERT_EQ(list.size(), 3u);
+    std::set<std::int32_t> slots;
+    for (const auto& quest : list) {
+        ASSERT_EQ(quest.size(), 3u);
+        for (std::size_t k = 1; k < quest.size(); ++k)
+            EXPECT_EQ(quest[k].expirationDate - quest[k - 1].expirationDate, 24LL * 3600 * 1000) << "one-day parts";
+        slots.insert(quest[0].slotId);
+    }
+    EXPECT_EQ(slots, (std::set<std::int32_t>{3, 4, 9999})) << "two machines of the list and one the client lacks";
+
+    // The running part of the quest on machine 3, reached by the player's spins there.
+    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    std::size_t quest = 0;
+    while (list[quest][0].slotId != 3) ++quest;
+    std::size_t part = 0;
+    while (list[quest][part].expirationDate <= now) ++part;
+    const auto goal = list[quest][part];
+    ASSERT_EQ(Post("/rest/slot/spin", standin::Encrypt(standin::Report(100, 0, 0, 4)))->status, 200);
+    std::int64_t coins = 0;
+    for (std::int64_t i = 0; i <= goal.pointsNeeded; ++i) {
+        auto spin = Post("/rest/slot/spin", standin::Encrypt(standin::Report(100, 0)));
+        ASSERT_EQ(spin->status, 200) << spin->body;
+        coins = game::JsonSettings::Deserialize<game::SlotSpinResponse>(spin->body).userResponse.profile->coins.Value();
+    }
+    EXPECT_EQ(quests()[quest][part].points, static_cast<double>(goal.pointsNeeded)) << "no point past the goal";
+
+    auto rewards = [&] {
+        auto res = Get("/rest/clubs/rewards/list/" + club);
+        EXPECT_EQ(res->status, 200) << res->body;
+        return game::JsonSettings::Deserialize<std::vector<game::ClubReward>>(res->body);
+    };
+    const auto mine = rewards();
+    ASSERT_EQ(mine.size(), 1u) << "granted once";
+    EXPECT_EQ(mine[0].coinsReward, goal.coinsReward);
+    EXPECT_EQ(mine[0].memberId, login.user.id);
+    EXPECT_GT(mine[0].expirationDate, now);
+    auto res = Post("/rest/clubs/rewards/redeem/" + std::to_string(mine[0].id));
+    ASSERT_EQ(res->status, 200) << res->body;
+    EXPECT_EQ(game::JsonSettings::Deserialize<game::UserProfile>(res->body).coins.Value(), coins + goal.coinsReward);
+    EXPECT_EQ(Post("/rest/clubs/rewards/redeem/" + std::to_string(mine[0].id))->status, 404) << "credited once";
+    EXPECT_EQ(Post("/rest/clubs/rewards/redeem/all/" + club)->status, 400) << "nothing left to redeem";
+    EXPECT_TRUE(rewards().empty());
+
+    // The teammate earned the same reward, which only the teammate redeems, in the teammate's club.
+    const auto spinnerToken = token;
+    token = teammateToken;
+    const auto theirs = rewards();
+    ASSERT_EQ(theirs.size(), 1u);
+    EXPECT_EQ(Post("/rest/clubs/rewards/redeem/all/101")->status, 403) << "not the teammate's club";
+    token = spinnerToken;
+    EXPECT_EQ(Post("/rest/clubs/rewards/redeem/" + std::to_string(theirs[0].id))->status, 404) << "not the spinner's";
+    token = teammateToken;
+    res = Post("/rest/clubs/rewards/redeem/all/" + club);
+    ASSERT_EQ(res->status, 200) << res->body;
+    EXPECT_TRUE(rewards().empty());
+
+    // A player of no club sees no club's quests.
+    options.clubForNewPlayers = "";
+    Launch(options);
+    SignIn("stranger");
+    EXPECT_EQ(Get("/rest/clubs/quests/list/" + club)->status, 403);
+    EXPECT_EQ(Get("/rest/clubs/rewards/list/" + club)->status, 403);
 }

@@ -10,6 +10,8 @@
 #include "clubs/settings/ClubSettingsWindow.h"
 #include "clubs/assets/ClubAssets.h"
 #include "clubs/pages/ClubDevelopmentPage.h"
+#include "clubs/quests/ClubQuestsPassPage.h"
+#include "questpass/quests/QuestPassQuestsPage.h"
 #include "platform/toolkit/CanvasGroup.h"
 #include "platform/toolkit/LayoutGroup.h"
 #include "ui/windows/UiBuilders.h"
@@ -206,6 +208,8 @@ void InstallClubWindows(WindowsSpawner& spawner) {
         [](const Ref<GameObject>& parent) { return ClubSettingsWindowTemplate().Instantiate(parent); });
     spawner.inviteToClubWindow = Template<BaseWindowScript>::Of<InviteToClubWindow>(
         [](const Ref<GameObject>& parent) { return InviteToClubWindowTemplate().Instantiate(parent); });
+    // The quest pass window's club tab shows the club's quests.
+    ClubQuestsPageBuilder() = [](const Ref<GameObject>& parent) { BuildClubQuestsPassPage(parent); };
 }
 
 }  // namespace game

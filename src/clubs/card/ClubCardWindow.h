@@ -142,7 +142,8 @@ private:
 };
 
 // The club card's template as this library builds it, and the step that hands it to a scene's
-// windows spawner (the clubs header, the profile's club line and later the rankings open it).
+// windows spawner (the clubs header, the profile's club line and later the rankings open it), with
+// the club windows and the quest pass window's club quests page.
 platform::Template<ClubCardWindow> ClubCardWindowTemplate();
 void InstallClubWindows(WindowsSpawner& spawner);
 

@@ -96,17 +96,18 @@ void GoToQuestPlace(const QuestPassQuest& quest) {
 
 }  // namespace
 
+void OpenGameStorePage() {
+    auto& engine = Engine::Current();
+    engine.Service<Browser>().OpenURL(engine.Service<AppState>().platform() == RuntimePlatform::IPhonePlayer
+                                          ? StartupSettings::AppStorePageUrl
+                                          : StartupSettings::GooglePlayPageUrl);
+}
+
 void ShowQuestUpdateDialog() {
     auto dialog = std::make_shared<Ref<DialogWindow>>();
     *dialog = DialogBuilder(I18n::Get("UPDATE_AVAILABLE"), I18n::Get("APPLICATION_UPDATE_TEXT"), false)
                   .Alert(
-                      [] {
-                          auto& engine = Engine::Current();
-                          engine.Service<Browser>().OpenURL(
-                              engine.Service<AppState>().platform() == RuntimePlatform::IPhonePlayer
-                                  ? StartupSettings::AppStorePageUrl
-                                  : StartupSettings::GooglePlayPageUrl);
-                      },
+                      [] { OpenGameStorePage(); },
                       [dialog] {
                           if (*dialog) (*dialog)->CloseWindow();
                       },
@@ -416,6 +417,11 @@ Template<QuestPassQuestView> QuestViewTemplate() {
 
 }  // namespace
 
+std::function<void(const Ref<GameObject>&)>& ClubQuestsPageBuilder() {
+    static std::function<void(const Ref<GameObject>&)> builder;
+    return builder;
+}
+
 Ref<QuestPassQuestsController> BuildQuestPassQuestsPage(const Ref<GameObject>& parent) {
     auto page = GameObject::Create("QuestsPage", parent);
     ui::Stretch(page);
@@ -455,8 +461,13 @@ Ref<QuestPassQuestsController> BuildQuestPassQuestsPage(const Ref<GameObject>& p
     selector->scrollView = scroll;
     selector->objectsEnabledInRegularQuestsSelection.push_back(listObject);
     auto club = GameObject::Create("ClubQuests", page);
+    // Hidden until its tab is chosen, so that the page built in it starts only then.
+    club->SetActive(false);
     ui::Centred(club, {1700, 540}, {0, -30});
-    ui::Label("Text", club, {1200, 80}, {}, ui::Key("CLUB_QUESTS"));
+    if (const auto& builder = ClubQuestsPageBuilder())
+        builder(club);
+    else
+        ui::Label("Text", club, {1200, 80}, {}, ui::Key("CLUB_QUESTS"));
     selector->objectsEnabledInClubQuestsSelection.push_back(club);
 
     auto controller = page->AddComponent<QuestPassQuestsController>();

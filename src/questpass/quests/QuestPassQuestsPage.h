@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -138,6 +139,12 @@ protected:
 // The dialog for a quest on a machine this build does not know: "UPDATE" opens the game's page in
 // the platform's app store, "SKIP" closes it.
 void ShowQuestUpdateDialog();
+// The game's page in the platform's app store (the App Store's on an iPhone, Google Play's elsewhere).
+void OpenGameStorePage();
+
+// Builds the club tab's page in the object the tab shows (hidden until the tab is chosen); the clubs
+// library above this one sets it (InstallClubWindows). Empty: the tab shows only its title.
+std::function<void(const platform::Ref<platform::GameObject>&)>& ClubQuestsPageBuilder();
 
 platform::Ref<QuestPassQuestsController> BuildQuestPassQuestsPage(const platform::Ref<platform::GameObject>& parent);
 

@@ -367,52 +367,58 @@ TEST_F(Hits, ClustersShareWildsAndSplitSeparateGroups) {
     EXPECT_EQ(split[2].HitSymbol->symbolName, "A");
 }
 
-// The search over flat numbered cells must find what the search over symbols finds (the same hits
-// in the same order, the same cells in the same order, the same wilds): screens of unnumbered copies
-// of the same symbols take the search over symbols. Ragged reels, empty cells, wilds and scatters.
+// Catches a search over flat numbered cells, or over bit boards of a screen of equal reels, that
+// finds other than what the search over symbols finds (the same hits in the same order, the same
+// cells in the same order, the same wilds): screens of unnumbered copies of the same symbols take the
+// search over symbols. Ragged reels, equal reels (5 × 5, and 8 × 8 filling a board's 64 cells), empty
+// cells, wilds and scatters.
 TEST_F(Hits, ClustersOfNumberedSymbolsMatchTheSearchOverSymbols) {
-    auto clusters = MakeConfig({{"A", "0,0,40"}, {"B", "0,0,0,60"}, {"C", "0,10"}, {"W", "0", MT::WILD}, {"S", "0", MT::SCATTER}},
-                               {4, 2, 5, 3, 4});
-    std::vector<SlotSymbol> copies;
-    copies.reserve(clusters->Symbols().size());
-    for (const auto& symbol : clusters->Symbols()) copies.push_back(*symbol);
-    ASSERT_EQ(copies.front().MatchKey(), 0u);
-    const ClusterLineHitChecker checker(*clusters, nullptr);
-    const auto describe = [](const std::vector<KVSlotLinesHitResult>& hits) {
-        std::string text;
-        for (const auto& hit : hits) {
-            text += hit.HitSymbol->symbolName + std::to_string(hit.Length()) + "w" + std::to_string(hit.WildHits) + "p" +
-                    std::to_string(hit.PayoutValue);
-            for (const auto& [reel, row] : hit.HitPositions) text += "." + std::to_string(reel) + std::to_string(row);
-            text += " ";
-        }
-        return text;
-    };
-    std::uint64_t state = 7;
-    int found = 0;
-    for (int screen = 0; screen < 300; ++screen) {
-        SlotGrid numbered, unnumbered;
-        for (const std::int32_t rows : clusters->ReelsSizes()) {
-            numbered.emplace_back();
-            unnumbered.emplace_back();
-            for (std::int32_t row = 0; row < rows; ++row) {
-                state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-                const auto pick = (state >> 33) % 12;  // A, B and C most often, a wild, a scatter, an empty cell
-                const std::size_t index = pick < 9 ? pick / 3 : pick - 6;
-                if (index >= copies.size()) {
-                    numbered.back().emplace_back();
-                    unnumbered.back().emplace_back();
-                    continue;
-                }
-                numbered.back().emplace_back(*clusters->Symbols()[index]);
-                unnumbered.back().emplace_back(copies[index]);
+    const std::vector<std::vector<std::int32_t>> shapes{{4, 2, 5, 3, 4}, {5, 5, 5, 5, 5}, {8, 8, 8, 8, 8, 8, 8, 8}};
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(::testing::Message() << shape.size() << " reels of " << shape.front() << " rows first");
+        auto clusters = MakeConfig(
+            {{"A", "0,0,40"}, {"B", "0,0,0,60"}, {"C", "0,10"}, {"W", "0", MT::WILD}, {"S", "0", MT::SCATTER}}, shape);
+        std::vector<SlotSymbol> copies;
+        copies.reserve(clusters->Symbols().size());
+        for (const auto& symbol : clusters->Symbols()) copies.push_back(*symbol);
+        ASSERT_EQ(copies.front().MatchKey(), 0u);
+        const ClusterLineHitChecker checker(*clusters, nullptr);
+        const auto describe = [](const std::vector<KVSlotLinesHitResult>& hits) {
+            std::string text;
+            for (const auto& hit : hits) {
+                text += hit.HitSymbol->symbolName + std::to_string(hit.Length()) + "w" + std::to_string(hit.WildHits) +
+                        "p" + std::to_string(hit.PayoutValue);
+                for (const auto& [reel, row] : hit.HitPositions) text += "." + std::to_string(reel) + std::to_string(row);
+                text += " ";
             }
+            return text;
+        };
+        std::uint64_t state = 7;
+        int found = 0;
+        for (int screen = 0; screen < 300; ++screen) {
+            SlotGrid numbered, unnumbered;
+            for (const std::int32_t rows : clusters->ReelsSizes()) {
+                numbered.emplace_back();
+                unnumbered.emplace_back();
+                for (std::int32_t row = 0; row < rows; ++row) {
+                    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+                    const auto pick = (state >> 33) % 12;  // A, B and C most often, a wild, a scatter, an empty cell
+                    const std::size_t index = pick < 9 ? pick / 3 : pick - 6;
+                    if (index >= copies.size()) {
+                        numbered.back().emplace_back();
+                        unnumbered.back().emplace_back();
+                        continue;
+                    }
+                    numbered.back().emplace_back(*clusters->Symbols()[index]);
+                    unnumbered.back().emplace_back(copies[index]);
+                }
+            }
+            const auto expected = describe(checker.GetLinesHitResults(unnumbered));
+            ASSERT_EQ(describe(checker.GetLinesHitResults(numbered)), expected) << "screen " << screen;
+            found += !expected.empty();
         }
-        const auto expected = describe(checker.GetLinesHitResults(unnumbered));
-        ASSERT_EQ(describe(checker.GetLinesHitResults(numbered)), expected) << "screen " << screen;
-        found += !expected.empty();
+        EXPECT_GT(found, 100);
     }
-    EXPECT_GT(found, 100);
 }
 
 TEST_F(Hits, ClustersTreatMissingCellsAsEmpty) {

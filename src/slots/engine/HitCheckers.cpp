@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <iterator>
 #include <cstdint>
 #include <memory>
@@ -767,6 +768,23 @@ struct ClusterCells {
     std::vector<std::size_t> rows;
     std::vector<SlotPosition> collected;
     std::uint64_t lastSearch = 0;
+    // A screen of equal reels of at most 64 cells in all is also read into bit boards (cell
+    // reel × rows + row): the wilds, the cells a search starts from and, by number, the cells of each
+    // LINE symbol, so that a cluster is found by growing a board (Grow) and only a cluster that pays
+    // is walked for its cells in the search's order.
+    bool boards = false;
+    std::size_t boardRows = 0;
+    std::uint64_t notTop = 0, notBottom = 0;
+    std::uint64_t wildBoard = 0, startBoard = 0;
+    std::vector<std::uint64_t> boardByKey;
+    std::vector<std::uint32_t> boardKeys;
+
+    // The cluster's cells with every neighbour among joins added.
+    std::uint64_t Grow(std::uint64_t cluster, std::uint64_t joins) const {
+        return (cluster | cluster << boardRows | cluster >> boardRows | (cluster & notBottom) << 1 |
+                (cluster & notTop) >> 1) &
+               joins;
+    }
 
     void Shape(const SlotGrid& screen) {
         rows.clear();
@@ -792,12 +810,23 @@ struct ClusterCells {
         starts.resize(position.size());
         mark.assign(position.size() + 1, lastSearch);
         collected.resize(position.size());
+        boardRows = rows.empty() ? 0 : rows.front();
+        boards = boardRows > 0 && position.size() <= 64 && boardRows < 64 &&
+                 std::all_of(rows.begin(), rows.end(), [&](std::size_t reelRows) { return reelRows == boardRows; });
+        notTop = notBottom = 0;
+        if (boards)
+            for (std::size_t cell = 0; cell < position.size(); ++cell) {
+                const std::size_t row = cell % boardRows;
+                if (row > 0) notTop |= std::uint64_t{1} << cell;
+                if (row + 1 < boardRows) notBottom |= std::uint64_t{1} << cell;
+            }
     }
     // False when a symbol on the screen is not numbered (its matching is then by name).
     bool Read(const SlotGrid& screen) {
         bool same = rows.size() == screen.size();
         for (std::size_t reel = 0; same && reel < screen.size(); ++reel) same = rows[reel] == screen[reel].size();
         if (!same) Shape(screen);
+        if (boards) return ReadBoards(screen);
         std::size_t cell = 0;
         for (const auto& reel : screen)
             for (const auto& instance : reel) {
@@ -814,6 +843,48 @@ struct ClusterCells {
                 ++cell;
             }
         return true;
+    }
+    // Read for a screen of boards: the numbers and the boards, the flags of the cells a search starts
+    // from being the start board.
+    bool ReadBoards(const SlotGrid& screen) {
+        ClearBoards();
+        std::uint32_t* const codes = code.data();
+        std::uint64_t wilds = 0, startCells = 0, bit = 1;
+        std::size_t cell = 0;
+        for (const auto& reel : screen)
+            for (const auto& instance : reel) {
+                const SlotSymbol* symbol = instance.Symbol();
+                std::uint32_t value = 0;
+                if (symbol != nullptr) {
+                    const std::uint32_t key = symbol->MatchKey();
+                    if (key == 0 || key == kJoinsAny) return false;
+                    if (symbol->IsWild()) {
+                        value = kJoinsAny;
+                        wilds |= bit;
+                    } else if (symbol->matchType != MT::SCATTER) {
+                        value = key;
+                        if (symbol->matchType == MT::LINE) {
+                            startCells |= bit;
+                            if (key >= boardByKey.size()) [[unlikely]]
+                                boardByKey.resize(std::max<std::size_t>(key + 1, 2 * boardByKey.size()), 0);
+                            std::uint64_t& board = boardByKey[key];
+                            if (board == 0) boardKeys.push_back(key);
+                            board |= bit;
+                        }
+                    }
+                }
+                codes[cell++] = value;
+                bit <<= 1;
+            }
+        wildBoard = wilds;
+        startBoard = startCells;
+        return true;
+    }
+    // The boards of the last screen read emptied.
+    void ClearBoards() {
+        for (const std::uint32_t key : boardKeys) boardByKey[key] = 0;
+        boardKeys.clear();
+        wildBoard = startBoard = 0;
     }
 };
 
@@ -843,7 +914,34 @@ struct FlatClusterSearch {
 
 void ClusterLineHitChecker::FindLineHits(const SlotGrid& screen, HitSink<KVSlotLinesHitResult>& hits) const {
     thread_local ClusterCells cells;
-    if (cells.Read(screen)) {
+    const bool numbered = cells.Read(screen);
+    if (numbered && cells.boards) {
+        // A cluster is the cells of one LINE symbol and the wilds joined to a cell of it, found from
+        // its first such cell in the search's order; its cells are the board grown from there until
+        // it grows no more, and the search walks them only for a cluster that pays.
+        for (std::uint64_t left = cells.startBoard; left != 0;) {
+            const auto cell = static_cast<std::size_t>(std::countr_zero(left));
+            const std::uint32_t key = cells.code[cell];
+            const std::uint64_t joins = cells.boardByKey[key] | cells.wildBoard;
+            std::uint64_t cluster = std::uint64_t{1} << cell;
+            for (std::uint64_t grown = cells.Grow(cluster, joins); grown != cluster; grown = cells.Grow(cluster, joins))
+                cluster = grown;
+            left &= ~cluster;
+            const auto [reel, row] = cells.position[cell];
+            const SlotSymbol* symbol = screen[static_cast<std::size_t>(reel)][static_cast<std::size_t>(row)].Symbol();
+            const auto size = static_cast<std::int32_t>(std::popcount(cluster));
+            if (size < symbol->PlainLineStart()) continue;
+            const auto payout = symbol->GetPayoutForChainHitLength(size);
+            if (payout <= 0) continue;
+            FlatClusterSearch search{cells, ++cells.lastSearch, key};
+            search.Take(cell);
+            auto& hit = hits.Next();
+            hit.HitPositions.assign(cells.collected.begin(), cells.collected.begin() + size);
+            hit.Set(-1, std::span<const std::int32_t>(), size, search.wilds, symbol, payout);
+        }
+        return;
+    }
+    if (numbered) {
         // A cell taken by any search of this call starts none; a hit is taken from the sink only for
         // a cluster that pays, its cells copied from the search.
         const std::uint64_t callStart = cells.lastSearch;

@@ -375,6 +375,28 @@ TEST(FallingSymbolsUtils, GroupsByReelAndOrdersEachReelFromTheBottomUp) {
     EXPECT_THROW(FallingSymbolsAction(a, Type::CREATE, std::nullopt, std::nullopt), std::invalid_argument);
 }
 
+// Catches a group filled again that keeps old actions of a reel, or loses another reel's when one
+// reel needs more room than it had and the group's storage is laid out again.
+TEST(FallingSymbolsUtils, AGroupFilledAgainHoldsOnlyItsNewActions) {
+    auto config = MakeConfig({{"A"}});
+    const SlotSymbolInstance a(*config->GetSymbolByName("A"));
+    const auto create = [&](std::int32_t reel, std::int32_t row) {
+        return FallingSymbolsAction(a, Type::CREATE, std::nullopt, SlotPosition{reel, row});
+    };
+    auto group = FallingSymbolsUtils::ToActionGroup(std::vector<FallingSymbolsAction>{create(0, 0), create(1, 0)}, 2);
+    FallingSymbolsUtils::FillActionGroup(
+        std::vector<FallingSymbolsAction>{create(1, 0), create(1, 1), create(1, 2), {a, Type::REMOVE, SlotPosition{0, 1}, std::nullopt}},
+        2, group);
+    EXPECT_EQ(Describe(group), "R0.1A | C1.2A C1.1A C1.0A");
+    group.Reserve({4, 6, 2});  // more room and a reel more: the actions stay
+    EXPECT_EQ(Describe(group), "R0.1A | C1.2A C1.1A C1.0A | ");
+    FallingSymbolsUtils::FillActionGroup({}, 2, group);
+    EXPECT_TRUE(group.IsEmpty());
+    EXPECT_EQ(Describe(group), " | ");
+    EXPECT_THROW(group.GetReelActions(2), std::out_of_range);
+    EXPECT_THROW(group.GetReelActions(-1), std::out_of_range);
+}
+
 // Replays every group of many seeded rounds on a model grid: each action must find the cell as it
 // claims (the instance it moves or destroys, an empty target), and the replay must end on the round's
 // final grid, which the next round starts from.

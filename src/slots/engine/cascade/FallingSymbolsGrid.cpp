@@ -1,13 +1,26 @@
 #include "slots/engine/cascade/FallingSymbolsGrid.h"
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 namespace game {
 namespace {
 
 using Type = FallingSymbolsAction::Type;
+
+// An action made in a slot of a group's storage: constructed there, not assigned, since assigning
+// its optional positions tests what the slot held before (the type is trivially destructible, so the
+// slot's old action needs no end).
+static_assert(std::is_trivially_destructible_v<FallingSymbolsAction>);
+
+template <class... Arguments>
+void Record(FallingSymbolsAction* slot, Arguments&&... arguments) {
+    std::construct_at(slot, std::forward<Arguments>(arguments)...);
+}
 
 std::string PositionText(const SlotPosition& position) {
     return "(" + std::to_string(position.first) + ", " + std::to_string(position.second) + ")";
@@ -21,6 +34,7 @@ FallingSymbolsGrid::FallingSymbolsGrid(const std::vector<std::int32_t>& reelSize
     for (const std::int32_t rows : reelSizes) {
         if (rows < 0) throw std::invalid_argument("a cascade grid cannot have a reel of " + std::to_string(rows) + " rows");
         _cells.emplace_back(static_cast<std::size_t>(rows));
+        _rows.push_back(static_cast<std::size_t>(rows));
         _firstCell.push_back(cells);
         cells += static_cast<std::size_t>(rows);
     }
@@ -40,20 +54,37 @@ const SlotSymbolInstance& FallingSymbolsGrid::At(const SlotPosition& position) c
     return _cells[static_cast<std::size_t>(position.first)][static_cast<std::size_t>(position.second)];
 }
 
-std::vector<std::vector<FallingSymbolsAction>>& FallingSymbolsGrid::Begin(FallingSymbolsActionGroup& group) const {
-    auto& byReel = group._actionsByReel;
-    byReel.resize(_cells.size());
-    for (auto& list : byReel) list.clear();
-    return byReel;
+FallingSymbolsAction* FallingSymbolsGrid::Begin(FallingSymbolsActionGroup& group) const {
+    // Emptied in place when it has room for a reel's worth of actions on every reel, as a group the
+    // session made for this grid has; laid out for this grid first otherwise.
+    const std::size_t reels = _cells.size();
+    bool fits = group._reels.size() == reels;
+    if (fits) {
+        FallingSymbolsActionGroup::Reel* const lists = group._reels.data();
+        for (std::size_t reel = 0; reel < reels; ++reel) {
+            fits = fits && lists[reel].room >= _rows[reel];
+            lists[reel].count = 0;
+        }
+    }
+    if (!fits) [[unlikely]] {
+        group._reels.resize(reels);
+        group.Reserve(_rows);
+        for (auto& list : group._reels) list.count = 0;
+    }
+    return group._actions.data();
 }
 
 // Every operation walks a reel from its bottom row up, so that its actions land in the order the
 // group keeps (FallingSymbolsUtils: the row of the cell an action starts from, or of the cell it
 // fills, from the bottom up); a reel's rows are distinct within one operation, so no sort is needed.
+// An operation writes a reel's actions through a cursor into the group's room for the reel (a reel's
+// worth, as Begin makes sure), the fall and the destroy writing every cell's and advancing only past
+// those that happened, and counts them at the reel's end.
 
 template <bool RemoveAllBut>
 void FallingSymbolsGrid::Sink(const SlotSymbol* staying, FallingSymbolsActionGroup& group) {
-    std::vector<FallingSymbolsAction>* const lists = Begin(group).data();
+    FallingSymbolsAction* const slots = Begin(group);
+    FallingSymbolsActionGroup::Reel* const lists = group._reels.data();
     std::vector<SlotSymbolInstance>* const columns = _cells.data();
     const auto reels = static_cast<std::int32_t>(_cells.size());
     char* const emptyOnReel = _emptyOnReel.data();
@@ -65,11 +96,43 @@ void FallingSymbolsGrid::Sink(const SlotSymbol* staying, FallingSymbolsActionGro
             // A reel without an empty cell has nothing to fall into.
             if (!emptyOnReel[reel]) continue;
         }
-        auto& list = lists[reel];
+        FallingSymbolsAction* const first = slots + lists[reel].first;
+        FallingSymbolsAction* out = first;
         SlotSymbolInstance* const cells = columns[reel].data();
         const auto rows = static_cast<std::int32_t>(columns[reel].size());
         std::int32_t row = rows - 1;
-        if constexpr (!RemoveAllBut) {
+        if constexpr (RemoveAllBut) {
+            if (staying == nullptr) {
+                // Every cell leaves.
+                for (; row >= 0; --row, ++out) {
+                    Record(out, cells[row], Type::REMOVE, SlotPosition{reel, row}, std::nullopt);
+                    cells[row] = SlotSymbolInstance();
+                }
+                emptyTop[reel] = rows;
+                lists[reel].count = static_cast<std::uint32_t>(out - first);
+                continue;
+            }
+            // The lowest empty cell takes the nearest instance above it; the cell it leaves is the next
+            // to fill, so one pass from the bottom with a write cursor makes the same moves. A removed
+            // cell below a falling one is already empty when it falls.
+            std::int32_t target = row;
+            for (; row >= 0; --row) {
+                auto& cell = cells[row];
+                if (!staying->Equals(cell.Symbol())) {
+                    Record(out++, cell, Type::REMOVE, SlotPosition{reel, row}, std::nullopt);
+                    cell = SlotSymbolInstance();
+                    continue;
+                }
+                if (row != target) {
+                    Record(out++, cell, Type::MOVE, SlotPosition{reel, row}, SlotPosition{reel, target});
+                    cells[target] = cell;
+                    cell = SlotSymbolInstance();
+                }
+                --target;
+            }
+            // Every instance now lies below the rows up to target.
+            emptyTop[reel] = target + 1;
+        } else {
             // Nothing below the lowest empty cell moves.
             while (row >= 0 && !cells[row].IsEmpty()) --row;
             if (row < 0) {
@@ -77,30 +140,21 @@ void FallingSymbolsGrid::Sink(const SlotSymbol* staying, FallingSymbolsActionGro
                 emptyTop[reel] = 0;
                 continue;
             }
-        }
-        // The lowest empty cell takes the nearest instance above it; the cell it leaves is the next to
-        // fill, so one pass from the bottom with a write cursor makes the same moves. A removed cell
-        // below a falling one is already empty when it falls.
-        std::int32_t target = row;
-        for (; row >= 0; --row) {
-            auto& cell = cells[row];
-            if constexpr (RemoveAllBut) {
-                if (staying == nullptr || !staying->Equals(cell.Symbol())) {
-                    list.emplace_back(cell, Type::REMOVE, SlotPosition{reel, row}, std::nullopt);
-                    cell = SlotSymbolInstance();
-                    continue;
-                }
-            }
-            if (cell.IsEmpty()) continue;
-            if (row != target) {
-                list.emplace_back(cell, Type::MOVE, SlotPosition{reel, row}, SlotPosition{reel, target});
+            // From the lowest empty cell up, every instance falls to the next cell to fill (target, always
+            // below it, and empty: so an empty cell may be written there too) and leaves its own empty.
+            std::int32_t target = row;
+            for (; row >= 0; --row) {
+                const SlotSymbolInstance cell = cells[row];
+                const bool falls = !cell.IsEmpty();
+                Record(out, cell, Type::MOVE, SlotPosition{reel, row}, SlotPosition{reel, target});
+                out += falls;
+                cells[row] = SlotSymbolInstance();
                 cells[target] = cell;
-                cell = SlotSymbolInstance();
+                target -= falls;
             }
-            --target;
+            emptyTop[reel] = target + 1;
         }
-        // Every instance now lies below the rows up to target.
-        emptyTop[reel] = target + 1;
+        lists[reel].count = static_cast<std::uint32_t>(out - first);
     }
 }
 
@@ -118,22 +172,24 @@ void FallingSymbolsGrid::CheckFits(const DrawnReels& symbolsDraw) const {
 }
 
 void FallingSymbolsGrid::Place(const DrawnReels& symbolsDraw, FallingSymbolsActionGroup& group) {
-    std::vector<FallingSymbolsAction>* const lists = Begin(group).data();
+    FallingSymbolsAction* const slots = Begin(group);
+    FallingSymbolsActionGroup::Reel* const lists = group._reels.data();
     std::vector<SlotSymbolInstance>* const columns = _cells.data();
     const auto reels = static_cast<std::int32_t>(_cells.size());
     for (std::int32_t reel = 0; reel < reels; ++reel) {
-        auto& list = lists[reel];
+        FallingSymbolsAction* out = slots + lists[reel].first;
         const SlotSymbolInstance* const drawn = symbolsDraw[static_cast<std::size_t>(reel)].data();
         SlotSymbolInstance* const cells = columns[reel].data();
         const std::size_t placed = symbolsDraw[static_cast<std::size_t>(reel)].size();
         // Placed over a cleared reel: the rows below the draw stay empty.
         _emptyOnReel[static_cast<std::size_t>(reel)] = placed < columns[reel].size();
         _emptyTop[static_cast<std::size_t>(reel)] = placed < columns[reel].size() ? -1 : 0;
-        for (auto row = static_cast<std::int32_t>(placed) - 1; row >= 0; --row) {
+        for (auto row = static_cast<std::int32_t>(placed) - 1; row >= 0; --row, ++out) {
             const SlotSymbolInstance instance = drawn[row];
             cells[row] = instance;
-            list.emplace_back(instance, Type::CREATE, std::nullopt, SlotPosition{reel, row});
+            Record(out, instance, Type::CREATE, std::nullopt, SlotPosition{reel, row});
         }
+        lists[reel].count = static_cast<std::uint32_t>(placed);
     }
 }
 
@@ -149,7 +205,8 @@ void FallingSymbolsGrid::MarkHit(const KVSlotLinesHitResult& hit, const std::opt
 }
 
 void FallingSymbolsGrid::DestroyMarked(FallingSymbolsActionGroup& group) {
-    std::vector<FallingSymbolsAction>* const lists = Begin(group).data();
+    FallingSymbolsAction* const slots = Begin(group);
+    FallingSymbolsActionGroup::Reel* const lists = group._reels.data();
     std::vector<SlotSymbolInstance>* const columns = _cells.data();
     const auto reels = static_cast<std::int32_t>(_cells.size());
     for (std::int32_t reel = 0; reel < reels; ++reel) {
@@ -157,23 +214,27 @@ void FallingSymbolsGrid::DestroyMarked(FallingSymbolsActionGroup& group) {
         _markedOnReel[static_cast<std::size_t>(reel)] = 0;
         _emptyOnReel[static_cast<std::size_t>(reel)] = 1;
         _emptyTop[static_cast<std::size_t>(reel)] = -1;
-        auto& list = lists[reel];
+        FallingSymbolsAction* const first = slots + lists[reel].first;
+        FallingSymbolsAction* out = first;
         char* const marked = _marked.data() + _firstCell[static_cast<std::size_t>(reel)];
         SlotSymbolInstance* const cells = columns[reel].data();
+        // Every cell's action written, the cursor past a marked one only.
         for (auto row = static_cast<std::int32_t>(columns[reel].size()) - 1; row >= 0; --row) {
-            if (!marked[row]) continue;
+            const bool destroyed = marked[row] != 0;
             marked[row] = 0;
-            auto& cell = cells[row];
-            list.emplace_back(cell, Type::DESTROY, SlotPosition{reel, row}, std::nullopt);
-            cell = SlotSymbolInstance();
+            const SlotSymbolInstance cell = cells[row];
+            Record(out, cell, Type::DESTROY, SlotPosition{reel, row}, std::nullopt);
+            out += destroyed;
+            cells[row] = destroyed ? SlotSymbolInstance() : cell;
         }
+        lists[reel].count = static_cast<std::uint32_t>(out - first);
     }
 }
 
 void FallingSymbolsGrid::Gravity(FallingSymbolsActionGroup& group) { Sink<false>(nullptr, group); }
 
 void FallingSymbolsGrid::RefillTop(KVSlotSymbolsProvider& provider, std::int32_t reel, std::int32_t top,
-                                   std::vector<FallingSymbolsAction>& list) {
+                                   FallingSymbolsAction* out, std::uint32_t& count) {
     const auto index = static_cast<std::size_t>(reel);
     auto& column = _cells[index];
     SlotSymbolInstance* const cells = column.data();
@@ -191,6 +252,7 @@ void FallingSymbolsGrid::RefillTop(KVSlotSymbolsProvider& provider, std::int32_t
     }
     provider.RefillTopRows(reel, std::span<SlotSymbolInstance>(cells, static_cast<std::size_t>(top)), _skipScratch);
     // Recorded from the bottom; a cell a provider left empty is walked again by the next refill.
+    FallingSymbolsAction* const first = out;
     for (std::int32_t row = top - 1; row >= 0; --row) {
         const SlotSymbolInstance instance = cells[row];
         if (instance.IsEmpty()) [[unlikely]] {
@@ -198,12 +260,14 @@ void FallingSymbolsGrid::RefillTop(KVSlotSymbolsProvider& provider, std::int32_t
             _emptyTop[index] = -1;
             continue;
         }
-        list.emplace_back(instance, Type::CREATE, std::nullopt, SlotPosition{reel, row});
+        Record(out++, instance, Type::CREATE, std::nullopt, SlotPosition{reel, row});
     }
+    count = static_cast<std::uint32_t>(out - first);
 }
 
 void FallingSymbolsGrid::Refill(KVSlotSymbolsProvider& provider, FallingSymbolsActionGroup& group) {
-    std::vector<FallingSymbolsAction>* const lists = Begin(group).data();
+    FallingSymbolsAction* const slots = Begin(group);
+    FallingSymbolsActionGroup::Reel* const lists = group._reels.data();
     const auto reels = static_cast<std::int32_t>(_cells.size());
     for (std::int32_t reel = 0; reel < reels; ++reel) {
         // A full reel draws nothing.
@@ -211,7 +275,7 @@ void FallingSymbolsGrid::Refill(KVSlotSymbolsProvider& provider, FallingSymbolsA
         auto& column = _cells[static_cast<std::size_t>(reel)];
         const std::int32_t top = _emptyTop[static_cast<std::size_t>(reel)];
         if (top >= 0) {
-            RefillTop(provider, reel, top, lists[reel]);
+            RefillTop(provider, reel, top, slots + lists[reel].first, lists[reel].count);
             continue;
         }
         bool anyEmpty = false;
@@ -233,9 +297,13 @@ void FallingSymbolsGrid::Refill(KVSlotSymbolsProvider& provider, FallingSymbolsA
         // A provider fills every empty cell; should one leave a cell empty, the reel is walked again.
         _emptyOnReel[static_cast<std::size_t>(reel)] =
             std::any_of(column.begin(), column.end(), [](const SlotSymbolInstance& cell) { return cell.IsEmpty(); });
-        auto& list = lists[reel];
-        for (auto row = _createdRows.rbegin(); row != _createdRows.rend(); ++row)
-            list.emplace_back(column[static_cast<std::size_t>(*row)], Type::CREATE, std::nullopt, SlotPosition{reel, *row});
+        // At most a reel's worth: a provider fills each empty cell once.
+        if (_createdRows.size() > column.size()) [[unlikely]]
+            throw std::logic_error("a symbols provider reported more cells filled than reel " + std::to_string(reel) + " has");
+        FallingSymbolsAction* out = slots + lists[reel].first;
+        for (auto row = _createdRows.rbegin(); row != _createdRows.rend(); ++row, ++out)
+            Record(out, column[static_cast<std::size_t>(*row)], Type::CREATE, std::nullopt, SlotPosition{reel, *row});
+        lists[reel].count = static_cast<std::uint32_t>(_createdRows.size());
     }
 }
 

@@ -59,12 +59,16 @@ private:
     template <bool RemoveAllBut>
     void Sink(const SlotSymbol* staying, FallingSymbolsActionGroup& group);
     // Refill of a reel whose empty cells are its top `top` rows.
-    void RefillTop(KVSlotSymbolsProvider& provider, std::int32_t reel, std::int32_t top,
-                   std::vector<FallingSymbolsAction>& list);
-    // The group's lists, one per reel, emptied (their storage kept).
-    std::vector<std::vector<FallingSymbolsAction>>& Begin(FallingSymbolsActionGroup& group) const;
+    // Its actions are written from out and counted in count.
+    void RefillTop(KVSlotSymbolsProvider& provider, std::int32_t reel, std::int32_t top, FallingSymbolsAction* out,
+                   std::uint32_t& count);
+    // The group's reels emptied, each with room for a reel's worth of actions; the group's storage,
+    // which its reels index.
+    FallingSymbolsAction* Begin(FallingSymbolsActionGroup& group) const;
 
     SlotGrid _cells;
+    // Per reel: its rows.
+    std::vector<std::size_t> _rows;
     // Per cell, reel by reel: marked for DestroyMarked.
     std::vector<char> _marked;
     // Per reel: some cell of it is marked.

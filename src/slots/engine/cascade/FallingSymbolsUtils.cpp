@@ -13,7 +13,7 @@ std::int32_t RowOf(const FallingSymbolsAction& action) { return action.Reference
 // Stable, bottom row first. The session's steps hand a reel its actions top down (fill, refill,
 // clearing) or bottom up (destroy, gravity), so those two orders cost one pass; anything else gets an
 // insertion sort, which on a reel's handful of actions beats a library stable sort and its buffer.
-void SortBottomUp(std::vector<FallingSymbolsAction>& list) {
+void SortBottomUp(std::span<FallingSymbolsAction> list) {
     bool descending = true;
     bool strictlyAscending = true;
     for (std::size_t i = 1; i < list.size(); ++i) {
@@ -53,13 +53,20 @@ void FallingSymbolsUtils::FillActionGroup(std::span<const FallingSymbolsAction> 
             throw std::out_of_range("a falling-symbols action on reel " + std::to_string(reel) + " of " +
                                     std::to_string(reelsCount));
     }
-    // The reels' lists keep their storage from the group's last filling, so a reused group allocates
-    // nothing once its lists have grown.
-    auto& byReel = group._actionsByReel;
-    byReel.resize(static_cast<std::size_t>(std::max(reelsCount, 0)));
-    for (auto& list : byReel) list.clear();
-    for (const auto& action : actions) byReel[static_cast<std::size_t>(action.ReferencePosition().first)].push_back(action);
-    for (auto& list : byReel) SortBottomUp(list);
+    // The group keeps its storage from its last filling, so a reused group allocates nothing once it
+    // has grown.
+    const auto reels = static_cast<std::size_t>(std::max(reelsCount, 0));
+    thread_local std::vector<std::size_t> counts;
+    counts.assign(reels, 0);
+    for (const auto& action : actions) ++counts[static_cast<std::size_t>(action.ReferencePosition().first)];
+    group._reels.resize(reels);
+    group.Reserve(counts);
+    for (auto& reel : group._reels) reel.count = 0;
+    for (const auto& action : actions) {
+        const auto reel = static_cast<std::size_t>(action.ReferencePosition().first);
+        group.Slots(reel)[group._reels[reel].count++] = action;
+    }
+    for (std::size_t reel = 0; reel < reels; ++reel) SortBottomUp({group.Slots(reel), group._reels[reel].count});
 }
 
 }  // namespace game

@@ -69,7 +69,7 @@ Ref<KVSlotSymbolView> FallingSymbolsReel::EntryAt(std::int32_t row) const {
     return _visibleSymbols[static_cast<std::size_t>(row)];
 }
 
-float FallingSymbolsReel::StartActionsAnimation(const std::vector<FallingSymbolsAction>& actions, float startDelay,
+float FallingSymbolsReel::StartActionsAnimation(std::span<const FallingSymbolsAction> actions, float startDelay,
                                                 float animationDuration) {
     using Type = FallingSymbolsAction::Type;
     const auto rows = static_cast<double>(SymbolsCountOnReel());

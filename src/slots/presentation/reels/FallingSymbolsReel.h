@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "foundation/random/RandomRobin.h"
@@ -63,8 +64,11 @@ public:
     //    and is pooled.
     // An action whose row holds no view has nothing to animate and is skipped. Throws
     // std::out_of_range for a row outside the window.
+    float StartActionsAnimation(std::span<const FallingSymbolsAction> actions, float startDelay, float animationDuration);
     float StartActionsAnimation(const std::vector<FallingSymbolsAction>& actions, float startDelay,
-                                float animationDuration);
+                                float animationDuration) {
+        return StartActionsAnimation(std::span<const FallingSymbolsAction>(actions), startDelay, animationDuration);
+    }
 
     // Refused: a falling reel plays cascade actions only.
     float StartReelAnimation(const std::vector<SlotSymbolInstance>& targetSymbolSubset, float startDelay,

@@ -202,7 +202,7 @@ TEST_F(FallingReel, DestroyPoolsAfterItsClipWhateverTheDelay) {
 
     auto alone = MakeFallingReel(1);
     EXPECT_NEAR(alone->StartActionsAnimation({At(Type::DESTROY, 1, 0)}, 5.0f, 0.6f), 0.82, 1e-5);
-    EXPECT_EQ(alone->StartActionsAnimation({}, 1.0f, 0.6f), 0) << "an empty list ends at once";
+    EXPECT_EQ(alone->StartActionsAnimation(std::vector<game::FallingSymbolsAction>{}, 1.0f, 0.6f), 0) << "an empty list ends at once";
 }
 
 // The window is exactly R views at rest; the scrolling API is refused with its texts.

@@ -458,7 +458,8 @@ TEST(PlayEndToEnd, ZedadodaRodaduzevOpensFromTheLobbyAndBooksItsPaidSpinsAndABou
 // but its package's price, a shield that cannot be tapped by its name or a stage that does not end at
 // its finishing shield, free spins whose presentation never ends (the lobby is not reached again), or
 // its coins booked to another balance than the server's. The client's own copy of the machine file
-// draws only the finishing shield, so that the first tap ends the stage whatever it holds.
+// draws only the finishing shield, so that the first tap ends the stage whatever it holds, and pays
+// two free spins for the bonus symbols.
 TEST(PlayEndToEnd, RovudoraDirOrezaderOpensFromTheLobbyAndBooksItsPaidSpinsAndABoughtShieldStage) {
     testsupport::TempDir dir;
     ServerProcess server(dir.path() / "players.json");
@@ -470,10 +471,13 @@ TEST(PlayEndToEnd, RovudoraDirOrezaderOpensFromTheLobbyAndBooksItsPaidSpinsAndAB
     for (auto& variant : machine["machine"]["freeSpinsVariants"])
         if (!variant["isFinishingSymbol"].get<bool>())
             for (auto& weight : variant["weightsByShieldsColumnsAmount"]) weight["weight"] = 0;
+    for (auto& symbol : machine["symbols"])
+        if (symbol["symbolName"] == "BONUS") symbol["payouts"] = "0,0,2,2,2";
     std::ofstream(machineFile) << machine.dump();
     const auto script = (dir.path() / "machines.txt").string();
+    // A wait also waits for the running spin's end.
     std::ofstream(script) << "tap RovudoraDirOrezader\ntap Spin\ntap Spin\ntap Spin\nwait 15\ntap BuyBonus\ntap Buy\n"
-                             "tap Shield1\nwait 300\ntap BackButton\nwait 5\nlook\n";
+                             "tap Shield1\nwait 5\ntap BackButton\nwait 5\nlook\n";
     auto run = RunClient("http://127.0.0.1:" + std::to_string(server.port()), dir.path() / "prefs.json", script,
                          "--log '" + (dir.path() / "client.log").string() + "'", data.string());
     ASSERT_EQ(run.status, 0) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);

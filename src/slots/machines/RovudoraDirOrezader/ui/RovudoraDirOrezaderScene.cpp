@@ -12,6 +12,7 @@
 #include "platform/toolkit/RectTransform.h"
 #include "slots/machines/RovudoraDirOrezader/RovudoraDirOrezaderSlotController.h"
 #include "slots/machines/RovudoraDirOrezader/ui/RovudoraDirOrezaderSlotUI.h"
+#include "slots/machines/common/DirectionalParticlesLayer.h"
 #include "slots/machines/common/JackpotValueText.h"
 #include "slots/machines/common/SlotMachineScene.h"
 #include "slots/presentation/symbols/SymbolViewTemplates.h"
@@ -109,21 +110,6 @@ Ref<View> MergedWild(const Ref<platform::RectTransform>& layer, const std::strin
     return view;
 }
 
-Ref<KvSlotDirectionalParticles> Particles(const Ref<GameObject>& screen) {
-    auto object = GameObject::Create("DiceParticles", screen);
-    ui::Stretch(object);
-    auto particles = object->AddComponent<KvSlotDirectionalParticles>();
-    particles->itemTemplate = platform::Template<platform::Image>::Of<platform::Image>([](const Ref<GameObject>& parent) {
-        auto item = GameObject::Create("Dice", parent);
-        item->AddComponent<platform::RectTransform>()->SetSizeDelta({40, 40});
-        return item->AddComponent<platform::Image>();
-    });
-    particles->particleSprites = {std::string(kSprites) + "dice"};
-    particles->particlesAmount = 6;
-    particles->overrideItemsContainer = object->GetComponent<platform::RectTransform>();
-    return particles;
-}
-
 }  // namespace
 
 void BuildRovudoraDirOrezaderScene() {
@@ -166,7 +152,7 @@ void BuildRovudoraDirOrezaderScene() {
     ui->linesAmountLeft = ui::Label("LinesAmountLeft", parts->screen, {80, 80}, {-reelsWidth / 2 - 60, 0}, "");
     ui->linesAmountRight = ui::Label("LinesAmountRight", parts->screen, {80, 80}, {reelsWidth / 2 + 60, 0}, "");
     ui->diceParticlesDestination = ui::Centred(GameObject::Create("FreeSpinsTarget", parts->screen), {10, 10}, {0, -reelsHeight / 2 - 80});
-    ui->diceParticles = Particles(parts->screen);
+    ui->diceParticles = BuildDirectionalParticlesLayer(parts->screen, "DiceParticles", "Dice", 40, {std::string(kSprites) + "dice"}, 6);
 
     // Chains over each reel, shown on the reels a shield stage locks.
     auto layer = SlotMachineSceneBuilder::OverReelsLayer(*parts, "ReelsChains");

@@ -50,6 +50,7 @@
 #include "slots/machines/BookOfX/ZevaReRivadavad/ui/ZevaReRivadavadScene.h"
 #include "slots/machines/Vaultix/ui/VaultixScene.h"
 #include "slots/machines/ZedadodaRodaduzev/ui/ZedadodaRodaduzevScene.h"
+#include "slots/machines/RovudoraDirOrezader/ui/RovudoraDirOrezaderScene.h"
 #include "slots/machines/Quillon/ui/QuillonScene.h"
 #include "slots/machines/ZiviVizori/ui/ZiviVizoriScene.h"
 #include "slots/machines/DeredAdoriridure/ui/DeredAdoriridureScene.h"
@@ -274,6 +275,7 @@ std::vector<SceneContents> ClientScenes() {
         Machine(game::kZevaReRivadavadSceneName, game::BuildZevaReRivadavadScene),
         Machine(game::kVaultixSceneName, game::BuildVaultixScene),
         Machine(game::kZedadodaRodaduzevSceneName, game::BuildZedadodaRodaduzevScene),
+        Machine(game::kRovudoraDirOrezaderSceneName, game::BuildRovudoraDirOrezaderScene),
         Machine(game::kTestMachineSceneName, game::BuildTestMachineScene),
         Machine(game::kTestCascadeSceneName, game::BuildTestCascadeScene),
         {game::NavigationManager::WheelOfFortuneSceneName, game::BuildWheelOfFortuneScene,

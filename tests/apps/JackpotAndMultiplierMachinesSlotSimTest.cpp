@@ -50,6 +50,7 @@ TEST(JackpotAndMultiplierMachinesSlotSim, EachPrintsItsGroupsAndAReturnInTheBand
          {"Bonus Game Scatters", "Free Spins WR by Scatters Count", "Active Bonus Symbols at the End of FreeSpins Round"}},
         {"vaultix", {"TIER_1", "TIER_2", "TIER_3"}},
         {"zedadodarodaduzev", {"Multiways", "Bonus Game", "Bonus Game Symbols", "Bonus Game Multipliers"}},
+        {"rovudoradirorezader", {"Free Spins WR by Scatters Count", "Free spins", "Jackpot", "Bonus game wilds"}},
     };
     for (const auto& machine : machines) {
         const auto run = testsupport::RunProgram(KV_SLOT_SIM_PROGRAM, {"--machine", machine.name, "--spins", "2000000", "--seed",

@@ -454,6 +454,48 @@ TEST(PlayEndToEnd, ZedadodaRodaduzevOpensFromTheLobbyAndBooksItsPaidSpinsAndABou
     EXPECT_EQ(book["players"][0]["spins"].get<std::int64_t>(), 4);
 }
 
+// Would catch the shield machine missing from the lobby or the client, a bought bonus charged anything
+// but its package's price, a shield that cannot be tapped by its name or a stage that does not end at
+// its finishing shield, free spins whose presentation never ends (the lobby is not reached again), or
+// its coins booked to another balance than the server's. The client's own copy of the machine file
+// draws only the finishing shield, so that the first tap ends the stage whatever it holds, and pays
+// two free spins for the bonus symbols.
+TEST(PlayEndToEnd, RovudoraDirOrezaderOpensFromTheLobbyAndBooksItsPaidSpinsAndABoughtShieldStage) {
+    testsupport::TempDir dir;
+    ServerProcess server(dir.path() / "players.json");
+    ASSERT_GT(server.port(), 0) << "the game server did not say where it listens";
+    const auto data = dir.path() / "data";
+    std::filesystem::copy(KV_DATA_DIR, data, std::filesystem::copy_options::recursive);
+    const auto machineFile = data / "slots" / "rovudoradirorezader.json";
+    auto machine = nlohmann::json::parse(std::ifstream(machineFile));
+    for (auto& variant : machine["machine"]["freeSpinsVariants"])
+        if (!variant["isFinishingSymbol"].get<bool>())
+            for (auto& weight : variant["weightsByShieldsColumnsAmount"]) weight["weight"] = 0;
+    for (auto& symbol : machine["symbols"])
+        if (symbol["symbolName"] == "BONUS") symbol["payouts"] = "0,0,2,2,2";
+    std::ofstream(machineFile) << machine.dump();
+    const auto script = (dir.path() / "machines.txt").string();
+    // A wait also waits for the running spin's end.
+    std::ofstream(script) << "tap RovudoraDirOrezader\ntap Spin\ntap Spin\ntap Spin\nwait 15\ntap BuyBonus\ntap Buy\n"
+                             "tap Shield1\nwait 5\ntap BackButton\nwait 5\nlook\n";
+    auto run = RunClient("http://127.0.0.1:" + std::to_string(server.port()), dir.path() / "prefs.json", script,
+                         "--log '" + (dir.path() / "client.log").string() + "'", data.string());
+    ASSERT_EQ(run.status, 0) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+    const auto shown = run.out.find("(RovudoraDirOrezader)");
+    ASSERT_NE(shown, std::string::npos) << "RovudoraDirOrezader was never shown";
+    EXPECT_NE(run.out.find("> tap Shield1", shown), std::string::npos) << "no shield was tapped";
+    EXPECT_NE(run.out.find("(MainMenu)", shown), std::string::npos) << "the lobby was not reached again";
+    auto spins = Spins(run.out);
+    ASSERT_EQ(spins.size(), 4u) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+    // The bought stage of three bonus symbols costs 80 bets.
+    EXPECT_EQ(spins.back().bet, 80 * spins.front().bet);
+    ASSERT_EQ(server.Stop(), 0);
+    const auto book = standin::ReadPlayersBook(dir.path() / "players.json");
+    ASSERT_TRUE(book.is_object());
+    EXPECT_EQ(book["players"][0]["coins"].get<std::int64_t>(), spins.back().balance);
+    EXPECT_EQ(book["players"][0]["spins"].get<std::int64_t>(), 4);
+}
+
 // Would catch the prize-respin machine missing from the lobby or the client, its respins and tally not
 // played to their end, or their totals booked to another balance than the server's. The client's own
 // copy of the machine file lays standard prizes on every cell of the first two reels, so that every

@@ -15,7 +15,15 @@ namespace game {
 
 class RovudoraDirOrezaderRoundResult final : public BaseSlotRoundResult {
 public:
-    RovudoraDirOrezaderRoundResult() = default;
+    // Room for every wild a free round can stick (the three middle reels) and for a stage's reels and
+    // shields, so that a pooled result allocates them once, when it is made.
+    RovudoraDirOrezaderRoundResult() {
+        constexpr auto cells = static_cast<std::size_t>(RovudoraDirOrezaderConfiguration::Reels * RovudoraDirOrezaderConfiguration::Rows);
+        StickyWildsPositions.reserve(3 * RovudoraDirOrezaderConfiguration::Rows);
+        _bonusGame.ShieldsPartLockedReels.reserve(RovudoraDirOrezaderConfiguration::Reels);
+        _bonusGame.ShieldsPartPremiumReels.reserve(RovudoraDirOrezaderConfiguration::Reels);
+        _bonusGame.FreeSpinsShieldResults.reserve(cells);
+    }
     void ResetForReuse(std::int64_t bet) {
         BaseSlotRoundResult::ResetForReuse(bet);
         _hasBonusGame = false;

@@ -32,6 +32,11 @@ void RovudoraDirOrezaderSlotController::Initialize() {
     _jackpotValue = JackpotValueForBet(*configuration, Bet);
 }
 
+void RovudoraDirOrezaderSlotController::OnBetChanged() {
+    _jackpotValue = JackpotValueForBet(*_configuration, Bet);
+    if (jackpotValueText) jackpotValueText->UpdateValueWithAnimation(_jackpotValue);
+}
+
 std::int64_t RovudoraDirOrezaderSlotController::JackpotValueForBet(const RovudoraDirOrezaderConfiguration& configuration,
                                                                   std::int64_t bet) {
     const auto& payouts = configuration.JackpotSymbol()->Payouts();

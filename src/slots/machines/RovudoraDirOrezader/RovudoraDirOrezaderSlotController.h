@@ -14,6 +14,7 @@
 #include "slots/engine/KVSlotController.h"
 #include "slots/machines/RovudoraDirOrezader/RovudoraDirOrezaderBonusGame.h"
 #include "slots/machines/RovudoraDirOrezader/RovudoraDirOrezaderRoundResult.h"
+#include "ui/animations/TextValueIncrementationAnimation.h"
 
 namespace game {
 
@@ -23,6 +24,9 @@ public:
     // provider or the checker, or with another kind of configuration.
     RovudoraDirOrezaderSlotController(Services services, KVSlotSymbolsProvider* bonusGameSymbolsProvider,
                                       KVSlotSymbolsProvider* shieldsSymbolsProvider, platform::Random& random);
+
+    // The jackpot label beside the reels, counting to each bet's jackpot; none in the simulator.
+    platform::Ref<TextValueIncrementationAnimation> jackpotValueText;
 
     const RovudoraDirOrezaderConfiguration& Configuration() const { return *_configuration; }
     const RovudoraDirOrezaderBonusGame& BonusGame() const { return *_bonusGame; }
@@ -36,7 +40,7 @@ public:
 
 protected:
     void Initialize() override;
-    void OnBetChanged() override { _jackpotValue = JackpotValueForBet(*_configuration, Bet); }
+    void OnBetChanged() override;
     std::shared_ptr<const BaseSlotRoundResult> PlayRound(std::int64_t bet, std::int64_t roundCost,
                                                          std::int64_t freeSpins, const SlotGrid* firstDraw) override;
     // Throws std::out_of_range for a tier other than 0, 1 or 2.

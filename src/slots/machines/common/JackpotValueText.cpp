@@ -4,9 +4,11 @@
 
 namespace game {
 
-platform::Ref<TextValueIncrementationAnimation> BuildJackpotValueText(const platform::Ref<platform::GameObject>& screen,
-                                                                      const std::string& name, const std::string& title,
-                                                                      platform::Vector2 offset) {
+namespace {
+
+template <typename Title>
+platform::Ref<TextValueIncrementationAnimation> Build(const platform::Ref<platform::GameObject>& screen, const std::string& name,
+                                                      const Title& title, platform::Vector2 offset) {
     auto object = platform::GameObject::Create(name, screen);
     ui::Centred(object, {360, 120}, offset);
     ui::Label(name + "Title", object, {360, 50}, {0, 30}, title);
@@ -15,6 +17,20 @@ platform::Ref<TextValueIncrementationAnimation> BuildJackpotValueText(const plat
     counter->displayMethod = TextValueIncrementationAnimation::DisplayMethod::FULL_VALUE;
     counter->pattern = "#,##0";
     return counter;
+}
+
+}  // namespace
+
+platform::Ref<TextValueIncrementationAnimation> BuildJackpotValueText(const platform::Ref<platform::GameObject>& screen,
+                                                                      const std::string& name, const std::string& title,
+                                                                      platform::Vector2 offset) {
+    return Build(screen, name, title, offset);
+}
+
+platform::Ref<TextValueIncrementationAnimation> BuildJackpotValueText(const platform::Ref<platform::GameObject>& screen,
+                                                                      const std::string& name, const ui::Key& title,
+                                                                      platform::Vector2 offset) {
+    return Build(screen, name, title, offset);
 }
 
 }  // namespace game

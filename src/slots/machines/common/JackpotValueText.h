@@ -6,12 +6,17 @@
 
 #include "platform/engine/GameObject.h"
 #include "ui/animations/TextValueIncrementationAnimation.h"
+#include "ui/windows/UiBuilders.h"
 
 namespace game {
 
 // An object `name` at offset from the screen's centre, holding the title and the counting value.
 platform::Ref<TextValueIncrementationAnimation> BuildJackpotValueText(const platform::Ref<platform::GameObject>& screen,
                                                                       const std::string& name, const std::string& title,
+                                                                      platform::Vector2 offset);
+// The same with a translated title.
+platform::Ref<TextValueIncrementationAnimation> BuildJackpotValueText(const platform::Ref<platform::GameObject>& screen,
+                                                                      const std::string& name, const ui::Key& title,
                                                                       platform::Vector2 offset);
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "slots/machines/RoviraveVovureraAnubis/RoviraveVovureraAnubisSlotController.h"
 #include "slots/machines/RoviraveVovureraAnubis/ui/RoviraveVovureraAnubisSlotUI.h"
 #include "slots/machines/RoviraveVovureraAnubis/ui/Symbols/RoviraveVovureraAnubisSymbolView.h"
+#include "slots/machines/common/DirectionalParticlesLayer.h"
 #include "slots/machines/common/JackpotValueText.h"
 #include "slots/machines/common/SlotMachineScene.h"
 #include "slots/presentation/symbols/SymbolViewTemplates.h"
@@ -49,21 +50,6 @@ platform::Template<KVSlotSymbolView> SymbolViewTemplate(platform::Vector2 symbol
             view->multiplierValueText = ui::Label("MultiplierValue", object, {symbolSize.x, 50}, {0, -symbolSize.y / 2}, "");
         return view;
     });
-}
-
-Ref<KvSlotDirectionalParticles> Particles(const Ref<GameObject>& screen) {
-    auto object = GameObject::Create("ClusterParticles", screen);
-    ui::Stretch(object);
-    auto particles = object->AddComponent<KvSlotDirectionalParticles>();
-    particles->itemTemplate = platform::Template<platform::Image>::Of<platform::Image>([](const Ref<GameObject>& parent) {
-        auto item = GameObject::Create("Spark", parent);
-        item->AddComponent<platform::RectTransform>()->SetSizeDelta({30, 30});
-        return item->AddComponent<platform::Image>();
-    });
-    particles->particleSprites = {"Slots/RoviraveVovureraAnubis/spark_a", "Slots/RoviraveVovureraAnubis/spark_b"};
-    particles->particlesAmount = 5;
-    particles->overrideItemsContainer = object->GetComponent<platform::RectTransform>();
-    return particles;
 }
 
 Ref<KVSlotOutlineDrawer> OutlineDrawer(const Ref<GameObject>& layer) {
@@ -150,7 +136,9 @@ void BuildRoviraveVovureraAnubisScene() {
     ui->reelsAnimationController = parts->stops;
     ui->bonusGameReelsAnimationController = parts->stops;
     ui->outlineDrawer = OutlineDrawer(SlotMachineSceneBuilder::OverReelsLayer(*parts, "ClusterOutlineLayer")->gameObject().ref());
-    ui->directionalParticles = Particles(parts->screen);
+    ui->directionalParticles = BuildDirectionalParticlesLayer(
+        parts->screen, "ClusterParticles", "Spark", 30,
+        {"Slots/RoviraveVovureraAnubis/spark_a", "Slots/RoviraveVovureraAnubis/spark_b"}, 5);
     ui->projectileView = ProjectileTemplate();
     ui->clusterRectHitView = ClusterRectTemplate();
     ui->jackpotEffectView = JackpotEffectTemplate();

@@ -7,6 +7,7 @@
 #include "slots/machines/VerureviVizoriz/VerureviVizorizSlotController.h"
 #include "slots/machines/VerureviVizoriz/ui/VerureviVizorizSlotUI.h"
 #include "slots/machines/VerureviVizoriz/ui/VerureviVizorizWildSymbol.h"
+#include "slots/machines/common/DirectionalParticlesLayer.h"
 #include "slots/machines/common/SlotMachineScene.h"
 #include "slots/presentation/symbols/SymbolViewTemplates.h"
 #include "ui/windows/UiBuilders.h"
@@ -34,21 +35,6 @@ platform::Template<KVSlotSymbolView> WildViewTemplate(platform::Vector2 symbolSi
     });
 }
 
-Ref<KvSlotDirectionalParticles> Particles(const Ref<GameObject>& screen) {
-    auto object = GameObject::Create("WildParticles", screen);
-    ui::Stretch(object);
-    auto particles = object->AddComponent<KvSlotDirectionalParticles>();
-    particles->itemTemplate = platform::Template<platform::Image>::Of<platform::Image>([](const Ref<GameObject>& parent) {
-        auto item = GameObject::Create("Spark", parent);
-        item->AddComponent<platform::RectTransform>()->SetSizeDelta({40, 40});
-        return item->AddComponent<platform::Image>();
-    });
-    particles->particleSprites = {"Slots/VerureviVizoriz/spark_a", "Slots/VerureviVizoriz/spark_b"};
-    particles->particlesAmount = 8;
-    particles->overrideItemsContainer = object->GetComponent<platform::RectTransform>();
-    return particles;
-}
-
 }  // namespace
 
 void BuildVerureviVizorizScene() {
@@ -71,7 +57,8 @@ void BuildVerureviVizorizScene() {
     centre->SetAnchors({0, 1}, {0, 1});
     centre->SetAnchoredPosition({reelsWidth / 2, -size.y * VerureviVizorizConfiguration::Rows / 2});
     ui->stickyLayer = centre;
-    ui->directionalParticles = Particles(parts->screen);
+    ui->directionalParticles = BuildDirectionalParticlesLayer(parts->screen, "WildParticles", "Spark", 40,
+                                                               {"Slots/VerureviVizoriz/spark_a", "Slots/VerureviVizoriz/spark_b"}, 8);
     ui->multiplierIncreaseSound = platform::MakeClip("verurevivizoriz_multiplier_increase");
     ui->stickyWildSound = platform::MakeClip("verurevivizoriz_sticky_wild");
     auto controller = std::make_unique<VerureviVizorizSlotController>(SlotMachineSceneBuilder::Services(*parts, *ui),

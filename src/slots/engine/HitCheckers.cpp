@@ -458,11 +458,36 @@ bool QuickLinesOf(const SlotGrid& screen, const std::vector<std::vector<std::int
     return true;
 }
 
-// RecordLineHit out of line for the compiled walk, so that the walk's loop keeps its registers.
+// A call clang is told to inline whatever its size (GCC decides on its own).
+#if defined(__clang__)
+#define KV_INLINE_CALL [[clang::always_inline]]
+#else
+#define KV_INLINE_CALL
+#endif
+
+// RecordLineHit for the compiled walk, whose lines have one entry per reel of its Reels reels: out of
+// line, so that the walk's loop keeps its registers, and in one body, the hit taken and its cells
+// written (every reel of the line, a count known here) without a further call.
+template <std::size_t Reels>
 [[gnu::noinline]] void RecordPlainLineHit(const SlotSymbol* hitSymbol, std::int32_t length,
                                           const std::vector<std::vector<std::int32_t>>& lines, std::size_t lineIndex,
                                           HitSink<KVSlotLinesHitResult>& hits) {
-    RecordLineHit(hitSymbol, length, 0, lines[lineIndex], lineIndex, hits);
+    const auto payout = hitSymbol->GetPayoutForChainHitLength(length);
+    if (payout <= 0) [[likely]]
+        return;
+    const auto& line = lines[lineIndex];
+    KVSlotLinesHitResult* hit = nullptr;
+    KV_INLINE_CALL hit = &hits.Next();
+    // A hit holds room for a line of every machine's reels (SlotPositionList::kInline); told so, the
+    // inlined write takes every reel of the line in one unrolled stretch.
+    auto& cells = hit->HitPositions;
+    if (cells.capacity() >= Reels) [[likely]] {
+        KV_INLINE_CALL cells.AssignLine(std::span<const std::int32_t>(line.data(), Reels),
+                                        static_cast<std::size_t>(length));
+    } else {
+        cells.AssignLine(line, static_cast<std::size_t>(length));
+    }
+    hit->Set(static_cast<std::int32_t>(lineIndex), std::span<const std::int32_t>(line), length, 0, hitSymbol, payout);
 }
 
 // What the compiled walk did with a screen.
@@ -526,7 +551,7 @@ CompiledWalk CompiledLinesOf(const SlotGrid& screen, const NormalLineHitChecker:
         // The first reel's cell is its row.
         const SlotSymbol* symbol = quick.First(cell[0]);
         if (length >= symbol->PlainLineStart()) [[unlikely]]
-            RecordPlainLineHit(symbol, length, lines, lineIndex, hits);
+            RecordPlainLineHit<Reels>(symbol, length, lines, lineIndex, hits);
     }
     return CompiledWalk::kDone;
 }

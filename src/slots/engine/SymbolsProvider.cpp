@@ -305,9 +305,11 @@ void RandomSymbolsProviderResultCalculator::DrawPlainScreen(SlotGrid& grid, cons
             platform::SeededRandomSource::Run run(*seeded);
             for (; plain != plainEnd; ++plain, ++list) {
                 // Read into locals: the stores of the instances could otherwise alias the plan, which
-                // the compiler would then read again for every cell.
+                // the compiler would then read again for every cell. The rejection threshold is read
+                // only where cells are drawn one by one (in the one-per-reel loop even per cell): held
+                // for every reel, it took the register the three-row draw keeps its pointers in.
                 const SlotSymbol* const* const symbolOfDraw = plain->symbolOfDraw;
-                const std::uint64_t total = plain->total, threshold = plain->threshold;
+                const std::uint64_t total = plain->total;
                 SlotSymbolInstance* out = list->data();
                 SlotSymbolInstance* const end = out + plain->rows;
                 if (end != std::to_address(list->end())) [[unlikely]]
@@ -316,7 +318,7 @@ void RandomSymbolsProviderResultCalculator::DrawPlainScreen(SlotGrid& grid, cons
                     // Nothing is left out until a one-per-reel symbol lands: the whole total till then.
                     SlotSymbolInstance* const first = out;
                     do {
-                        const SlotSymbol* const symbol = symbolOfDraw[run.Below(total, threshold)];
+                        const SlotSymbol* const symbol = symbolOfDraw[run.Below(total, plain->threshold)];
                         *out = SlotSymbolInstance(*symbol, serial++);
                         if (symbol->isOneInstancePerReel) [[unlikely]] {
                             landed = symbol;
@@ -347,6 +349,7 @@ void RandomSymbolsProviderResultCalculator::DrawPlainScreen(SlotGrid& grid, cons
                     continue;
                 }
                 // rows >= 1 in a plan.
+                const std::uint64_t threshold = plain->threshold;
                 do *out = SlotSymbolInstance(*symbolOfDraw[run.Below(total, threshold)], serial++);
                 while (++out != end);
             }

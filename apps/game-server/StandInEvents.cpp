@@ -45,6 +45,15 @@ std::optional<std::int64_t> WholeNumber(const std::string& text) {
     return value;
 }
 
+// The entrant with the club (as the client's Club JSON) they wear, if any.
+StandInRankings::Entrant WithClub(StandInRankings::Entrant e, const std::optional<nlohmann::json>& club) {
+    if (club) {
+        e.clubId = club->value("id", std::int64_t{0});
+        e.clubName = club->value("name", std::string());
+    }
+    return e;
+}
+
 StandInRankings::Entrant EntrantOf(const Player& p, const std::optional<nlohmann::json>& club) {
     StandInRankings::Entrant e;
     e.id = p.id;
@@ -57,11 +66,7 @@ StandInRankings::Entrant EntrantOf(const Player& p, const std::optional<nlohmann
     e.backgroundId = p.backgroundId;
     e.playerTitleId = p.playerTitleId;
     e.countryCode = p.countryCode;
-    if (club) {
-        e.clubId = club->value("id", std::int64_t{0});
-        e.clubName = club->value("name", std::string());
-    }
-    return e;
+    return WithClub(e, club);
 }
 
 StandInRankings::Entrant EntrantOf(const StandInSlotRooms::Invented& p, const std::optional<nlohmann::json>& club) {
@@ -76,11 +81,7 @@ StandInRankings::Entrant EntrantOf(const StandInSlotRooms::Invented& p, const st
     e.frameId = p.frameId;
     e.playerTitleId = p.playerTitleId;
     e.countryCode = p.countryCode;
-    if (club) {
-        e.clubId = club->value("id", std::int64_t{0});
-        e.clubName = club->value("name", std::string());
-    }
-    return e;
+    return WithClub(e, club);
 }
 
 }  // namespace

@@ -83,7 +83,9 @@ TEST_F(StandInRankings, TournamentsRankTheBookedWinsOfEachMachine) {
         for (std::size_t i = 0; i < ranking.ranking.size(); ++i) {
             const auto& row = ranking.ranking[i];
             EXPECT_EQ(row.place, static_cast<std::int64_t>(i + 1));
-            if (i > 0) EXPECT_LE(row.collectedPoints, ranking.ranking[i - 1].collectedPoints);
+            if (i > 0) {
+                EXPECT_LE(row.collectedPoints, ranking.ranking[i - 1].collectedPoints);
+            }
             EXPECT_EQ(row.reward.has_value(), row.place <= 3);
             invented += row.userId >= 1'000'000'000 ? 1 : 0;
         }
@@ -141,38 +143,40 @@ TEST_F(StandInRankings, EachPeriodStartsAfreshAtItsEnd) {
 }
 
 // Catches a global ranking out of level order, pages not of 20, a wrong last flag, places that do not
-// follow on across pages, a missing or wrong own position, and invented club members left out.
+// follow on across pages, a player listed twice or left out, a missing or wrong own position, and the
+// invented club members left out.
 TEST_F(StandInRankings, TheGlobalRankingPagesEveryPlayerByLevel) {
     StartServer(Options());
     const auto self = server->FindPlayer("device-1")->id;
-    const auto page0 = Users(0);
-    const auto page1 = Users(1);
-    const auto total = page0.rankingPage.totalElements;
+    const auto first = Users(0);
+    const auto total = first.rankingPage.totalElements;
     ASSERT_GT(total, 20);
-    ASSERT_LE(total, 40);
-    EXPECT_EQ(page0.rankingPage.content.size(), 20u);
-    EXPECT_FALSE(page0.rankingPage.last);
-    EXPECT_TRUE(page1.rankingPage.last);
-    EXPECT_EQ(page1.rankingPage.number, 1);
-    EXPECT_EQ(static_cast<int>(page1.rankingPage.content.size()), total - 20);
     std::set<std::int64_t> ids;
     std::int32_t place = 0, lastLevel = 1 << 30;
     bool clubbed = false;
-    for (const auto* page : {&page0, &page1})
-        for (const auto& row : page->rankingPage.content) {
+    int pages = 0;
+    for (bool last = false; !last && pages < 10; ++pages) {
+        const auto page = Users(pages);
+        EXPECT_EQ(page.rankingPage.number, pages);
+        last = page.rankingPage.last;
+        EXPECT_EQ(static_cast<int>(page.rankingPage.content.size()), last ? total - 20 * pages : 20);
+        EXPECT_EQ(page.userRankingPosition.userId, self);
+        for (const auto& row : page.rankingPage.content) {
             EXPECT_EQ(row.rankingPosition, ++place);
             EXPECT_LE(row.level, lastLevel);
             lastLevel = row.level;
             ids.insert(row.userId);
             clubbed = clubbed || (row.clubName && !row.clubName->empty());
         }
+    }
+    EXPECT_EQ(pages, (total + 19) / 20);
     EXPECT_EQ(static_cast<int>(ids.size()), total);
     EXPECT_TRUE(ids.contains(self));
     EXPECT_TRUE(clubbed);
-    EXPECT_EQ(page0.userRankingPosition.userId, self);
-    EXPECT_EQ(page0.userRankingPosition.rankingPosition, total);  // a new player at level 1 comes last
-    EXPECT_TRUE(Users(5).rankingPage.content.empty());
-    EXPECT_TRUE(Users(5).rankingPage.last);
+    EXPECT_EQ(first.userRankingPosition.rankingPosition, total);  // a new player at level 1 comes last
+    const auto beyond = Users(pages + 3);
+    EXPECT_TRUE(beyond.rankingPage.content.empty());
+    EXPECT_TRUE(beyond.rankingPage.last);
 }
 
 // Catches a bad tournament type, machine or page answered as a ranking, and a ranking given without a

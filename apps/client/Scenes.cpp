@@ -9,6 +9,7 @@
 #include "clubs/card/ClubCardWindow.h"
 #include "clubs/panel/ClubsMainPanel.h"
 #include "events/treasure/TreasureHuntTemplates.h"
+#include "events/ranking/RankingTemplates.h"
 #include "foundation/SingletonScope.h"
 #include "foundation/analytics/LevelUpAnalytics.h"
 #include "foundation/analytics/SceneAnalytics.h"
@@ -206,7 +207,8 @@ SceneContents Machine(const std::string& scene, platform::SceneManager::Builder 
                       std::vector<std::function<void()>> more = {}) {
     SceneContents contents{scene, std::move(build),
                            {MachineHeader, MachineQuestPassButton, Music(MachineMusic(scene)), PlayerManagers,
-                            MachineQuestPassWindows, game::AddProfileWindowTemplates, game::AddTreasureHuntToMachine}};
+                            MachineQuestPassWindows, game::AddProfileWindowTemplates, game::AddTreasureHuntToMachine,
+                            game::AddRankingsToScene}};
     contents.carries.insert(contents.carries.end(), more.begin(), more.end());
     return contents;
 }

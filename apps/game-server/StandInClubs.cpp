@@ -899,4 +899,15 @@ std::optional<nlohmann::json> StandInClubs::InventedMemberUser(std::int64_t id, 
     return std::nullopt;
 }
 
+std::vector<nlohmann::json> StandInClubs::InventedMembers() const {
+    std::vector<nlohmann::json> members;
+    for (const auto& club : clubs_)
+        for (auto m : club.at("members")) {
+            m["clubId"] = club.value("id", std::int64_t{0});
+            m["clubName"] = club.value("name", std::string());
+            members.push_back(std::move(m));
+        }
+    return members;
+}
+
 }  // namespace gameserver

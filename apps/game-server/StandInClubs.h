@@ -136,6 +136,8 @@ public:
 
     // An invented member as the profile calls show them (a User JSON object); none for an unknown id.
     std::optional<nlohmann::json> InventedMemberUser(std::int64_t id, std::int64_t now) const;
+    // Every invented member's record with their club's "clubId" and "clubName" beside, for rankings.
+    std::vector<nlohmann::json> InventedMembers() const;
 
     // Set by the server: the real players, to list those in a club among its members, and whether an
     // id is a player the server knows (invitations go only to those).

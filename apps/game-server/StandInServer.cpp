@@ -738,6 +738,7 @@ void StandInServer::Route() {
     RouteWheel();
     RouteCalendars();
     RouteTreasureHunt();
+    RouteRankings();
     // Refused calls are worth seeing when playing locally; answered ones would drown them.
     if (options_.logRefusals)
         http.set_logger([](const httplib::Request& req, const httplib::Response& res) {
@@ -885,6 +886,7 @@ StandInServer::Reply StandInServer::Spin(const std::string& authorization, const
     const auto completions = questPass_.OnSpin(*player, report.sid, NowMillis());
     clubs_.OnSpin(*player, report.sid, NowMillis());
     player->coinsWon += report.wc;
+    player->tournamentWins.Book(report.sid, report.wc, NowMillis());
     player->biggestPayout = std::max(player->biggestPayout, report.wc);
     player->biggestMultiplier =
         std::max(player->biggestMultiplier, static_cast<float>(static_cast<double>(report.wc) / static_cast<double>(report.b)));
@@ -1914,7 +1916,8 @@ nlohmann::json PlayerToJson(const Player& p) {
             {"wheelAdSpinTime", p.wheelAdSpinTime},
             {"wheelSpins", p.wheelSpins},
             {"eventCalendars", CalendarDaysToJson(p.eventCalendars)},
-            {"treasureMap", TreasureMapToJson(p.treasureMap)}};
+            {"treasureMap", TreasureMapToJson(p.treasureMap)},
+            {"tournamentWins", TournamentWinsToJson(p.tournamentWins)}};
 }
 
 std::unique_ptr<Player> PlayerFromJson(const nlohmann::json& record) {
@@ -2000,6 +2003,7 @@ std::unique_ptr<Player> PlayerFromJson(const nlohmann::json& record) {
     player->wheelSpins = record.value("wheelSpins", std::int64_t{0});
     player->eventCalendars = CalendarDaysFromJson(record.value("eventCalendars", nlohmann::json::object()));
     player->treasureMap = TreasureMapFromJson(record.value("treasureMap", nlohmann::json::object()));
+    player->tournamentWins = TournamentWinsFromJson(record.value("tournamentWins", nlohmann::json::object()));
     if (player->coins < 0) throw ServerSetupError("a player has a negative balance");
     return player;
 }

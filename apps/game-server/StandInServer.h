@@ -44,6 +44,7 @@
 #include "apps/game-server/StandInTreasureHunt.h"
 #include "apps/game-server/StandInWheel.h"
 #include "apps/game-server/StandInCalendars.h"
+#include "apps/game-server/StandInRankings.h"
 #include "platform/net/WebSocketServer.h"
 
 namespace httplib {
@@ -206,6 +207,8 @@ struct Player {
     std::map<std::string, StandInCalendarDays> eventCalendars;
     // The treasure map (StandInTreasureHunt): the marker, the compasses, the raised tiers and the reset.
     StandInTreasureMap treasureMap;
+    // The coins won per machine in the running hour, day and week (StandInRankings).
+    StandInTournamentWins tournamentWins;
 };
 
 // A player's record as the players database keeps it (and players JSON files kept it): one JSON
@@ -344,6 +347,9 @@ private:
     // The treasure map's calls under "/rest/treasure-map" (StandInTreasureHunt), each with the
     // signed-in player.
     void RouteTreasureHunt();
+    // The slot tournaments under "/rest/slot-tournaments" and the global ranking "/rest/ranking/users"
+    // (StandInRankings, routed in StandInEvents.cpp), each with the signed-in player.
+    void RouteRankings();
     // The players database's writes, each one transaction: the player's row (with the next player id
     // when it moved) when either changed, or the removal of a deleted player's row. Nothing without a
     // players file. Throw when the write failed, the database then unchanged. Caller holds the lock.

@@ -31,6 +31,7 @@
 #include "stickers/packs/StickersPackTemplates.h"
 #include "events/treasure/TreasureHuntMapDataSource.h"
 #include "events/treasure/TreasureHuntTemplates.h"
+#include "events/ranking/RankingTemplates.h"
 #include "startup/init/PromotionAssets.h"
 #include "store/StoreServices.h"
 #include "lobby/slots/MainMenuSlotsController.h"
@@ -183,6 +184,7 @@ void BuildLobby() {
     if (WindowsSpawner::instanceExists()) InstallClubWindows(*WindowsSpawner::instance());
     if (WindowsSpawner::instanceExists()) InstallStickersWindows(*WindowsSpawner::instance());
     if (WindowsSpawner::instanceExists()) InstallTreasureHuntWindows(*WindowsSpawner::instance());
+    if (WindowsSpawner::instanceExists()) InstallRankingWindows(*WindowsSpawner::instance());
 
     auto canvasObject = GameObject::Create("MainMenu");
     Stretch(canvasObject);

@@ -2,7 +2,9 @@
 // first-game tutorial, the secondary games and the free-spin badge of the wheel of fortune.
 #include <gtest/gtest.h>
 
+#include "events/ranking/GlobalRanking.h"
 #include "events/treasure/TreasureHuntWindow.h"
+#include "ui/windows/WindowsSpawner.h"
 #include "lobby/menu/StickersFreeBadge.h"
 
 #include <algorithm>
@@ -58,10 +60,10 @@ TEST_F(LobbyScreen, TheScreenReadsAsTheLobby) {
 }
 
 // Features that are not in this build are there to tap and only say so in the log; the treasure hunt
-// opens its window.
+// and the player ranking open their windows.
 TEST_F(LobbyScreen, FeatureButtonsOfLaterFeaturesOnlyLog) {
     EnterWithTwoMachines();
-    for (const char* label : {"Clubs", "Ranking"}) {
+    for (const char* label : {"Clubs"}) {
         SCOPED_TRACE(label);
         logs.Clear();
         auto button = ButtonLabelled(label);
@@ -73,7 +75,12 @@ TEST_F(LobbyScreen, FeatureButtonsOfLaterFeaturesOnlyLog) {
         EXPECT_FALSE(CriticalErrorShown());
         EXPECT_TRUE(logs.Contains(platform::LogLevel::Warning, "not available in this build yet"));
     }
-    // The treasure hunt opens its window.
+    // The player ranking and the treasure hunt open their windows.
+    Tap(ButtonLabelled("Ranking")->gameObject());
+    frames.Advance(0.3);
+    EXPECT_FALSE(frames.engine().FindObjectsOfType<game::GlobalRankingWindow>().empty());
+    game::WindowsSpawner::instance()->CloseAllWindows();
+    frames.Tick();
     Tap(ButtonLabelled("Treasure hunt")->gameObject());
     frames.Advance(0.3);
     EXPECT_FALSE(frames.engine().FindObjectsOfType<game::TreasureHuntWindow>().empty());

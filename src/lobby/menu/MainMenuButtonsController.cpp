@@ -22,7 +22,9 @@ void MainMenuButtonsController::Start() {
     if (stickersButton) bind(stickersButton->onClick(), [] { StartSceneLoading(StickersSceneName); });
     if (clubsButton) bind(clubsButton->onClick(), [] { StartSceneLoading(ClubsSceneName); });
     if (rankingButton)
-        bind(rankingButton->OnClickObservable(), [] { FeatureStandIns::NotAvailableYet("The global ranking window"); });
+        bind(rankingButton->OnClickObservable(), [] {
+            if (WindowsSpawner::instanceExists()) WindowsSpawner::instance()->GlobalRanking();
+        });
     if (treasureMapButton)
         bind(treasureMapButton->OnClickObservable(), [] { WindowsSpawner::OpenTreasureHunt(); });
 }

@@ -5,7 +5,9 @@
 
 namespace game {
 
-JSON_RECORD(SlotTournamentRankingResponse)
+JSON_RECORD(SlotTournamentUser, userId, avatarId, avatarUrl, clubId, clubName, coinsReward, collectedPoints, level,
+            nick, place, tokensReward, frameId, backgroundId, playerTitleId, reward)
+JSON_RECORD(SlotTournamentRankingResponse, slotId, ranking, userRanking)
 
 platform::Observable<SlotTournamentRankingResponse> SlotTournamentWS::GetSlotRankingPage(SlotTournamentType type,
                                                                                          std::int64_t slotId) {

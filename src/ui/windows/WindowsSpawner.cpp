@@ -167,6 +167,14 @@ platform::Ref<::game::AllRewardsDialog> WindowsSpawner::AllRewardsDialog(const R
     return dialog ? dialog->ShowRewards(reward) : dialog;
 }
 
+platform::Ref<BaseWindowScript> WindowsSpawner::SlotRanking() {
+    return OpenOrSayMissing(*this, slotRankingWindow, "The slot tournaments window");
+}
+
+platform::Ref<BaseWindowScript> WindowsSpawner::GlobalRanking() {
+    return OpenOrSayMissing(*this, globalRankingWindow, "The global ranking window");
+}
+
 platform::Ref<IPlayerProfileWindow> WindowsSpawner::PlayerProfile(std::optional<std::int64_t> userId) {
     auto window = OpenWindow(playerProfileWindow);
     if (window) window->Initialize(userId);

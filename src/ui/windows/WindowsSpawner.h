@@ -65,6 +65,9 @@ public:
     // The club settings and the invitation window, set by the clubs library (InstallClubWindows).
     platform::Template<BaseWindowScript> clubSettingsWindow;
     platform::Template<BaseWindowScript> inviteToClubWindow;
+    // The slot tournaments and the global ranking, set by the events library (InstallRankingWindows).
+    platform::Template<BaseWindowScript> slotRankingWindow;
+    platform::Template<BaseWindowScript> globalRankingWindow;
 
     // The languages window (one row per language).
     void Languages();
@@ -119,6 +122,10 @@ public:
     // their templates are set.
     platform::Ref<BaseWindowScript> ClubSettings();
     platform::Ref<BaseWindowScript> InviteToClubWindow();
+    // The slot tournaments of the machine being played, and the global player ranking; until their
+    // templates are set, the log says they are not available yet.
+    platform::Ref<BaseWindowScript> SlotRanking();
+    platform::Ref<BaseWindowScript> GlobalRanking();
     // A new rewards window, destroyed when collected; the caller shows the reward in it.
     platform::Ref<::game::RewardsWindow> RewardsWindow();
     // The dialog listing every component of the reward, shown.

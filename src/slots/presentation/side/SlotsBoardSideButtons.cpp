@@ -26,7 +26,13 @@ void SlotsTournamentButton::Start() {
     if (button) button->onClick().Subscribe([this](Unit) { OnClick(); }).AddTo(*this);
 }
 
-void SlotsTournamentButton::OnClick() { FeatureStandIns::NotAvailableYet("The slot tournaments window"); }
+void SlotsTournamentButton::OnClick() {
+    if (!WindowsSpawner::instanceExists()) {
+        FeatureStandIns::NotAvailableYet("The slot tournaments window");
+        return;
+    }
+    WindowsSpawner::instance()->SlotRanking();
+}
 
 namespace {
 

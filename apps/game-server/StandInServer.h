@@ -44,6 +44,7 @@
 #include "apps/game-server/StandInTreasureHunt.h"
 #include "apps/game-server/StandInWheel.h"
 #include "apps/game-server/StandInCalendars.h"
+#include "apps/game-server/StandInPartner.h"
 #include "platform/net/WebSocketServer.h"
 
 namespace httplib {
@@ -100,6 +101,8 @@ struct ServerOptions {
     // The event calendars of data/events/ (read from storeDataDir); off: the server lists none, so the
     // client's calendar window never opens by itself.
     bool eventCalendars = false;
+    // The start-up information's partner-game switch (the lobby's partner button).
+    bool partnerFeature = true;
 };
 
 // A store order of a player: NEW until completed (COMPLETED, with the answer given, repeated to a
@@ -206,6 +209,8 @@ struct Player {
     std::map<std::string, StandInCalendarDays> eventCalendars;
     // The treasure map (StandInTreasureHunt): the marker, the compasses, the raised tiers and the reset.
     StandInTreasureMap treasureMap;
+    // The partner game's link and the app quests' counts (StandInPartner).
+    StandInPartnerRecord partner;
 };
 
 // A player's record as the players database keeps it (and players JSON files kept it): one JSON
@@ -344,6 +349,9 @@ private:
     // The treasure map's calls under "/rest/treasure-map" (StandInTreasureHunt), each with the
     // signed-in player.
     void RouteTreasureHunt();
+    // The partner game's link and quests under "/rest/varnhold-integration" (StandInPartner), each
+    // with the signed-in player.
+    void RoutePartner();
     // The players database's writes, each one transaction: the player's row (with the next player id
     // when it moved) when either changed, or the removal of a deleted player's row. Nothing without a
     // players file. Throw when the write failed, the database then unchanged. Caller holds the lock.
@@ -390,6 +398,7 @@ private:
     StandInWheel wheel_;
     StandInCalendars calendars_;
     StandInTreasureHunt treasureHunt_;
+    StandInPartner partner_;
 };
 
 }  // namespace gameserver

@@ -31,6 +31,8 @@
 #include "stickers/packs/StickersPackTemplates.h"
 #include "events/treasure/TreasureHuntMapDataSource.h"
 #include "events/treasure/TreasureHuntTemplates.h"
+#include "events/partner/VarnholdIntegrationController.h"
+#include "events/partner/VarnholdTemplates.h"
 #include "startup/init/PromotionAssets.h"
 #include "store/StoreServices.h"
 #include "lobby/slots/MainMenuSlotsController.h"
@@ -183,6 +185,7 @@ void BuildLobby() {
     if (WindowsSpawner::instanceExists()) InstallClubWindows(*WindowsSpawner::instance());
     if (WindowsSpawner::instanceExists()) InstallStickersWindows(*WindowsSpawner::instance());
     if (WindowsSpawner::instanceExists()) InstallTreasureHuntWindows(*WindowsSpawner::instance());
+    if (WindowsSpawner::instanceExists()) InstallVarnholdWindows(*WindowsSpawner::instance());
 
     auto canvasObject = GameObject::Create("MainMenu");
     Stretch(canvasObject);
@@ -237,6 +240,7 @@ void BuildLobby() {
     auto gamesButton = MakeButton("MiniGamesButton", canvasObject, {220, 90}, {810, 350}, ui::Key("MINI_GAMES"));
     navigation->navigationTargets.push_back({gamesButton, gamesPage});
     AddEventCalendarLobbyEntry(canvasObject, {570, 350});
+    AddVarnholdButton(canvasObject, {330, 350});
 
     // The tall slots tile beside the quick-play row leads to the page of every machine.
     auto machinesPage = GameObject::Create("AllSlotsPage", pages);
@@ -297,6 +301,7 @@ void CreateLobbyManagers(GlobalSlotsData global) {
     GameObject::Create("ClubAnalyticsPropertyUpdater", root)->AddComponent<ClubAnalyticsPropertyUpdater>();
     AddEventCalendarManagers(root);
     AddTreasureHuntManagers(root);
+    AddVarnholdManagers(root);
     root->SetActive(true);
 }
 

@@ -65,6 +65,8 @@ public:
     // The club settings and the invitation window, set by the clubs library (InstallClubWindows).
     platform::Template<BaseWindowScript> clubSettingsWindow;
     platform::Template<BaseWindowScript> inviteToClubWindow;
+    // The partner event window, set by the events library (InstallVarnholdWindows).
+    platform::Template<BaseWindowScript> varnholdEventWindow;
 
     // The languages window (one row per language).
     void Languages();
@@ -119,6 +121,11 @@ public:
     // their templates are set.
     platform::Ref<BaseWindowScript> ClubSettings();
     platform::Ref<BaseWindowScript> InviteToClubWindow();
+    // The partner event window: the open one when there is one, else a new one; none, with
+    // "VarnholdEventWindow is null" in the log, without its template. The static one asks the
+    // scene's spawner.
+    platform::Ref<BaseWindowScript> VarnholdEventWindow();
+    static platform::Ref<BaseWindowScript> OpenVarnholdEventWindow();
     // A new rewards window, destroyed when collected; the caller shows the reward in it.
     platform::Ref<::game::RewardsWindow> RewardsWindow();
     // The dialog listing every component of the reward, shown.
@@ -144,6 +151,9 @@ public:
     void CloseAllWindows();
     // CloseWindow on every window; windows whose closing is locked stay.
     void CloseAllWindowsWithAnim();
+
+private:
+    platform::Ref<BaseWindowScript> _varnholdEventWindow;
 };
 
 }  // namespace game

@@ -47,8 +47,13 @@ StandInPartnerRecord PartnerRecordFromJson(const nlohmann::json& json) {
     record.signInDay = json.value("signInDay", std::int64_t{0});
     record.spinsDay = json.value("spinsDay", std::int64_t{0});
     record.spinsToday = std::max<std::int64_t>(0, json.value("spinsToday", std::int64_t{0}));
-    for (const auto& [id, day] : json.value("claims", nlohmann::json::object()).items())
+    const auto claims = json.value("claims", nlohmann::json::object());
+    for (const auto& [id, day] : claims.items()) {
+        // A key that is no quest id is no claim of ours.
+        if (id.empty() || id.size() > 9 || !std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
         record.claims[std::stoi(id)] = day.get<std::int64_t>();
+    }
     return record;
 }
 

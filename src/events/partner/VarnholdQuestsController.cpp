@@ -6,6 +6,7 @@
 #include "foundation/ui/UIUtils.h"
 #include "platform/engine/GameObject.h"
 #include "platform/services/Log.h"
+#include "platform/toolkit/RectTransform.h"
 
 namespace game {
 
@@ -71,7 +72,15 @@ template <class Quest>
 void VarnholdQuestsController::UpdateList(const std::vector<Quest>& quests) {
     std::vector<Quest> daily, oneTime;
     for (const auto& quest : quests) (quest.timePeriod == Quest::TimePeriod::DAILY ? daily : oneTime).push_back(quest);
-    auto bind = [](VarnholdQuestView& view, const Quest& quest, int) { view.Bind(quest); };
+    auto bind = [this](VarnholdQuestView& view, const Quest& quest, int index) {
+        view.Bind(quest);
+        auto row = view.gameObject().GetComponent<RectTransform>();
+        auto container = view.gameObject().parent();
+        const auto* area = container ? container->GetComponent<RectTransform>().get() : nullptr;
+        if (row && area)
+            row->SetAnchoredPosition(
+                {0, area->rect().height / 2 - row->sizeDelta().y / 2 - rowSpacing * static_cast<float>(index)});
+    };
     UIUtils::UpdateListWithReusedItems(&daily, questViewTemplate, _dailyRows, dailyQuestsContainer, bind);
     UIUtils::UpdateListWithReusedItems(&oneTime, questViewTemplate, _oneTimeRows, oneTimeQuestsContainer, bind);
 }

@@ -33,6 +33,8 @@ public:
     platform::Ref<platform::GameObject> connectedStatus;
     platform::Ref<platform::GameObject> disconnectedStatus;
     platform::Template<VarnholdQuestView> questViewTemplate;
+    // Rows stand one under another from the top of their container, this far apart.
+    float rowSpacing = 120;
 
     void OnStateUpdated(const std::optional<VarnholdEventStateModel>& state);
     void SetQuestType(QuestType type);

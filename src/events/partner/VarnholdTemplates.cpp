@@ -4,7 +4,6 @@
 #include "events/partner/VarnholdQuestsController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/toolkit/Effects.h"
-#include "platform/toolkit/LayoutGroup.h"
 #include "ui/rewards/RewardsTemplates.h"
 #include "ui/windows/UiBuilders.h"
 #include "ui/windows/WindowsSpawner.h"
@@ -29,13 +28,7 @@ Ref<GameObject> Mark(const std::string& name, const Ref<GameObject>& parent, Vec
 Ref<GameObject> QuestColumn(const std::string& name, const Ref<GameObject>& parent, Vector2 offset, const std::string& heading) {
     ui::Label(name + "Heading", parent, {780, 50}, {offset.x, offset.y + 40}, ui::Key(heading));
     auto column = GameObject::Create(name, parent);
-    auto rect = ui::Centred(column, {780, 600}, {offset.x, offset.y - 300});
-    rect->SetPivot({0.5f, 1});
-    auto grid = column->AddComponent<GridLayoutGroup>();
-    grid->cellSize = {780, 110};
-    grid->spacing = {0, 10};
-    grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
-    grid->constraintCount = 1;
+    ui::Centred(column, {780, 600}, {offset.x, offset.y - 300});
     return column;
 }
 

@@ -46,7 +46,8 @@ SlotData Machine(std::int32_t id, std::int64_t requiredLevel) {
 
 class PartnerWindow : public PartnerFixture {
 protected:
-    ~PartnerWindow() override { GameData::IsVarnholdIntegrationEnabled() = true; }
+    PartnerWindow() { GameData::IsVarnholdIntegrationEnabled() = true; }
+    ~PartnerWindow() override { GameData::IsVarnholdIntegrationEnabled() = false; }
 
     Ref<VarnholdQuestsController> Open(const std::string& state) {
         Enter(state);

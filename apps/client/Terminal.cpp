@@ -14,6 +14,7 @@
 #include "foundation/model/User.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
+#include "platform/services/DeepLinks.h"
 #include "platform/engine/GameObject.h"
 #include "platform/rx/Disposable.h"
 #include "platform/toolkit/Button.h"
@@ -280,6 +281,7 @@ const char* const kHelpText =
     "  choose NAME OPTION  choose in the drop-down list of that name the option of that text (case\n"
     "                ignored) or index (from 0)\n"
     "  wait SECONDS  let that much time pass, and a spin still running end (not auto play)\n"
+    "  link URL      open the running game with that link, as a phone does (the partner game's link)\n"
     "  look          print the top-most window, or the scene, under the header\n"
     "  look all      print the whole screen\n"
     "  help          list the commands\n"
@@ -482,6 +484,10 @@ Command ParseCommand(std::string_view line) {
         if (!seconds) return invalid("wait needs a number of seconds, 0 or more");
         command.kind = Command::Kind::Wait;
         command.seconds = *seconds;
+    } else if (verb == "link") {
+        if (argument.empty()) return invalid("link needs the link to open the game with");
+        command.kind = Command::Kind::Link;
+        command.text = std::string(argument);
     } else if (verb == "look" && (argument.empty() || Lower(argument) == "all")) {
         command.kind = Command::Kind::Look;
         command.all = !argument.empty();
@@ -492,7 +498,7 @@ Command ParseCommand(std::string_view line) {
     } else {
         return invalid("unknown command \"" + std::string(line) +
                        "\" (tap NAME, double-tap NAME, hold NAME SECONDS, drag NAME DX DY SECONDS, type NAME TEXT, "
-                       "choose NAME OPTION, wait SECONDS, look, look all, help, quit)");
+                       "choose NAME OPTION, wait SECONDS, link URL, look, look all, help, quit)");
     }
     return command;
 }
@@ -612,6 +618,10 @@ bool Terminal::Run() {
             return true;
         case Command::Kind::Help:
             Out() << kHelpText;
+            return true;
+        case Command::Kind::Link:
+            // The link is outside input: the game's own rule checks it, as it checks a phone's.
+            engine_.Service<platform::DeepLinks>().Activate(command.text);
             return true;
         case Command::Kind::Quit:
             state_ = State::Finished;

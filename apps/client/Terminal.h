@@ -66,14 +66,14 @@ class Engine;
 namespace client {
 
 struct Command {
-    enum class Kind { None, Tap, DoubleTap, Hold, Drag, Type, Choose, Wait, Look, Help, Quit, Invalid };
+    enum class Kind { None, Tap, DoubleTap, Hold, Drag, Type, Choose, Wait, Look, Help, Quit, Invalid, Link };
     Kind kind = Kind::None;
     bool all = false;    // look: the whole screen
     std::string origin;  // where the line came from ("FILE:LINE"), when known
     std::string name;    // tap, double-tap, hold: the button's object name or label; drag: also any object's name
     double seconds = 0;  // wait, hold, drag
     double dx = 0, dy = 0;  // drag: screen pixels
-    std::string text;    // type: what is typed into the field; choose: the option's text or index
+    std::string text;    // type: what is typed into the field; choose: the option's text or index; link: the link
     std::string error;   // invalid: why
 };
 

@@ -23,6 +23,10 @@
 // little real time as the machine allows, and --frames (of those that move game time) bounds it. Bad
 // input (an option, a data folder without the build description, a --server that is not an http(s)
 // address) stops it at once with status 2 and a line saying why.
+//
+// --link gives the link the game is launched with (a phone's deep link; later ones come from the
+// terminal's "link"), and --qr or --qr-file the QR code the stand-in camera sees while the game
+// scans (a file of at most 4 KB; a larger or unreadable one is reported and the camera sees nothing).
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
@@ -44,6 +48,8 @@
 #include "foundation/content/ContentSettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/net/HttpClient.h"
+#include "platform/services/CameraService.h"
+#include "platform/services/DeepLinks.h"
 #include "platform/services/Log.h"
 #include "platform/services/Resources.h"
 #include "startup/init/GDPRController.h"
@@ -89,6 +95,25 @@ bool IsHttpAddress(const std::string& address) {
         return false;
     }
     return true;
+}
+
+// The code of a --qr-file: at most 4 KB of it; none, reported, for a larger or unreadable file.
+std::optional<std::string> ReadQrFile(const std::string& path) {
+    constexpr std::size_t kMaxQrFileBytes = 4096;
+    std::ifstream in(path, std::ios::binary);
+    std::string text(kMaxQrFileBytes + 1, '\0');
+    if (in) in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!in && !in.eof()) {
+        std::cerr << "client: cannot read the QR code file " << path << "; the camera sees no code\n";
+        return std::nullopt;
+    }
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxQrFileBytes) {
+        std::cerr << "client: the QR code file " << path << " is larger than 4 KB; the camera sees no code\n";
+        return std::nullopt;
+    }
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    return text;
 }
 
 bool LobbyIsUp(platform::Engine& engine) {
@@ -186,6 +211,9 @@ int main(int argc, char** argv) {
     bool verbose = false;
     bool fixedStep = false;
     std::string logPath;
+    std::string launchLink;
+    std::string qrCode;
+    std::string qrFile;
     app.add_option("--server", server, "Base address of the game server (default: the build description's)");
     app.add_option("--chat", chat, "Base address of the notifications socket's server (default: the build description's)");
     app.add_option("--bets", bets, "Base address of the table games' sockets (default: the build description's)");
@@ -202,6 +230,9 @@ int main(int argc, char** argv) {
     app.add_flag("--stdin", fromStdin, "Read commands from the standard input even when it is not a terminal");
     app.add_option("--log", logPath, "Write the log to this file (on a terminal: default in the temporary folder)");
     app.add_flag("--verbose", verbose, "Show every log entry, not only warnings and errors");
+    app.add_option("--link", launchLink, "Launch the game with this link (a phone's deep link)");
+    auto* qrOption = app.add_option("--qr", qrCode, "The QR code's text the camera sees when the game scans");
+    app.add_option("--qr-file", qrFile, "A file (at most 4 KB) of the QR code's text the camera sees")->excludes(qrOption);
     if (const auto status = apps::ParseCommandLine(app, argc, argv, kProgram)) return *status;
     if (!platform::Resources(std::filesystem::path(dataDir)).LoadText("build_info"))
         return apps::RefuseOption(kProgram, "the data folder " + dataDir + " holds no build description (build_info.json)");
@@ -255,6 +286,9 @@ int main(int argc, char** argv) {
             platform::Log::Info("client: notifications server " + chat);
         else
             std::cout << "No --chat given: running without notifications" << std::endl;
+        if (!launchLink.empty()) engine.Service<platform::DeepLinks>().SetLaunchLink(launchLink);
+        if (app.count("--qr") > 0) engine.Service<platform::CameraService>().SetStandingScene(qrCode);
+        if (!qrFile.empty()) engine.Service<platform::CameraService>().SetStandingScene(ReadQrFile(qrFile));
         client::RegisterScenes(engine.scenes());
         platform::Log::Info("client: loading the first scene \"" + std::string(client::kFirstScene) + "\"");
         engine.scenes().LoadScene(client::kFirstScene);

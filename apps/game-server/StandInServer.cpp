@@ -382,6 +382,8 @@ StandInServer::StandInServer(ServerOptions options) : options_(std::move(options
         calendars_ = StandInCalendars::FromDataDir(options_.storeDataDir, NowMillis());
     calendars_.userJson = [this](const Player& player) { return UserJson(player); };
     treasureHunt_.userJson = [this](const Player& player) { return UserJson(player); };
+    if (!options_.storeDataDir.empty()) partner_ = StandInPartner::FromDataDir(options_.storeDataDir);
+    partner_.userJson = [this](const Player& player) { return UserJson(player); };
     treasureHunt_.compassProducts = [this](const Player& player, std::int64_t now) { return store_.CompassProducts(player, now); };
     wheel_.adIntervalMultiplier = [this](const Player& player) {
         const auto club = clubs_.ClubOf(player);
@@ -739,6 +741,7 @@ void StandInServer::Route() {
     RouteCalendars();
     RouteTreasureHunt();
     RouteRankings();
+    RoutePartner();
     // Refused calls are worth seeing when playing locally; answered ones would drown them.
     if (options_.logRefusals)
         http.set_logger([](const httplib::Request& req, const httplib::Response& res) {
@@ -762,6 +765,7 @@ StandInServer::Reply StandInServer::StartInfo() const {
     info.spinBoxMinSpinsToDrawReward = options_.spinBoxRequiredSpins;
     info.spinBoxId = options_.spinBoxId;
     info.miniBoxId = lootBoxes_.MiniBoxId();
+    info.varnholdIntegrationFeatureFlag = options_.partnerFeature;
     return {200, game::JsonSettings::Serialize(info)};
 }
 
@@ -799,6 +803,7 @@ StandInServer::Reply StandInServer::Login(const std::string& body) {
         player = players_.back().get();
     }
     player->refreshToken = NewToken();
+    StandInPartner::CountSignIn(*player, NowMillis());
     const std::string access = NewToken();
     accessTokens_[access] = player->id;
     SavePlayer(*player);
@@ -881,6 +886,7 @@ StandInServer::Reply StandInServer::Spin(const std::string& authorization, const
     player->coins += levelPrize;
     ++player->spins;
     ++player->spinBoxSpins;
+    StandInPartner::CountSpin(*player, NowMillis());
     const bool compassAdded = treasureHunt_.OnPaidSpin(*player);
     store_.FillSafe(*player, price);
     const auto completions = questPass_.OnSpin(*player, report.sid, NowMillis());
@@ -1333,6 +1339,32 @@ void StandInServer::RouteTreasureHunt() {
              }));
     http.Post("/rest/treasure-map/spin", guarded([call, this](const httplib::Request& req) {
                   return call(req, [&](Player& p, std::int64_t now) { return treasureHunt_.Spin(p, now); });
+              }));
+}
+
+void StandInServer::RoutePartner() {
+    auto guarded = [](auto handler) { return GuardedJson<Reply>(handler); };
+    auto call = [this](const httplib::Request& req, auto answer) {
+        return WithPlayer(req.get_header_value("Authorization"), [&](Player& p) {
+            const PartnerReply reply = answer(p, NowMillis());
+            return Reply{reply.status, reply.body};
+        });
+    };
+    auto& http = *http_;
+    const std::string root = "/rest/varnhold-integration";
+    http.Get(root, guarded([call, this](const httplib::Request& req) {
+                 return call(req, [&](Player& p, std::int64_t now) { return partner_.State(p, now); });
+             }));
+    http.Post(root, guarded([call, this](const httplib::Request& req) {
+                  return call(req, [&](Player& p, std::int64_t now) { return partner_.Link(p, req.body, now); });
+              }));
+    http.Post(root + R"(/quest/(-?\d+)/claim)", guarded([call, this](const httplib::Request& req) {
+                  const auto quest = PathId(req.matches[1]);
+                  if (!quest || *quest < 0 || *quest > std::numeric_limits<std::int32_t>::max())
+                      return BadPathId("quest", req.matches[1]);
+                  return call(req, [&](Player& p, std::int64_t now) {
+                      return partner_.Claim(p, static_cast<std::int32_t>(*quest), now);
+                  });
               }));
 }
 
@@ -1917,7 +1949,8 @@ nlohmann::json PlayerToJson(const Player& p) {
             {"wheelSpins", p.wheelSpins},
             {"eventCalendars", CalendarDaysToJson(p.eventCalendars)},
             {"treasureMap", TreasureMapToJson(p.treasureMap)},
-            {"tournamentWins", TournamentWinsToJson(p.tournamentWins)}};
+            {"tournamentWins", TournamentWinsToJson(p.tournamentWins)},
+            {"partner", PartnerRecordToJson(p.partner)}};
 }
 
 std::unique_ptr<Player> PlayerFromJson(const nlohmann::json& record) {
@@ -2004,6 +2037,7 @@ std::unique_ptr<Player> PlayerFromJson(const nlohmann::json& record) {
     player->eventCalendars = CalendarDaysFromJson(record.value("eventCalendars", nlohmann::json::object()));
     player->treasureMap = TreasureMapFromJson(record.value("treasureMap", nlohmann::json::object()));
     player->tournamentWins = TournamentWinsFromJson(record.value("tournamentWins", nlohmann::json::object()));
+    player->partner = PartnerRecordFromJson(record.value("partner", nlohmann::json::object()));
     if (player->coins < 0) throw ServerSetupError("a player has a negative balance");
     return player;
 }

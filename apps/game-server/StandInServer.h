@@ -45,6 +45,7 @@
 #include "apps/game-server/StandInWheel.h"
 #include "apps/game-server/StandInCalendars.h"
 #include "apps/game-server/StandInRankings.h"
+#include "apps/game-server/StandInPartner.h"
 #include "platform/net/WebSocketServer.h"
 
 namespace httplib {
@@ -101,6 +102,8 @@ struct ServerOptions {
     // The event calendars of data/events/ (read from storeDataDir); off: the server lists none, so the
     // client's calendar window never opens by itself.
     bool eventCalendars = false;
+    // The start-up information's partner-game switch (the lobby's partner button).
+    bool partnerFeature = true;
 };
 
 // A store order of a player: NEW until completed (COMPLETED, with the answer given, repeated to a
@@ -209,6 +212,8 @@ struct Player {
     StandInTreasureMap treasureMap;
     // The coins won per machine in the running hour, day and week (StandInRankings).
     StandInTournamentWins tournamentWins;
+    // The partner game's link and the app quests' counts (StandInPartner).
+    StandInPartnerRecord partner;
 };
 
 // A player's record as the players database keeps it (and players JSON files kept it): one JSON
@@ -350,6 +355,9 @@ private:
     // The slot tournaments under "/rest/slot-tournaments" and the global ranking "/rest/ranking/users"
     // (StandInRankings, routed in StandInEvents.cpp), each with the signed-in player.
     void RouteRankings();
+    // The partner game's link and quests under "/rest/varnhold-integration" (StandInPartner), each
+    // with the signed-in player.
+    void RoutePartner();
     // The players database's writes, each one transaction: the player's row (with the next player id
     // when it moved) when either changed, or the removal of a deleted player's row. Nothing without a
     // players file. Throw when the write failed, the database then unchanged. Caller holds the lock.
@@ -396,6 +404,7 @@ private:
     StandInWheel wheel_;
     StandInCalendars calendars_;
     StandInTreasureHunt treasureHunt_;
+    StandInPartner partner_;
 };
 
 }  // namespace gameserver

@@ -52,6 +52,8 @@ int main(int argc, char** argv) {
     std::string betsPort = "0";
     app.add_option("--bets-port", betsPort, "Port of the pot-bets tables on 127.0.0.1 (0: a free one)")->capture_default_str();
     app.add_option("--bets-round-seconds", betsRoundSeconds, "Betting time of a pot-bets round")->capture_default_str();
+    bool noPartner = false;
+    app.add_flag("--no-partner", noPartner, "Switch the partner game's link off in the start-up information");
     if (const auto status = apps::ParseCommandLine(app, argc, argv, kProgram)) return *status;
 
     gameserver::ServerOptions options;
@@ -91,6 +93,7 @@ int main(int argc, char** argv) {
         options.storeDataDir = dataDir;
         options.skinCatalogue = std::filesystem::path(dataDir) / "skins" / "catalogue.json";
         options.eventCalendars = !noCalendars;
+        options.partnerFeature = !noPartner;
         gameserver::StandInServer server(std::move(options));
         if (const auto imported = server.ImportedPlayers())
             std::cerr << kProgram << ": imported " << *imported << (*imported == 1 ? " player" : " players") << " from "

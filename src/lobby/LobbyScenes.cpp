@@ -32,6 +32,8 @@
 #include "events/treasure/TreasureHuntMapDataSource.h"
 #include "events/treasure/TreasureHuntTemplates.h"
 #include "events/ranking/RankingTemplates.h"
+#include "events/partner/VarnholdIntegrationController.h"
+#include "events/partner/VarnholdTemplates.h"
 #include "startup/init/PromotionAssets.h"
 #include "store/StoreServices.h"
 #include "lobby/slots/MainMenuSlotsController.h"
@@ -185,6 +187,7 @@ void BuildLobby() {
     if (WindowsSpawner::instanceExists()) InstallStickersWindows(*WindowsSpawner::instance());
     if (WindowsSpawner::instanceExists()) InstallTreasureHuntWindows(*WindowsSpawner::instance());
     if (WindowsSpawner::instanceExists()) InstallRankingWindows(*WindowsSpawner::instance());
+    if (WindowsSpawner::instanceExists()) InstallVarnholdWindows(*WindowsSpawner::instance());
 
     auto canvasObject = GameObject::Create("MainMenu");
     Stretch(canvasObject);
@@ -239,6 +242,7 @@ void BuildLobby() {
     auto gamesButton = MakeButton("MiniGamesButton", canvasObject, {220, 90}, {810, 350}, ui::Key("MINI_GAMES"));
     navigation->navigationTargets.push_back({gamesButton, gamesPage});
     AddEventCalendarLobbyEntry(canvasObject, {570, 350});
+    AddVarnholdButton(canvasObject, {330, 350});
 
     // The tall slots tile beside the quick-play row leads to the page of every machine.
     auto machinesPage = GameObject::Create("AllSlotsPage", pages);
@@ -299,6 +303,7 @@ void CreateLobbyManagers(GlobalSlotsData global) {
     GameObject::Create("ClubAnalyticsPropertyUpdater", root)->AddComponent<ClubAnalyticsPropertyUpdater>();
     AddEventCalendarManagers(root);
     AddTreasureHuntManagers(root);
+    AddVarnholdManagers(root);
     root->SetActive(true);
 }
 

@@ -12,7 +12,7 @@ namespace game {
 
 JSON_RECORD(BuildInfo, versionCode, versionName, restUrl, betsUrl, chatUrl, isDevelopmentEnvironment, buildTime,
             displayName, privacyPolicyUrl, termsOfServiceUrl, supportUrl, studioUrl, facebookUrl, instagramUrl,
-            discordUrl, storeReviewUrl, accountManagementUrl)
+            discordUrl, storeReviewUrl, accountManagementUrl, partnerLinkHost, partnerGameUrl)
 
 namespace {
 std::optional<BuildInfo>& Cached() {

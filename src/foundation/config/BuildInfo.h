@@ -33,6 +33,10 @@ public:
     std::string storeReviewUrl;
     // The account-management web page of the build's environment (Urls::KvAccountManagementURL).
     std::string accountManagementUrl;
+    // The partner game's links: its maker's web host, accepted as a link's host beside "zrv", and the
+    // partner game's page.
+    std::string partnerLinkHost;
+    std::string partnerGameUrl;
 
     BuildInfo() = default;
     BuildInfo(std::int32_t versionCode, std::string versionName, std::string restUrl, std::string betsUrl,

@@ -124,9 +124,7 @@ void AdsSliderController::OnButtonClick() {
         case AdsSliderAdClickActionType::OPEN_WINDOW: PromotionActions::OpenWindow(banner.windowToOpen); return;
         case AdsSliderAdClickActionType::MOVE_TO_SLOT_SCENE: MoveToSlot(banner); return;
         case AdsSliderAdClickActionType::OPEN_QUEST_PASS_WINDOW: PromotionActions::OpenQuestPass(); return;
-        case AdsSliderAdClickActionType::OPEN_VARNHOLD_EVENT_WINDOW:
-            PromotionActions::NotAvailableYet("The partner-game event window");
-            return;
+        case AdsSliderAdClickActionType::OPEN_VARNHOLD_EVENT_WINDOW: WindowsSpawner::OpenVarnholdEventWindow(); return;
         case AdsSliderAdClickActionType::OPEN_SAFE_WINDOW: SafeDialogWindow::Open(); return;
         case AdsSliderAdClickActionType::OPEN_TREASURE_MAP:
             WindowsSpawner::OpenTreasureHunt();

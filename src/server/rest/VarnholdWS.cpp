@@ -6,7 +6,10 @@
 namespace game {
 
 JSON_RECORD(VarnholdIntegrationRequest, vToken)
-JSON_RECORD(VarnholdEventStateModel)
+JSON_RECORD(VarnholdZrvQuest, timePeriod, type, points, requiredPoints, expirationTime)
+JSON_RECORD(VarnholdQuest, userId, questId, type, requiredPoints, timePeriod, completedAt, rewardClaimed, expirationTime,
+            rewardResponse)
+JSON_RECORD(VarnholdEventStateModel, isIntegrated, varnholdZrvQuests, varnholdQuests)
 
 platform::Observable<platform::Unit> VarnholdWS::CompleteIntegration(const VarnholdIntegrationRequest& request) {
     return rest::Post<platform::Unit>(RestUrl() + "/varnhold-integration", request, rest::Token::Yes,

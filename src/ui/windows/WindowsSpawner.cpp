@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/services/Log.h"
 #include "ui/standins/FeatureStandIns.h"
 #include "ui/standins/NeighbourServices.h"
 
@@ -155,6 +156,24 @@ platform::Ref<BaseWindowScript> WindowsSpawner::Store() {
 platform::Ref<BaseWindowScript> WindowsSpawner::NotEnoughTokensWindow() {
     return OpenStoreWindow(*this, notEnoughTokensWindow, NeighbourServices::current().notEnoughTokensWindow,
                            "The not-enough-tokens window");
+}
+
+platform::Ref<BaseWindowScript> WindowsSpawner::VarnholdEventWindow() {
+    if (_varnholdEventWindow && !_varnholdEventWindow->gameObject().IsDestroyRequested()) return _varnholdEventWindow;
+    if (!varnholdEventWindow) {
+        platform::Log::Error("VarnholdEventWindow is null");
+        return {};
+    }
+    _varnholdEventWindow = OpenWindow(varnholdEventWindow);
+    return _varnholdEventWindow;
+}
+
+platform::Ref<BaseWindowScript> WindowsSpawner::OpenVarnholdEventWindow() {
+    if (!instanceExists()) {
+        FeatureStandIns::NotAvailableYet("The partner-game event window");
+        return {};
+    }
+    return instance()->VarnholdEventWindow();
 }
 
 platform::Ref<::game::RewardsWindow> WindowsSpawner::RewardsWindow() {

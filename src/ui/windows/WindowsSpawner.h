@@ -68,6 +68,8 @@ public:
     // The slot tournaments and the global ranking, set by the events library (InstallRankingWindows).
     platform::Template<BaseWindowScript> slotRankingWindow;
     platform::Template<BaseWindowScript> globalRankingWindow;
+    // The partner event window, set by the events library (InstallVarnholdWindows).
+    platform::Template<BaseWindowScript> varnholdEventWindow;
 
     // The languages window (one row per language).
     void Languages();
@@ -126,6 +128,11 @@ public:
     // templates are set, the log says they are not available yet.
     platform::Ref<BaseWindowScript> SlotRanking();
     platform::Ref<BaseWindowScript> GlobalRanking();
+    // The partner event window: the open one when there is one, else a new one; none, with
+    // "VarnholdEventWindow is null" in the log, without its template. The static one asks the
+    // scene's spawner.
+    platform::Ref<BaseWindowScript> VarnholdEventWindow();
+    static platform::Ref<BaseWindowScript> OpenVarnholdEventWindow();
     // A new rewards window, destroyed when collected; the caller shows the reward in it.
     platform::Ref<::game::RewardsWindow> RewardsWindow();
     // The dialog listing every component of the reward, shown.
@@ -151,6 +158,9 @@ public:
     void CloseAllWindows();
     // CloseWindow on every window; windows whose closing is locked stay.
     void CloseAllWindowsWithAnim();
+
+private:
+    platform::Ref<BaseWindowScript> _varnholdEventWindow;
 };
 
 }  // namespace game

@@ -38,7 +38,8 @@ void GameServerTest::UseBaseUrl(const std::string& baseUrl, bool development, co
         << R"({"versionCode":142,"versionName":"1.4.2","restUrl":")" << baseUrl << R"(","betsUrl":"ws://127.0.0.1:1",)"
         << R"("chatUrl":")" << chatUrl << R"(","isDevelopmentEnvironment":)" << (development ? "true" : "false")
         << R"(,"buildTime":"2026-12-27 12:00:00","displayName":"KV Slots",)"
-        << R"("accountManagementUrl":"https://accounts.example.com/kvslots"})";
+        << R"("accountManagementUrl":"https://accounts.example.com/kvslots",)"
+        << R"("partnerLinkHost":"www.example.com","partnerGameUrl":"https://varnhold.example.com/"})";
 }
 
 LoopbackHttpServer& GameServerTest::KeptAliveServer() {

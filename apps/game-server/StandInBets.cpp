@@ -118,11 +118,13 @@ int StandInBets::Start(int port) {
             return Accept(target, authorization);
         },
         events);
+    if (roulette_) roulette_->push = [this](const std::string& owner, const std::string& text) { server_->Push(owner, text); };
     const int bound = server_->Start(port);
     {
         std::lock_guard lock(mutex_);
         const auto now = Now();
         for (auto& state : tables_) StartRound(state, now);
+        if (roulette_) roulette_->Start(now);
     }
     rounds_ = std::thread([this] { Run(); });
     return bound;
@@ -144,6 +146,11 @@ std::optional<platform::WebSocketServer::Acceptance> StandInBets::Accept(const s
     const auto player = authorise ? authorise(authorization) : std::nullopt;
     if (!player) return std::nullopt;
     std::lock_guard lock(mutex_);
+    if (roulette_ && path.rfind("/mini-roulette", 0) == 0) {
+        auto owner = roulette_->Accept(path, *player);
+        if (!owner) return std::nullopt;
+        return platform::WebSocketServer::Acceptance{*owner};
+    }
     if (path == "/tables") return platform::WebSocketServer::Acceptance{"list:" + std::to_string(*player) + ":" + std::to_string(++nextOwner_)};
     constexpr std::string_view kTable = "/table/";
     if (path.compare(0, kTable.size(), kTable) != 0) return std::nullopt;
@@ -201,6 +208,10 @@ void StandInBets::PushCounters() {
 
 void StandInBets::Opened(const std::string& owner) {
     std::lock_guard lock(mutex_);
+    if (StandInRoulette::Owns(owner)) {
+        if (roulette_) roulette_->Opened(owner, Now());
+        return;
+    }
     const auto o = ParseOwner(owner);
     if (!o.table) {
         listOwners_.insert(owner);
@@ -223,6 +234,10 @@ void StandInBets::Opened(const std::string& owner) {
 
 void StandInBets::Closed(const std::string& owner) {
     std::lock_guard lock(mutex_);
+    if (StandInRoulette::Owns(owner)) {
+        if (roulette_) roulette_->Closed(owner);
+        return;
+    }
     const auto o = ParseOwner(owner);
     if (!o.table) {
         listOwners_.erase(owner);
@@ -261,6 +276,10 @@ void StandInBets::Text(const std::string& owner, const std::string& text) {
     const auto event = json["event"].get<std::string>();
     const auto data = json["data"].get<std::string>();
     std::lock_guard lock(mutex_);
+    if (StandInRoulette::Owns(owner)) {
+        if (roulette_) roulette_->Text(owner, event, data, Now());
+        return;
+    }
     const auto o = ParseOwner(owner);
     if (!o.table) {
         if (event != "CHECK_AVAILABILITY") return;
@@ -309,7 +328,10 @@ void StandInBets::Run() {
     std::unique_lock lock(mutex_);
     while (!stopping_) {
         wake_.wait_for(lock, std::chrono::milliseconds(50));
-        if (!stopping_) Tick(Now());
+        if (stopping_) break;
+        const auto now = Now();
+        Tick(now);
+        if (roulette_) roulette_->Tick(now);
     }
 }
 

@@ -52,6 +52,9 @@ int main(int argc, char** argv) {
     std::string betsPort = "0";
     app.add_option("--bets-port", betsPort, "Port of the pot-bets tables on 127.0.0.1 (0: a free one)")->capture_default_str();
     app.add_option("--bets-round-seconds", betsRoundSeconds, "Betting time of a pot-bets round")->capture_default_str();
+    std::string rouletteBettingSeconds = "15";
+    app.add_option("--roulette-betting-seconds", rouletteBettingSeconds, "Betting stage of a mini-roulette round")
+        ->capture_default_str();
     if (const auto status = apps::ParseCommandLine(app, argc, argv, kProgram)) return *status;
 
     gameserver::ServerOptions options;
@@ -65,6 +68,8 @@ int main(int argc, char** argv) {
         options.spinBoxRequiredSpins = apps::WholeNumber<std::int32_t>("--spin-box-spins", spinBoxSpins, 1, 100000);
         betsListenPort = apps::WholeNumber<int>("--bets-port", betsPort, 0, 65535);
         options.betsRoundSeconds = apps::WholeNumber<std::int32_t>("--bets-round-seconds", betsRoundSeconds, 5, 3600);
+        options.rouletteBettingSeconds =
+            apps::WholeNumber<std::int32_t>("--roulette-betting-seconds", rouletteBettingSeconds, 3, 3600);
     } catch (const apps::OptionError& error) {
         return apps::RefuseOption(kProgram, error.what());
     }

@@ -64,34 +64,42 @@ const char* kInventedNicks[] = {"Lucky Lena", "Marek <3", "Big Bob", "Zofia", "P
 
 }  // namespace
 
-std::vector<StandInBets::Table> StandInBets::ReadTables(const std::filesystem::path& dataDir) {
-    const auto file = dataDir / "bets" / "tables.json";
+void ReadTablesFile(const std::filesystem::path& file,
+                    const std::function<void(const nlohmann::json& entry, const std::string& where)>& take) {
     std::error_code missing;
-    if (!std::filesystem::exists(file, missing)) return {};
+    if (!std::filesystem::exists(file, missing)) return;
     std::ifstream in(file);
     const auto json = Json::parse(in, nullptr, false);
     const auto where = file.string();
     if (json.is_discarded() || !json.is_object() || !json.contains("tables") || !json["tables"].is_array())
         throw ServerSetupError(where + " is not a list of \"tables\"");
-    std::vector<Table> tables;
     for (const auto& entry : json["tables"]) {
-        Table table;
         try {
-            table.tableId = entry.at("tableId").get<std::int32_t>();
-            table.tableType = entry.at("tableType").get<std::string>();
-            table.tableLevel = entry.value("tableLevel", 1);
-            if (entry.contains("maxBet")) table.maxBet = entry.at("maxBet").get<std::int64_t>();
-            table.availableBetButtons = entry.at("availableBetButtons").get<std::vector<std::int64_t>>();
+            take(entry, where);
+        } catch (const ServerSetupError&) {
+            throw;
         } catch (const std::exception& e) {
             throw ServerSetupError(where + ": a table is malformed: " + e.what());
         }
+    }
+}
+
+std::vector<StandInBets::Table> StandInBets::ReadTables(const std::filesystem::path& dataDir) {
+    std::vector<Table> tables;
+    ReadTablesFile(dataDir / "bets" / "tables.json", [&](const Json& entry, const std::string& where) {
+        Table table;
+        table.tableId = entry.at("tableId").get<std::int32_t>();
+        table.tableType = entry.at("tableType").get<std::string>();
+        table.tableLevel = entry.value("tableLevel", 1);
+        if (entry.contains("maxBet")) table.maxBet = entry.at("maxBet").get<std::int64_t>();
+        table.availableBetButtons = entry.at("availableBetButtons").get<std::vector<std::int64_t>>();
         if (table.tableType != "COINS" && table.tableType != "TOKENS")
             throw ServerSetupError(where + ": table " + std::to_string(table.tableId) + " has no currency COINS or TOKENS");
         if (table.availableBetButtons.size() != 4 ||
             std::any_of(table.availableBetButtons.begin(), table.availableBetButtons.end(), [](std::int64_t v) { return v <= 0; }))
             throw ServerSetupError(where + ": table " + std::to_string(table.tableId) + " needs four positive stakes");
         tables.push_back(std::move(table));
-    }
+    });
     return tables;
 }
 

@@ -30,12 +30,20 @@
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "apps/game-server/StandInRoulette.h"
 #include "platform/net/WebSocketServer.h"
 
 namespace gameserver {
 
 struct Player;
+
+// Hands each entry of a table games' data file ({"tables": [...]}) to `take` with the file's name;
+// nothing without the file. ServerSetupError naming the file when it is no such list, or when `take`
+// throws (a JSON error becomes "a table is malformed").
+void ReadTablesFile(const std::filesystem::path& file,
+                    const std::function<void(const nlohmann::json& entry, const std::string& where)>& take);
 
 class StandInBets {
 public:

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <limits>
 
+#include "apps/game-server/StandInBets.h"
 #include "apps/game-server/StandInServer.h"
 
 namespace gameserver {
@@ -53,34 +53,22 @@ Owner ParseOwner(const std::string& owner) {
 }  // namespace
 
 std::vector<StandInRoulette::Table> StandInRoulette::ReadTables(const std::filesystem::path& dataDir) {
-    const auto file = dataDir / "bets" / "roulette_tables.json";
-    std::error_code missing;
-    if (!std::filesystem::exists(file, missing)) return {};
-    std::ifstream in(file);
-    const auto json = Json::parse(in, nullptr, false);
-    const auto where = file.string();
-    if (json.is_discarded() || !json.is_object() || !json.contains("tables") || !json["tables"].is_array())
-        throw ServerSetupError(where + " is not a list of \"tables\"");
     std::vector<Table> tables;
-    for (const auto& entry : json["tables"]) {
+    ReadTablesFile(dataDir / "bets" / "roulette_tables.json", [&](const Json& entry, const std::string& where) {
         Table table;
-        try {
-            table.id = entry.at("id").get<std::int32_t>();
-            table.name = entry.at("name").get<std::string>();
-            table.betCurrency = entry.at("betCurrency").get<std::string>();
-            table.level = entry.value("level", 1);
-            if (entry.contains("maxBet")) table.maxBet = entry.at("maxBet").get<std::int64_t>();
-            table.availableBets = entry.at("availableBets").get<std::vector<std::int64_t>>();
-        } catch (const std::exception& e) {
-            throw ServerSetupError(where + ": a table is malformed: " + e.what());
-        }
+        table.id = entry.at("id").get<std::int32_t>();
+        table.name = entry.at("name").get<std::string>();
+        table.betCurrency = entry.at("betCurrency").get<std::string>();
+        table.level = entry.value("level", 1);
+        if (entry.contains("maxBet")) table.maxBet = entry.at("maxBet").get<std::int64_t>();
+        table.availableBets = entry.at("availableBets").get<std::vector<std::int64_t>>();
         if (table.betCurrency != "COINS" && table.betCurrency != "TOKENS")
             throw ServerSetupError(where + ": table " + std::to_string(table.id) + " has no currency COINS or TOKENS");
         if (table.availableBets.empty() ||
             std::any_of(table.availableBets.begin(), table.availableBets.end(), [](std::int64_t v) { return v <= 0; }))
             throw ServerSetupError(where + ": table " + std::to_string(table.id) + " needs positive stakes");
         tables.push_back(std::move(table));
-    }
+    });
     return tables;
 }
 

@@ -541,17 +541,6 @@ int StandInServer::StartBets(int port) {
     if (bets_) throw ServerSetupError("the bets server is running already");
     auto tables = StandInBets::ReadTables(options_.storeDataDir.empty() ? std::filesystem::path() : options_.storeDataDir);
     bets_ = std::make_unique<StandInBets>(std::move(tables), options_.betsRoundSeconds);
-    auto roulette = std::make_unique<StandInRoulette>(
-        StandInRoulette::ReadTables(options_.storeDataDir.empty() ? std::filesystem::path() : options_.storeDataDir),
-        options_.rouletteBettingSeconds, options_.rouletteResultSeconds);
-    roulette->withPlayer = withPlayer;
-    roulette->profileJson = [this](std::int64_t id) {
-        std::lock_guard lock(mutex_);
-        for (auto& player : players_)
-            if (player->id == id) return nlohmann::json::parse(UserJson(*player)).at("profile").dump();
-        return std::string("{}");
-    };
-    bets_->SetRoulette(std::move(roulette));
     bets_->authorise = [this](const std::string& authorization) -> std::optional<std::int64_t> {
         std::lock_guard lock(mutex_);
         const Player* player = Authorised(authorization);
@@ -569,6 +558,17 @@ int StandInServer::StartBets(int port) {
         return false;
     };
     bets_->withPlayer = withPlayer;
+    auto roulette = std::make_unique<StandInRoulette>(
+        StandInRoulette::ReadTables(options_.storeDataDir.empty() ? std::filesystem::path() : options_.storeDataDir),
+        options_.rouletteBettingSeconds, options_.rouletteResultSeconds);
+    roulette->withPlayer = withPlayer;
+    roulette->profileJson = [this](std::int64_t id) {
+        std::lock_guard lock(mutex_);
+        for (auto& player : players_)
+            if (player->id == id) return nlohmann::json::parse(UserJson(*player)).at("profile").dump();
+        return std::string("{}");
+    };
+    bets_->SetRoulette(std::move(roulette));
     try {
         return bets_->Start(port);
     } catch (const std::exception& e) {

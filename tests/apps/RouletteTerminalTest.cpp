@@ -12,20 +12,6 @@
 #include "apps/game-server/StandInServer.h"
 #include "support/TempDir.h"
 
-namespace {
-
-// The digits of the last text the header's coins counter showed.
-std::string LastCoinsShown(const std::string& out) {
-    const auto at = out.rfind("Coins \"");
-    if (at == std::string::npos) return {};
-    std::string digits;
-    for (auto i = at + 7; i < out.size() && out[i] != '"'; ++i)
-        if (out[i] >= '0' && out[i] <= '9') digits.push_back(out[i]);
-    return digits;
-}
-
-}  // namespace
-
 // Catches a tile that reaches no tables list, a drop that bets on no colour or is not booked, a drop
 // onto nothing or of an unknown token that is not refused, a round that is not spun or paid, a rules
 // window that does not open, a back button that does not lead home, and a balance on the device that
@@ -60,5 +46,5 @@ TEST(RouletteTerminal, FromTheLobbyATokenOnRedAndARoundPaidTheBalanceFollowingTh
     const auto player = server.FindPlayerById(1);
     ASSERT_TRUE(player);
     EXPECT_TRUE(player->coins == 99900 || player->coins == 100100) << "the bet booked and the round paid: " << player->coins;
-    EXPECT_EQ(LastCoinsShown(out), std::to_string(player->coins)) << out;
+    EXPECT_EQ(standin::LastCoinsShown(out), std::to_string(player->coins)) << out;
 }

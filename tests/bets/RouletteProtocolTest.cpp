@@ -12,20 +12,12 @@
 
 #include "bets/roulette/RouletteService.h"
 #include "bets/roulette/RouletteTablesService.h"
-#include "foundation/AccessToken.h"
-#include "foundation/config/ServerConfigManager.h"
-#include "support/LogCapture.h"
-#include "support/LoopbackWebSocketServer.h"
-#include "support/game/GameServerFixture.h"
+#include "bets/support/TableSockets.h"
 
 using namespace game;
 using platform::LogLevel;
 
 namespace {
-
-std::string Envelope(const std::string& event, const std::string& data) {
-    return nlohmann::json{{"event", event}, {"data", data}}.dump();
-}
 
 const char* kBetsList =
     R"({"greenBets":{"allBetsCount":0},)"
@@ -33,25 +25,7 @@ const char* kBetsList =
     R"("allBetsSum":900,"allBetsCount":2,"trimmedBetsCount":1,"trimmedBetsSum":300,"userBet":100},)"
     R"("blackBets":{"allBetsSum":50,"allBetsCount":1,"userBet":50}})";
 
-class RouletteSockets : public testsupport::GameServerTest {
-protected:
-    RouletteSockets() {
-        AccessToken::Set("player-token");
-        ServerConfigManager::UpdateServerOverrides(true, "", ws.Url(""), "");
-    }
-
-    template <class Service>
-    void Open(Service& service) {
-        bool opened = false;
-        auto watch = service.OnConnectedObservable().Subscribe([&](bool) { opened = true; });
-        service.Connect();
-        TickUntil([&] { return opened; }, "the socket opens");
-        ASSERT_TRUE(ws.WaitForOpenConnections(1));
-    }
-
-    testsupport::LoopbackWebSocketServer ws;
-    testsupport::LogCapture log;
-};
+class RouletteSockets : public betstest::TableSocketsTest {};
 
 }  // namespace
 

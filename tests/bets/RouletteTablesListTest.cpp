@@ -68,6 +68,7 @@ TEST_F(RouletteTablesList, ATapAsksTheServerWhetherThePlayerMayTakeTheTable) {
     Push({Envelope("CHECK_AVAILABILITY", "false")});
     EXPECT_EQ(DialogMessage(), "You are already playing at another table.");
     EXPECT_EQ(RouletteData::tableId, 9) << "a refused table is not stored";
+    frames.Advance(0.5);
     EXPECT_FALSE(LoadingScreenManager::IsShown());
 
     ASSERT_TRUE(Click(tile(1)->button));

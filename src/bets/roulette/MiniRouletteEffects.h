@@ -68,7 +68,7 @@ private:
     float _fadeOutFrom = -1;
 };
 
-class GoldGameController : public platform::Component {
+class GoldGameController : public platform::Component, public platform::TextViewContent {
 public:
     static constexpr float kFlashHalfSeconds = 0.5f;
 
@@ -96,6 +96,10 @@ public:
     bool gold() const { return _gold; }
     int flashes() const { return _flashes; }
     bool flashing() const { return _flashTime >= 0; }
+    std::vector<std::string> TextViewLines() const override {
+        if (!_gold && _flashTime < 0) return {};
+        return {std::string(_gold ? "gold table" : "default table") + (_flashTime >= 0 ? " (flash)" : "")};
+    }
 
 protected:
     void Update() override;

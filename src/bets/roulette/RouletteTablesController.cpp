@@ -49,14 +49,11 @@ void RouletteTablesController::Start() {
     _rouletteTablesListService = std::make_unique<RouletteTablesService>();
     auto& service = *_rouletteTablesListService;
     service.OnDisconnectedObservable().Subscribe([this](std::int32_t) { OnDisconnected("the socket closed"); }).AddTo(*this);
-    service.OnConnectedObservable()
-        .Subscribe([this](bool) {
-            if (!_listSeen) Await("the tables list");
-        })
-        .AddTo(*this);
     service.OnTableListResponse().Subscribe([this](const std::vector<RouletteTableModel>& t) { SpawnTables(t); }).AddTo(*this);
     service.OnAvailabilityCheck().Subscribe([this](bool available) { OnAvailabilityResponse(available); }).AddTo(*this);
     service.Connect();
+    // From the connection asked: a socket that never opens waits no longer than one that sends nothing.
+    Await("the tables list");
 }
 
 void RouletteTablesController::SpawnTables(const std::vector<RouletteTableModel>& tables) {

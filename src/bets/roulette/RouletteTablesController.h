@@ -3,7 +3,7 @@
 // table above the player's level is grey and its tap does nothing) and, on a tap, asks the server
 // whether the player may take the table: yes stores it in RouletteData and loads the table scene
 // (the loading screen stays up for it), no says that he plays at another table. A list that does not
-// come within kTimeoutSeconds of the socket opening, an answer that does not come within as long
+// come within kTimeoutSeconds of the socket being opened, an answer that does not come within as long
 // after the tap, and a closed socket end the visit: "Disconnected from the roulette server", then the
 // lobby. A second list adds its tiles after the first's. The application going to the background
 // returns to the lobby. Main thread only.

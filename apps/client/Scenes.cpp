@@ -5,6 +5,9 @@
 #include "bets/betting/BetTablesListController.h"
 #include "bets/betting/BetsController.h"
 #include "bets/betting/BetsScenes.h"
+#include "bets/roulette/RouletteController.h"
+#include "bets/roulette/RouletteScenes.h"
+#include "bets/roulette/RouletteTablesController.h"
 #include "clubs/ClubsScene.h"
 #include "clubs/card/ClubCardWindow.h"
 #include "clubs/panel/ClubsMainPanel.h"
@@ -178,13 +181,15 @@ void WheelOfFortuneHeader() {
     }
 }
 
-// The top header over the pot-bets tables list or table, its back button leading to the lobby (the
-// table asks first while a bet is composed).
+// The top header over the pot-bets and mini-roulette tables lists and tables, its back button leading
+// to the lobby (the pot-bets table asks first while a bet is composed).
 void BetsHeader() {
     auto& engine = platform::Engine::Current();
     platform::Ref<GameObject> screen;
     for (auto& list : engine.FindObjectsOfType<game::BetTablesListController>(true)) screen = list->gameObject().ref();
     for (auto& table : engine.FindObjectsOfType<game::BetsController>(true)) screen = table->gameObject().ref();
+    for (auto& list : engine.FindObjectsOfType<game::RouletteTablesController>(true)) screen = list->gameObject().ref();
+    for (auto& table : engine.FindObjectsOfType<game::RouletteController>(true)) screen = table->gameObject().ref();
     if (screen && screen->parent()) game::BuildTopHeader(screen->parent(), true);
 }
 
@@ -192,6 +197,11 @@ void BetsHeader() {
 void BetsTableWindows() {
     if (game::WindowsSpawner::instanceExists()) game::InstallBetsWindows(*game::WindowsSpawner::instance());
     game::BetsController::UserStartedPlaying() = game::ShopAdsController::NotifyUserStartedPlayingOnSlot;
+}
+
+// The mini-roulette table's rules window on its spawner.
+void RouletteTableWindows() {
+    if (game::WindowsSpawner::instanceExists()) game::InstallRouletteWindows(*game::WindowsSpawner::instance());
 }
 
 // The quest button on a machine's board, following the quest the server tracks there.
@@ -287,6 +297,11 @@ std::vector<SceneContents> ClientScenes() {
          {BetsHeader, Music(kLobbyMusic), PlayerManagers, game::AddProfileWindowTemplates}},
         {game::kBetsTableSceneName, game::BuildBetsTableScene,
          {BetsHeader, Music(kLobbyMusic), PlayerManagers, game::AddProfileWindowTemplates, BetsTableWindows}},
+        // The mini-roulette tables list and table, downloadable scenes known by their references.
+        {game::kMiniRouletteTablesSceneName, game::BuildMiniRouletteTablesScene,
+         {BetsHeader, Music(kLobbyMusic), PlayerManagers, game::AddProfileWindowTemplates}},
+        {game::kMiniRouletteTableSceneName, game::BuildMiniRouletteTableScene,
+         {BetsHeader, Music(kLobbyMusic), PlayerManagers, game::AddProfileWindowTemplates, RouletteTableWindows}},
     };
 }
 

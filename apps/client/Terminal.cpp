@@ -277,6 +277,8 @@ const char* const kHelpText =
     "  double-tap NAME  tap the button twice inside a double click (double-tap Screen: a spin, fast)\n"
     "  hold NAME SECONDS  press the button that long: a long press (hold Spin 2 starts auto play)\n"
     "  drag NAME DX DY SECONDS  press the object, move by DX, DY pixels over that time, release\n"
+    "  drop NAME TARGET  press the object, move it onto the object named TARGET, release it there\n"
+    "                (drop Token_100 RedArea bets a token of 100 on red)\n"
     "  type NAME TEXT  type the text into the field of that name (case ignored)\n"
     "  choose NAME OPTION  choose in the drop-down list of that name the option of that text (case\n"
     "                ignored) or index (from 0)\n"
@@ -465,6 +467,14 @@ Command ParseCommand(std::string_view line) {
         command.dx = *numbers[0];
         command.dy = *numbers[1];
         command.seconds = *numbers[2];
+    } else if (verb == "drop") {
+        const auto split = argument.find_last_of(" \t");
+        if (argument.empty() || split == std::string_view::npos)
+            return invalid("drop needs an object's name or label and the name of the object to drop it on");
+        command.kind = Command::Kind::Drop;
+        command.name = std::string(Trim(argument.substr(0, split)));
+        command.text = std::string(Trim(argument.substr(split + 1)));
+        command.seconds = 0.3;
     } else if (verb == "type") {
         const auto split = argument.find_first_of(" \t");
         if (argument.empty() || split == std::string_view::npos)
@@ -497,7 +507,7 @@ Command ParseCommand(std::string_view line) {
         command.kind = Command::Kind::Quit;
     } else {
         return invalid("unknown command \"" + std::string(line) +
-                       "\" (tap NAME, double-tap NAME, hold NAME SECONDS, drag NAME DX DY SECONDS, type NAME TEXT, "
+                       "\" (tap NAME, double-tap NAME, hold NAME SECONDS, drag NAME DX DY SECONDS, drop NAME TARGET, type NAME TEXT, "
                        "choose NAME OPTION, wait SECONDS, link URL, look, look all, help, quit)");
     }
     return command;
@@ -560,7 +570,8 @@ Terminal::State Terminal::Step() {
         if (!current_ && !NextCommand()) break;
         if (!Run()) break;
         const bool tapped = current_->kind == Command::Kind::Tap || current_->kind == Command::Kind::DoubleTap ||
-                            current_->kind == Command::Kind::Hold || current_->kind == Command::Kind::Drag;
+                            current_->kind == Command::Kind::Hold || current_->kind == Command::Kind::Drag ||
+                            current_->kind == Command::Kind::Drop;
         current_.reset();
         if (tapped) break;
     }
@@ -646,6 +657,8 @@ bool Terminal::Run() {
             return RunHold(command);
         case Command::Kind::Drag:
             return RunDrag(command);
+        case Command::Kind::Drop:
+            return RunDrop(command);
         case Command::Kind::Type: {
             std::string why;
             if (auto field = FindTypeable(command.name, &why)) {
@@ -739,31 +752,60 @@ bool Terminal::RunHold(Command& command) {
     return WaitOrRefuse("hold", command, why);
 }
 
-bool Terminal::RunDrag(Command& command) {
+bool Terminal::StepDrag(const Command& command) {
     auto& pointer = platform::EventSystem::current();
-    if (dragging_) {
-        if (dragAtEnd_) {
-            pointer.Release();  // in the frame after the last step, so the last step is a held movement
-            dragging_ = false;
-            return true;
-        }
-        const double elapsed = engine_.time().time - dragSince_;
-        const double t = command.seconds > 0 ? std::min(1.0, elapsed / command.seconds) : 1.0;
-        pointer.MoveTo({dragFromX_ + static_cast<float>(command.dx * t), dragFromY_ + static_cast<float>(command.dy * t)});
-        dragAtEnd_ = t >= 1;
-        return false;
+    if (dragAtEnd_) {
+        pointer.Release();  // in the frame after the last step, so the last step is a held movement
+        dragging_ = false;
+        return true;
     }
+    const double elapsed = engine_.time().time - dragSince_;
+    const double t = command.seconds > 0 ? std::min(1.0, elapsed / command.seconds) : 1.0;
+    pointer.MoveTo({dragFromX_ + static_cast<float>(command.dx * t), dragFromY_ + static_cast<float>(command.dy * t)});
+    dragAtEnd_ = t >= 1;
+    return false;
+}
+
+platform::Ref<platform::GameObject> Terminal::FindDropTarget(const std::string& name, std::string* why) const {
+    for (auto& rect : engine_.FindObjectsOfType<platform::RectTransform>()) {
+        auto& object = rect->gameObject();
+        if (object.activeInHierarchy() && !object.IsDestroyRequested() && NameMatches(name, object.name())) return object.ref();
+    }
+    if (why) *why = "nothing of that name on the screen to drop onto";
+    return {};
+}
+
+bool Terminal::RunDrop(Command& command) {
+    if (dragging_) return StepDrag(command);
+    std::string why;
+    auto object = FindDraggable(command.name, &why);
+    auto target = object ? FindDropTarget(command.text, &why) : platform::Ref<platform::GameObject>();
+    if (!object || !target) return WaitOrRefuse("drop", command, why);
+    if (!prompt_) Out() << "> drop " << command.name << " " << command.text << "\n";
+    const auto from = object->GetComponent<platform::RectTransform>()->WorldRect().center();
+    const auto to = target->GetComponent<platform::RectTransform>()->WorldRect().center();
+    command.dx = to.x - from.x;
+    command.dy = to.y - from.y;
+    BeginDrag(from);
+    return false;
+}
+
+void Terminal::BeginDrag(platform::Vector2 from) {
+    platform::EventSystem::current().Press(from);
+    dragging_ = true;
+    dragAtEnd_ = false;
+    dragSince_ = engine_.time().time;
+    dragFromX_ = from.x;
+    dragFromY_ = from.y;
+}
+
+bool Terminal::RunDrag(Command& command) {
+    if (dragging_) return StepDrag(command);
     std::string why;
     if (auto object = FindDraggable(command.name, &why)) {
         if (!prompt_)
             Out() << "> drag " << command.name << " " << command.dx << " " << command.dy << " " << command.seconds << "\n";
-        const auto centre = object->GetComponent<platform::RectTransform>()->WorldRect().center();
-        pointer.Press(centre);
-        dragging_ = true;
-        dragAtEnd_ = false;
-        dragSince_ = engine_.time().time;
-        dragFromX_ = centre.x;
-        dragFromY_ = centre.y;
+        BeginDrag(object->GetComponent<platform::RectTransform>()->WorldRect().center());
         return false;
     }
     return WaitOrRefuse("drag", command, why);

@@ -26,6 +26,9 @@
 //   drag NAME DX DY SECONDS  presses the object of that name (or the button of that label) through
 //                 the hit test, moves the pointer by (DX, DY) screen pixels in even steps over that
 //                 time (game time) and releases it: a flick of a pager or a slider, a scroll
+//   drop NAME TARGET  presses the object found as drag finds it, moves the pointer over a few frames
+//                 onto the centre of the object named TARGET (names matched as tap matches them)
+//                 and releases it there: a token dropped on a table's area ("drop Token_100 RedArea")
 //   type NAME TEXT  types the text into the text field of that object name, found as tap finds a
 //                 button (the rest of the line is the text)
 //   wait SECONDS  lets that much time pass, and a spin still running end (up to the tap patience
@@ -66,14 +69,15 @@ class Engine;
 namespace client {
 
 struct Command {
-    enum class Kind { None, Tap, DoubleTap, Hold, Drag, Type, Choose, Wait, Look, Help, Quit, Invalid, Link };
+    enum class Kind { None, Tap, DoubleTap, Hold, Drag, Drop, Type, Choose, Wait, Look, Help, Quit, Invalid, Link };
     Kind kind = Kind::None;
     bool all = false;    // look: the whole screen
     std::string origin;  // where the line came from ("FILE:LINE"), when known
     std::string name;    // tap, double-tap, hold: the button's object name or label; drag: also any object's name
     double seconds = 0;  // wait, hold, drag
     double dx = 0, dy = 0;  // drag: screen pixels
-    std::string text;    // type: what is typed into the field; choose: the option's text or index; link: the link
+    std::string text;    // type: what is typed into the field; choose: the option's text or index; drop: the
+                         // target; link: the link
     std::string error;   // invalid: why
 };
 
@@ -195,6 +199,12 @@ private:
     platform::Vector2 TapReached(const char* verb, const Command& command, platform::Button& button);
     bool RunHold(Command& command);
     bool RunDrag(Command& command);
+    bool RunDrop(Command& command);
+    // The dragging press's next step toward (dx, dy) from where it went down; true once released.
+    bool StepDrag(const Command& command);
+    void BeginDrag(platform::Vector2 from);
+    // The object a drop onto the name would end on: active, of that name, its centre on the screen.
+    platform::Ref<platform::GameObject> FindDropTarget(const std::string& name, std::string* why) const;
     // Chooses the option in the list; an unknown option is refused with the options there are.
     bool RunChoose(const Command& command);
     // The button a tap or a hold of the name presses, scrolled into view first when only its list's

@@ -64,34 +64,42 @@ const char* kInventedNicks[] = {"Lucky Lena", "Marek <3", "Big Bob", "Zofia", "P
 
 }  // namespace
 
-std::vector<StandInBets::Table> StandInBets::ReadTables(const std::filesystem::path& dataDir) {
-    const auto file = dataDir / "bets" / "tables.json";
+void ReadTablesFile(const std::filesystem::path& file,
+                    const std::function<void(const nlohmann::json& entry, const std::string& where)>& take) {
     std::error_code missing;
-    if (!std::filesystem::exists(file, missing)) return {};
+    if (!std::filesystem::exists(file, missing)) return;
     std::ifstream in(file);
     const auto json = Json::parse(in, nullptr, false);
     const auto where = file.string();
     if (json.is_discarded() || !json.is_object() || !json.contains("tables") || !json["tables"].is_array())
         throw ServerSetupError(where + " is not a list of \"tables\"");
-    std::vector<Table> tables;
     for (const auto& entry : json["tables"]) {
-        Table table;
         try {
-            table.tableId = entry.at("tableId").get<std::int32_t>();
-            table.tableType = entry.at("tableType").get<std::string>();
-            table.tableLevel = entry.value("tableLevel", 1);
-            if (entry.contains("maxBet")) table.maxBet = entry.at("maxBet").get<std::int64_t>();
-            table.availableBetButtons = entry.at("availableBetButtons").get<std::vector<std::int64_t>>();
+            take(entry, where);
+        } catch (const ServerSetupError&) {
+            throw;
         } catch (const std::exception& e) {
             throw ServerSetupError(where + ": a table is malformed: " + e.what());
         }
+    }
+}
+
+std::vector<StandInBets::Table> StandInBets::ReadTables(const std::filesystem::path& dataDir) {
+    std::vector<Table> tables;
+    ReadTablesFile(dataDir / "bets" / "tables.json", [&](const Json& entry, const std::string& where) {
+        Table table;
+        table.tableId = entry.at("tableId").get<std::int32_t>();
+        table.tableType = entry.at("tableType").get<std::string>();
+        table.tableLevel = entry.value("tableLevel", 1);
+        if (entry.contains("maxBet")) table.maxBet = entry.at("maxBet").get<std::int64_t>();
+        table.availableBetButtons = entry.at("availableBetButtons").get<std::vector<std::int64_t>>();
         if (table.tableType != "COINS" && table.tableType != "TOKENS")
             throw ServerSetupError(where + ": table " + std::to_string(table.tableId) + " has no currency COINS or TOKENS");
         if (table.availableBetButtons.size() != 4 ||
             std::any_of(table.availableBetButtons.begin(), table.availableBetButtons.end(), [](std::int64_t v) { return v <= 0; }))
             throw ServerSetupError(where + ": table " + std::to_string(table.tableId) + " needs four positive stakes");
         tables.push_back(std::move(table));
-    }
+    });
     return tables;
 }
 
@@ -118,11 +126,13 @@ int StandInBets::Start(int port) {
             return Accept(target, authorization);
         },
         events);
+    if (roulette_) roulette_->push = [this](const std::string& owner, const std::string& text) { server_->Push(owner, text); };
     const int bound = server_->Start(port);
     {
         std::lock_guard lock(mutex_);
         const auto now = Now();
         for (auto& state : tables_) StartRound(state, now);
+        if (roulette_) roulette_->Start(now);
     }
     rounds_ = std::thread([this] { Run(); });
     return bound;
@@ -144,6 +154,11 @@ std::optional<platform::WebSocketServer::Acceptance> StandInBets::Accept(const s
     const auto player = authorise ? authorise(authorization) : std::nullopt;
     if (!player) return std::nullopt;
     std::lock_guard lock(mutex_);
+    if (roulette_ && path.rfind("/mini-roulette", 0) == 0) {
+        auto owner = roulette_->Accept(path, *player);
+        if (!owner) return std::nullopt;
+        return platform::WebSocketServer::Acceptance{*owner};
+    }
     if (path == "/tables") return platform::WebSocketServer::Acceptance{"list:" + std::to_string(*player) + ":" + std::to_string(++nextOwner_)};
     constexpr std::string_view kTable = "/table/";
     if (path.compare(0, kTable.size(), kTable) != 0) return std::nullopt;
@@ -201,6 +216,10 @@ void StandInBets::PushCounters() {
 
 void StandInBets::Opened(const std::string& owner) {
     std::lock_guard lock(mutex_);
+    if (StandInRoulette::Owns(owner)) {
+        if (roulette_) roulette_->Opened(owner, Now());
+        return;
+    }
     const auto o = ParseOwner(owner);
     if (!o.table) {
         listOwners_.insert(owner);
@@ -223,6 +242,10 @@ void StandInBets::Opened(const std::string& owner) {
 
 void StandInBets::Closed(const std::string& owner) {
     std::lock_guard lock(mutex_);
+    if (StandInRoulette::Owns(owner)) {
+        if (roulette_) roulette_->Closed(owner);
+        return;
+    }
     const auto o = ParseOwner(owner);
     if (!o.table) {
         listOwners_.erase(owner);
@@ -261,6 +284,10 @@ void StandInBets::Text(const std::string& owner, const std::string& text) {
     const auto event = json["event"].get<std::string>();
     const auto data = json["data"].get<std::string>();
     std::lock_guard lock(mutex_);
+    if (StandInRoulette::Owns(owner)) {
+        if (roulette_) roulette_->Text(owner, event, data, Now());
+        return;
+    }
     const auto o = ParseOwner(owner);
     if (!o.table) {
         if (event != "CHECK_AVAILABILITY") return;
@@ -309,7 +336,10 @@ void StandInBets::Run() {
     std::unique_lock lock(mutex_);
     while (!stopping_) {
         wake_.wait_for(lock, std::chrono::milliseconds(50));
-        if (!stopping_) Tick(Now());
+        if (stopping_) break;
+        const auto now = Now();
+        Tick(now);
+        if (roulette_) roulette_->Tick(now);
     }
 }
 

@@ -10,7 +10,8 @@
 // starts a round. A seated player without a bet
 // for 3 rounds is warned (INACTIVE), for 5 kicked. Availability is refused while the player has a bet
 // at another table. Frames above 4 KB and raises that are no decimal are ignored. The rounds run on a
-// thread of their own in real time.
+// thread of their own in real time. The mini roulette (StandInRoulette), when given, is served on the
+// same port under "/mini-roulette", on the same thread and lock.
 #pragma once
 
 #include <atomic>
@@ -29,11 +30,20 @@
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
+#include "apps/game-server/StandInRoulette.h"
 #include "platform/net/WebSocketServer.h"
 
 namespace gameserver {
 
 struct Player;
+
+// Hands each entry of a table games' data file ({"tables": [...]}) to `take` with the file's name;
+// nothing without the file. ServerSetupError naming the file when it is no such list, or when `take`
+// throws (a JSON error becomes "a table is malformed").
+void ReadTablesFile(const std::filesystem::path& file,
+                    const std::function<void(const nlohmann::json& entry, const std::string& where)>& take);
 
 class StandInBets {
 public:
@@ -64,6 +74,9 @@ public:
     // a player under the server's lock (saved afterwards); false when there is no such player.
     std::function<std::optional<std::int64_t>(const std::string& authorization)> authorise;
     std::function<bool(std::int64_t playerId, const std::function<void(Player&)>& step)> withPlayer;
+
+    // The mini roulette to serve beside the tables; before Start.
+    void SetRoulette(std::unique_ptr<StandInRoulette> roulette) { roulette_ = std::move(roulette); }
 
     // Listens on 127.0.0.1:port (0: a free one), starts the rounds and returns the port.
     int Start(int port);
@@ -117,6 +130,7 @@ private:
     std::thread rounds_;
     std::mt19937_64 random_{std::random_device{}()};
     std::int64_t nextOwner_ = 0;
+    std::unique_ptr<StandInRoulette> roulette_;
 };
 
 }  // namespace gameserver

@@ -550,7 +550,7 @@ int StandInServer::StartBets(int port) {
         if (!player) return std::nullopt;
         return player->id;
     };
-    bets_->withPlayer = [this](std::int64_t id, const std::function<void(Player&)>& step) {
+    const auto withPlayer = [this](std::int64_t id, const std::function<void(Player&)>& step) {
         std::lock_guard lock(mutex_);
         for (auto& player : players_)
             if (player->id == id) {
@@ -560,6 +560,18 @@ int StandInServer::StartBets(int port) {
             }
         return false;
     };
+    bets_->withPlayer = withPlayer;
+    auto roulette = std::make_unique<StandInRoulette>(
+        StandInRoulette::ReadTables(options_.storeDataDir.empty() ? std::filesystem::path() : options_.storeDataDir),
+        options_.rouletteBettingSeconds, options_.rouletteResultSeconds);
+    roulette->withPlayer = withPlayer;
+    roulette->profileJson = [this](std::int64_t id) {
+        std::lock_guard lock(mutex_);
+        for (auto& player : players_)
+            if (player->id == id) return nlohmann::json::parse(UserJson(*player)).at("profile").dump();
+        return std::string("{}");
+    };
+    bets_->SetRoulette(std::move(roulette));
     try {
         return bets_->Start(port);
     } catch (const std::exception& e) {

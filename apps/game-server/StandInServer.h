@@ -89,6 +89,9 @@ struct ServerOptions {
     bool logRefusals = false;
     // The betting time of a pot-bets round.
     double betsRoundSeconds = 20;
+    // The mini roulette's betting and result stages.
+    double rouletteBettingSeconds = 15;
+    double rouletteResultSeconds = 8;
     // The spin box of the start-up information: the paid spins it needs and its loot box.
     std::int32_t spinBoxRequiredSpins = 50;
     std::int64_t spinBoxId = 1;
@@ -263,7 +266,9 @@ public:
     // bound port. Throws ServerSetupError when the port cannot be bound.
     int StartNotifications(int port = 0);
     // Serves the pot-bets tables (StandInBets: "/tables" and "/table/{id}", tables from the data
-    // folder's bets/tables.json) on a port of their own (0: a free one) and returns it. Throws
+    // folder's bets/tables.json) and the mini roulette (StandInRoulette: "/mini-roulette/tables" and
+    // "/mini-roulette/tables/{id}", from bets/roulette_tables.json) on a port of their own (0: a free
+    // one) and returns it. Throws
     // ServerSetupError when the port cannot be bound or the tables are malformed.
     int StartBets(int port = 0);
     // Stops serving; waits for the serving threads. Called by the destructor.

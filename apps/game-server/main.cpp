@@ -54,6 +54,9 @@ int main(int argc, char** argv) {
     app.add_option("--bets-round-seconds", betsRoundSeconds, "Betting time of a pot-bets round")->capture_default_str();
     bool noPartner = false;
     app.add_flag("--no-partner", noPartner, "Switch the partner game's link off in the start-up information");
+    std::string rouletteBettingSeconds = "15";
+    app.add_option("--roulette-betting-seconds", rouletteBettingSeconds, "Betting stage of a mini-roulette round")
+        ->capture_default_str();
     if (const auto status = apps::ParseCommandLine(app, argc, argv, kProgram)) return *status;
 
     gameserver::ServerOptions options;
@@ -67,6 +70,8 @@ int main(int argc, char** argv) {
         options.spinBoxRequiredSpins = apps::WholeNumber<std::int32_t>("--spin-box-spins", spinBoxSpins, 1, 100000);
         betsListenPort = apps::WholeNumber<int>("--bets-port", betsPort, 0, 65535);
         options.betsRoundSeconds = apps::WholeNumber<std::int32_t>("--bets-round-seconds", betsRoundSeconds, 5, 3600);
+        options.rouletteBettingSeconds =
+            apps::WholeNumber<std::int32_t>("--roulette-betting-seconds", rouletteBettingSeconds, 3, 3600);
     } catch (const apps::OptionError& error) {
         return apps::RefuseOption(kProgram, error.what());
     }

@@ -11,20 +11,6 @@
 #include "apps/game-server/StandInServer.h"
 #include "support/TempDir.h"
 
-namespace {
-
-// The digits of the last text the header's coins counter showed.
-std::string LastCoinsShown(const std::string& out) {
-    const auto at = out.rfind("Coins \"");
-    if (at == std::string::npos) return {};
-    std::string digits;
-    for (auto i = at + 7; i < out.size() && out[i] != '"'; ++i)
-        if (out[i] >= '0' && out[i] <= '9') digits.push_back(out[i]);
-    return digits;
-}
-
-}  // namespace
-
 // Catches a tile that reaches no tables list, a table that never seats the player, a raise that is
 // not booked, a round that is not drawn or shown, a back button that does not lead home, and a
 // balance on the device that differs from the server's after the round.
@@ -53,5 +39,5 @@ TEST(BetsTerminal, FromTheLobbyARaiseAndADrawnRoundTheBalanceFollowingTheServer)
     const auto player = server.FindPlayerById(1);
     ASSERT_TRUE(player);
     EXPECT_NE(player->coins, 100000) << "the raise was booked";
-    EXPECT_EQ(LastCoinsShown(out), std::to_string(player->coins)) << out;
+    EXPECT_EQ(standin::LastCoinsShown(out), std::to_string(player->coins)) << out;
 }

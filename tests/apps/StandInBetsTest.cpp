@@ -1,7 +1,9 @@
 // The stand-in server's pot-bets tables over real websockets in real time (rounds of three seconds):
 // the handshake's token, the tables list, raises booked or ignored (no decimal, past the max bet,
 // past the balance, frames above 4 KB), a drawn round against the invented players paid as the
-// experience update says, and the availability refused while the player bets at another table.
+// experience update says, and the availability refused while the player bets at another table. Then
+// the mini roulette on the same port (stages of two seconds and one): its token, tables, bets
+// validated or refused, and a round drawn, paid and remembered.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -170,4 +172,120 @@ TEST_F(StandInBets, RaisesAreCheckedAndARoundIsDrawnAndPaid) {
     else
         EXPECT_EQ(Coins(), before - 2000 + (level.contains("prizeResources") ? level["prizeResources"]["coins"].get<std::int64_t>() : 0));
     ASSERT_TRUE(table.Next("ROUND_STATE", at, std::chrono::seconds(20))) << "the next round, after the results' pause";
+}
+
+namespace {
+
+class StandInRoulette : public StandInBets {
+protected:
+    void SetUp() override {
+        auto options = BaseOptions();
+        options.storeDataDir = KV_DATA_DIR;
+        options.startingCoins = 100000;
+        options.startingLevel = 5;
+        options.rouletteBettingSeconds = 2;
+        options.rouletteResultSeconds = 1;
+        StartServer(options);
+        betsPort = server->StartBets(0);
+    }
+    static std::string Bet(std::int64_t value, const std::string& colour) {
+        return Json{{"betValue", value}, {"betType", colour}}.dump();
+    }
+    // The next validation's success.
+    static std::optional<bool> Validated(Socket& table, std::size_t& at) {
+        const auto v = table.Next("BET_VALIDATION", at);
+        if (!v) return std::nullopt;
+        return Json::parse(*v)["success"].get<bool>();
+    }
+};
+
+}  // namespace
+
+// Catches a roulette socket open to anybody or to a table that does not exist, a tables list without
+// its tables, bets booked that are not one of the table's stakes, pass the max bet or the balance or
+// name no colour, a booked bet not debited or missing from the player's own total, and availability
+// given while the player bets at another roulette table.
+TEST_F(StandInRoulette, TheTablesNeedATokenAndBetsAreChecked) {
+    EXPECT_FALSE(Socket(Url("/mini-roulette/tables"), "").WaitOpen());
+    EXPECT_FALSE(Socket(Url("/mini-roulette/tables/99"), token).WaitOpen()) << "no such table";
+    Socket list(Url("/mini-roulette/tables"), token);
+    ASSERT_TRUE(list.WaitOpen());
+    std::size_t at = 0;
+    const auto tables = list.Next("TABLE_LIST", at);
+    ASSERT_TRUE(tables);
+    const auto json = Json::parse(*tables);
+    ASSERT_EQ(json.size(), 3u);
+    EXPECT_FALSE(json[0].contains("maxBet"));
+    EXPECT_EQ(json[1]["maxBet"], 20000);
+    EXPECT_EQ(json[2]["betCurrency"], "TOKENS");
+
+    Socket table(Url("/mini-roulette/tables/2"), token);
+    ASSERT_TRUE(table.WaitOpen());
+    std::size_t seen = 0;
+    // The first player at the table starts a fresh round: every bet is in before its stage ends.
+    ASSERT_TRUE(table.Next("BETTING_STAGE", seen));
+    std::size_t v = seen;
+    const auto before = Coins();
+    table.Send("BET", Bet(700, "RED"));      // no stake of the table
+    table.Send("BET", Bet(1000, "PURPLE"));  // no colour
+    table.Send("BET", "1000");
+    table.Send("BET", Bet(10000, "RED"));
+    table.Send("BET", Bet(10000, "BLACK"));
+    table.Send("BET", Bet(1000, "GREEN"));  // past the max bet of 20000
+    EXPECT_EQ(Validated(table, v), false);
+    EXPECT_EQ(Validated(table, v), false);
+    EXPECT_EQ(Validated(table, v), false);
+    const auto booked = table.Next("BET_VALIDATION", v);
+    ASSERT_TRUE(booked);
+    EXPECT_TRUE(Json::parse(*booked)["success"].get<bool>());
+    EXPECT_EQ(Json::parse(*booked)["coins"].get<std::int64_t>(), before - 10000);
+    EXPECT_EQ(Validated(table, v), true);
+    EXPECT_EQ(Validated(table, v), false) << "past the max bet";
+    EXPECT_EQ(Coins(), before - 20000);
+    std::size_t lists = seen;
+    std::optional<std::string> bets;
+    while ((bets = table.Next("BETS_LIST", lists)) && Json::parse(*bets)["redBets"]["userBet"] == 0) {
+    }
+    ASSERT_TRUE(bets);
+    EXPECT_EQ(Json::parse(*bets)["redBets"]["userBet"], 10000);
+
+    list.Send("CHECK_AVAILABILITY", "1");
+    const auto answer = list.Next("CHECK_AVAILABILITY", at);
+    list.Send("CHECK_AVAILABILITY", "2");
+    EXPECT_EQ(list.Next("CHECK_AVAILABILITY", at), "true");
+    // Refused while the bet runs; the round may have been drawn by now, which frees the player.
+    EXPECT_TRUE(answer == "false" || table.Next("RESULTS", seen, std::chrono::seconds(0)));
+}
+
+// Catches a draw outside 0 to 14, a colour or multiplier that is not the pocket's, a winner paid
+// other than stake times multiplier (or a loser paid), an UPDATE_USER that disagrees with the
+// server's balance, and no history or next betting stage after the result.
+TEST_F(StandInRoulette, ARoundIsDrawnPaidAndRemembered) {
+    Socket table(Url("/mini-roulette/tables/1"), token);
+    ASSERT_TRUE(table.WaitOpen());
+    std::size_t at = 0;
+    ASSERT_TRUE(table.Next("BETTING_STAGE", at));
+    const auto before = Coins();
+    table.Send("BET", Bet(500, "RED"));
+    std::size_t v = at;
+    ASSERT_EQ(Validated(table, v), true);
+    const auto result = table.Next("RESULTS", at, std::chrono::seconds(10));
+    ASSERT_TRUE(result);
+    const auto r = Json::parse(*result);
+    const int number = r["drawnNumber"];
+    ASSERT_GE(number, 0);
+    ASSERT_LE(number, 14);
+    const std::string colour = number == 0 ? "GREEN" : number % 2 ? "BLACK" : "RED";
+    EXPECT_EQ(r["result"], colour);
+    EXPECT_EQ(r["multiplier"], number == 0 ? 14 : 2);
+    EXPECT_EQ(r["betsList"]["redBets"]["userBet"], 500);
+    ASSERT_FALSE(r["roundsHistoryMiniRoulette"].empty());
+    EXPECT_EQ(r["roundsHistoryMiniRoulette"].back()["drawnNumber"], number);
+    const auto update = table.Next("UPDATE_USER", at);
+    ASSERT_TRUE(update);
+    EXPECT_EQ(Coins(), before - 500 + (colour == "RED" ? 1000 : 0));
+    EXPECT_EQ(Json::parse(*update)["coins"].get<std::int64_t>(), Coins());
+    const auto next = table.Next("BETTING_STAGE", at, std::chrono::seconds(5));
+    ASSERT_TRUE(next);
+    EXPECT_EQ(Json::parse(*next)["betsList"]["redBets"]["allBetsCount"], 0) << "a fresh round";
 }

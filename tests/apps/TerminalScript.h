@@ -47,4 +47,14 @@ inline std::string RunScript(int port, const std::filesystem::path& dir, const s
     return out;
 }
 
+// The digits of the last text the header's coins counter showed in a script's output.
+inline std::string LastCoinsShown(const std::string& out) {
+    const auto at = out.rfind("Coins \"");
+    if (at == std::string::npos) return {};
+    std::string digits;
+    for (auto i = at + 7; i < out.size() && out[i] != '"'; ++i)
+        if (out[i] >= '0' && out[i] <= '9') digits.push_back(out[i]);
+    return digits;
+}
+
 }  // namespace standin

@@ -256,6 +256,37 @@ TEST_F(TerminalTest, DragMovesThePointerInEvenStepsFromThePressedObject) {
     EXPECT_NE(out.str().find("> drag List 0 100 0.5\n"), std::string::npos);
 }
 
+// A drop presses the piece, moves onto the target's centre in held steps and releases there; a target
+// or a piece that is not on the screen is refused and nothing is pressed.
+TEST_F(TerminalTest, DropReleasesThePieceOnTheTargetsCentreOrSaysWhatIsMissing) {
+    cover->gameObject().SetActive(false);
+    auto piece = uitest::ImageAt("Token_100", play->gameObject().parent(), {400, 100, 100, 60});
+    auto target = uitest::ImageAt("RedArea", play->gameObject().parent(), {600, 400, 300, 100});
+    frames.Tick();
+    for (const char* line : {"drop Token_100 Nowhere", "drop Token_7 RedArea"}) {
+        client::Terminal refused(frames.engine(), out, true, 1);
+        refused.AddLine(line);
+        EXPECT_EQ(Run(refused, 3), client::Terminal::State::Failed) << line;
+        EXPECT_FALSE(platform::EventSystem::current().pointerHeld());
+    }
+    EXPECT_NE(out.str().find("! drop Token_100: nothing of that name on the screen to drop onto"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("! drop Token_7: "), std::string::npos) << out.str();
+
+    client::Terminal terminal(frames.engine(), out, true, 1);
+    terminal.AddLine("drop Token_100 RedArea");
+    terminal.EndInput();
+    EXPECT_EQ(Run(terminal, 0.1), client::Terminal::State::Running);
+    EXPECT_TRUE(platform::EventSystem::current().pointerHeld()) << "the press is held while it moves";
+    EXPECT_EQ(Run(terminal, 1), client::Terminal::State::Finished);
+    EXPECT_FALSE(platform::EventSystem::current().pointerHeld());
+    const auto at = platform::EventSystem::current().pointerPosition();
+    EXPECT_FLOAT_EQ(at.x, 750);
+    EXPECT_FLOAT_EQ(at.y, 450);
+    EXPECT_NE(out.str().find("> drop Token_100 RedArea\n"), std::string::npos);
+    EXPECT_EQ(client::ParseCommand("drop Token_100").kind, Command::Kind::Invalid);
+    EXPECT_EQ(client::ParseCommand("drop").kind, Command::Kind::Invalid);
+}
+
 // Would catch a button below its list's visible part refused (or pressed through the list's mask)
 // instead of scrolled to, or a list that cannot scroll to it left unnamed.
 TEST_F(TerminalTest, ATapScrollsItsButtonIntoTheListsViewOrNamesTheList) {

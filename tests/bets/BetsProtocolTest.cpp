@@ -12,11 +12,7 @@
 
 #include "bets/betting/BetsTableService.h"
 #include "bets/betting/BetsTablesListService.h"
-#include "foundation/AccessToken.h"
-#include "foundation/config/ServerConfigManager.h"
-#include "support/LogCapture.h"
-#include "support/LoopbackWebSocketServer.h"
-#include "support/game/GameServerFixture.h"
+#include "bets/support/TableSockets.h"
 
 using namespace game;
 using platform::LogLevel;
@@ -24,29 +20,7 @@ using UserState = BetsTableService::UserState;
 
 namespace {
 
-std::string Envelope(const std::string& event, const std::string& data) {
-    return nlohmann::json{{"event", event}, {"data", data}}.dump();
-}
-
-class BetsSockets : public testsupport::GameServerTest {
-protected:
-    BetsSockets() {
-        AccessToken::Set("player-token");
-        ServerConfigManager::UpdateServerOverrides(true, "", ws.Url(""), "");
-    }
-
-    template <class Service>
-    void Open(Service& service) {
-        bool opened = false;
-        auto watch = service.OnConnectedObservable().Subscribe([&](bool) { opened = true; });
-        service.Connect();
-        TickUntil([&] { return opened; }, "the socket opens");
-        ASSERT_TRUE(ws.WaitForOpenConnections(1));
-    }
-
-    testsupport::LoopbackWebSocketServer ws;
-    testsupport::LogCapture log;
-};
+class BetsSockets : public betstest::TableSocketsTest {};
 
 }  // namespace
 

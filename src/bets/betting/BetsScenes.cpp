@@ -5,6 +5,7 @@
 #include "bets/betting/BetTablesListController.h"
 #include "bets/betting/BetsController.h"
 #include "bets/common/BetCurrencyImages.h"
+#include "bets/common/TableSceneParts.h"
 #include "slots/machines/common/SlotMachineScene.h"
 #include "platform/engine/Scene.h"
 #include "platform/toolkit/Canvas.h"
@@ -21,17 +22,6 @@ using platform::Ref;
 using platform::Template;
 
 namespace {
-
-Ref<GameObject> SceneCanvas(const std::string& name) {
-    EnsurePersistentManagers();
-    BuildUiRoot();
-    auto canvasObject = GameObject::Create(name);
-    canvasObject->SetActive(false);
-    ui::Stretch(canvasObject);
-    canvasObject->AddComponent<platform::Canvas>();
-    canvasObject->AddComponent<platform::GraphicRaycaster>();
-    return canvasObject;
-}
 
 // A tile named after its table once it knows it ("Table7"), its picture the button.
 Template<BetTable> TileTemplate() {
@@ -55,20 +45,10 @@ Template<BetTable> TileTemplate() {
 }
 
 Ref<Image> Picture(const std::string& name, const Ref<GameObject>& parent, platform::Vector2 size, platform::Vector2 offset) {
-    auto o = GameObject::Create(name, parent);
-    ui::Centred(o, size, offset);
-    auto image = o->AddComponent<Image>();
-    image->SetRaycastTarget(false);
-    return image;
+    return TablePicture(name, parent, size, offset);
 }
 
-Ref<PlayerAvatarView> Avatar(const Ref<GameObject>& parent, platform::Vector2 offset) {
-    auto picture = Picture("Avatar", parent, {70, 70}, offset);
-    auto view = picture->gameObject().AddComponent<PlayerAvatarView>();
-    view->avatarImage = picture;
-    view->frameImage = Picture("Frame", picture->gameObject().ref(), {80, 80}, {});
-    return view;
-}
+Ref<PlayerAvatarView> Avatar(const Ref<GameObject>& parent, platform::Vector2 offset) { return TableAvatar(parent, offset); }
 
 // A ranking row: place colour, avatar (a button to the player's profile), nickname, chance and bet.
 void FillPaymentRow(PaymentView& row, const Ref<GameObject>& o) {
@@ -109,7 +89,7 @@ Template<BetRow> BetRowTemplate() {
 }  // namespace
 
 void BuildBetsTablesScene() {
-    auto canvasObject = SceneCanvas("BetsTables");
+    auto canvasObject = TableSceneCanvas("BetsTables");
     auto managers = GameObject::Create("BetsTablesList", canvasObject);
     auto controller = managers->AddComponent<BetTablesListController>();
     controller->sceneReference = kBetsTableSceneName;
@@ -132,7 +112,7 @@ void BuildBetsTablesScene() {
 }
 
 void BuildBetsTableScene() {
-    auto canvasObject = SceneCanvas("BetsTable");
+    auto canvasObject = TableSceneCanvas("BetsTable");
     auto root = canvasObject;
     auto managers = GameObject::Create("BetsTableScreen", root);
     auto controller = managers->AddComponent<BetsController>();
@@ -234,23 +214,7 @@ void BuildBetsTableScene() {
 }
 
 void InstallBetsWindows(WindowsSpawner& spawner) {
-    spawner.betsInfoWindow = Template<BaseWindowScript>::Of<BaseWindowScript>([](const Ref<GameObject>& parent) {
-        auto root = ui::WindowObject("BetsInfoWindow", parent);
-        ui::Shade(root, {0, 0, 0, 0.6f});
-        auto panel = GameObject::Create("Panel", root);
-        auto panelRect = ui::Centred(panel, {1000, 640});
-        panel->AddComponent<Image>();
-        ui::Label("Title", panel, {900, 80}, {0, 260}, ui::Key("LUMORA"));
-        ui::Label("Rules", panel, {900, 420}, {0, -20}, ui::Key("BETS_RULES"));
-        auto close = ui::MakeButton("CloseButton", panel, {80, 80}, {460, 280}, "X");
-        auto window = root->AddComponent<BaseWindowScript>();
-        window->contentWindow = panelRect;
-        close->onClick().Subscribe([window](platform::Unit) {
-            if (window) window->CloseWindow();
-        }).AddTo(*window);
-        root->SetActive(true);
-        return window;
-    });
+    spawner.betsInfoWindow = TableRulesWindow("BetsInfoWindow", "LUMORA", "BETS_RULES");
 }
 
 void RegisterBetsScenes(platform::SceneManager& scenes) {

@@ -51,6 +51,8 @@ void MainMenuSecondaryGamesController::OnSecondaryGameClick(const SecondaryGameD
         auto* navigation = NavigationManager::instanceExists() ? NavigationManager::instance() : nullptr;
         if (navigation && game.sceneReference == navigation->betsSceneReference)
             navigation->OpenBetsScene();
+        else if (navigation && game.sceneReference == navigation->miniRouletteSceneReference)
+            navigation->OpenMiniRouletteScene();
         else
             OpenSceneByReference(game.sceneReference);
         return;

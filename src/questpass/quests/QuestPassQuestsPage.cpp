@@ -22,7 +22,6 @@
 #include "ui/dialogs/DialogWindow.h"
 #include "ui/navigation/NavigationManager.h"
 #include "ui/questpass/QuestPassUtils.h"
-#include "ui/standins/FeatureStandIns.h"
 #include "ui/windows/WindowsSpawner.h"
 #include "ui/standins/NeighbourServices.h"
 #include "ui/windows/UiBuilders.h"
@@ -72,7 +71,9 @@ void GoToQuestPlace(const QuestPassQuest& quest) {
         case QuestType::PLAY_ON_LUMORA_BET:
             if (navigation) navigation->OpenBetsScene();
             return;
-        case QuestType::PLAY_ON_MINI_ROULETTE: FeatureStandIns::NotAvailableYet("The mini roulette scene"); return;
+        case QuestType::PLAY_ON_MINI_ROULETTE:
+            if (navigation) navigation->OpenMiniRouletteScene();
+            return;
         case QuestType::OPEN_STICKERS_PACK:
             if (navigation) navigation->OpenStickersScene();
             return;

@@ -41,9 +41,13 @@ void NavigationManager::OpenWheelOfFortuneScene() { OpenFeatureScene(WheelOfFort
 
 void NavigationManager::OpenStickersScene() { OpenFeatureScene(StickersSceneName); }
 
-void NavigationManager::OpenBetsScene() {
+void NavigationManager::OpenBetsScene() { OpenDownloadableScene(betsSceneReference); }
+
+void NavigationManager::OpenMiniRouletteScene() { OpenDownloadableScene(miniRouletteSceneReference); }
+
+void NavigationManager::OpenDownloadableScene(const std::string& reference) {
     CloseAllWindows();
-    LoadingScreenManager::ShowLoadingScreen(LoadingScreenType::NORMAL_LOADING_SCREEN, [reference = betsSceneReference] {
+    LoadingScreenManager::ShowLoadingScreen(LoadingScreenType::NORMAL_LOADING_SCREEN, [reference] {
         if (!platform::OnDemandContent::current().LoadScene(reference, 100)) OnSceneLoadFailed();
     });
 }

@@ -18,6 +18,8 @@ public:
     static constexpr const char* StickersSceneName = "Scenes/Stickers/Stickers";
     // The pot-bets tables list, downloadable content.
     std::string betsSceneReference = "Scenes/Bets/BetsTables";
+    // The mini-roulette tables list, downloadable content.
+    std::string miniRouletteSceneReference = "Scenes/MiniRoulette/MiniRouletteTables";
 
     // Opening the machine whose scene is already active only closes the windows.
     void NavigateToSlot(const SlotData& slotData);
@@ -26,6 +28,8 @@ public:
     // Closes all windows and loads the downloadable tables list behind the loading screen, which the
     // list hides itself.
     void OpenBetsScene();
+    // The same for the mini-roulette tables list.
+    void OpenMiniRouletteScene();
 
     // Asks for the scene to replace the current one; when it cannot be loaded, the loading screen
     // goes and the critical error takes the player back to sign-in.
@@ -34,6 +38,7 @@ public:
 
 private:
     static void OpenFeatureScene(const std::string& scene);
+    static void OpenDownloadableScene(const std::string& reference);
 };
 
 }  // namespace game

@@ -44,6 +44,10 @@ platform::Ref<BaseWindowScript> WindowsSpawner::BetsInfo() {
     return OpenOrSayMissing(*this, betsInfoWindow, "The pot-bets rules window");
 }
 
+platform::Ref<BaseWindowScript> WindowsSpawner::RouletteInfo() {
+    return OpenOrSayMissing(*this, rouletteInfoWindow, "The mini-roulette rules window");
+}
+
 platform::Ref<ILootBoxWindow> WindowsSpawner::LootBoxWindow() {
     return OpenOrSayMissing(*this, lootBoxWindow, "The loot box window");
 }

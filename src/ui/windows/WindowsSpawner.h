@@ -70,6 +70,8 @@ public:
     platform::Template<BaseWindowScript> globalRankingWindow;
     // The partner event window, set by the events library (InstallVarnholdWindows).
     platform::Template<BaseWindowScript> varnholdEventWindow;
+    // The mini-roulette rules window, set by the table games' library.
+    platform::Template<BaseWindowScript> rouletteInfoWindow;
 
     // The languages window (one row per language).
     void Languages();
@@ -113,6 +115,8 @@ public:
     platform::Ref<BaseWindowScript> UpgradeSkillWindow();
     // The pot-bets rules window; until its template is set, the log says it is not available yet.
     platform::Ref<BaseWindowScript> BetsInfo();
+    // The mini-roulette rules window; until its template is set, the log says it is not available yet.
+    platform::Ref<BaseWindowScript> RouletteInfo();
     // A new treasure hunt window; until its template is set, the log says it is not available yet.
     platform::Ref<BaseWindowScript> TreasureHuntWindow();
     // The same on the scene's spawner; without a spawner the log says it is not available yet.

@@ -4,6 +4,7 @@
 
 #include "bets/betting/BetsData.h"
 #include "bets/betting/BetsScenes.h"
+#include "bets/roulette/RouletteScenes.h"
 #include "foundation/config/ServerConfigManager.h"
 #include "platform/engine/GameObject.h"
 #include "startup/scenes/StartupScenes.h"
@@ -16,6 +17,7 @@ BetsFixture::BetsFixture() {
     device().SetUtcNowMillis(kDeviceNow);
     Profile().level.SetValue(5);
     game::RegisterBetsScenes(frames.engine().scenes());
+    game::RegisterRouletteScenes(frames.engine().scenes());
     frames.engine().scenes().Register(game::kLobbySceneAlias, [] { game::BuildUiRoot(); });
 }
 

@@ -1,6 +1,6 @@
-// The pot-bets screens' client: the store tests' signed-in player (id 17, level 5, 5000 coins, 100
+// The table games' screens' client: the store tests' signed-in player (id 17, level 5, 5000 coins, 100
 // tokens) and interface layers, the bets address pointed at a loopback websocket server that plays
-// the game's server, the tables list and table scenes registered under their references, a lobby
+// the game's server, both games' tables list and table scenes registered under their references, a lobby
 // that is only a name, and the device clock fixed where a test sets it.
 #pragma once
 

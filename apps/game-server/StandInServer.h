@@ -44,6 +44,7 @@
 #include "apps/game-server/StandInTreasureHunt.h"
 #include "apps/game-server/StandInWheel.h"
 #include "apps/game-server/StandInCalendars.h"
+#include "apps/game-server/StandInEvents.h"
 #include "platform/net/WebSocketServer.h"
 
 namespace httplib {
@@ -100,6 +101,12 @@ struct ServerOptions {
     // The event calendars of data/events/ (read from storeDataDir); off: the server lists none, so the
     // client's calendar window never opens by itself.
     bool eventCalendars = false;
+    // The random-reward event's first day, in days from the server's UTC day at start (-1: it began
+    // yesterday); it runs StandInEvents::kEventDays days. None: the start-up information announces
+    // no event. The daily rewards' ladder (data/events/, read from storeDataDir); off: an empty
+    // ladder and every claim refused, so the client's daily window never opens.
+    std::optional<std::int32_t> randomRewardStartDays;
+    bool dailyRewards = false;
 };
 
 // A store order of a player: NEW until completed (COMPLETED, with the answer given, repeated to a
@@ -112,6 +119,8 @@ struct StandInOrder {
     std::string status = "NEW";
     std::string transactionId;
     std::string result;
+    // A feature's offer: the reward (JSON) granted in place of the product's; empty: the product's.
+    std::string reward;
 };
 
 // A signed-in player as the server keeps it.
@@ -206,6 +215,9 @@ struct Player {
     std::map<std::string, StandInCalendarDays> eventCalendars;
     // The treasure map (StandInTreasureHunt): the marker, the compasses, the raised tiers and the reset.
     StandInTreasureMap treasureMap;
+    // The random-reward event's day and the daily rewards' ladder (StandInEvents).
+    StandInRandomRewardDay randomReward;
+    StandInDailyLadder dailyRewards;
 };
 
 // A player's record as the players database keeps it (and players JSON files kept it): one JSON
@@ -344,6 +356,9 @@ private:
     // The treasure map's calls under "/rest/treasure-map" (StandInTreasureHunt), each with the
     // signed-in player.
     void RouteTreasureHunt();
+    // The random-reward event's calls under "/rest/events/random-reward/rewards" and the daily
+    // rewards' under "/rest/daily-rewards" (StandInEvents), each with the signed-in player.
+    void RouteRandomAndDailyRewards();
     // The players database's writes, each one transaction: the player's row (with the next player id
     // when it moved) when either changed, or the removal of a deleted player's row. Nothing without a
     // players file. Throw when the write failed, the database then unchanged. Caller holds the lock.
@@ -390,6 +405,7 @@ private:
     StandInWheel wheel_;
     StandInCalendars calendars_;
     StandInTreasureHunt treasureHunt_;
+    StandInEvents events_;
 };
 
 }  // namespace gameserver

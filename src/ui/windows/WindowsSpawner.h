@@ -65,6 +65,8 @@ public:
     // The club settings and the invitation window, set by the clubs library (InstallClubWindows).
     platform::Template<BaseWindowScript> clubSettingsWindow;
     platform::Template<BaseWindowScript> inviteToClubWindow;
+    // The daily rewards window, set by the events library (InstallDailyRewardsWindows).
+    platform::Template<BaseWindowScript> dailyRewardWindow;
 
     // The languages window (one row per language).
     void Languages();
@@ -119,6 +121,8 @@ public:
     // their templates are set.
     platform::Ref<BaseWindowScript> ClubSettings();
     platform::Ref<BaseWindowScript> InviteToClubWindow();
+    // A new daily rewards window, not yet given the days; the same until its template is set.
+    platform::Ref<BaseWindowScript> DailyRewardWindow();
     // A new rewards window, destroyed when collected; the caller shows the reward in it.
     platform::Ref<::game::RewardsWindow> RewardsWindow();
     // The dialog listing every component of the reward, shown.

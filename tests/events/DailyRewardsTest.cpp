@@ -6,6 +6,7 @@
 
 #include "events/daily/DailyRewards.h"
 #include "foundation/GameData.h"
+#include "foundation/json/JsonSettings.h"
 #include "foundation/i18n/I18n.h"
 #include "foundation/time/AbsoluteTime.h"
 #include "platform/engine/GameObject.h"
@@ -38,6 +39,9 @@ std::string Ladder(const std::string& claimable, int daysClaimed) {
 class DailyRewards : public storetest::StoreFixture {
 protected:
     DailyRewards() {
+        // A player the claims' answers can be merged into.
+        GameData::User() = std::make_shared<User>(JsonSettings::Deserialize<User>(
+            R"({"id":17,"profile":{"coins":5000,"tokens":100},"misc":{},"gameSettings":{}})"));
         server.On("GET", kDays, Reply::Ok(Ladder(R"(,"claimableDayId":3)", 2)));
         frames.engine().scenes().Register("Lobby", [this] {
             BuildUiRoot();
@@ -88,7 +92,7 @@ TEST_F(DailyRewards, TheWindowOpensAtEveryLobbyVisitUntilTheDaysClaim) {
     }
 
     server.On("POST", kClaim,
-              Reply::Ok(R"({"claimedDayId":3,"claimedRewards":{"claimedReward":{"components":[{"type":"COINS","value":3000}]},"updatedUser":{"id":17,"profile":{"coins":8000},"misc":{}}}})"));
+              Reply::Ok(R"({"claimedDayId":3,"claimedRewards":{"claimedReward":{"components":[{"type":"COINS","value":3000}]},"updatedUser":{"id":17,"profile":{"coins":8000},"misc":{},"gameSettings":{}}}})"));
     server.On("GET", kDays, Reply::Ok(Ladder("", 3)));
     auto window = controller->OpenedWindow();
     ASSERT_TRUE(Click(window->collectButton));

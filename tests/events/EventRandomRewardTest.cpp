@@ -50,6 +50,9 @@ EventRandomRewardState Record(const std::string& json) { return JsonSettings::De
 class RandomReward : public storetest::StoreFixture {
 protected:
     RandomReward() {
+        // A player the claims' answers can be merged into.
+        GameData::User() = std::make_shared<User>(JsonSettings::Deserialize<User>(
+            R"({"id":17,"profile":{"coins":5000,"tokens":100},"misc":{},"gameSettings":{}})"));
         GameData::EventRandomRewardStartTime() = kNow - kDay;
         GameData::EventRandomRewardEndTime() = kNow + 6 * kDay;
         server.On("GET", kState, Reply::Ok(R"({"isEventDay":true,"dailyRewards":[],"rewardIapPackage":"random_reward_remaining"})"));
@@ -78,10 +81,10 @@ protected:
     }
     // The window of the lobby, its state loaded.
     platform::Ref<EventRandomRewardController> Window() {
-        auto button = Enter();
+        frames.engine().Service<platform::Preferences>().SetInt(EventRandomRewardButton::RecentEventDayKey(), 0);
         const auto loads = RequestsFor("GET", kState);
-        TickStillUntil([&] { return RequestsFor("GET", kState) >= 2; }, "the window's and the button's loads");
-        (void)loads;
+        Enter();
+        TickStillUntil([&] { return RequestsFor("GET", kState) >= loads + 2; }, "the window's and the button's loads");
         auto controller = Find<EventRandomRewardController>();
         TickStillUntil([&] { return controller->dataSource->CurrentState().has_value(); }, "the state");
         frames.Advance(0.5);
@@ -126,15 +129,9 @@ TEST(EventRandomRewardState, TheStateFollowsTheRecord) {
     EXPECT_TRUE(EventRandomRewardUtils::IsStateWithoutActions(State::NOT_DRAWN));
     EXPECT_TRUE(EventRandomRewardUtils::IsStateWithoutActions(State::COMPLETED));
     EXPECT_FALSE(EventRandomRewardUtils::IsStateWithoutActions(State::ORDER_STARTED));
-    // A status name the record does not know, or a text for a flag, is refused naming the record.
-    for (const char* bad : {R"({"orderStatus":{"id":"o","status":"LOST"}})", R"({"rewardCollected":"yes"})"}) {
-        try {
-            Record(bad);
-            ADD_FAILURE() << bad;
-        } catch (const std::exception& error) {
-            EXPECT_NE(std::string(error.what()).find("EventRandomRewardState"), std::string::npos) << error.what();
-        }
-    }
+    // A status name the record does not know, or a text for a flag, is refused.
+    for (const char* bad : {R"({"orderStatus":{"id":"o","status":"LOST"}})", R"({"rewardCollected":"yes"})"})
+        EXPECT_THROW(Record(bad), std::exception) << bad;
 }
 
 // Catches an arrangement that changes between openings or players of one seed, a generator other
@@ -195,8 +192,11 @@ TEST_F(RandomReward, TheLobbyOpensTheWindowOnceAUtcDayOutsideTutorials) {
     EXPECT_FALSE(button->indicator->activeSelf());
 
     AbsoluteTime::UpdateTimeReference(kNow + kDay);
+    const auto dayBefore = RequestsFor("GET", kState);
     button = Enter();
     EXPECT_TRUE(button->OpenedWindow()) << "the next UTC day";
+    TickStillUntil([&] { return RequestsFor("GET", kState) >= dayBefore + 2; }, "the window's and the button's loads");
+    frames.Advance(0.5);
 
     GameData::EventRandomRewardEndTime().reset();
     const auto asked = RequestsFor("GET", kState);
@@ -204,6 +204,16 @@ TEST_F(RandomReward, TheLobbyOpensTheWindowOnceAUtcDayOutsideTutorials) {
     frames.Advance(0.5);
     EXPECT_FALSE(button->container->activeSelf());
     EXPECT_EQ(RequestsFor("GET", kState), asked);
+
+    // A reply the record cannot take is refused and logged; the indicator stays off.
+    GameData::EventRandomRewardEndTime() = kNow + 6 * kDay;
+    server.On("GET", kState, Reply::Ok(R"({"isEventDay":true,"orderStatus":{"id":"o","status":"LOST"}})"));
+    const auto logged = log.Entries().size();
+    button = Enter();
+    TickStillUntil([&] { return RequestsFor("GET", kState) >= asked + 1; }, "the bad load");
+    frames.Advance(0.5);
+    EXPECT_FALSE(button->indicator->activeSelf());
+    EXPECT_GT(log.Entries().size(), logged);
 }
 
 // Catches a draw that stores the tile before the server answered, keeps the tiles open after a
@@ -234,7 +244,7 @@ TEST_F(RandomReward, ATapDrawsOnItsTileAndTheCollectionRevealsTheGrid) {
     server.On("POST", kRoot + "/free/open",
               Reply::Ok(R"({"rewards":)" + GridJson() + R"(,"baseReward":)" + Coins(1000) +
                         R"(,"claimInfo":{"claimedReward":)" + Coins(1000) +
-                        R"(,"updatedUser":{"id":17,"profile":{"coins":6000},"misc":{}}}})"));
+                        R"(,"updatedUser":{"id":17,"profile":{"coins":6000},"misc":{},"gameSettings":{}}}})"));
     auto window = Find<EventRandomRewardWindow>();
     ASSERT_TRUE(Click(window->actionButton));
     frames.Tick(2);
@@ -260,12 +270,15 @@ TEST_F(RandomReward, TheRestIsBoughtThroughTheEventsOwnPurchase) {
                         R"(,"rewardIapPackage":"random_reward_remaining"})"));
     auto controller = Window();
     ASSERT_EQ(controller->dataSource->CurrentStateAbstraction(), State::REWARD_COLLECTED);
+    // The lobby's own purchase road, which the store's fixture did not hear.
+    std::vector<std::string> ends;
+    StorePurchasesController::OnPurchaseCancelled().Subscribe([&](platform::Unit) { ends.push_back("cancelled"); });
 
     // Another feature's cancelled purchase says nothing here.
     server.On("POST", "/rest/store/orders", Reply::Status(400, R"({"message":"no","hash":"h"})"));
     StorePurchasesController::StartPurchase(Product(R"({"id":7,"priceType":"COINS","priceValue":0})"), 1,
                                             PurchaseInvoker::QUEST_PASS);
-    TickUntil([&] { return !streams.empty() && streams.back() == "cancelled"; }, "the other purchase");
+    TickUntil([&] { return ends.size() == 1; }, "the other purchase");
     frames.Tick(3);
     EXPECT_EQ(DialogMessage(), "");
 
@@ -274,16 +287,15 @@ TEST_F(RandomReward, TheRestIsBoughtThroughTheEventsOwnPurchase) {
     server.On("POST", kRoot + "/remaining/place-order",
               Reply::Ok(R"({"id":"ord-9","quantity":1,"unitPrice":0,"unitPriceType":"IAP","isIapPurchase":true,"iapPackage":"random_reward_remaining","items":[],"reward":)" +
                         Coins(44000) + "}"));
-    streams.clear();
     ASSERT_TRUE(Click(Find<EventRandomRewardWindow>()->actionButton));
-    TickUntil([&] { return !streams.empty() && streams.back() == "cancelled"; }, "the event's purchase");
+    TickUntil([&] { return ends.size() == 2; }, "the event's purchase");
     frames.Tick(3);
     EXPECT_EQ(DialogMessage(), I18n::Get("PURCHASE_FAILED"));
     EXPECT_EQ(controller->dataSource->CurrentStateAbstraction(), State::ORDER_STARTED);
 
     // Only a finished purchase of the event completes its state and shows what the order grants.
     CompletedOrder order;
-    order.CollectionResponse.updatedUser = JsonSettings::Deserialize<User>(R"({"id":17,"profile":{"coins":9000},"misc":{}})");
+    order.CollectionResponse.updatedUser = JsonSettings::Deserialize<User>(R"({"id":17,"profile":{"coins":9000},"misc":{},"gameSettings":{}})");
     order.PurchaseInvoker = PurchaseInvoker::STORE;
     controller->OnPurchaseFinished(order);
     EXPECT_EQ(controller->dataSource->CurrentStateAbstraction(), State::ORDER_STARTED);

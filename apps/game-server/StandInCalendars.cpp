@@ -22,8 +22,9 @@ void Add(std::int64_t& balance, std::int64_t amount) {
     balance += std::min(std::max<std::int64_t>(0, amount), std::numeric_limits<std::int64_t>::max() - balance);
 }
 
-// The reward's components times the multiplier, credited to the player.
-nlohmann::json Credit(Player& player, const nlohmann::json& reward, std::int64_t multiplier) {
+}  // namespace
+
+nlohmann::json CreditRewardTimes(Player& player, const nlohmann::json& reward, std::int64_t multiplier) {
     auto credited = nlohmann::json{{"components", nlohmann::json::array()}};
     for (auto component : reward.value("components", nlohmann::json::array())) {
         const auto type = component.value("type", std::string());
@@ -42,8 +43,6 @@ nlohmann::json Credit(Player& player, const nlohmann::json& reward, std::int64_t
     }
     return credited;
 }
-
-}  // namespace
 
 nlohmann::json CalendarDaysToJson(const std::map<std::string, StandInCalendarDays>& days) {
     auto json = nlohmann::json::object();
@@ -170,12 +169,12 @@ CalendarReply StandInCalendars::Collect(Player& player, const std::string& event
     if (isAdReward && useAdCoupon) --player.adCoupons;
     mine.collected.insert(day);
     const auto index = static_cast<std::size_t>(at - listed.begin());
-    auto claimed = Credit(player, calendar->dayRewards[index % calendar->dayRewards.size()], isAdReward ? 2 : 1);
+    auto claimed = CreditRewardTimes(player, calendar->dayRewards[index % calendar->dayRewards.size()], isAdReward ? 2 : 1);
     std::int32_t collected = 0;
     for (const auto listedDay : listed) collected += mine.collected.contains(listedDay) ? 1 : 0;
     for (const auto& main : calendar->mainRewards) {
         if (main.at("minimumRedeemedRewards").get<std::int32_t>() != collected) continue;
-        const auto reached = Credit(player, main.at("reward"), 1);
+        const auto reached = CreditRewardTimes(player, main.at("reward"), 1);
         for (const auto& component : reached.at("components")) claimed["components"].push_back(component);
     }
     nlohmann::json answer = {

@@ -31,6 +31,10 @@ struct StandInCalendarDays {
 nlohmann::json CalendarDaysToJson(const std::map<std::string, StandInCalendarDays>& days);
 std::map<std::string, StandInCalendarDays> CalendarDaysFromJson(const nlohmann::json& json);
 
+// The reward's coins and tokens times the multiplier, credited to the player (a balance stops at the
+// largest value); the answer is the reward as credited.
+nlohmann::json CreditRewardTimes(Player& player, const nlohmann::json& reward, std::int64_t multiplier);
+
 struct CalendarReply {
     int status = 200;
     std::string body;

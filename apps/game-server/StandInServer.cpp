@@ -114,6 +114,20 @@ StandInServer::Reply BadPathId(const std::string& what, const std::string& text)
     return {400, ErrorBody("the " + what + " " + text + " is not an id")};
 }
 
+// The two flags of a doubled claim, isAdReward and useAdCoupon, "True" or "False" each; none when
+// either is missing or other.
+std::optional<std::pair<bool, bool>> DoubledClaimFlags(const httplib::Request& req) {
+    const auto flag = [&req](const char* name) -> std::optional<bool> {
+        const auto value = req.get_param_value(name);
+        if (value == "True") return true;
+        if (value == "False") return false;
+        return std::nullopt;
+    };
+    const auto ad = flag("isAdReward"), coupon = flag("useAdCoupon");
+    if (!ad || !coupon) return std::nullopt;
+    return std::pair{*ad, *coupon};
+}
+
 std::string NewToken() {
     static std::mutex mutex;
     static std::mt19937_64 random{std::random_device{}()};
@@ -385,6 +399,24 @@ StandInServer::StandInServer(ServerOptions options) : options_(std::move(options
     if (!options_.storeDataDir.empty()) partner_ = StandInPartner::FromDataDir(options_.storeDataDir);
     partner_.userJson = [this](const Player& player) { return UserJson(player); };
     treasureHunt_.compassProducts = [this](const Player& player, std::int64_t now) { return store_.CompassProducts(player, now); };
+    events_ = StandInEvents::FromDataDir(options_.storeDataDir);
+    events_.dailyRewards = options_.dailyRewards;
+    if (options_.randomRewardStartDays) {
+        const auto today = NowMillis() / StandInEvents::kDayMillis * StandInEvents::kDayMillis;
+        events_.eventStart = today + *options_.randomRewardStartDays * StandInEvents::kDayMillis;
+        events_.eventEnd = *events_.eventStart + StandInEvents::kEventDays * StandInEvents::kDayMillis;
+    }
+    events_.userJson = [this](const Player& player) { return UserJson(player); };
+    events_.placeOrder = [this](Player& player, std::int32_t productId, const nlohmann::json& reward) {
+        const auto reply = store_.PlaceOfferOrder(player, productId, reward);
+        return EventReply{reply.status, reply.body};
+    };
+    events_.orderStatus = [](const Player& player, const std::string& orderId) -> std::optional<std::string> {
+        for (const auto& order : player.orders)
+            if (order.id == orderId) return order.status;
+        return std::nullopt;
+    };
+    events_.iapPackage = [this](std::int32_t productId) { return store_.IapPackageOf(productId); };
     wheel_.adIntervalMultiplier = [this](const Player& player) {
         const auto club = clubs_.ClubOf(player);
         if (!club || !club->contains("skillMultipliers") || !club->at("skillMultipliers").is_object()) return 1.0;
@@ -754,6 +786,7 @@ void StandInServer::Route() {
     RouteTreasureHunt();
     RouteRankings();
     RoutePartner();
+    RouteRandomAndDailyRewards();
     // Refused calls are worth seeing when playing locally; answered ones would drown them.
     if (options_.logRefusals)
         http.set_logger([](const httplib::Request& req, const httplib::Response& res) {
@@ -778,6 +811,8 @@ StandInServer::Reply StandInServer::StartInfo() const {
     info.spinBoxId = options_.spinBoxId;
     info.miniBoxId = lootBoxes_.MiniBoxId();
     info.varnholdIntegrationFeatureFlag = options_.partnerFeature;
+    info.eventRandomRewardStartTime = events_.eventStart;
+    info.eventRandomRewardEndTime = events_.eventEnd;
     return {200, game::JsonSettings::Serialize(info)};
 }
 
@@ -1322,17 +1357,11 @@ void StandInServer::RouteCalendars() {
     http.Post(root + R"(/([^/]+)/days/(-?\d+)/collect)", guarded([call, this](const httplib::Request& req) {
                   const auto day = PathId(req.matches[2]);
                   if (!day) return BadPathId("day", req.matches[2]);
-                  const auto flag = [&req](const char* name) -> std::optional<bool> {
-                      const auto value = req.get_param_value(name);
-                      if (value == "True") return true;
-                      if (value == "False") return false;
-                      return std::nullopt;
-                  };
-                  const auto ad = flag("isAdReward"), coupon = flag("useAdCoupon");
-                  if (!ad || !coupon) return Reply{400, ErrorBody("isAdReward and useAdCoupon are True or False")};
+                  const auto flags = DoubledClaimFlags(req);
+                  if (!flags) return Reply{400, ErrorBody("isAdReward and useAdCoupon are True or False")};
                   const std::string name = req.matches[1];
                   return call(req, [&](Player& p, std::int64_t now) {
-                      return calendars_.Collect(p, name, *day, *ad, *coupon, now);
+                      return calendars_.Collect(p, name, *day, flags->first, flags->second, now);
                   });
               }));
 }
@@ -1376,6 +1405,45 @@ void StandInServer::RoutePartner() {
                       return BadPathId("quest", req.matches[1]);
                   return call(req, [&](Player& p, std::int64_t now) {
                       return partner_.Claim(p, static_cast<std::int32_t>(*quest), now);
+                  });
+              }));
+}
+
+void StandInServer::RouteRandomAndDailyRewards() {
+    auto guarded = [](auto handler) { return GuardedJson<Reply>(handler); };
+    auto call = [this](const httplib::Request& req, auto answer) {
+        return WithPlayer(req.get_header_value("Authorization"), [&](Player& p) {
+            const EventReply reply = answer(p, NowMillis());
+            return Reply{reply.status, reply.body};
+        });
+    };
+    const auto badFlags = Reply{400, ErrorBody("isAdReward and useAdCoupon are True or False")};
+    auto& http = *http_;
+    const std::string root = "/rest/events/random-reward/rewards";
+    http.Get(root + "/state", guarded([call, this](const httplib::Request& req) {
+                 return call(req, [&](Player& p, std::int64_t now) { return events_.RandomRewardState(p, now); });
+             }));
+    http.Post(root + "/free/draw", guarded([call, this](const httplib::Request& req) {
+                  return call(req, [&](Player& p, std::int64_t now) { return events_.DrawRandomReward(p, now); });
+              }));
+    http.Post(root + "/free/open", guarded([call, badFlags, this](const httplib::Request& req) {
+                  const auto choice = DoubledClaimFlags(req);
+                  if (!choice) return badFlags;
+                  return call(req, [&](Player& p, std::int64_t now) {
+                      return events_.OpenRandomReward(p, choice->first, choice->second, now);
+                  });
+              }));
+    http.Post(root + "/remaining/place-order", guarded([call, this](const httplib::Request& req) {
+                  return call(req, [&](Player& p, std::int64_t now) { return events_.PlaceRemainingOrder(p, now); });
+              }));
+    http.Get("/rest/daily-rewards", guarded([call, this](const httplib::Request& req) {
+                 return call(req, [&](Player& p, std::int64_t now) { return events_.DailyRewards(p, now); });
+             }));
+    http.Post("/rest/daily-rewards/claim", guarded([call, badFlags, this](const httplib::Request& req) {
+                  const auto choice = DoubledClaimFlags(req);
+                  if (!choice) return badFlags;
+                  return call(req, [&](Player& p, std::int64_t now) {
+                      return events_.ClaimDailyReward(p, choice->first, choice->second, now);
                   });
               }));
 }
@@ -1889,7 +1957,7 @@ nlohmann::json PlayerToJson(const Player& p) {
     nlohmann::json orders = nlohmann::json::array();
     for (const auto& o : p.orders)
         orders.push_back({{"id", o.id}, {"productId", o.productId}, {"quantity", o.quantity}, {"status", o.status},
-                          {"transactionId", o.transactionId}, {"result", o.result}});
+                          {"transactionId", o.transactionId}, {"result", o.result}, {"reward", o.reward}});
     nlohmann::json next = nlohmann::json::object();
     for (const auto& [product, at] : p.productNextPurchase) next[std::to_string(product)] = at;
     nlohmann::json stickers = nlohmann::json::array();
@@ -1962,7 +2030,9 @@ nlohmann::json PlayerToJson(const Player& p) {
             {"eventCalendars", CalendarDaysToJson(p.eventCalendars)},
             {"treasureMap", TreasureMapToJson(p.treasureMap)},
             {"tournamentWins", TournamentWinsToJson(p.tournamentWins)},
-            {"partner", PartnerRecordToJson(p.partner)}};
+            {"partner", PartnerRecordToJson(p.partner)},
+            {"randomReward", RandomRewardDayToJson(p.randomReward)},
+            {"dailyRewards", DailyLadderToJson(p.dailyRewards)}};
 }
 
 std::unique_ptr<Player> PlayerFromJson(const nlohmann::json& record) {
@@ -2008,7 +2078,7 @@ std::unique_ptr<Player> PlayerFromJson(const nlohmann::json& record) {
     for (const auto& o : record.value("orders", nlohmann::json::array()))
         player->orders.push_back({o.at("id").get<std::string>(), o.value("productId", 0), o.value("quantity", 1),
                                   o.value("status", std::string("NEW")), o.value("transactionId", std::string()),
-                                  o.value("result", std::string())});
+                                  o.value("result", std::string()), o.value("reward", std::string())});
     player->ordersPlaced = std::max<std::int64_t>(record.value("ordersPlaced", std::int64_t{0}),
                                                   static_cast<std::int64_t>(player->orders.size()));
     player->safeBalance = std::max<std::int64_t>(0, record.value("safeBalance", std::int64_t{0}));
@@ -2047,6 +2117,8 @@ std::unique_ptr<Player> PlayerFromJson(const nlohmann::json& record) {
     player->wheelAdSpinTime = record.value("wheelAdSpinTime", std::int64_t{0});
     player->wheelSpins = record.value("wheelSpins", std::int64_t{0});
     player->eventCalendars = CalendarDaysFromJson(record.value("eventCalendars", nlohmann::json::object()));
+    player->randomReward = RandomRewardDayFromJson(record.value("randomReward", nlohmann::json()));
+    player->dailyRewards = DailyLadderFromJson(record.value("dailyRewards", nlohmann::json()));
     player->treasureMap = TreasureMapFromJson(record.value("treasureMap", nlohmann::json::object()));
     player->tournamentWins = TournamentWinsFromJson(record.value("tournamentWins", nlohmann::json::object()));
     player->partner = PartnerRecordFromJson(record.value("partner", nlohmann::json::object()));

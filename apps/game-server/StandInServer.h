@@ -46,6 +46,7 @@
 #include "apps/game-server/StandInCalendars.h"
 #include "apps/game-server/StandInRankings.h"
 #include "apps/game-server/StandInPartner.h"
+#include "apps/game-server/StandInEvents.h"
 #include "platform/net/WebSocketServer.h"
 
 namespace httplib {
@@ -107,6 +108,12 @@ struct ServerOptions {
     bool eventCalendars = false;
     // The start-up information's partner-game switch (the lobby's partner button).
     bool partnerFeature = true;
+    // The random-reward event's first day, in days from the server's UTC day at start (-1: it began
+    // yesterday); it runs StandInEvents::kEventDays days. None: the start-up information announces
+    // no event. The daily rewards' ladder (data/events/, read from storeDataDir); off: an empty
+    // ladder and every claim refused, so the client's daily window never opens.
+    std::optional<std::int32_t> randomRewardStartDays;
+    bool dailyRewards = false;
 };
 
 // A store order of a player: NEW until completed (COMPLETED, with the answer given, repeated to a
@@ -119,6 +126,8 @@ struct StandInOrder {
     std::string status = "NEW";
     std::string transactionId;
     std::string result;
+    // A feature's offer: the reward (JSON) granted in place of the product's; empty: the product's.
+    std::string reward;
 };
 
 // A signed-in player as the server keeps it.
@@ -217,6 +226,9 @@ struct Player {
     StandInTournamentWins tournamentWins;
     // The partner game's link and the app quests' counts (StandInPartner).
     StandInPartnerRecord partner;
+    // The random-reward event's day and the daily rewards' ladder (StandInEvents).
+    StandInRandomRewardDay randomReward;
+    StandInDailyLadder dailyRewards;
 };
 
 // A player's record as the players database keeps it (and players JSON files kept it): one JSON
@@ -358,11 +370,14 @@ private:
     // signed-in player.
     void RouteTreasureHunt();
     // The slot tournaments under "/rest/slot-tournaments" and the global ranking "/rest/ranking/users"
-    // (StandInRankings, routed in StandInEvents.cpp), each with the signed-in player.
+    // (StandInRankings, routed in StandInRankingRoutes.cpp), each with the signed-in player.
     void RouteRankings();
     // The partner game's link and quests under "/rest/varnhold-integration" (StandInPartner), each
     // with the signed-in player.
     void RoutePartner();
+    // The random-reward event's calls under "/rest/events/random-reward/rewards" and the daily
+    // rewards' under "/rest/daily-rewards" (StandInEvents), each with the signed-in player.
+    void RouteRandomAndDailyRewards();
     // The players database's writes, each one transaction: the player's row (with the next player id
     // when it moved) when either changed, or the removal of a deleted player's row. Nothing without a
     // players file. Throw when the write failed, the database then unchanged. Caller holds the lock.
@@ -410,6 +425,7 @@ private:
     StandInCalendars calendars_;
     StandInTreasureHunt treasureHunt_;
     StandInPartner partner_;
+    StandInEvents events_;
 };
 
 }  // namespace gameserver

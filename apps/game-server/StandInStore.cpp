@@ -19,7 +19,7 @@ namespace gameserver {
 namespace {
 
 constexpr const char* kGroups[] = {"special", "oneTime", "coins", "tokens", "daily", "adCoupons", "questPass", "lootBoxes",
-                                   "stickerPacks", "compassPacks"};
+                                   "stickerPacks", "compassPacks", "randomReward"};
 constexpr std::int64_t kDayMillis = 24LL * 60 * 60 * 1000;
 
 bool InGroup(const nlohmann::json& catalogue, const char* group, std::int32_t id) {
@@ -259,6 +259,8 @@ StoreReply StandInStore::CreateOrder(Player& player, const std::string& body, st
                                  std::numeric_limits<std::int32_t>::max())));
     if (!product) return Refuse(400, "there is no product " + std::to_string(request.variantId));
     if (product->value("priceType", "") == "AD") return Refuse(400, "an advert product is claimed, not ordered");
+    if (InGroup(catalogue_, "randomReward", product->value("id", 0)))
+        return Refuse(400, "the product is sold only with its event's offer");
     const bool multiple = product->value("multipleProductOrdersSupported", false);
     if (request.quantity < 1 || request.quantity > (multiple ? 1000 : 1))
         return Refuse(400, "the quantity " + std::to_string(request.quantity) + " cannot be ordered");
@@ -298,13 +300,15 @@ StoreReply StandInStore::CreateOrder(Player& player, const std::string& body, st
 }
 
 StoreReply StandInStore::Grant(Player& player, const nlohmann::json& product, std::int32_t quantity,
-                               std::int64_t now) const {
+                               std::int64_t now, const std::string& orderReward) const {
     // Orders placed before a grant took the product were checked before it was taken.
     if (const auto why = Unavailable(player, product, now)) return Refuse(400, *why);
     const bool safe = IsSafeProduct(product);
     game::Reward reward;
     try {
-        reward = game::JsonSettings::Deserialize<game::Reward>(Wire(product, player, now)["reward"].dump()).Multiply(quantity);
+        reward = game::JsonSettings::Deserialize<game::Reward>(
+                     orderReward.empty() ? Wire(product, player, now)["reward"].dump() : orderReward)
+                     .Multiply(quantity);
     } catch (const std::exception& e) {
         return Refuse(400, std::string("the reward cannot be granted: ") + e.what());
     }
@@ -385,6 +389,37 @@ std::optional<nlohmann::json> StandInStore::LootBoxProduct(const Player& player,
     return std::nullopt;
 }
 
+StoreReply StandInStore::PlaceOfferOrder(Player& player, std::int32_t productId, const nlohmann::json& reward) {
+    const auto* product = FindProduct(productId);
+    if (!product || product->value("priceType", "") != "IAP") return Refuse(400, "the offer has no in-app product");
+    StandInOrder order;
+    order.id = "ord-" + std::to_string(player.id) + "-" + std::to_string(++player.ordersPlaced);
+    order.productId = productId;
+    order.reward = reward.dump();
+    player.orders.push_back(order);
+    nlohmann::json items = nlohmann::json::array();
+    std::int64_t itemId = 0;
+    for (const auto& component : reward.value("components", nlohmann::json::array()))
+        items.push_back({{"id", ++itemId},
+                         {"value", component.value("value", std::int64_t{0})},
+                         {"modifier", component.contains("modifier") ? component["modifier"] : nlohmann::json()},
+                         {"type", component.value("type", "COINS")}});
+    return {200, nlohmann::json{{"id", order.id},
+                                {"quantity", 1},
+                                {"unitPrice", 0},
+                                {"unitPriceType", "IAP"},
+                                {"isIapPurchase", true},
+                                {"iapPackage", product->value("iapPackage", "")},
+                                {"items", items},
+                                {"reward", reward}}
+                     .dump()};
+}
+
+std::string StandInStore::IapPackageOf(std::int32_t productId) const {
+    const auto* product = FindProduct(productId);
+    return product ? product->value("iapPackage", std::string()) : std::string();
+}
+
 StoreReply StandInStore::CompleteOrder(Player& player, const std::string& orderId, std::int64_t now) {
     auto* order = FindOrder(player, orderId);
     if (!order) return Refuse(404, "there is no order " + orderId);
@@ -454,7 +489,7 @@ StoreReply StandInStore::CompleteIapOrder(Player& player, const std::string& ord
             if (!used.transactionId.empty() && used.transactionId == request.transactionId)
                 return Refuse(400, "the transaction was used by another order");
     Player paid = player;
-    auto reply = Grant(paid, *product, order->quantity, now);
+    auto reply = Grant(paid, *product, order->quantity, now, order->reward);
     if (reply.status != 200) {
         // Paid for and not granted: the sandbox takes the payment back, and the receipt is spent.
         const auto refusal = nlohmann::json::parse(reply.body, nullptr, false);

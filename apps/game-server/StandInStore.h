@@ -60,6 +60,11 @@ public:
     StoreReply CompleteIapOrder(Player& player, const std::string& orderId, const std::string& body,
                                 const std::vector<std::unique_ptr<Player>>& everyone, std::int64_t now);
     StoreReply CancelOrder(Player& player, const std::string& orderId);
+    // An in-app order of a feature's offer: the catalogue's product (of the "randomReward" group,
+    // which cannot be ordered directly) for the feature's own reward, kept with the order and granted
+    // once by its completion with the receipt; the answer is the placed order with that reward.
+    StoreReply PlaceOfferOrder(Player& player, std::int32_t productId, const nlohmann::json& reward);
+    std::string IapPackageOf(std::int32_t productId) const;
     StoreReply ResetDailyOffer(Player& player, bool useAdCoupon);
     // The claim of an advert product after the advert, or with an ad coupon spent in its place
     // (refused without one); a product taken waits its cooldown.
@@ -115,7 +120,9 @@ private:
     std::optional<std::string> Unavailable(const Player& player, const nlohmann::json& product, std::int64_t now) const;
     nlohmann::json SafeRecord(const Player& player, std::int64_t now) const;
     nlohmann::json Wire(const nlohmann::json& product, const Player& player, std::int64_t now) const;
-    StoreReply Grant(Player& player, const nlohmann::json& product, std::int32_t quantity, std::int64_t now) const;
+    // orderReward: the order's own reward (JSON) in place of the product's, when not empty.
+    StoreReply Grant(Player& player, const nlohmann::json& product, std::int32_t quantity, std::int64_t now,
+                     const std::string& orderReward = {}) const;
 
     nlohmann::json catalogue_ = nlohmann::json::object();
     std::string privateKeyPem_;

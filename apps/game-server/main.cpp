@@ -46,6 +46,14 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"member", "leader"}));
     bool noCalendars = false;
     app.add_flag("--no-calendars", noCalendars, "List no event calendars");
+    std::string randomRewardStart = "-1";
+    app.add_option("--random-reward-start", randomRewardStart,
+                   "The random-reward event's first day, in days from today (it runs 7 days)")
+        ->capture_default_str();
+    bool noRandomReward = false;
+    app.add_flag("--no-random-reward", noRandomReward, "Announce no random-reward event");
+    bool noDailyRewards = false;
+    app.add_flag("--no-daily-rewards", noDailyRewards, "Offer no daily rewards");
     std::string spinBoxSpins = "50";
     app.add_option("--spin-box-spins", spinBoxSpins, "Paid spins the spin box needs")->capture_default_str();
     std::string betsRoundSeconds = "20";
@@ -72,6 +80,9 @@ int main(int argc, char** argv) {
         options.betsRoundSeconds = apps::WholeNumber<std::int32_t>("--bets-round-seconds", betsRoundSeconds, 5, 3600);
         options.rouletteBettingSeconds =
             apps::WholeNumber<std::int32_t>("--roulette-betting-seconds", rouletteBettingSeconds, 3, 3600);
+        if (!noRandomReward)
+            options.randomRewardStartDays =
+                apps::WholeNumber<std::int32_t>("--random-reward-start", randomRewardStart, -3650, 3650);
     } catch (const apps::OptionError& error) {
         return apps::RefuseOption(kProgram, error.what());
     }
@@ -99,6 +110,7 @@ int main(int argc, char** argv) {
         options.skinCatalogue = std::filesystem::path(dataDir) / "skins" / "catalogue.json";
         options.eventCalendars = !noCalendars;
         options.partnerFeature = !noPartner;
+        options.dailyRewards = !noDailyRewards;
         gameserver::StandInServer server(std::move(options));
         if (const auto imported = server.ImportedPlayers())
             std::cerr << kProgram << ": imported " << *imported << (*imported == 1 ? " player" : " players") << " from "

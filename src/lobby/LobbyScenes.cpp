@@ -7,6 +7,8 @@
 
 #include "events/calendar/EventCalendarDataSource.h"
 #include "events/calendar/EventCalendarMainMenu.h"
+#include "events/daily/DailyRewards.h"
+#include "events/randomreward/EventRandomRewardButton.h"
 #include "foundation/ExceptionExtensions.h"
 #include "foundation/SingletonScope.h"
 #include "foundation/content/AddressableAssetsManager.h"
@@ -188,6 +190,7 @@ void BuildLobby() {
     if (WindowsSpawner::instanceExists()) InstallTreasureHuntWindows(*WindowsSpawner::instance());
     if (WindowsSpawner::instanceExists()) InstallRankingWindows(*WindowsSpawner::instance());
     if (WindowsSpawner::instanceExists()) InstallVarnholdWindows(*WindowsSpawner::instance());
+    if (WindowsSpawner::instanceExists()) InstallDailyRewardsWindows(*WindowsSpawner::instance());
 
     auto canvasObject = GameObject::Create("MainMenu");
     Stretch(canvasObject);
@@ -243,6 +246,7 @@ void BuildLobby() {
     navigation->navigationTargets.push_back({gamesButton, gamesPage});
     AddEventCalendarLobbyEntry(canvasObject, {570, 350});
     AddVarnholdButton(canvasObject, {330, 350});
+    AddEventRandomRewardLobbyEntry(canvasObject, {90, 350});
 
     // The tall slots tile beside the quick-play row leads to the page of every machine.
     auto machinesPage = GameObject::Create("AllSlotsPage", pages);
@@ -277,6 +281,8 @@ void BuildLobby() {
             });
     BuildQuestPassMenuButton(buttons->questsButton);
     AddTreasureHuntFreeSpinsIndicator(buttons->treasureMapButton->gameObject().ref(), {60, 40});
+    auto daily = BottomBarButton("DailyRewardsButton", bar, {660, 0}, "DAILY_REWARDS", "Lobby/daily_rewards");
+    AddDailyRewardsController(canvasObject, daily->button, daily->infoDot);
 }
 
 }  // namespace

@@ -43,9 +43,10 @@ public:
             ::close(out[0]);
             ::close(out[1]);
             const std::string coins = std::to_string(startingCoins);
-            // Without the event calendars, whose window would open over the lobby the scripts play.
+            // Without the event calendars, the random-reward event and the daily rewards, whose windows
+            // would open over the lobby the scripts play.
             ::execl(KV_GAME_SERVER_PROGRAM, KV_GAME_SERVER_PROGRAM, "--port", "0", "--players", players.c_str(), "--coins",
-                    coins.c_str(), "--data", KV_DATA_DIR, "--no-calendars",
+                    coins.c_str(), "--data", KV_DATA_DIR, "--no-calendars", "--no-random-reward", "--no-daily-rewards",
                     pastTutorial ? "--past-tutorial" : static_cast<char*>(nullptr),
                     static_cast<char*>(nullptr));
             ::_exit(127);

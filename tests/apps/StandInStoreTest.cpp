@@ -87,7 +87,8 @@ TEST_F(StandInStoreTest, TheCatalogueListsItsPackagesAndTheSandboxSellsThem) {
     const auto ids = JsonSettings::Deserialize<std::vector<std::string>>(list->body);
     EXPECT_EQ(ids, (std::vector<std::string>{"tokens_100", "tokens_550", "ad_coupon_1", "quest_pass_premium",
                                              "quest_pass_ultimate", "stickers_pack_small", "stickers_pack_big",
-                                             "compass_pack_3", "compass_pack_10", "compass_pack_25", "safe_coins"}));
+                                             "compass_pack_3", "compass_pack_10", "compass_pack_25", "random_reward_remaining",
+                                             "safe_coins"}));
     const auto sold = JsonSettings::Parse(client->Get("/sandbox-store/products")->body);
     EXPECT_EQ(sold.size(), ids.size());
     const auto state = State();

@@ -63,6 +63,8 @@ LobbyTest::LobbyTest() {
     server.On("GET", "/rest/app/rate/reward", testsupport::Reply::Ok(R"({"components":[{"type":"COINS","value":25000}]})"));
     // The real-money products the purchase road caches on entry.
     server.On("GET", "/rest/store/iap-products", testsupport::Reply::Ok("[]"));
+    // The daily rewards the lobby loads on entry (an empty ladder: no window).
+    server.On("GET", "/rest/daily-rewards", testsupport::Reply::Ok(R"({"daysClaimed":0,"dailyRewards":[]})"));
     // The quest pass loads its state on entry.
     server.On("GET", "/rest/quest-pass/state", testsupport::Reply::Ok("{}"));
     // The header's free badge asks for the store state.

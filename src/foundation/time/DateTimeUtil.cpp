@@ -44,4 +44,10 @@ MarkedDateTime DateTimeUtil::StartOfNextMonth(const MarkedDateTime& dt) {
     return {first, 0, DateTimeKind::Unspecified};
 }
 
+int DateTimeUtil::DayOfYear(const MarkedDateTime& dt) {
+    int day = dt.fields.day;
+    for (int month = 1; month < dt.fields.month; ++month) day += DateTime::DaysInMonth(dt.fields.year, month);
+    return day;
+}
+
 }  // namespace game

@@ -30,6 +30,8 @@ public:
     static MarkedDateTime StartOfWeek(const MarkedDateTime& dt);
     // 00:00 of the first day of the following month, marker unspecified.
     static MarkedDateTime StartOfNextMonth(const MarkedDateTime& dt);
+    // The day of dt's year, 1 to 366.
+    static int DayOfYear(const MarkedDateTime& dt);
 };
 
 }  // namespace game

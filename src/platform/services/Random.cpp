@@ -4,6 +4,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -30,6 +31,59 @@ std::shared_ptr<SeededRandomSource> SeededRandomSource::FromTime() {
     const auto now = static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
     std::random_device device;
     return std::make_shared<SeededRandomSource>(now ^ (static_cast<std::uint64_t>(device()) << 32));
+}
+
+// --- SubtractiveRandomSource ----------------------------------------------------------------------
+
+namespace {
+constexpr std::int32_t kSubtractiveModulus = 2147483647;
+constexpr std::int32_t kSubtractiveSeed = 161803398;
+// a - b with 32-bit two's-complement wrap-around, as the published definition's integers behave.
+constexpr std::int32_t WrapSub(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
+}  // namespace
+
+SubtractiveRandomSource::SubtractiveRandomSource(std::int32_t seed) {
+    const std::int32_t magnitude = seed == std::numeric_limits<std::int32_t>::min() ? kSubtractiveModulus
+                                                                                   : (seed < 0 ? -seed : seed);
+    std::int32_t mj = WrapSub(kSubtractiveSeed, magnitude);
+    seeds_[55] = mj;
+    std::int32_t mk = 1;
+    for (int i = 1; i < 55; ++i) {
+        const int ii = (21 * i) % 55;
+        seeds_[ii] = mk;
+        mk = WrapSub(mj, mk);
+        if (mk < 0) mk += kSubtractiveModulus;
+        mj = seeds_[ii];
+    }
+    for (int k = 1; k < 5; ++k)
+        for (int i = 1; i < 56; ++i) {
+            seeds_[i] = WrapSub(seeds_[i], seeds_[1 + (i + 30) % 55]);
+            if (seeds_[i] < 0) seeds_[i] += kSubtractiveModulus;
+        }
+}
+
+std::int32_t SubtractiveRandomSource::NextWord() {
+    if (++next_ >= 56) next_ = 1;
+    if (++nextP_ >= 56) nextP_ = 1;
+    std::int32_t word = WrapSub(seeds_[next_], seeds_[nextP_]);
+    if (word == kSubtractiveModulus) --word;
+    if (word < 0) word += kSubtractiveModulus;
+    seeds_[next_] = word;
+    return word;
+}
+
+double SubtractiveRandomSource::NextDouble() { return NextWord() * (1.0 / kSubtractiveModulus); }
+
+std::int64_t SubtractiveRandomSource::NextInt(std::int64_t min, std::int64_t maxExclusive) {
+    const auto span = static_cast<double>(maxExclusive) - static_cast<double>(min);
+    const auto offset = static_cast<std::int64_t>(NextDouble() * span);
+    return std::min(min + offset, maxExclusive - 1);
+}
+
+float SubtractiveRandomSource::NextFloat(float min, float max) {
+    return std::lerp(min, max, static_cast<float>(NextDouble()));
 }
 
 // --- ScriptedRandomSource -------------------------------------------------------------------------

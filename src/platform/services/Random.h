@@ -205,6 +205,27 @@ private:
     std::deque<Entry> script_;
 };
 
+// Knuth's subtractive generator in its classic seeded form (55 words, lags 55 and 24, modulus
+// 2^31 - 1): the same seed gives the same numbers on every platform and run, which features rely on to
+// lay things out alike for one player everywhere. A negative seed counts as its magnitude (the lowest
+// int32 as the highest), and its integers wrap around as 32-bit ones. NextDouble is a word divided
+// by 2^31 - 1, in [0, 1).
+class SubtractiveRandomSource final : public IRandomSource {
+public:
+    explicit SubtractiveRandomSource(std::int32_t seed);
+
+    std::int64_t NextInt(std::int64_t min, std::int64_t maxExclusive) override;
+    float NextFloat(float min, float max) override;
+    double NextDouble() override;
+    // The next word, in [0, 2^31 - 1).
+    std::int32_t NextWord();
+
+private:
+    std::int32_t seeds_[56] = {};
+    int next_ = 0;
+    int nextP_ = 21;
+};
+
 // The engine's generator (an engine service).
 class Random {
 public:

@@ -5,8 +5,9 @@
 
 namespace game {
 
-JSON_RECORD(DailyRewardsResponse)
-JSON_RECORD(DailyRewardClaimResponse)
+JSON_RECORD(DailyReward, dayId, reward)
+JSON_RECORD(DailyRewardsResponse, daysClaimed, claimableDayId, dailyRewards)
+JSON_RECORD(DailyRewardClaimResponse, claimedDayId, claimedRewards)
 
 platform::Observable<DailyRewardsResponse> DailyRewardsWS::GetDailyRewardsData() {
     return rest::Get<DailyRewardsResponse>(RestUrl() + "/daily-rewards", rest::Token::Yes, RetryPolicy::Attempts(1));

@@ -5,8 +5,9 @@
 
 namespace game {
 
-JSON_RECORD(EventRandomRewardState)
-JSON_RECORD(EventRandomRewardCollectRewardResponse)
+JSON_RECORD(EventRandomRewardState, isEventDay, dailyRewards, drawnReward, baseReward, rewardCollected, adReward,
+            orderStatus, rewardIapPackage, orderReward)
+JSON_RECORD(EventRandomRewardCollectRewardResponse, rewards, baseReward, claimInfo)
 
 namespace {
 std::string Rewards(const char* path) { return BaseWS::RestUrl() + "/events/random-reward/rewards" + path; }

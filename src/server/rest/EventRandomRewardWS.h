@@ -2,7 +2,12 @@
 // day's remaining rewards. None of them retries or logs. Main thread only.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "foundation/json/JsonFwd.h"
+#include "foundation/rewards/CollectRewardResponse.h"
 #include "foundation/rewards/Reward.h"
 #include "platform/rx/Observable.h"
 #include "server/rest/BaseWS.h"
@@ -10,11 +15,29 @@
 
 namespace game {
 
-// The event's records. Their members are the event feature's; until it adds them an answer is only
-// checked to be a JSON object.
-struct EventRandomRewardState {};
+// The day's state of the event: the grid of the day's rewards (empty: only the drawn one is shown),
+// the drawn reward and the element of the grid it came from, whether it was opened, and the order for
+// the remaining rewards with its in-app package and what it grants. adReward is carried, not read.
+struct EventRandomRewardState {
+    bool isEventDay = false;
+    std::vector<Reward> dailyRewards;
+    std::optional<Reward> drawnReward;
+    std::optional<Reward> baseReward;
+    bool rewardCollected = false;
+    bool adReward = false;
+    std::optional<StoreOrderStatusResponse> orderStatus;
+    std::string rewardIapPackage;
+    std::optional<Reward> orderReward;
+};
 JSON_DECLARE(EventRandomRewardState);
-struct EventRandomRewardCollectRewardResponse {};
+
+// The answer to the opened reward: the day's grid, the drawn element of it and the claim (doubled
+// when an advert was watched).
+struct EventRandomRewardCollectRewardResponse {
+    std::vector<Reward> rewards;
+    std::optional<Reward> baseReward;
+    CollectRewardResponse claimInfo;
+};
 JSON_DECLARE(EventRandomRewardCollectRewardResponse);
 
 class EventRandomRewardWS : public BaseWS {

@@ -124,6 +124,10 @@ platform::Ref<BaseWindowScript> WindowsSpawner::InviteToClubWindow() {
     return OpenOrSayMissing(*this, inviteToClubWindow, "The invitation window");
 }
 
+platform::Ref<BaseWindowScript> WindowsSpawner::DailyRewardWindow() {
+    return OpenOrSayMissing(*this, dailyRewardWindow, "The daily rewards window");
+}
+
 platform::Ref<IStickersProbabilityInfoWindow> WindowsSpawner::StickersProbabilityInfoWindow() {
     return OpenOrSayMissing(*this, stickersProbabilityInfoWindow, "The sticker pack probabilities window");
 }

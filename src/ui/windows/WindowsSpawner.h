@@ -72,6 +72,8 @@ public:
     platform::Template<BaseWindowScript> varnholdEventWindow;
     // The mini-roulette rules window, set by the table games' library.
     platform::Template<BaseWindowScript> rouletteInfoWindow;
+    // The daily rewards window, set by the events library (InstallDailyRewardsWindows).
+    platform::Template<BaseWindowScript> dailyRewardWindow;
 
     // The languages window (one row per language).
     void Languages();
@@ -137,6 +139,8 @@ public:
     // scene's spawner.
     platform::Ref<BaseWindowScript> VarnholdEventWindow();
     static platform::Ref<BaseWindowScript> OpenVarnholdEventWindow();
+    // A new daily rewards window, not yet given the days; the same until its template is set.
+    platform::Ref<BaseWindowScript> DailyRewardWindow();
     // A new rewards window, destroyed when collected; the caller shows the reward in it.
     platform::Ref<::game::RewardsWindow> RewardsWindow();
     // The dialog listing every component of the reward, shown.

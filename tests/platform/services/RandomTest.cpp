@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -187,5 +188,36 @@ TEST(SystemRandom, NextExcludesTopAndRefusesAReversedRange) {
         ASSERT_TRUE(n == 0 || n == 1);
         const double d = rand.NextDouble();
         ASSERT_TRUE(d >= 0 && d < 1);
+    }
+}
+
+// Catches a subtractive generator that drifts from its published definition: a wrong seeding loop,
+// lag or modulus, a negative seed not taken as its magnitude, the lowest seed not taken as the
+// highest, or 32-bit arithmetic that does not wrap for seeds whose start word goes negative. The
+// words were worked out by hand from the definition.
+TEST(SubtractiveRandomSource, FirstWordsFollowThePublishedDefinition) {
+    struct Case {
+        std::int32_t seed;
+        std::int32_t words[3];
+    };
+    const Case cases[] = {
+        {0, {1559595546, 1755192844, 1649316166}},
+        {1, {534011718, 237820880, 1002897798}},
+        {42, {1434747710, 302596119, 269548474}},
+        {-42, {1434747710, 302596119, 269548474}},
+        {2147483646, {437695727, 1125081161, 148250893}},
+        {std::numeric_limits<std::int32_t>::min(), {1559595546, 1755192844, 1649316172}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seed);
+        platform::SubtractiveRandomSource source(c.seed);
+        for (const auto word : c.words) EXPECT_EQ(source.NextWord(), word);
+    }
+    platform::SubtractiveRandomSource reals(42);
+    EXPECT_DOUBLE_EQ(reals.NextDouble(), 1434747710.0 / 2147483647.0);
+    for (int i = 0; i < 1000; ++i) {
+        const auto drawn = reals.NextInt(3, 7);
+        ASSERT_GE(drawn, 3);
+        ASSERT_LT(drawn, 7);
     }
 }

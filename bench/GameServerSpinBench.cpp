@@ -66,7 +66,7 @@ std::string PlayersJson() {
         player.spins = 1000 + i;
         for (int order = 0; order < 3; ++order)
             player.orders.push_back({std::to_string(i) + "-" + std::to_string(order), 4, 1, "COMPLETED",
-                                     "transaction-" + std::to_string(i * 10 + order), R"({"claimedReward":{}})"});
+                                     "transaction-" + std::to_string(i * 10 + order), R"({"claimedReward":{}})", ""});
         for (std::int64_t quest = 1; quest <= 6; ++quest)
             player.questPass.quests.push_back({quest, "ANY_SLOT_SPIN", "DAILY", false, 0, 5, 50, 10, 1000, false});
         player.questPass.periodStart = {{"DAILY", 1'767'139'200'000}, {"WEEKLY", 1'766'966'400'000}};

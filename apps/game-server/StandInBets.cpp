@@ -24,35 +24,25 @@ std::int64_t Now() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-std::string Envelope(const std::string& event, const std::string& data) { return Json{{"event", event}, {"data", data}}.dump(); }
-
-// "table:7:42" -> 7 and 42; "list:42:3" -> 42.
-struct Owner {
-    bool table = false;
-    std::int32_t tableId = 0;
-    std::int64_t playerId = 0;
-};
-
-Owner ParseOwner(const std::string& owner) {
-    Owner o;
-    const auto first = owner.find(':');
-    const auto second = owner.find(':', first + 1);
-    o.table = owner.compare(0, first, "table") == 0;
-    if (o.table) {
-        o.tableId = std::stoi(owner.substr(first + 1, second - first - 1));
-        o.playerId = std::stoll(owner.substr(second + 1));
-    } else {
-        o.playerId = std::stoll(owner.substr(first + 1, second - first - 1));
-    }
-    return o;
-}
-
 std::string TableOwner(std::int32_t tableId, std::int64_t playerId) {
     return "table:" + std::to_string(tableId) + ":" + std::to_string(playerId);
 }
 
-// A decimal whole number and nothing else.
-std::optional<std::int64_t> Decimal(const std::string& text) {
+std::string Envelope(const std::string& event, const std::string& data) { return TableEnvelope(event, data); }
+
+TableSocketOwner ParseOwner(const std::string& owner) { return ParseTableSocketOwner(owner, "table"); }
+
+std::optional<std::int64_t> Decimal(const std::string& text) { return TableDecimal(text); }
+
+const char* kInventedNicks[] = {"Lucky Lena", "Marek <3", "Big Bob", "Zofia", "Pedro", "Kasia K."};
+
+}  // namespace
+
+std::string TableEnvelope(const std::string& event, const std::string& data) {
+    return Json{{"event", event}, {"data", data}}.dump();
+}
+
+std::optional<std::int64_t> TableDecimal(std::string_view text) {
     std::int64_t value = 0;
     const auto* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
@@ -60,9 +50,19 @@ std::optional<std::int64_t> Decimal(const std::string& text) {
     return value;
 }
 
-const char* kInventedNicks[] = {"Lucky Lena", "Marek <3", "Big Bob", "Zofia", "Pedro", "Kasia K."};
-
-}  // namespace
+TableSocketOwner ParseTableSocketOwner(const std::string& owner, std::string_view tablePrefix) {
+    TableSocketOwner o;
+    const auto first = owner.find(':');
+    const auto second = owner.find(':', first + 1);
+    o.table = owner.compare(0, first, tablePrefix) == 0;
+    if (o.table) {
+        o.tableId = static_cast<std::int32_t>(std::stol(owner.substr(first + 1, second - first - 1)));
+        o.playerId = std::stoll(owner.substr(second + 1));
+    } else {
+        o.playerId = std::stoll(owner.substr(first + 1, second - first - 1));
+    }
+    return o;
+}
 
 void ReadTablesFile(const std::filesystem::path& file,
                     const std::function<void(const nlohmann::json& entry, const std::string& where)>& take) {

@@ -27,6 +27,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -44,6 +45,17 @@ struct Player;
 // throws (a JSON error becomes "a table is malformed").
 void ReadTablesFile(const std::filesystem::path& file,
                     const std::function<void(const nlohmann::json& entry, const std::string& where)>& take);
+
+// What both table games' sockets share: a frame {"event", "data"}; a decimal whole number and nothing
+// else; and a connection's owner, "<table>:7:42" (table 7, player 42) or "<list>:42:3" (player 42).
+std::string TableEnvelope(const std::string& event, const std::string& data);
+std::optional<std::int64_t> TableDecimal(std::string_view text);
+struct TableSocketOwner {
+    bool table = false;
+    std::int32_t tableId = 0;
+    std::int64_t playerId = 0;
+};
+TableSocketOwner ParseTableSocketOwner(const std::string& owner, std::string_view tablePrefix);
 
 class StandInBets {
 public:

@@ -19,36 +19,11 @@ constexpr std::string_view kListPath = "/mini-roulette/tables";
 constexpr const char* kColors[] = {"GREEN", "RED", "BLACK"};
 const char* kInventedNicks[] = {"Roulette Rita", "<b>Jan</b>", "Ola", "Diego", "Lucky Lena", "Piotr"};
 
-std::string Envelope(const std::string& event, const std::string& data) { return Json{{"event", event}, {"data", data}}.dump(); }
+std::string Envelope(const std::string& event, const std::string& data) { return TableEnvelope(event, data); }
 
-std::optional<std::int64_t> Decimal(std::string_view text) {
-    std::int64_t value = 0;
-    const auto* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
-    return value;
-}
+std::optional<std::int64_t> Decimal(std::string_view text) { return TableDecimal(text); }
 
-// "roulette:7:42" -> table 7, player 42; "roulette-list:42:3" -> player 42.
-struct Owner {
-    bool table = false;
-    std::int32_t tableId = 0;
-    std::int64_t playerId = 0;
-};
-
-Owner ParseOwner(const std::string& owner) {
-    Owner o;
-    const auto first = owner.find(':');
-    const auto second = owner.find(':', first + 1);
-    o.table = owner.compare(0, first, "roulette") == 0;
-    if (o.table) {
-        o.tableId = static_cast<std::int32_t>(std::stol(owner.substr(first + 1, second - first - 1)));
-        o.playerId = std::stoll(owner.substr(second + 1));
-    } else {
-        o.playerId = std::stoll(owner.substr(first + 1, second - first - 1));
-    }
-    return o;
-}
+TableSocketOwner ParseOwner(const std::string& owner) { return ParseTableSocketOwner(owner, "roulette"); }
 
 }  // namespace
 

@@ -65,6 +65,9 @@ LobbyTest::LobbyTest() {
     server.On("GET", "/rest/store/iap-products", testsupport::Reply::Ok("[]"));
     // The daily rewards the lobby loads on entry (an empty ladder: no window).
     server.On("GET", "/rest/daily-rewards", testsupport::Reply::Ok(R"({"daysClaimed":0,"dailyRewards":[]})"));
+    // The partner game's state, which the lobby loads whether or not the link is switched on.
+    server.On("GET", "/rest/varnhold-integration",
+              testsupport::Reply::Ok(R"({"isIntegrated":false,"varnholdZrvQuests":[],"varnholdQuests":[]})"));
     // The quest pass loads its state on entry.
     server.On("GET", "/rest/quest-pass/state", testsupport::Reply::Ok("{}"));
     // The header's free badge asks for the store state.

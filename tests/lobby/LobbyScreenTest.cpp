@@ -18,6 +18,8 @@
 #include "ui/support/TestTutorial.h"
 #include "lobby/menu/MainMenuContentNavigationController.h"
 #include "lobby/menu/MainMenuSecondaryGamesController.h"
+#include "lobby/menu/SecondaryGameTile.h"
+#include "foundation/i18n/I18n.h"
 #include "lobby/menu/WheelOfFortuneFreeBadge.h"
 #include "platform/toolkit/RectTransform.h"
 #include "questpass/window/QuestPassWindow.h"
@@ -57,6 +59,28 @@ TEST_F(LobbyScreen, TheScreenReadsAsTheLobby) {
           "[Ranking]", "[Treasure hunt]"})
         EXPECT_TRUE(Shows(text)) << text;
     EXPECT_FALSE(Shows("[Back]")) << "the main page shows the logo instead";
+}
+
+// Catches a mini-game tile whose name stays in the language it was built in: a change of language
+// in the lobby renames every tile at once.
+TEST_F(LobbyScreen, TheMiniGameTilesFollowAChangeOfLanguage) {
+    EnterWithTwoMachines();
+    auto games = ButtonLabelled("Mini games");
+    ASSERT_TRUE(games);
+    Tap(games->gameObject());
+    frames.Advance(0.5);
+    auto names = [&] {
+        std::vector<std::string> shown;
+        for (auto& tile : frames.engine().FindObjectsOfType<SecondaryGameTile>())
+            shown.push_back(tile->nameText->text());
+        std::sort(shown.begin(), shown.end());
+        return shown;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"Lumora", "Mini roulette", "Wheel of fortune"}));
+    I18n::instance()->SelectLanguage(Language::pl);
+    frames.Tick(2);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Koło fortuny", "Lumora", "Mini ruletka"}));
+    I18n::instance()->SelectLanguage(Language::en);
 }
 
 // Features that are not in this build are there to tap and only say so in the log; the treasure hunt

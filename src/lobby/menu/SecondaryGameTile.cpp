@@ -7,7 +7,8 @@ namespace game {
 
 void SecondaryGameTile::Initialize(const SecondaryGameData& game) {
     if (thumbnail) thumbnail->SetSprite(game.spriteThumbnail);
-    if (nameText) nameText->SetText(I18n::Get(game.gameName));
+    _nameKey = game.gameName;
+    ReloadTranslations();
     if (sceneLoaderUI) sceneLoaderUI->Init(game.spriteThumbnail);
     UpdateUi(!game.isAddressableContent, game.isAddressableContent, true, false);
 }
@@ -27,6 +28,10 @@ void SecondaryGameTile::UpdateDownloadingProgress(double downloadedMegabytes, do
         sceneLoaderUI->UpdateUi(false, true);
     }
     sceneLoaderUI->UpdateProgress(downloadedMegabytes, totalMegabytes, fraction);
+}
+
+void SecondaryGameTile::ReloadTranslations() {
+    if (nameText && !_nameKey.empty()) nameText->SetText(I18n::Get(_nameKey));
 }
 
 platform::Observable<platform::Unit> SecondaryGameTile::OnClick() const {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "foundation/i18n/ITranslationsReloader.h"
 #include "lobby/slots/SceneLoaderUI.h"
 #include "platform/toolkit/Button.h"
 #include "platform/toolkit/Image.h"
@@ -14,7 +15,7 @@ namespace game {
 
 struct SecondaryGameData;
 
-class SecondaryGameTile : public platform::Component {
+class SecondaryGameTile : public platform::Component, public ITranslationsReloader {
 public:
     // Set by the tile's builder.
     platform::Ref<platform::Image> thumbnail;
@@ -27,6 +28,11 @@ public:
     void UpdateUi(bool upToDate, bool downloadable, bool showLoading, bool downloading);
     void UpdateDownloadingProgress(double downloadedMegabytes, double totalMegabytes, float fraction);
     platform::Observable<platform::Unit> OnClick() const;
+    // The name follows a change of language.
+    void ReloadTranslations() override;
+
+private:
+    std::string _nameKey;
 };
 
 }  // namespace game

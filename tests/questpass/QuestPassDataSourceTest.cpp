@@ -106,7 +106,13 @@ TEST_F(QuestPassData, ANoticeReloadsOnlyWhileNoRequestRuns) {
     server.On("POST", "/rest/quest-pass/levels/rewards/collect", Reply::Ok("{}").HeldUntilReleased());
     data->CollectAllRewards();
     TickUntil([&] { return RequestsFor("POST", "/rest/quest-pass/levels/rewards/collect") == 1; }, "the collection");
+    // The notice must reach the data source while the collection still runs, however late the socket
+    // delivers it; the data source heard it first, having subscribed first.
+    int notices = 0;
+    auto heard = InGameNotificationsDataSource::instance()->QuestCompletionEvent().Subscribe(
+        [&](const QuestPassQuestCompletionEventNotification&) { ++notices; });
     ws.Push(QuestCompletion());
+    TickUntil([&] { return notices == 1; }, "the notice");
     frames.Tick(20, 0);
     server.Release("POST", "/rest/quest-pass/levels/rewards/collect");
     WaitIdle("the collection's answer");
@@ -116,6 +122,7 @@ TEST_F(QuestPassData, ANoticeReloadsOnlyWhileNoRequestRuns) {
     ws.Push(QuestCompletion());
     TickUntil([&] { return RequestsFor("GET", kState) == 2; }, "the reload");
     WaitIdle("the reload's answer");
+    heard.Dispose();
 }
 
 // Catches a second tap sending a second request, and a purchase during a request that sends anyway or

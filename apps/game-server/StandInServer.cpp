@@ -114,6 +114,48 @@ StandInServer::Reply BadPathId(const std::string& what, const std::string& text)
     return {400, ErrorBody("the " + what + " " + text + " is not an id")};
 }
 
+// A refusal of the caller's request, with the server's message.
+StandInServer::Reply Refusal(const std::string& message) { return {400, ErrorBody(message)}; }
+
+// The entrant with the club (as the client's Club JSON) they wear, if any.
+StandInRankings::Entrant WithClub(StandInRankings::Entrant e, const std::optional<nlohmann::json>& club) {
+    if (club) {
+        e.clubId = club->value("id", std::int64_t{0});
+        e.clubName = club->value("name", std::string());
+    }
+    return e;
+}
+
+StandInRankings::Entrant EntrantOf(const Player& p, const std::optional<nlohmann::json>& club) {
+    StandInRankings::Entrant e;
+    e.id = p.id;
+    e.nick = p.nick;
+    e.level = p.level;
+    e.points = p.points;
+    e.avatarId = p.avatarId;
+    e.avatarUrl = p.avatarUrl;
+    e.frameId = p.frameId;
+    e.backgroundId = p.backgroundId;
+    e.playerTitleId = p.playerTitleId;
+    e.countryCode = p.countryCode;
+    return WithClub(e, club);
+}
+
+StandInRankings::Entrant EntrantOf(const StandInSlotRooms::Invented& p, const std::optional<nlohmann::json>& club) {
+    StandInRankings::Entrant e;
+    e.id = p.id;
+    e.nick = p.nick;
+    // As the profile calls show them.
+    e.level = static_cast<std::int32_t>(10 + p.id % 40);
+    e.points = RequiredPoints(e.level) / 3;
+    e.avatarId = p.avatarId;
+    e.avatarUrl = p.avatarUrl;
+    e.frameId = p.frameId;
+    e.playerTitleId = p.playerTitleId;
+    e.countryCode = p.countryCode;
+    return WithClub(e, club);
+}
+
 // The two flags of a doubled claim, isAdReward and useAdCoupon, "True" or "False" each; none when
 // either is missing or other.
 std::optional<std::pair<bool, bool>> DoubledClaimFlags(const httplib::Request& req) {
@@ -1407,6 +1449,62 @@ void StandInServer::RoutePartner() {
                       return partner_.Claim(p, static_cast<std::int32_t>(*quest), now);
                   });
               }));
+}
+
+void StandInServer::RouteRankings() {
+    auto& http = *http_;
+    http.Get(R"(/rest/slot-tournaments/([^/]+)/ranking/slots/([^/]+))", GuardedJson<Reply>([this](const httplib::Request& req) {
+                 const auto type = StandInRankings::TypeOf(req.matches[1].str());
+                 if (!type) return Refusal("there is no slot tournament " + req.matches[1].str());
+                 const auto slot = PathNumber(req.matches[2].str());
+                 if (!slot || std::find(options_.slotIds.begin(), options_.slotIds.end(), *slot) == options_.slotIds.end())
+                     return Refusal("there is no machine " + req.matches[2].str());
+                 const auto slotId = static_cast<std::int32_t>(*slot);
+                 return WithPlayer(req.get_header_value("Authorization"), [&](Player& self) {
+                     const auto now = NowMillis();
+                     std::vector<StandInRankings::Entrant> entrants;
+                     for (const auto& p : players_) {
+                         auto e = EntrantOf(*p, clubs_.ClubOf(*p));
+                         e.coinsWon = p->tournamentWins.Won(slotId, *type, now);
+                         if (e.coinsWon > 0 || p->id == self.id) entrants.push_back(std::move(e));
+                     }
+                     // The machine's room's invented players (there once a player has been there).
+                     for (const auto& p : rooms_.InventedPlayers()) {
+                         const auto k = p.id - StandInSlotRooms::InventedPlayerId(slotId, 0);
+                         if (k < 0 || k >= StandInSlotRooms::kPoolSize) continue;
+                         auto e = EntrantOf(p, clubs_.ClubOfInvented(static_cast<int>(k)));
+                         e.coinsWon = StandInRankings::InventedWinnings(p.id, *type, now);
+                         entrants.push_back(std::move(e));
+                     }
+                     const auto reply = StandInRankings::SlotTournament(self.id, *type, slotId, std::move(entrants));
+                     return Reply{reply.status, reply.body};
+                 });
+             }));
+    http.Get("/rest/ranking/users", GuardedJson<Reply>([this](const httplib::Request& req) {
+                 const auto page = PathNumber(req.get_param_value("page"));
+                 if (!page || *page < 0 || *page > std::numeric_limits<std::int32_t>::max())
+                     return Refusal("the page '" + req.get_param_value("page") + "' is not a page number");
+                 return WithPlayer(req.get_header_value("Authorization"), [&](Player& self) {
+                     std::vector<StandInRankings::Entrant> everyone;
+                     for (const auto& p : players_) everyone.push_back(EntrantOf(*p, clubs_.ClubOf(*p)));
+                     for (const auto& p : rooms_.InventedPlayers())
+                         everyone.push_back(EntrantOf(p, clubs_.ClubOfInvented(static_cast<int>(p.id % 100))));
+                     for (const auto& m : clubs_.InventedMembers()) {
+                         StandInRankings::Entrant e;
+                         e.id = m.value("id", std::int64_t{0});
+                         e.nick = m.value("nick", std::string());
+                         e.level = m.value("level", 1);
+                         e.points = RequiredPoints(e.level) / 4;
+                         e.avatarId = m.value("avatarId", 0);
+                         e.frameId = m.value("frameId", 0);
+                         e.clubId = m.value("clubId", std::int64_t{0});
+                         e.clubName = m.value("clubName", std::string());
+                         everyone.push_back(std::move(e));
+                     }
+                     const auto reply = StandInRankings::Users(self.id, std::move(everyone), static_cast<std::int32_t>(*page));
+                     return Reply{reply.status, reply.body};
+                 });
+             }));
 }
 
 void StandInServer::RouteRandomAndDailyRewards() {

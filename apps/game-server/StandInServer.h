@@ -370,7 +370,7 @@ private:
     // signed-in player.
     void RouteTreasureHunt();
     // The slot tournaments under "/rest/slot-tournaments" and the global ranking "/rest/ranking/users"
-    // (StandInRankings, routed in StandInRankingRoutes.cpp), each with the signed-in player.
+    // (StandInRankings), each with the signed-in player.
     void RouteRankings();
     // The partner game's link and quests under "/rest/varnhold-integration" (StandInPartner), each
     // with the signed-in player.

@@ -279,8 +279,9 @@ TEST_F(StickersTutorial, ASkipBeforeThePackPostsMergesAndLoadsTheAlbumAgain) {
 TEST_F(StickersTutorial, RefusedRequestsStopAndEndTheTutorialWhileAServerErrorIsRetried) {
     server.On("GET", kTutorial, Reply::Status(503, R"({"message":"busy","hash":"h"})"));
     OpenAlbum();
-    frames.Advance(2.5);
-    EXPECT_GE(Calls("GET"), 2u) << "a 5xx is asked again";
+    // The retry's delay runs from the refusal's arrival, which a loaded machine delivers late.
+    ASSERT_TRUE(frames.TickStillUntil([&] { return log.Contains(platform::LogLevel::Error, "(503)"); }));
+    EXPECT_TRUE(frames.TickUntilWithin([&] { return Calls("GET") >= 2; }, 10)) << "a 5xx is asked again";
     server.On("GET", kTutorial, Reply::Ok(Availability(true)));
     TickUntil([&] { return Coordinator().IsAnyTutorialActive(); }, "the tutorial");
     server.On("POST", kTutorial, Reply::Status(400, R"({"message":"not due","hash":"h"})"));

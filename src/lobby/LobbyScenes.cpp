@@ -66,6 +66,7 @@
 #include "clubs/card/ClubCardWindow.h"
 #include "clubs/panel/ClubsMainPanel.h"
 #include "clubs/tournament/ClubTournamentDataSource.h"
+#include "clubs/tournament/ClubTournamentTemplates.h"
 #include "ui/windows/UiRoot.h"
 #include "ui/windows/WindowsSpawner.h"
 
@@ -248,6 +249,7 @@ void BuildLobby() {
     AddEventCalendarLobbyEntry(canvasObject, {570, 350});
     AddVarnholdButton(canvasObject, {330, 350});
     AddEventRandomRewardLobbyEntry(canvasObject, {90, 350});
+    AddClubTournamentLobbyEntry(canvasObject, {-150, 350});
 
     // The tall slots tile beside the quick-play row leads to the page of every machine.
     auto machinesPage = GameObject::Create("AllSlotsPage", pages);

@@ -8,6 +8,7 @@
 #include "clubs/manage/ManageClubPage.h"
 #include "clubs/members/ClubMemberDetailsWindow.h"
 #include "clubs/settings/ClubSettingsWindow.h"
+#include "clubs/tournament/ClubTournamentTemplates.h"
 #include "clubs/assets/ClubAssets.h"
 #include "clubs/pages/ClubDevelopmentPage.h"
 #include "clubs/quests/ClubQuestsPassPage.h"
@@ -208,6 +209,7 @@ void InstallClubWindows(WindowsSpawner& spawner) {
         [](const Ref<GameObject>& parent) { return ClubSettingsWindowTemplate().Instantiate(parent); });
     spawner.inviteToClubWindow = Template<BaseWindowScript>::Of<InviteToClubWindow>(
         [](const Ref<GameObject>& parent) { return InviteToClubWindowTemplate().Instantiate(parent); });
+    InstallClubTournamentWindow(spawner);
     // The quest pass window's club tab shows the club's quests.
     ClubQuestsPageBuilder() = [](const Ref<GameObject>& parent) { BuildClubQuestsPassPage(parent); };
 }

@@ -117,9 +117,7 @@ void AdsSliderController::OnButtonClick() {
     switch (banner.action) {
         case AdsSliderAdClickActionType::MOVE_TO_SCENE: PromotionActions::MoveToScene(banner.sceneName); return;
         case AdsSliderAdClickActionType::OPEN_SHOP: PromotionActions::OpenStore(); return;
-        case AdsSliderAdClickActionType::OPEN_CLUB_TOURNAMENT_WINDOW:
-            PromotionActions::NotAvailableYet("The club tournament window");
-            return;
+        case AdsSliderAdClickActionType::OPEN_CLUB_TOURNAMENT_WINDOW: WindowsSpawner::OpenClubTournament(); return;
         case AdsSliderAdClickActionType::NONE: return;
         case AdsSliderAdClickActionType::OPEN_WINDOW: PromotionActions::OpenWindow(banner.windowToOpen); return;
         case AdsSliderAdClickActionType::MOVE_TO_SLOT_SCENE: MoveToSlot(banner); return;

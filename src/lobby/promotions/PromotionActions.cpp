@@ -126,6 +126,4 @@ std::string PromotionActions::ProductText(const StoreStateProduct& product) {
     return reward.empty() ? price : reward + " \u2014 " + price;
 }
 
-void PromotionActions::NotAvailableYet(const std::string& feature) { FeatureStandIns::NotAvailableYet(feature); }
-
 }  // namespace game

@@ -24,7 +24,6 @@ struct PromotionActions {
     static void OpenQuestPass();
     // Nothing for an empty address.
     static void OpenUrl(const std::string& url);
-    static void NotAvailableYet(const std::string& feature);
     // The promoted machine with its server description; none, with a warning, when the build lacks
     // it or the server's list does not describe it.
     static std::optional<SlotData> PromotedMachine(std::int32_t slotId);

@@ -112,6 +112,18 @@ platform::Ref<BaseWindowScript> WindowsSpawner::OpenTreasureHunt() {
     return instance()->TreasureHuntWindow();
 }
 
+platform::Ref<BaseWindowScript> WindowsSpawner::ClubTournamentWindow() {
+    return OpenOrSayMissing(*this, clubTournamentWindow, "The club tournament window");
+}
+
+platform::Ref<BaseWindowScript> WindowsSpawner::OpenClubTournament() {
+    if (!instanceExists()) {
+        FeatureStandIns::NotAvailableYet("The club tournament window");
+        return {};
+    }
+    return instance()->ClubTournamentWindow();
+}
+
 platform::Ref<BaseWindowScript> WindowsSpawner::ClubMemberDetailsWindow() {
     return OpenOrSayMissing(*this, clubMemberDetailsWindow, "The club member details window");
 }

@@ -74,6 +74,8 @@ public:
     platform::Template<BaseWindowScript> rouletteInfoWindow;
     // The daily rewards window, set by the events library (InstallDailyRewardsWindows).
     platform::Template<BaseWindowScript> dailyRewardWindow;
+    // The club tournament window, set by the clubs library (InstallClubWindows).
+    platform::Template<BaseWindowScript> clubTournamentWindow;
 
     // The languages window (one row per language).
     void Languages();
@@ -141,6 +143,10 @@ public:
     static platform::Ref<BaseWindowScript> OpenVarnholdEventWindow();
     // A new daily rewards window, not yet given the days; the same until its template is set.
     platform::Ref<BaseWindowScript> DailyRewardWindow();
+    // A new club tournament window; until its template is set, the log says it is not available yet.
+    // The static one opens it on the scene's spawner; without a spawner the log says the same.
+    platform::Ref<BaseWindowScript> ClubTournamentWindow();
+    static platform::Ref<BaseWindowScript> OpenClubTournament();
     // A new rewards window, destroyed when collected; the caller shows the reward in it.
     platform::Ref<::game::RewardsWindow> RewardsWindow();
     // The dialog listing every component of the reward, shown.

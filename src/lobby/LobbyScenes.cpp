@@ -65,6 +65,7 @@
 #include "ui/windows/UiBuilders.h"
 #include "clubs/card/ClubCardWindow.h"
 #include "clubs/panel/ClubsMainPanel.h"
+#include "clubs/tournament/ClubTournamentDataSource.h"
 #include "ui/windows/UiRoot.h"
 #include "ui/windows/WindowsSpawner.h"
 
@@ -310,6 +311,7 @@ void CreateLobbyManagers(GlobalSlotsData global) {
     AddEventCalendarManagers(root);
     AddTreasureHuntManagers(root);
     AddVarnholdManagers(root);
+    GameObject::Create("ClubTournamentDataSource", root)->AddComponent<ClubTournamentDataSource>();
     root->SetActive(true);
 }
 

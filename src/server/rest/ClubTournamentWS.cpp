@@ -1,16 +1,24 @@
 #include "server/rest/ClubTournamentWS.h"
 
+#include "foundation/paging/PageJson.h"
 #include "server/rest/EndpointRecipe.h"
 #include "server/rest/PathValue.h"
 
 namespace game {
 
-JSON_RECORD(ClubTournamentRankingPageResponse)
-JSON_RECORD(ClubTournamentClubMemberRankingPageResponse)
-JSON_RECORD(ClubTournamentUserRewardResponse)
-JSON_RECORD(ClubTournamentSeasonRewardResponse)
-JSON_RECORD(ClubTournamentSeasonNameResponse)
-JSON_RECORD(ClubTournamentFinishedSeasonResponse)
+JSON_RECORD(ClubTournamentClubRankingPlaceResponse, clubId, collectedPoints, place, clubName, clubLeague,
+            clubCurrentLeague, clubLevel, clubAvatarId)
+JSON_RECORD(ClubTournamentRankingPageResponse, name, rankingPage, clubRankingPlace)
+JSON_RECORD(ClubTournamentClubMemberPlaceResponse, userId, place, collectedPoints, userName, userLevel, avatarUrl,
+            avatarId, frameId, backgroundId, playerTitleId)
+JSON_RECORD(ClubTournamentClubMemberRankingPageResponse, membersRankingPage, userRankingPlace)
+JSON_RECORD(ClubTournamentRewardResponse, startingPlace, finalPlace, reward)
+JSON_RECORD(ClubTournamentUserRewardResponse, rewards, currentUserReward)
+JSON_RECORD(ClubTournamentSeasonRewardResponse, season, reward, isRewardGivingInProgress)
+JSON_RECORD(ClubTournamentSeasonNameResponse, season, name)
+JSON_RECORD(ClubTournamentSeasonHistoryRowResponse, clubId, place, collectedPoints, clubName, clubAvatarId,
+            clubCurrentLeague)
+JSON_RECORD(ClubTournamentFinishedSeasonResponse, season, rankingHistoryPage, clubRankingHistoryPlace)
 
 namespace {
 
@@ -36,7 +44,10 @@ platform::Observable<ClubTournamentUserRewardResponse> ClubTournamentWS::GetTour
 }
 
 platform::Observable<CollectRewardResponse> ClubTournamentWS::CollectReward() {
-    return rest::Post<CollectRewardResponse>(Tournament("/rewards/collect"), std::string(), rest::Token::Yes, Policy());
+    // A refusal for good (a reward already taken, a season without one) would only come back again:
+    // it reaches the caller, who tells the player; a lost reply or a server fault is tried again.
+    return rest::Post<CollectRewardResponse>(Tournament("/rewards/collect"), std::string(), rest::Token::Yes,
+                                             RetryPolicy::NoLimitUnlessRefusedButExpired(2));
 }
 
 platform::Observable<ClubTournamentSeasonRewardResponse> ClubTournamentWS::GetAvailableSeasonReward() {

@@ -525,10 +525,10 @@ TEST_F(FeatureEndpoints, OpenBoxTriesASecondTimeAtOnce) {
     EXPECT_TRUE(Is<HttpErrorException>(out.error));
 }
 
-// A refused collection is sent again every 2 s until the server pays out; the caller sees only the
-// reward. After the caller lets go of a no-limit operation nothing more is sent.
+// A collection the server fails is sent again every 2 s until the server pays out; the caller sees
+// only the reward. After the caller lets go of a no-limit operation nothing more is sent.
 TEST_F(FeatureEndpoints, NoLimitRepeatsUntilSuccessOrDisposalAndNeverPassesAFailureOn) {
-    const auto refused = Reply::Status(409, kFailure);
+    const auto refused = Reply::Status(503, kFailure);
     server.OnSequence("POST", "/rest/club-tournament/rewards/collect",
                       {refused, refused, refused, refused, Reply::Ok(R"({"claimedReward":{}})")});
     testsupport::LogCapture log;
@@ -756,6 +756,34 @@ TEST_F(FeatureEndpoints, TheTutorialRewardStopsOnlyOnARefusalForGood) {
         auto sub = Watch(RestClient::GameTutorialWS().CollectReward(), claim);
         if (c.retried) {
             TickUntil([&] { return server.RequestCount() >= before + 2; }, "the claim again 2 s later");
+            EXPECT_FALSE(claim.Done());
+        } else {
+            TickUntil([&] { return claim.Done(); }, "the refusal");
+            frames.Advance(4.5);  // two retry delays
+            EXPECT_EQ(server.RequestCount(), before + 1);
+            EXPECT_TRUE(Is<HttpErrorException>(claim.error));
+        }
+        sub.Dispose();
+    }
+}
+
+// Catches the club tournament's collection asking again for ever after a refusal for good (the
+// player left under the dimming loading screen), or giving up on an expired session, a timeout, a
+// throttle or a server fault, which a later attempt may mend.
+TEST_F(FeatureEndpoints, TheClubTournamentCollectionStopsOnlyOnARefusalForGood) {
+    struct Case {
+        int status;
+        bool retried;
+    };
+    for (const auto& c : std::vector<Case>{{400, false}, {404, false}, {409, false}, {401, true}, {408, true},
+                                           {429, true}, {500, true}}) {
+        SCOPED_TRACE(c.status);
+        server.On("POST", "/rest/club-tournament/rewards/collect", Reply::Status(c.status, kFailure));
+        const auto before = server.RequestCount();
+        Outcome<CollectRewardResponse> claim;
+        auto sub = Watch(RestClient::ClubTournamentWs().CollectReward(), claim);
+        if (c.retried) {
+            TickUntil([&] { return server.RequestCount() >= before + 2; }, "the collection again 2 s later");
             EXPECT_FALSE(claim.Done());
         } else {
             TickUntil([&] { return claim.Done(); }, "the refusal");

@@ -14,6 +14,7 @@
 #include "apps/StandInSession.h"
 #include "apps/game-server/StandInClubTournament.h"
 #include "foundation/json/JsonSettings.h"
+#include "server/rest/ClubTournamentWS.h"
 #include "server/rest/InitialInfoWS.h"
 
 namespace {
@@ -236,7 +237,8 @@ protected:
 }  // namespace
 
 // Catches the season's dates missing from the start-up information, a booked spin that does not
-// raise the player's points, routes other than the client's, bad page numbers taken, and a
+// raise the player's points, routes other than the client's, an answer the client's records cannot
+// read, bad page numbers taken, and a
 // collection over the wire credited twice.
 TEST_F(StandInClubTournamentServer, TheSeasonGoesOutWithTheStartInfoAndItsRoutesAnswer) {
     Start(Stage::Running);
@@ -255,6 +257,26 @@ TEST_F(StandInClubTournamentServer, TheSeasonGoesOutWithTheStartInfoAndItsRoutes
     EXPECT_EQ(Json("/rest/club-tournament/rewards")["rewards"].size(), 5u);
     EXPECT_EQ(Json("/rest/club-tournament/seasons/finished").size(), static_cast<std::size_t>(kSeason - 1));
     EXPECT_EQ(Json("/rest/club-tournament/clubs/ranking/finished/seasons/1?size=20&page=0")["rankingHistoryPage"]["size"], 20);
+    // Every answer reads into the client's own record.
+    using game::JsonSettings;
+    EXPECT_TRUE(JsonSettings::Deserialize<game::ClubTournamentRankingPageResponse>(Get("/rest/club-tournament/clubs/ranking?page=0")->body)
+                    .clubRankingPlace);
+    EXPECT_TRUE(JsonSettings::Deserialize<game::ClubTournamentClubMemberRankingPageResponse>(
+                    Get("/rest/club-tournament/club-members/ranking?page=0")->body)
+                    .userRankingPlace);
+    EXPECT_FALSE(JsonSettings::Deserialize<game::ClubTournamentUserRewardResponse>(Get("/rest/club-tournament/rewards")->body)
+                     .rewards.back()
+                     .finalPlace);
+    EXPECT_FALSE(JsonSettings::Deserialize<game::ClubTournamentSeasonRewardResponse>(Get("/rest/club-tournament/rewards/to-collect")->body)
+                     .reward);
+    EXPECT_EQ(JsonSettings::Deserialize<std::vector<game::ClubTournamentSeasonNameResponse>>(
+                  Get("/rest/club-tournament/seasons/finished")->body)
+                  .size(),
+              static_cast<std::size_t>(kSeason - 1));
+    EXPECT_EQ(JsonSettings::Deserialize<game::ClubTournamentFinishedSeasonResponse>(
+                  Get("/rest/club-tournament/clubs/ranking/finished/seasons/1?size=20&page=0")->body)
+                  .rankingHistoryPage.content.size(),
+              20u);
     for (const auto* bad : {"/rest/club-tournament/clubs/ranking?page=x", "/rest/club-tournament/clubs/ranking?page=-1",
                             "/rest/club-tournament/clubs/ranking/finished/seasons/1?size=20",
                             "/rest/club-tournament/clubs/ranking/finished/seasons/x?size=20&page=0"})
@@ -267,6 +289,7 @@ TEST_F(StandInClubTournamentServer, TheSeasonGoesOutWithTheStartInfoAndItsRoutes
     ASSERT_FALSE(Json("/rest/club-tournament/rewards/to-collect")["reward"].is_null());
     const auto first = Post("/rest/club-tournament/rewards/collect");
     ASSERT_EQ(first->status, 200) << first->body;
+    EXPECT_TRUE(game::JsonSettings::Deserialize<game::CollectRewardResponse>(first->body).HasClaimedReward());
     const auto again = Post("/rest/club-tournament/rewards/collect");
     EXPECT_EQ(again->body, first->body);
     const auto gained = server->FindPlayerById(login.user.id)->coins - coins;

@@ -238,8 +238,7 @@ protected:
 
 // Catches the season's dates missing from the start-up information, a booked spin that does not
 // raise the player's points, routes other than the client's, an answer the client's records cannot
-// read, bad page numbers taken, and a
-// collection over the wire credited twice.
+// read, bad page numbers taken, and a collection over the wire credited twice.
 TEST_F(StandInClubTournamentServer, TheSeasonGoesOutWithTheStartInfoAndItsRoutesAnswer) {
     Start(Stage::Running);
     const auto info = game::JsonSettings::Deserialize<game::StartInfo>(client->Get("/")->body);

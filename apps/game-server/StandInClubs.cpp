@@ -910,4 +910,15 @@ std::vector<nlohmann::json> StandInClubs::InventedMembers() const {
     return members;
 }
 
+std::vector<nlohmann::json> StandInClubs::ClubsWithMembers() const {
+    std::vector<nlohmann::json> list;
+    for (const auto& club : clubs_) {
+        if (club.value("closed", false)) continue;
+        auto json = ClubJson(club);
+        json["members"] = Members(club);
+        list.push_back(std::move(json));
+    }
+    return list;
+}
+
 }  // namespace gameserver

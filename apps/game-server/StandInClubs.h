@@ -138,6 +138,9 @@ public:
     std::optional<nlohmann::json> InventedMemberUser(std::int64_t id, std::int64_t now) const;
     // Every invented member's record with their club's "clubId" and "clubName" beside, for rankings.
     std::vector<nlohmann::json> InventedMembers() const;
+    // Every club not closed (the client's Club JSON) with its "members", the real ones included, for
+    // the club tournament.
+    std::vector<nlohmann::json> ClubsWithMembers() const;
 
     // Set by the server: the real players, to list those in a club among its members, and whether an
     // id is a player the server knows (invitations go only to those).

@@ -466,6 +466,14 @@ StandInServer::StandInServer(ServerOptions options) : options_(std::move(options
         const auto found = skills.find("wheelOfFortuneIntervalMultiplier");
         return found != skills.end() && found->is_number() ? found->get<double>() : 1.0;
     };
+    clubTournament_.Begin(options_.clubTournament, NowMillis());
+    clubTournament_.clubs = [this] { return clubs_.ClubsWithMembers(); };
+    clubTournament_.findPlayer = [this](std::int64_t id) -> const Player* {
+        for (const auto& p : players_)
+            if (p->id == id) return p.get();
+        return nullptr;
+    };
+    clubTournament_.userJson = [this](const Player& player) { return UserJson(player); };
     clubs_.players = [this] {
         std::vector<const Player*> all;
         for (const auto& p : players_) all.push_back(p.get());
@@ -829,6 +837,7 @@ void StandInServer::Route() {
     RouteRankings();
     RoutePartner();
     RouteRandomAndDailyRewards();
+    RouteClubTournament();
     // Refused calls are worth seeing when playing locally; answered ones would drown them.
     if (options_.logRefusals)
         http.set_logger([](const httplib::Request& req, const httplib::Response& res) {
@@ -855,6 +864,10 @@ StandInServer::Reply StandInServer::StartInfo() const {
     info.varnholdIntegrationFeatureFlag = options_.partnerFeature;
     info.eventRandomRewardStartTime = events_.eventStart;
     info.eventRandomRewardEndTime = events_.eventEnd;
+    info.clubTournamentStarted = clubTournament_.Runs(info.serverTime);
+    info.clubTournamentStartTime = clubTournament_.start();
+    info.clubTournamentEndTime = clubTournament_.end();
+    info.clubTournamentSeason = StandInClubTournament::kSeason;
     return {200, game::JsonSettings::Serialize(info)};
 }
 
@@ -980,6 +993,7 @@ StandInServer::Reply StandInServer::Spin(const std::string& authorization, const
     store_.FillSafe(*player, price);
     const auto completions = questPass_.OnSpin(*player, report.sid, NowMillis());
     clubs_.OnSpin(*player, report.sid, NowMillis());
+    clubTournament_.OnSpin(*player, NowMillis());
     player->coinsWon += report.wc;
     player->tournamentWins.Book(report.sid, report.wc, NowMillis());
     player->biggestPayout = std::max(player->biggestPayout, report.wc);
@@ -1544,6 +1558,54 @@ void StandInServer::RouteRandomAndDailyRewards() {
                       return events_.ClaimDailyReward(p, choice->first, choice->second, now);
                   });
               }));
+}
+
+void StandInServer::RouteClubTournament() {
+    auto guarded = [](auto handler) { return GuardedJson<Reply>(handler); };
+    auto call = [this](const httplib::Request& req, auto answer) {
+        return WithPlayer(req.get_header_value("Authorization"), [&](Player& p) {
+            const TournamentReply reply = answer(p);
+            return Reply{reply.status, reply.body};
+        });
+    };
+    // A whole number from 0 of the query's parameter; none when it is not one.
+    auto number = [](const httplib::Request& req, const char* name) -> std::optional<std::int32_t> {
+        const auto value = PathNumber(req.get_param_value(name));
+        if (!value || *value < 0 || *value > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+        return static_cast<std::int32_t>(*value);
+    };
+    auto& http = *http_;
+    const std::string root = "/rest/club-tournament";
+    http.Get(root + "/clubs/ranking", guarded([call, number, this](const httplib::Request& req) {
+                 const auto page = number(req, "page");
+                 if (!page) return Refusal("the page '" + req.get_param_value("page") + "' is not a page number");
+                 return call(req, [&](Player& p) { return clubTournament_.ClubRanking(p, *page); });
+             }));
+    http.Get(root + "/club-members/ranking", guarded([call, number, this](const httplib::Request& req) {
+                 const auto page = number(req, "page");
+                 if (!page) return Refusal("the page '" + req.get_param_value("page") + "' is not a page number");
+                 return call(req, [&](Player& p) { return clubTournament_.MembersRanking(p, *page); });
+             }));
+    http.Get(root + "/rewards", guarded([call, this](const httplib::Request& req) {
+                 return call(req, [&](Player& p) { return clubTournament_.Rewards(p); });
+             }));
+    http.Get(root + "/rewards/to-collect", guarded([call, this](const httplib::Request& req) {
+                 return call(req, [&](Player& p) { return clubTournament_.RewardToCollect(p); });
+             }));
+    http.Post(root + "/rewards/collect", guarded([call, this](const httplib::Request& req) {
+                  return call(req, [&](Player& p) { return clubTournament_.Collect(p); });
+              }));
+    http.Get(root + "/seasons/finished", guarded([call, this](const httplib::Request& req) {
+                 const auto language = req.get_header_value("Accept-Language");
+                 return call(req, [&](Player&) { return clubTournament_.FinishedSeasons(language); });
+             }));
+    http.Get(root + R"(/clubs/ranking/finished/seasons/([^/]+))", guarded([call, number, this](const httplib::Request& req) {
+                 const auto season = PathId(req.matches[1]);
+                 if (!season) return BadPathId("season", req.matches[1]);
+                 const auto page = number(req, "page"), size = number(req, "size");
+                 if (!page || !size) return Refusal("the page and its size are whole numbers from 0");
+                 return call(req, [&](Player& p) { return clubTournament_.SeasonHistory(p, *season, *page, *size); });
+             }));
 }
 
 void StandInServer::RouteClubs() {
@@ -2130,7 +2192,8 @@ nlohmann::json PlayerToJson(const Player& p) {
             {"tournamentWins", TournamentWinsToJson(p.tournamentWins)},
             {"partner", PartnerRecordToJson(p.partner)},
             {"randomReward", RandomRewardDayToJson(p.randomReward)},
-            {"dailyRewards", DailyLadderToJson(p.dailyRewards)}};
+            {"dailyRewards", DailyLadderToJson(p.dailyRewards)},
+            {"clubTournament", TournamentRecordToJson(p.clubTournament)}};
 }
 
 std::unique_ptr<Player> PlayerFromJson(const nlohmann::json& record) {
@@ -2217,6 +2280,7 @@ std::unique_ptr<Player> PlayerFromJson(const nlohmann::json& record) {
     player->eventCalendars = CalendarDaysFromJson(record.value("eventCalendars", nlohmann::json::object()));
     player->randomReward = RandomRewardDayFromJson(record.value("randomReward", nlohmann::json()));
     player->dailyRewards = DailyLadderFromJson(record.value("dailyRewards", nlohmann::json()));
+    player->clubTournament = TournamentRecordFromJson(record.value("clubTournament", nlohmann::json()));
     player->treasureMap = TreasureMapFromJson(record.value("treasureMap", nlohmann::json::object()));
     player->tournamentWins = TournamentWinsFromJson(record.value("tournamentWins", nlohmann::json::object()));
     player->partner = PartnerRecordFromJson(record.value("partner", nlohmann::json::object()));

@@ -31,6 +31,7 @@
 #include <thread>
 #include <vector>
 
+#include "apps/game-server/StandInClubTournament.h"
 #include "apps/game-server/StandInClubs.h"
 #include "apps/game-server/StandInContent.h"
 #include "apps/game-server/StandInLootBoxes.h"
@@ -114,6 +115,8 @@ struct ServerOptions {
     // ladder and every claim refused, so the client's daily window never opens.
     std::optional<std::int32_t> randomRewardStartDays;
     bool dailyRewards = false;
+    // The club tournament's season: running, or ended with its reward waiting or being handed out.
+    StandInClubTournament::Stage clubTournament = StandInClubTournament::Stage::Running;
 };
 
 // A store order of a player: NEW until completed (COMPLETED, with the answer given, repeated to a
@@ -229,6 +232,8 @@ struct Player {
     // The random-reward event's day and the daily rewards' ladder (StandInEvents).
     StandInRandomRewardDay randomReward;
     StandInDailyLadder dailyRewards;
+    // The club tournament's points and collected reward (StandInClubTournament).
+    StandInTournamentRecord clubTournament;
 };
 
 // A player's record as the players database keeps it (and players JSON files kept it): one JSON
@@ -378,6 +383,9 @@ private:
     // The random-reward event's calls under "/rest/events/random-reward/rewards" and the daily
     // rewards' under "/rest/daily-rewards" (StandInEvents), each with the signed-in player.
     void RouteRandomAndDailyRewards();
+    // The club tournament's calls under "/rest/club-tournament" (StandInClubTournament), each with the
+    // signed-in player.
+    void RouteClubTournament();
     // The players database's writes, each one transaction: the player's row (with the next player id
     // when it moved) when either changed, or the removal of a deleted player's row. Nothing without a
     // players file. Throw when the write failed, the database then unchanged. Caller holds the lock.
@@ -426,6 +434,7 @@ private:
     StandInTreasureHunt treasureHunt_;
     StandInPartner partner_;
     StandInEvents events_;
+    StandInClubTournament clubTournament_;
 };
 
 }  // namespace gameserver

@@ -65,6 +65,12 @@ int main(int argc, char** argv) {
     std::string rouletteBettingSeconds = "15";
     app.add_option("--roulette-betting-seconds", rouletteBettingSeconds, "Betting stage of a mini-roulette round")
         ->capture_default_str();
+    std::string clubTournament = "running";
+    app.add_option("--club-tournament", clubTournament,
+                   "The club tournament's season: running (ends in three days), or ended with its reward "
+                   "waiting or still being distributed")
+        ->check(CLI::IsMember({"running", "ended", "distributing"}))
+        ->capture_default_str();
     if (const auto status = apps::ParseCommandLine(app, argc, argv, kProgram)) return *status;
 
     gameserver::ServerOptions options;
@@ -111,6 +117,10 @@ int main(int argc, char** argv) {
         options.eventCalendars = !noCalendars;
         options.partnerFeature = !noPartner;
         options.dailyRewards = !noDailyRewards;
+        using Stage = gameserver::StandInClubTournament::Stage;
+        options.clubTournament = clubTournament == "ended"          ? Stage::RewardWaiting
+                                 : clubTournament == "distributing" ? Stage::Distributing
+                                                                    : Stage::Running;
         gameserver::StandInServer server(std::move(options));
         if (const auto imported = server.ImportedPlayers())
             std::cerr << kProgram << ": imported " << *imported << (*imported == 1 ? " player" : " players") << " from "

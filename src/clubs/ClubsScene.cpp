@@ -13,6 +13,7 @@
 #include "clubs/pages/ClubsRankingPage.h"
 #include "clubs/pages/CreateClubPage.h"
 #include "clubs/quests/ClubQuestsPage.h"
+#include "clubs/tournament/ClubTournamentSeasonsPage.h"
 #include "clubs/panel/ClubsMainPanel.h"
 #include "platform/toolkit/Canvas.h"
 #include "platform/toolkit/LayoutGroup.h"
@@ -130,7 +131,8 @@ void BuildClubsScene() {
                                                               {"RANKING", ClubsRankingPageTemplate()},
                                                               {"MEMBERS", ClubMembersPageTemplate()},
                                                               {"MANAGEMENT", ManageClubPageTemplate()},
-                                                              {"CLUB_QUESTS", ClubQuestsPageTemplate()}};
+                                                              {"CLUB_QUESTS", ClubQuestsPageTemplate()},
+                                                              {"SEASONS", ClubTournamentSeasonsPageTemplate()}};
     for (const Tab& tab : {Tab{"CLUB_QUESTS", true, false}, Tab{"MEMBERS", true, false}, Tab{"DEVELOPMENT", true, false},
                            Tab{"MANAGEMENT", true, false}, Tab{"CREATE_CLUB", false, true}, Tab{"CLUBS_LIST", false, true},
                            Tab{"RANKING", true, true}, Tab{"SEASONS", true, true}}) {

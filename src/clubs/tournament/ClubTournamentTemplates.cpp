@@ -7,6 +7,7 @@
 #include "platform/toolkit/Effects.h"
 #include "slots/machines/common/SlotMachineScene.h"
 #include "startup/profile/SkinsManager.h"
+#include "ui/layout/RankingListParts.h"
 #include "ui/rewards/RewardsTemplates.h"
 #include "ui/windows/UiBuilders.h"
 #include "ui/windows/WindowsSpawner.h"
@@ -21,31 +22,13 @@ using platform::Template;
 using platform::Text;
 using platform::Vector2;
 
+using namespace rankinglist;
+
 namespace {
 
 constexpr float kListWidth = 1400;
 constexpr float kRowHeight = 110;
 constexpr float kRewardRowHeight = 120;
-
-Ref<Image> Picture(const std::string& name, const Ref<GameObject>& parent, Vector2 size, Vector2 offset,
-                   const platform::Sprite& sprite = {}) {
-    auto o = GameObject::Create(name, parent);
-    ui::Centred(o, size, offset);
-    auto image = o->AddComponent<Image>();
-    image->SetSprite(sprite);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
-Ref<ListRowBackground> RowBackground(const Ref<Image>& image) {
-    auto background = image->gameObject().AddComponent<ListRowBackground>();
-    background->backgroundType = ListRowBackground::BackgroundType::NORMAL;
-    background->backgroundImage = image;
-    background->standardBackgroundColor = {0.15f, 0.1f, 0.3f, 1};
-    background->secondStandardBackgroundColor = background->standardBackgroundColor;
-    background->highlightedStandardBackgroundColor = {0.55f, 0.4f, 0.1f, 1};
-    return background;
-}
 
 // A row's rectangle hanging from the top of its list's content.
 Ref<RectTransform> RowRect(const Ref<GameObject>& o, float height) {
@@ -54,20 +37,6 @@ Ref<RectTransform> RowRect(const Ref<GameObject>& o, float height) {
     rect->SetPivot({0.5f, 1});
     rect->SetSizeDelta({kListWidth, height - 10});
     return rect;
-}
-
-Ref<RankingPlace> Place(const Ref<GameObject>& parent, Vector2 offset) {
-    auto area = Picture("PlaceBackground", parent, {120, kRowHeight - 10}, offset);
-    auto o = area->gameObject().ref();
-    auto place = o->AddComponent<RankingPlace>();
-    auto number = GameObject::Create("Place", o);
-    ui::Centred(number, {110, 60});
-    place->placeTextContainer = number;
-    place->placeText = ui::Label("PlaceText", number, {110, 60}, {});
-    place->cupImage = Picture("Cup", o, {70, 70}, {});
-    place->cupTextures = {RankingPlace::Place("cup_gold", 1), RankingPlace::Place("cup_silver", 2),
-                          RankingPlace::Place("cup_bronze", 3)};
-    return place;
 }
 
 // A cell's content object over the whole row, hidden while the cell is the loading row.
@@ -88,39 +57,11 @@ Template<ClubTournamentLoadingRow> LoadingRowTemplate() {
     });
 }
 
-// The recycling list inside a scroll view that reports reaching its end.
-Ref<platform::RecyclingListView> ListArea(const Ref<GameObject>& parent, Vector2 size, Vector2 offset,
-                                          Ref<KvScrollRect>& scroll) {
-    auto o = GameObject::Create("RankingList", parent);
-    ui::Centred(o, size, offset);
-    o->AddComponent<Image>()->SetColor({0, 0, 0, 0.25f});
-    auto content = GameObject::Create("Content", o);
-    auto rect = content->AddComponent<RectTransform>();
-    rect->SetAnchors({0.5f, 1}, {0.5f, 1});
-    rect->SetPivot({0.5f, 1});
-    rect->SetSizeDelta({size.x, 0});
-    scroll = o->AddComponent<KvScrollRect>();
-    scroll->SetContent(rect);
-    scroll->SetHorizontal(false);
-    auto list = o->AddComponent<platform::RecyclingListView>();
-    list->SetContent(rect);
-    return list;
-}
-
-// The pinned own row at the foot of the list, hidden while its real row is level with it or above.
+// The pinned own row, hidden until its entry arrives.
 template <class Row>
 Ref<ViewFollower> Pin(const Ref<Row>& row, const Ref<platform::RecyclingListView>& list, float bottom) {
-    auto& o = row->gameObject();
-    o.SetName("OwnRow");
-    auto rect = o.template GetComponent<RectTransform>();
-    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect->SetPivot({0.5f, 0});
-    rect->SetAnchoredPosition({0, bottom});
-    auto follower = o.template AddComponent<ViewFollower>();
-    follower->canvasGroup = o.template AddComponent<platform::CanvasGroup>();
-    follower->listViewSupport = list.get() != nullptr;
-    follower->scroller = list;
-    o.SetActive(false);
+    auto follower = rankinglist::PinOwnRow(row, list, bottom);
+    row->gameObject().SetActive(false);
     return follower;
 }
 
@@ -157,7 +98,7 @@ Ref<ClubTournamentRankPage> RankPage(const Ref<GameObject>& parent) {
     auto page = PageObject<ClubTournamentRankPage>("ClubsRankPage", parent);
     auto o = page->gameObject().ref();
     auto scroller = o->AddComponent<ClubTournamentRankPageScroller>();
-    scroller->listView = ListArea(o, {kListWidth, 480}, {0, -20}, page->scrollRect);
+    scroller->listView = ListArea(o, {kListWidth, 480}, {0, -20}, &page->scrollRect);
     scroller->rowTemplate = ClubTournamentClubRowTemplate();
     scroller->progressBarRowTemplate = LoadingRowTemplate();
     scroller->rowHeight = kRowHeight;
@@ -176,7 +117,7 @@ Ref<ClubTournamentClubMembersRankPage> MembersPage(const Ref<GameObject>& parent
     page->noClubText = ui::Label("NoClubText", o, {1000, 80}, {0, 0}, ui::Key("CLUB_TOURNAMENT_NO_CLUB"))->gameObject().ref();
     page->noClubText->SetActive(false);
     auto scroller = container->AddComponent<ClubTournamentMembersRankPageScroller>();
-    scroller->listView = ListArea(container, {kListWidth, 480}, {0, -20}, page->scroll);
+    scroller->listView = ListArea(container, {kListWidth, 480}, {0, -20}, &page->scroll);
     scroller->rowTemplate = ClubTournamentClubMemberRowTemplate();
     scroller->progressBarRowTemplate = LoadingRowTemplate();
     scroller->rowHeight = kRowHeight;
@@ -224,7 +165,7 @@ Template<ClubTournamentClubRow> ClubTournamentClubRowTemplate() {
         auto row = o->AddComponent<ClubTournamentClubRow>();
         auto content = CellContent(*row, o);
         row->mainBackground = RowBackground(Picture("Background", content, {kListWidth, kRowHeight - 10}, {}));
-        auto place = Place(content, {-640, 0});
+        auto place = Place(content, {120, kRowHeight - 10}, {-640, 0});
         row->place = place;
         row->positionBackground = RowBackground(place->GetComponent<Image>());
         row->clubAvatar = ClubAvatarView::Build("ClubAvatar", content, {86, 86}, {-520, 0});
@@ -249,7 +190,7 @@ Template<ClubTournamentClubMemberRow> ClubTournamentClubMemberRowTemplate() {
         row->backgroundSkinLoader->backgroundSkinImage = skin;
         row->backgroundSkinLoader->backgroundSkinGradient = skin->gameObject().AddComponent<platform::UiGradient>();
         if (SkinsManager::instanceExists()) row->backgroundSkinLoader->backgroundsRepository = SkinsManager::instance()->backgroundsRepo;
-        auto place = Place(content, {-640, 0});
+        auto place = Place(content, {120, kRowHeight - 10}, {-640, 0});
         row->place = place;
         row->positionBackground = RowBackground(place->GetComponent<Image>());
         row->profileButton = ui::MakeButton("Avatar", content, {86, 86}, {-520, 0});

@@ -6,6 +6,7 @@
 #include "platform/toolkit/LayoutGroup.h"
 #include "startup/profile/SkinsManager.h"
 #include "ui/rewards/RewardsTemplates.h"
+#include "ui/layout/RankingListParts.h"
 #include "ui/widgets/KvScrollRect.h"
 #include "ui/windows/UiBuilders.h"
 #include "ui/windows/WindowsSpawner.h"
@@ -13,31 +14,12 @@
 namespace game {
 
 using namespace platform;
+using namespace rankinglist;
 
 namespace {
 
 constexpr float kListWidth = 1400;
 constexpr float kRowHeight = 110;
-
-Ref<Image> Picture(const std::string& name, const Ref<GameObject>& parent, Vector2 size, Vector2 offset,
-                   const Sprite& sprite = {}) {
-    auto o = GameObject::Create(name, parent);
-    ui::Centred(o, size, offset);
-    auto image = o->AddComponent<Image>();
-    image->SetSprite(sprite);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
-Ref<ListRowBackground> RowBackground(const Ref<Image>& image) {
-    auto background = image->gameObject().AddComponent<ListRowBackground>();
-    background->backgroundType = ListRowBackground::BackgroundType::NORMAL;
-    background->backgroundImage = image;
-    background->standardBackgroundColor = {0.15f, 0.1f, 0.3f, 1};
-    background->secondStandardBackgroundColor = background->standardBackgroundColor;
-    background->highlightedStandardBackgroundColor = {0.55f, 0.4f, 0.1f, 1};
-    return background;
-}
 
 // A row's rectangle as the recycling list lays it out: hanging from the top of the content.
 Ref<RectTransform> ListRowRect(const Ref<GameObject>& o) {
@@ -65,58 +47,13 @@ RowParts CommonRowParts(const Ref<GameObject>& row, const Ref<GameObject>& conte
     parts.skin->backgroundSkinImage = skin;
     parts.skin->backgroundSkinGradient = skin->gameObject().AddComponent<UiGradient>();
     if (SkinsManager::instanceExists()) parts.skin->backgroundsRepository = SkinsManager::instance()->backgroundsRepo;
-    auto placeArea = Picture("PlaceBackground", content, {120, kRowHeight - 10}, {-640, 0});
-    parts.placeBackground = RowBackground(placeArea);
-    auto placeObject = placeArea->gameObject().ref();
-    parts.place = placeObject->AddComponent<RankingPlace>();
-    auto numberObject = GameObject::Create("Place", placeObject);
-    ui::Centred(numberObject, {110, 60});
-    parts.place->placeTextContainer = numberObject;
-    parts.place->placeText = ui::Label("PlaceText", numberObject, {110, 60}, {});
-    parts.place->cupImage = Picture("Cup", placeObject, {70, 70}, {});
-    parts.place->cupTextures = {RankingPlace::Place("cup_gold", 1), RankingPlace::Place("cup_silver", 2),
-                                RankingPlace::Place("cup_bronze", 3)};
+    parts.place = Place(content, {120, kRowHeight - 10}, {-640, 0});
+    parts.placeBackground = RowBackground(parts.place->GetComponent<Image>());
     parts.avatarButton = ui::MakeButton("Avatar", content, {86, 86}, {-520, 0});
     parts.avatar = parts.avatarButton->gameObject().AddComponent<PlayerAvatarView>();
     parts.avatar->avatarImage = parts.avatarButton->GetComponent<Image>();
     parts.avatar->frameImage = Picture("Frame", parts.avatarButton->gameObject().ref(), {96, 96}, {});
     return parts;
-}
-
-// A list area over the page: the recycling list inside a vertical scroll view that takes the drags.
-Ref<RecyclingListView> ListArea(const Ref<GameObject>& parent, Vector2 size, Vector2 offset, Ref<ScrollRect>* scrollOut) {
-    auto listObject = GameObject::Create("RankingList", parent);
-    ui::Centred(listObject, size, offset);
-    listObject->AddComponent<Image>()->SetColor({0, 0, 0, 0.25f});
-    auto content = GameObject::Create("Content", listObject);
-    auto contentRect = content->AddComponent<RectTransform>();
-    contentRect->SetAnchors({0.5f, 1}, {0.5f, 1});
-    contentRect->SetPivot({0.5f, 1});
-    contentRect->SetSizeDelta({size.x, 0});
-    auto scroll = listObject->AddComponent<KvScrollRect>();
-    scroll->SetContent(contentRect);
-    scroll->SetHorizontal(false);
-    auto list = listObject->AddComponent<RecyclingListView>();
-    list->SetContent(contentRect);
-    if (scrollOut) *scrollOut = scroll;
-    return list;
-}
-
-// The pinned own row at the foot of the list, hidden by its follower while the real row is level
-// with it or above.
-template <class Row>
-Ref<ViewFollower> PinOwnRow(const Ref<Row>& ownRow, const Ref<RecyclingListView>& list, float listBottom) {
-    auto& o = ownRow->gameObject();
-    o.SetName("OwnRow");
-    auto rect = o.template GetComponent<RectTransform>();
-    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect->SetPivot({0.5f, 0});
-    rect->SetAnchoredPosition({0, listBottom});
-    auto follower = o.template AddComponent<ViewFollower>();
-    follower->canvasGroup = o.template AddComponent<CanvasGroup>();
-    follower->listViewSupport = true;
-    follower->scroller = list;
-    return follower;
 }
 
 Template<TabMenuButton> TabButtonTemplate() {
@@ -283,7 +220,7 @@ Template<GlobalRankingWindow> GlobalRankingWindowTemplate() {
         window->closeButton = ui::MakeButton("CloseButton", panel, {80, 80}, {760, 430}, "X");
         ui::Label("Title", panel, {900, 70}, {0, 420}, ui::Key("GLOBAL_RANKING"));
         auto controller = root->AddComponent<GlobalRankingWindowController>();
-        Ref<ScrollRect> scroll;
+        Ref<KvScrollRect> scroll;
         controller->listView = ListArea(panel, {kListWidth, 660}, {0, -10}, &scroll);
         controller->scroll = scroll;
         controller->rowHeight = kRowHeight;

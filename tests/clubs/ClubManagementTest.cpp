@@ -95,6 +95,9 @@ TEST_F(ClubManagement, EachRoleSeesItsElementsAndOnlyTheApplicationsRightAsksFor
         EXPECT_EQ(page->clubSettingsButton->gameObject().activeSelf(), c.settings);
         EXPECT_EQ(page->closeClubButton->gameObject().activeSelf(), c.settings);
         EXPECT_EQ(page->invitePlayerButton->gameObject().activeSelf(), c.invite);
+        // Counted once arrived: a loaded machine delivers the request after the frames above.
+        if (c.applications)
+            TickStillUntil([&] { return Count("/rest/clubs/manage/applications/7") > before; }, "the applications request");
         EXPECT_EQ(Count("/rest/clubs/manage/applications/7") - before, c.applications ? 1u : 0u);
         EXPECT_EQ(page->clubIdText->text(), I18n::Get("CLUB_ID") + ": #7");
     }

@@ -72,7 +72,7 @@ void QuestPassFixture::Publish(const std::string& state) {
 platform::Ref<QuestPassWindow> QuestPassFixture::OpenWindow() {
     auto window = QuestPassWindows::OpenQuestPassWindow();
     frames.Tick(2);
-    TickUntil([] { return !QuestPassStateFeed::IsRefreshing(); }, "the window's state request");
+    TickStillUntil([] { return !QuestPassStateFeed::IsRefreshing(); }, "the window's state request");
     frames.Advance(0.6);
     return window;
 }

@@ -54,6 +54,7 @@
 #include "questpass/window/QuestPassTemplates.h"
 #include "server/RuntimeDataRefreshController.h"
 #include "server/socket/UniversalWebSocketManager.h"
+#include "clubs/chat/ChatDataSource.h"
 #include "slots/engine/SlotConfigLoader.h"
 #include "slots/engine/navigator/SlotNavigator.h"
 #include "startup/scenes/StartupScenes.h"
@@ -310,6 +311,7 @@ void CreateLobbyManagers(GlobalSlotsData global) {
     AddEventCalendarManagers(root);
     AddTreasureHuntManagers(root);
     AddVarnholdManagers(root);
+    AddChatManagers(root);
     root->SetActive(true);
 }
 

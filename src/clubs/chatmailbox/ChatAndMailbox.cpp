@@ -1,5 +1,6 @@
 #include "clubs/chatmailbox/ChatAndMailbox.h"
 
+#include "clubs/chat/ChatDataSource.h"
 #include "clubs/mailbox/MailboxDataSource.h"
 #include "foundation/ExceptionExtensions.h"
 #include "platform/engine/GameObject.h"
@@ -9,7 +10,8 @@ namespace game {
 
 // ---- ChatAndMailboxWindow ----
 
-void ChatAndMailboxWindow::UpdateChatButtonIcon(std::int32_t clubAvatarId, std::optional<ClubLeagueKey> clubLeagueKey) {
+void ChatAndMailboxWindow::UpdateChatButtonIcon(std::int32_t clubAvatarId,
+                                                const std::optional<ClubLeagueKey>& clubLeagueKey) {
     if (!chatButton) return;
     chatButton->ShowAvatar();
     chatButton->InitializeClubAvatarView(clubAvatarId, clubLeagueKey);
@@ -25,6 +27,7 @@ void ChatAndMailboxWindow::ShowChatNotificationDot() {
 
 void ChatAndMailboxWindow::SetChatMessagesAsRead() {
     if (chatButtonNotificationDot) chatButtonNotificationDot->SetActive(false);
+    ChatDataSource::SetNewMessagesAsRead();
 }
 
 // ---- ChatAndMailboxButtonController ----
@@ -39,11 +42,15 @@ void ChatAndMailboxButtonController::Start() {
         _subscriptions.Add(button->onClick().Subscribe([self](platform::Unit) {
             if (self) self->OpenChatAndMailboxWindow();
         }));
+    _subscriptions.Add(ChatDataSource::OnChatMessagesReceived().Subscribe([self](const ChatDataSource::Batch&) {
+        if (self) self->OnChatMessageReceived();
+    }));
     _subscriptions.Add(MailboxDataSource::GetMails().Subscribe(
         [self](const std::vector<MailboxMessage>& mails) {
             if (self) self->OnMailsListLoaded(mails);
         },
         [](std::exception_ptr error) { ExceptionExtensions::LogException(error); }));
+    if (chatNotificationObject) chatNotificationObject->SetActive(ChatDataSource::NewMessagesAvailable());
 }
 
 void ChatAndMailboxButtonController::OnDestroy() { _subscriptions.Dispose(); }
@@ -56,7 +63,11 @@ void ChatAndMailboxButtonController::Update() {
     }
 }
 
-void ChatAndMailboxButtonController::OnChatMessageReceived() {}
+void ChatAndMailboxButtonController::OnChatMessageReceived() {
+    // Never hides the badge: only opening the window does.
+    if (!_windowOpened && ChatDataSource::NewMessagesAvailable() && chatNotificationObject)
+        chatNotificationObject->SetActive(true);
+}
 
 void ChatAndMailboxButtonController::OnMailsListLoaded(const std::vector<MailboxMessage>& mails) {
     ShowMailboxNotificationDot(!mails.empty());

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "clubs/chat/ChatPage.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Template.h"
 #include "platform/rx/Disposable.h"
@@ -23,15 +24,16 @@ namespace game {
 
 class WindowsSpawner;
 
-class ChatAndMailboxWindow : public BaseWindowScript {
+class ChatAndMailboxWindow : public BaseWindowScript, public IChatTabHost {
 public:
     // Editor values: the chat tab's button and badge.
     platform::Ref<TabMenuButtonWithClubAvatarPlace> chatButton;
     platform::Ref<platform::GameObject> chatButtonNotificationDot;
 
-    void UpdateChatButtonIcon(std::int32_t clubAvatarId, std::optional<ClubLeagueKey> clubLeagueKey);
-    void UpdateChatButtonText(const std::string& text);
-    void ShowChatNotificationDot();
+    // The chat page's calls: the club's picture and name on its tab, and its badge.
+    void UpdateChatButtonIcon(std::int32_t clubAvatarId, const std::optional<ClubLeagueKey>& clubLeagueKey) override;
+    void UpdateChatButtonText(const std::string& text) override;
+    void ShowChatNotificationDot() override;
     // Hides the chat tab's badge and marks the chat's messages read.
     void SetChatMessagesAsRead();
 };

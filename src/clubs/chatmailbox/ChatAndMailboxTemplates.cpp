@@ -74,8 +74,7 @@ Template<ChatAndMailboxWindow> WindowTemplate() {
 
         auto pages = GameObject::Create("Pages", panel);
         ui::Centred(pages, {1600, 800}, {0, -50});
-        auto chatPage = GameObject::Create("ChatPage", pages);
-        ui::Stretch(chatPage);
+        auto chatPage = BuildChatPage(pages)->gameObject().ref();
         auto chat = chatPage->AddComponent<TabMenuItemPage>();
         chat->canvasGroup = chatPage->AddComponent<CanvasGroup>();
         auto mailbox = BuildMailboxPage(pages);

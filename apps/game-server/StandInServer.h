@@ -48,6 +48,7 @@
 #include "apps/game-server/StandInRankings.h"
 #include "apps/game-server/StandInPartner.h"
 #include "apps/game-server/StandInEvents.h"
+#include "apps/game-server/StandInMailbox.h"
 #include "platform/net/WebSocketServer.h"
 
 namespace httplib {
@@ -234,6 +235,8 @@ struct Player {
     StandInDailyLadder dailyRewards;
     // The club tournament's points and collected reward (StandInClubTournament).
     StandInTournamentRecord clubTournament;
+    // The mailbox's messages (StandInMailbox).
+    StandInMailboxRecord mailbox;
 };
 
 // A player's record as the players database keeps it (and players JSON files kept it): one JSON
@@ -386,6 +389,9 @@ private:
     // The club tournament's calls under "/rest/club-tournament" (StandInClubTournament), each with the
     // signed-in player.
     void RouteClubTournament();
+    // The mailbox's calls under "/rest/mailbox" and the invitations' acceptance (StandInMailbox), each
+    // with the signed-in player.
+    void RouteMailbox();
     // The players database's writes, each one transaction: the player's row (with the next player id
     // when it moved) when either changed, or the removal of a deleted player's row. Nothing without a
     // players file. Throw when the write failed, the database then unchanged. Caller holds the lock.
@@ -435,6 +441,7 @@ private:
     StandInPartner partner_;
     StandInEvents events_;
     StandInClubTournament clubTournament_;
+    StandInMailbox mailbox_;
 };
 
 }  // namespace gameserver

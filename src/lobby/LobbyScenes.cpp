@@ -54,6 +54,7 @@
 #include "questpass/window/QuestPassTemplates.h"
 #include "server/RuntimeDataRefreshController.h"
 #include "server/socket/UniversalWebSocketManager.h"
+#include "clubs/chat/ChatDataSource.h"
 #include "slots/engine/SlotConfigLoader.h"
 #include "slots/engine/navigator/SlotNavigator.h"
 #include "startup/scenes/StartupScenes.h"
@@ -64,6 +65,7 @@
 #include "ui/notifications/InGameNotifications.h"
 #include "ui/windows/UiBuilders.h"
 #include "clubs/card/ClubCardWindow.h"
+#include "clubs/chatmailbox/ChatAndMailbox.h"
 #include "clubs/panel/ClubsMainPanel.h"
 #include "clubs/tournament/ClubTournamentDataSource.h"
 #include "clubs/tournament/ClubTournamentTemplates.h"
@@ -193,6 +195,7 @@ void BuildLobby() {
     if (WindowsSpawner::instanceExists()) InstallRankingWindows(*WindowsSpawner::instance());
     if (WindowsSpawner::instanceExists()) InstallVarnholdWindows(*WindowsSpawner::instance());
     if (WindowsSpawner::instanceExists()) InstallDailyRewardsWindows(*WindowsSpawner::instance());
+    if (WindowsSpawner::instanceExists()) InstallChatAndMailboxWindows(*WindowsSpawner::instance());
 
     auto canvasObject = GameObject::Create("MainMenu");
     Stretch(canvasObject);
@@ -286,6 +289,7 @@ void BuildLobby() {
     AddTreasureHuntFreeSpinsIndicator(buttons->treasureMapButton->gameObject().ref(), {60, 40});
     auto daily = BottomBarButton("DailyRewardsButton", bar, {660, 0}, "DAILY_REWARDS", "Lobby/daily_rewards");
     AddDailyRewardsController(canvasObject, daily->button, daily->infoDot);
+    AddChatAndMailboxButton(bar, {180, 100}, {-850, 0});
 }
 
 }  // namespace
@@ -314,6 +318,7 @@ void CreateLobbyManagers(GlobalSlotsData global) {
     AddTreasureHuntManagers(root);
     AddVarnholdManagers(root);
     GameObject::Create("ClubTournamentDataSource", root)->AddComponent<ClubTournamentDataSource>();
+    AddChatManagers(root);
     root->SetActive(true);
 }
 

@@ -1,9 +1,11 @@
 #include "platform/services/Culture.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace platform {
 
@@ -132,6 +134,31 @@ const CultureInfo& CultureInfo::InvariantCulture() { return All().front(); }
 const CultureInfo& CultureInfo::CurrentCulture() {
     const auto& current = Current();
     return current ? *current : InvariantCulture();
+}
+
+namespace {
+
+using MonthNames = std::array<const char*, 12>;
+constexpr MonthNames kEnglishMonths{"January", "February", "March",     "April",   "May",      "June",
+                                    "July",    "August",   "September", "October", "November", "December"};
+constexpr MonthNames kPolishMonths{"styczeń", "luty",     "marzec",   "kwiecień", "maj",      "czerwiec",
+                                   "lipiec",  "sierpień", "wrzesień", "październik", "listopad", "grudzień"};
+constexpr MonthNames kPolishGenitiveMonths{"stycznia", "lutego",   "marca",    "kwietnia",     "maja",      "czerwca",
+                                           "lipca",    "sierpnia", "września", "października", "listopada", "grudnia"};
+
+std::string Month(const MonthNames& names, int month) {
+    if (month < 1 || month > 12) throw std::out_of_range("No month " + std::to_string(month));
+    return names[static_cast<std::size_t>(month - 1)];
+}
+
+}  // namespace
+
+std::string CultureInfo::MonthName(int month) const {
+    return Month(twoLetterIsoName_ == "pl" ? kPolishMonths : kEnglishMonths, month);
+}
+
+std::string CultureInfo::MonthGenitiveName(int month) const {
+    return Month(twoLetterIsoName_ == "pl" ? kPolishGenitiveMonths : kEnglishMonths, month);
 }
 
 void CultureInfo::SetCurrentCulture(const CultureInfo& culture) { Current() = culture; }

@@ -36,6 +36,10 @@ public:
     bool IsSpecificCulture() const { return name_.find('-') != std::string::npos; }
     // The two-letter region code of a specific culture ("GB" for "en-GB"), else "".
     std::string RegionCode() const;
+    // The full name of the month (1 to 12) in the culture's language: English unless Polish.
+    std::string MonthName(int month) const;
+    // The name as it reads after a day ("05 stycznia" in Polish); the plain name in English.
+    std::string MonthGenitiveName(int month) const;
 
     // Every culture, neutral ones ("en") before their specific ones ("en-GB", "en-US").
     static const std::vector<CultureInfo>& GetCultures();

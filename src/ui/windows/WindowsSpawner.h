@@ -76,6 +76,8 @@ public:
     platform::Template<BaseWindowScript> dailyRewardWindow;
     // The club tournament window, set by the clubs library (InstallClubWindows).
     platform::Template<BaseWindowScript> clubTournamentWindow;
+    // The chat and mailbox window, set by the clubs library (InstallChatAndMailboxWindows).
+    platform::Template<BaseWindowScript> chatAndMailboxWindow;
 
     // The languages window (one row per language).
     void Languages();
@@ -147,6 +149,8 @@ public:
     // The static one opens it on the scene's spawner; without a spawner the log says the same.
     platform::Ref<BaseWindowScript> ClubTournamentWindow();
     static platform::Ref<BaseWindowScript> OpenClubTournament();
+    // A new chat and mailbox window, pages included; the same until its template is set.
+    platform::Ref<BaseWindowScript> ChatAndMailboxWindow();
     // A new rewards window, destroyed when collected; the caller shows the reward in it.
     platform::Ref<::game::RewardsWindow> RewardsWindow();
     // The dialog listing every component of the reward, shown.

@@ -66,7 +66,12 @@ RoundTotals BaseSlotRoundResult::CommonTotalsWithScatters(bool hasBonusGame) con
 }
 
 void BaseSlotRoundResult::RecycleAllHits() {
-    RecycleHits(LineHitResults, _spareLineHits);
+    // Most rounds that hit have line hits alone, each holding its cells in itself: the lists are
+    // walked here, without a call per list.
+    for (auto& hit : LineHitResults)
+        if (hit.HoldsStorage()) [[unlikely]]
+            _spareLineHits.push_back(std::move(hit));
+    LineHitResults.clear();
     RecycleHits(ScatterHitResults, _spareScatterHits);
 }
 

@@ -37,7 +37,9 @@ inline std::int64_t CoinsForPayout(std::int64_t payout, std::int64_t bet) { retu
 // A pay-line, ways or cluster hit. Line views the lines manager's own storage (empty for ways and
 // clusters), so a hit must not outlive the lines it was found on.
 struct KVSlotLinesHitResult {
-    KVSlotLinesHitResult() = default;
+    // Provided, not defaulted: a hit made in a list (emplace_back()) is then not zero-filled whole,
+    // its cells' room included, before its fields are written.
+    KVSlotLinesHitResult() {}
     KVSlotLinesHitResult(std::int32_t lineIndex, std::span<const std::int32_t> line, std::int32_t length,
                          SlotPositionList hitPositions, std::int32_t wildHits, const SlotSymbol* hitSymbol,
                          std::int64_t payoutValue)
@@ -115,13 +117,20 @@ private:
     std::vector<Hit>* _spare;
 };
 
-// Moves every hit of a list that holds storage into the spare list of its sink, leaving the list
-// empty (a hit whose cells lie in itself is dropped: a new one costs no more).
+// RecycleHits for a list with hits.
 template <class Hit>
-void RecycleHits(std::vector<Hit>& hits, std::vector<Hit>& spare) {
+void RecycleListedHits(std::vector<Hit>& hits, std::vector<Hit>& spare) {
     for (auto& hit : hits)
         if (hit.HoldsStorage()) spare.push_back(std::move(hit));
     hits.clear();
+}
+
+// Moves every hit of a list that holds storage into the spare list of its sink, leaving the list
+// empty (a hit whose cells lie in itself is dropped: a new one costs no more). An empty list (a
+// cascade step that hit nothing, most of them) is passed over here, without the call.
+template <class Hit>
+inline void RecycleHits(std::vector<Hit>& hits, std::vector<Hit>& spare) {
+    if (!hits.empty()) RecycleListedHits(hits, spare);
 }
 
 // One reel as a symbols provider draws it, top row first.
@@ -222,6 +231,7 @@ private:
         for (const auto& hit : LineHitResults) coins = CheckedAdd(coins, CoinsForPayout(hit.PayoutValue, _bet));
         return coins;
     }
+    // Both lists' RecycleHits in one call.
     void RecycleAllHits();
 
     std::int64_t _bet = 0;

@@ -17,11 +17,16 @@ namespace game {
 
 // Copies a grid into another, reusing the target's reels' storage; a reel of the same size is copied
 // cell by cell in place (a cascade's screens are a few cells a reel, fewer than a block copy pays for).
+// The grids' reel lists are read once into locals: the cells' stores could otherwise change them, as
+// far as the compiler knows, and both lists were read again for every reel.
 inline void CopyGridInto(const SlotGrid& from, SlotGrid& to) {
-    if (to.size() != from.size()) to.resize(from.size());
-    for (std::size_t reel = 0; reel < from.size(); ++reel) {
-        const auto& source = from[reel];
-        auto& target = to[reel];
+    const std::size_t reels = from.size();
+    if (to.size() != reels) to.resize(reels);
+    const std::vector<SlotSymbolInstance>* const sources = from.data();
+    std::vector<SlotSymbolInstance>* const targets = to.data();
+    for (std::size_t reel = 0; reel < reels; ++reel) {
+        const auto& source = sources[reel];
+        auto& target = targets[reel];
         if (target.size() != source.size()) [[unlikely]] {
             target.assign(source.begin(), source.end());
             continue;

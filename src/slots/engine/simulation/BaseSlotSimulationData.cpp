@@ -177,7 +177,7 @@ void BaseSlotSimulationData::AddRoundResult(const KVSlotController& controller, 
         const auto& thresholds = controller.Config().WinEffectsThresholds();
         const std::int64_t bet = result.Bet();
         if (_counters.effectsSource == &thresholds && _counters.effectsBytes == ListBytes(thresholds) &&
-            _counters.effectsRise && bet > 0 && (thresholds.empty() || thresholds.front().threshold > 0)) {
+            _counters.zeroReachesNone && bet > 0) {
             ++Rounds;
             MaxProfit = std::max<std::int64_t>(MaxProfit, 0);
             if (wasFreeSpin) {
@@ -237,6 +237,7 @@ void BaseSlotSimulationData::AddAnyRound(const KVSlotController& controller, con
         for (const auto& effect : thresholds) _counters.effects.push_back(&WinEffects.try_emplace(effect.name, 0).first->second);
         _counters.effectsRise = std::is_sorted(thresholds.begin(), thresholds.end(),
                                                [](const auto& a, const auto& b) { return a.threshold < b.threshold; });
+        _counters.zeroReachesNone = _counters.effectsRise && (thresholds.empty() || thresholds.front().threshold > 0);
     }
     // At a positive bet a rising list needs more of every threshold after one out of reach, so the
     // walk stops there (a product that overflows is out of reach as well).

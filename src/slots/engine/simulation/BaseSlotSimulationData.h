@@ -183,6 +183,7 @@ private:
             effectsBytes = 0;
             effects.clear();
             effectsRise = false;
+            zeroReachesNone = false;
         }
         std::vector<const SlotSymbol*> symbols;
         // The slot of the symbol last given one for each matching number (kNoSlot: none).
@@ -192,6 +193,8 @@ private:
         std::size_t effectsBytes = 0;                       // and its length in bytes then
         std::vector<std::int64_t*> effects;
         bool effectsRise = false;  // no threshold of the list is below the one before it
+        // The list rises from above 0, so that at a positive bet a round that won nothing reaches none.
+        bool zeroReachesNone = false;
     };
     static constexpr std::uint32_t kNoSlot = UINT32_MAX;
     CounterCache _counters;

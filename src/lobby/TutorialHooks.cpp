@@ -14,6 +14,11 @@ TutorialHooks& TutorialHooks::current() { return platform::Engine::Current().Ser
 
 bool TutorialHooks::ManagerExists() { return Manager() != nullptr; }
 
+bool TutorialHooks::AnyTutorialActive() {
+    auto* manager = Manager();
+    return manager && manager->IsAnyTutorialActive();
+}
+
 bool TutorialHooks::GameTutorialAvailable() {
     auto* manager = Manager();
     return manager && manager->GameTutorialAvailable();

@@ -26,6 +26,8 @@ public:
 
     // The scene has a tutorial coordinator.
     static bool ManagerExists();
+    // Some tutorial (first game, quest pass, stickers) is the running one.
+    static bool AnyTutorialActive();
     static bool GameTutorialAvailable();
     static bool GameTutorialSlotPartDone();
     // Forwarded to the running tutorial, when there is one.

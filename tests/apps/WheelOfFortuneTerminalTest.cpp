@@ -4,6 +4,7 @@
 // backs out to the selection and to the lobby.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 #include "apps/TerminalScript.h"
@@ -12,7 +13,8 @@
 
 // Catches a mini-games tile that reaches no wheel scene, wheels the server's list never fills, a
 // free spin sent as a paid one (or not booked), a paid spin whose price the balance does not follow,
-// and a back button that does not step back to the selection before the lobby.
+// a prize label that prints without its coin or token, and a back button that does not step back to
+// the selection before the lobby.
 TEST(WheelOfFortuneTerminal, FromTheLobbyAFreeAndAPaidSpinTheBalanceFollowingTheServer) {
     testsupport::TempDir dir;
     auto options = standin::TerminalServerOptions();
@@ -33,5 +35,9 @@ TEST(WheelOfFortuneTerminal, FromTheLobbyAFreeAndAPaidSpinTheBalanceFollowingThe
     EXPECT_NE(out.find("BronzeFreeSpin/Text \"Free spin!\""), std::string::npos) << "a new player's free spin\n" << out;
     EXPECT_NE(out.find("BronzeFreeSpinTimer/BronzeTimer \"2:59:"), std::string::npos) << "the free spin booked\n" << out;
     EXPECT_NE(out.find("WheelMark"), std::string::npos) << out;
+    // Each prize label's second line shows its coin or token picture, never an empty line.
+    EXPECT_FALSE(std::regex_search(out, std::regex("Prize \"[^\"\n]*\n *\""))) << out;
+    EXPECT_TRUE(std::regex_search(out, std::regex("Prize \"5M\n *:coin:\""))) << out;
+    EXPECT_TRUE(std::regex_search(out, std::regex("Prize \"10\n *:token:\""))) << out;
     EXPECT_NE(out.find("MiniGamesButton"), std::string::npos) << "back in the lobby\n" << out;
 }

@@ -13,6 +13,10 @@
 #include "tutorials/GameTutorialScenes.h"
 #include "lobby/LobbyScenes.h"
 #include "lobby/menu/MainMenuContentNavigationController.h"
+#include "lobby/promotions/AdsAssetsDataSource.h"
+#include "lobby/promotions/ShopAdsController.h"
+#include "foundation/GameData.h"
+#include "ui/loading/LoadingScreenManager.h"
 #include "startup/scenes/StartupScenes.h"
 #include "foundation/i18n/I18n.h"
 #include "ui/tutorial/TutorialScene.h"
@@ -31,6 +35,12 @@ class GameTutorialMenu : public LobbyTest {
 protected:
     GameTutorialMenu() {
         InstallGameTutorial();
+        // One promotion, for the lobby of a player above level 1.
+        MainAd promotion;
+        promotion.adSprite = "Promotions/settings";
+        MainAdsConfiguration promotions;
+        promotions.beforeFirstPurchaseRandomAdKeys = {promotion};
+        AdsAssetsDataSource::SetMainAdsConfig(promotions);
         UseMachines({Machine(1, "Classic"), Machine(3, "Tutorial"), Machine(4, "Other")}, 3);
         // The tile's routine starts when the first non-empty row builds its tiles.
         subscriptions.Add(SlotsQuickPlayDataSource::OnQuickPlaySlotsListChangedObservable().Subscribe(
@@ -40,8 +50,8 @@ protected:
         ServeSlotList(SlotListJson({SlotJson(1, true), SlotJson(3, true), SlotJson(4, true)}));
     }
     // The lobby as the client builds it, with the tutorial's lobby steps over its objects.
-    Ref<GameTutorialMenuController> EnterWithController(bool tutorialAvailable) {
-        SignIn(1).misc->tutorialAvailable = tutorialAvailable;
+    Ref<GameTutorialMenuController> EnterWithController(bool tutorialAvailable, std::int32_t level = 1) {
+        SignIn(level).misc->tutorialAvailable = tutorialAvailable;
         frames.engine().scenes().Register(kLobbySceneName, [] {
             BuildLobbyScene();
             AddGameTutorialMenu();
@@ -139,6 +149,28 @@ TEST_F(GameTutorialMenu, SecondVisitPointsAtTheTallTileWhoseTapClaimsOnce) {
     Tap(controller->slotsTallTile->gameObject());
     frames.Advance(3);
     EXPECT_EQ(server.RequestCount(), requests) << "a tap after the end asked again";
+}
+
+// Would catch the lobby's promotion opened under the running tutorial, where the darkening leaves
+// its buttons dead, and still dead on the lobby a skip reloads; or no promotion on that lobby.
+TEST_F(GameTutorialMenu, ThePromotionWaitsForTheTutorialAndTheLobbyASkipReloadsShowsAUsableOne) {
+    server.On("GET", "/rest/game-tutorial", Reply::Ok(R"({"reward":{"components":[]}})"));
+    server.On("POST", "/rest/game-tutorial",
+              Reply::Ok(R"({"updatedUser":{"id":5,"profile":{"id":5,"level":20,"coins":1000},"misc":{},"gameSettings":{}}})"));
+    ASSERT_TRUE(EnterWithController(true, 20));
+    TickStillUntil([] { return GameData::GameEventInfo().has_value(); }, "the game-event answer");
+    frames.Advance(4);  // the darkening and its mask are over
+    auto& ads = *ShopAdsController::instance();
+    EXPECT_FALSE(ads.IsShowing()) << "a promotion under the tutorial";
+
+    TutorialsManager::instance()->SkipCurrentTutorial();
+    TickUntil([&] { return ads.IsShowing() && !LoadingScreenManager::IsShown(); }, "the promotion on the reloaded lobby");
+    EXPECT_FALSE(TutorialsManager::instance()->IsAnyTutorialActive());
+    frames.Advance(1);
+    EXPECT_TRUE(ads.closeMainAdButton->IsInteractable());
+    Tap(ads.closeMainAdButton->gameObject());
+    frames.Advance(1);
+    EXPECT_FALSE(ads.IsShowing());
 }
 
 }  // namespace lobbytest

@@ -5,6 +5,7 @@
 
 #include "foundation/GameData.h"
 #include "foundation/i18n/I18n.h"
+#include "lobby/TutorialHooks.h"
 #include "lobby/promotions/AdsAssetsDataSource.h"
 #include "lobby/promotions/PromotionActions.h"
 #include "platform/engine/Engine.h"
@@ -105,6 +106,9 @@ void ShopAdsController::ShowMainAd() {
     auto& self = *instance();
     if (!self._userLeftFromSlot || PlayerLevel() <= 1 || !self._infoAboutEventLoaded || !GameData::GameEventInfo())
         return;
+    // A running tutorial darkens the lobby and leaves only its own elements usable: the promotion
+    // waits, its mark kept, for the first lobby entry without one (after a skip, the reloaded lobby).
+    if (TutorialHooks::AnyTutorialActive()) return;
     self._userLeftFromSlot = false;
     const bool storeEvent = GameData::GameEventInfo()->isShopEvent;
     std::optional<MainAd> ad;

@@ -1,13 +1,14 @@
 // The lobby's full-screen promotion (the big promotion): after the player comes back from a game (and
-// once after start), the first lobby entry of a player above level 1 shows one promotion, drawn from
-// the pools of the promotion asset: the store event's announcement first during a store event, then
-// the event pool for players who bought tokens, else the pool after or before the first purchase. A
-// tap on the picture performs its action and hides it; a tap on the backdrop or the close button
-// hides it. The controller asks the game server for the current event on its first frame; three
-// failed requests end in the critical error. The picture's texts show its name, its text and the
-// product it advertises with the price (filled in once the product's price is known, and again in a
-// newly chosen language). A single instance kept with the lobby's managers; its picture lies over the
-// lobby and under the windows. Main thread only.
+// once after start), the first lobby entry of a player above level 1 shows one promotion (held back
+// while a tutorial runs, to the first entry after it), drawn from the pools of the promotion asset:
+// the store event's announcement first during a store event, then the event pool for players who
+// bought tokens, else the pool after or before the first purchase. A tap on the picture performs its
+// action and hides it; a tap on the backdrop or the close button hides it. The controller asks the
+// game server for the current event on its first frame; three failed requests end in the critical
+// error. The picture's texts show its name, its text and the product it advertises with the price
+// (filled in once the product's price is known, and again in a newly chosen language). A single
+// instance kept with the lobby's managers; its picture lies over the lobby and under the windows.
+// Main thread only.
 #pragma once
 
 #include <optional>
@@ -40,7 +41,7 @@ public:
     platform::Ref<platform::Text> mainAdProduct;
 
     // Shows a promotion when a controller exists, the player came from a game (or just started), is
-    // above level 1 and the game event is known.
+    // above level 1, the game event is known and no tutorial runs.
     static void ShowMainAd();
     // Marks that the player started playing on a machine; nothing without a controller.
     static void NotifyUserStartedPlayingOnSlot();

@@ -6,9 +6,12 @@
 #include <cmath>
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/toolkit/Camera.h"
 #include "platform/toolkit/RectTransform.h"
+#include "platform/toolkit/TextView.h"
 
 namespace platform {
 
@@ -54,6 +57,80 @@ std::optional<Tag> ParseTag(std::string_view body) {
     return tag;
 }
 
+// The picture an opening sprite tag names: its name attribute, else the tag's own value (an asset
+// or an index), else "sprite".
+std::string SpriteName(std::string_view body) {
+    // The value after `key=` up to its closing quote, or up to the next blank when unquoted.
+    auto valueAt = [&](std::size_t at) {
+        auto value = body.substr(at);
+        if (!value.empty() && (value.front() == '"' || value.front() == '\'')) {
+            const auto close = value.find(value.front(), 1);
+            return value.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1);
+        }
+        return value.substr(0, value.find(' '));
+    };
+    std::string lower;
+    for (char c : body) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    std::string_view name;
+    if (const auto at = lower.find(" name="); at != std::string::npos)
+        name = valueAt(at + 6);
+    else if (lower.rfind("sprite=", 0) == 0)
+        name = valueAt(7);
+    return name.empty() ? "sprite" : std::string(name);
+}
+
+// The shown text of rich text and its links; with `pictures`, where in the shown text each inline
+// picture sits, with its name.
+void ParseRich(std::string_view text, std::string& parsed, std::vector<TextLink>& links,
+               std::vector<std::pair<std::size_t, std::string>>* pictures) {
+    struct Open {
+        std::string id;
+        int first;
+        std::size_t byte;
+    };
+    std::optional<Open> open;
+    int count = 0;
+    auto closeLink = [&] {
+        if (!open) return;
+        links.push_back({open->id, parsed.substr(open->byte), open->first, count - open->first});
+        open.reset();
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] == '<') {
+            const auto close = text.find('>', i + 1);
+            if (close != std::string::npos) {
+                if (auto tag = ParseTag(text.substr(i + 1, close - i - 1))) {
+                    if (tag->name == "noparse" && !tag->closing) {
+                        constexpr std::string_view kEnd = "</noparse>";
+                        const auto end = text.find(kEnd, close + 1);
+                        const auto verbatim = text.substr(close + 1, end == std::string::npos ? std::string::npos : end - close - 1);
+                        for (char c : verbatim)
+                            if (!IsContinuation(c)) ++count;
+                        parsed += verbatim;
+                        i = end == std::string::npos ? text.size() : end + kEnd.size();
+                        continue;
+                    }
+                    if (tag->name == "br" && !tag->closing) {
+                        parsed.push_back('\n');
+                        ++count;
+                    } else if (tag->name == "link") {
+                        closeLink();
+                        if (!tag->closing) open = Open{tag->value, count, parsed.size()};
+                    } else if (tag->name == "sprite" && !tag->closing && pictures) {
+                        pictures->emplace_back(parsed.size(), SpriteName(text.substr(i + 1, close - i - 1)));
+                    }
+                    i = close + 1;
+                    continue;
+                }
+            }
+        }
+        if (!IsContinuation(text[i])) ++count;
+        parsed.push_back(text[i]);
+        ++i;
+    }
+    closeLink();
+}
+
 }  // namespace
 
 void Text::SetText(std::string text) {
@@ -73,50 +150,33 @@ void Text::Parse() {
         parsed_ = text_;
         return;
     }
-    struct Open {
-        std::string id;
-        int first;
-        std::size_t byte;
-    };
-    std::optional<Open> open;
-    int count = 0;
-    auto closeLink = [&] {
-        if (!open) return;
-        links_.push_back({open->id, parsed_.substr(open->byte), open->first, count - open->first});
-        open.reset();
-    };
-    for (std::size_t i = 0; i < text_.size();) {
-        if (text_[i] == '<') {
-            const auto close = text_.find('>', i + 1);
-            if (close != std::string::npos) {
-                if (auto tag = ParseTag(std::string_view(text_).substr(i + 1, close - i - 1))) {
-                    if (tag->name == "noparse" && !tag->closing) {
-                        constexpr std::string_view kEnd = "</noparse>";
-                        const auto end = text_.find(kEnd, close + 1);
-                        const auto verbatim = std::string_view(text_).substr(close + 1, end == std::string::npos ? std::string::npos : end - close - 1);
-                        for (char c : verbatim)
-                            if (!IsContinuation(c)) ++count;
-                        parsed_ += verbatim;
-                        i = end == std::string::npos ? text_.size() : end + kEnd.size();
-                        continue;
-                    }
-                    if (tag->name == "br" && !tag->closing) {
-                        parsed_.push_back('\n');
-                        ++count;
-                    } else if (tag->name == "link") {
-                        closeLink();
-                        if (!tag->closing) open = Open{tag->value, count, parsed_.size()};
-                    }
-                    i = close + 1;
-                    continue;
-                }
-            }
-        }
-        if (!IsContinuation(text_[i])) ++count;
-        parsed_.push_back(text_[i]);
-        ++i;
+    ParseRich(text_, parsed_, links_, nullptr);
+}
+
+std::string PictureText(const Text& text) {
+    if (!text.richText()) return text.text();
+    // Most texts hold no picture: their shown text as it is.
+    const std::string_view raw = text.text();
+    bool sprite = false;
+    for (auto at = raw.find('<'); !sprite && at != std::string_view::npos; at = raw.find('<', at + 1)) {
+        std::string name;
+        for (char c : raw.substr(at + 1, 6)) name.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+        sprite = name == "sprite";
     }
-    closeLink();
+    if (!sprite) return text.parsedText();
+    std::string parsed;
+    std::vector<TextLink> links;
+    std::vector<std::pair<std::size_t, std::string>> pictures;
+    ParseRich(text.text(), parsed, links, &pictures);
+    std::string out;
+    std::size_t from = 0;
+    for (const auto& [at, name] : pictures) {
+        out.append(parsed, from, at - from);
+        out += ":" + name + ":";
+        from = at;
+    }
+    out.append(parsed, from);
+    return out;
 }
 
 std::string EscapeRichText(std::string_view text) {

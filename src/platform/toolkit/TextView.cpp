@@ -166,8 +166,9 @@ private:
             if (!list->IsInteractable()) content += " (off)";
         }
         auto text = o.GetComponent<Text>();
-        if (text && text->enabled() && !labels_.contains(text.get()) && !text->parsedText().empty())
-            content += (content.empty() ? "\"" : " \"") + text->parsedText() + "\"";
+        if (text && text->enabled() && !labels_.contains(text.get()))
+            if (const auto shown = PictureText(*text); !shown.empty())
+                content += (content.empty() ? "\"" : " \"") + shown + "\"";
         auto grey = o.GetComponent<GreyscaleEffect>();
         if (!content.empty() && grey && grey->enabled()) content += " (grey)";
         return content;

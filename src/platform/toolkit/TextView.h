@@ -11,6 +11,7 @@
 namespace platform {
 
 class GameObject;
+class Text;
 
 // A component that draws something the toolkit cannot describe (reels of symbols, a counted win)
 // also derives from this and says in lines what it shows; the text view writes them under its
@@ -20,6 +21,10 @@ public:
     virtual ~TextViewContent() = default;
     virtual std::vector<std::string> TextViewLines() const = 0;
 };
+
+// A text as the text view writes it: its shown text with each inline picture ("<sprite name=coin>")
+// written by its name between colons (":coin:") where a display draws the picture.
+std::string PictureText(const Text& text);
 
 // The current engine's screen as text; empty when nothing is shown. Every visible canvas gets a
 // section, bottom first in drawing order (so windows come in their stacking order, the newest last);

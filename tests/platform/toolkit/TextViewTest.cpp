@@ -103,3 +103,24 @@ TEST(TextView, WritesDrawnLinesUnderTheirObjectAndLeavesEmptyCanvasesOut) {
     Panel("Reels", machine, {0, 0, 10, 10})->AddComponent<Drawn>();
     EXPECT_EQ(RenderTextView(), "UI (canvas 0)\n  Machine/Reels\n    | A | B |\n    | C | D |\n");
 }
+
+// Would catch an inline picture left off the printed text, so that a coin prize's second line
+// prints empty and a token prize reads like a coin prize.
+TEST(TextView, WritesInlinePicturesByTheirNames) {
+    testsupport::FrameDriver frames;
+    auto ui = CanvasAt("UI", 0);
+    auto wheel = Panel("Wheel", ui->gameObject().ref(), {0, 0, 10, 10});
+    Label("Coins", wheel, "35K\n<sprite name=\"coin\">");
+    Label("Tokens", wheel, "<size=100%><sprite name=token></size> 2");
+    Label("Asset", wheel, "<sprite=\"icons\" index=3>!");
+    EXPECT_EQ(RenderTextView(),
+              "UI (canvas 0)\n"
+              "  Wheel\n"
+              "    Coins \"35K\n"
+              "      :coin:\"\n"
+              "    Tokens \":token: 2\"\n"
+              "    Asset \":icons:!\"\n");
+    // The shown text, which measures and places links, keeps no characters for them.
+    auto coins = Label("Plain", wheel, "35K\n<sprite name=\"coin\">");
+    EXPECT_EQ(coins->parsedText(), "35K\n");
+}

@@ -10,6 +10,7 @@
 #include "bets/roulette/RouletteTablesController.h"
 #include "clubs/ClubsScene.h"
 #include "clubs/card/ClubCardWindow.h"
+#include "clubs/chatmailbox/ChatAndMailbox.h"
 #include "clubs/panel/ClubsMainPanel.h"
 #include "events/treasure/TreasureHuntTemplates.h"
 #include "events/ranking/RankingTemplates.h"
@@ -204,6 +205,15 @@ void RouletteTableWindows() {
     if (game::WindowsSpawner::instanceExists()) game::InstallRouletteWindows(*game::WindowsSpawner::instance());
 }
 
+// The chat and mailbox button on the machine's header, so mail can be read during auto play.
+void MachineChatAndMailbox() {
+    if (game::WindowsSpawner::instanceExists()) game::InstallChatAndMailboxWindows(*game::WindowsSpawner::instance());
+    for (auto& header : platform::Engine::Current().FindObjectsOfType<game::TopHeaderController>()) {
+        game::AddChatAndMailboxButton(header->gameObject().ref(), {160, 60}, {720, -90});
+        return;
+    }
+}
+
 // The quest button on a machine's board, following the quest the server tracks there.
 void MachineQuestPassButton() {
     for (auto& machine : platform::Engine::Current().FindObjectsOfType<game::SlotMachineScene>()) {
@@ -218,7 +228,7 @@ SceneContents Machine(const std::string& scene, platform::SceneManager::Builder 
     SceneContents contents{scene, std::move(build),
                            {MachineHeader, MachineQuestPassButton, Music(MachineMusic(scene)), PlayerManagers,
                             MachineQuestPassWindows, game::AddProfileWindowTemplates, game::AddTreasureHuntToMachine,
-                            game::AddRankingsToScene}};
+                            game::AddRankingsToScene, MachineChatAndMailbox}};
     contents.carries.insert(contents.carries.end(), more.begin(), more.end());
     return contents;
 }

@@ -293,6 +293,36 @@ ClubReply StandInClubs::Invite(const Player& player, std::int64_t clubId, std::i
     return {200, ""};
 }
 
+ClubReply StandInClubs::JoinByInvitation(Player& player, std::int64_t clubId) {
+    const auto* club = Find(clubId);
+    if (!club) return Refuse(404, "there is no club " + std::to_string(clubId));
+    if (player.clubId != 0 && Find(player.clubId)) return Refuse(400, "leave your club before joining another");
+    if (MembersCount(*club) >= club->value("maxMembersCount", 20)) return Refuse(400, "this club is full");
+    player.clubId = clubId;
+    player.clubRole = "MEMBER";
+    invitations_.erase({clubId, player.id});
+    return {200, ProfileJson(player)};
+}
+
+std::vector<std::tuple<std::int64_t, std::string, std::string>> StandInClubs::OpenClubs() const {
+    std::vector<std::tuple<std::int64_t, std::string, std::string>> open;
+    for (const auto& club : clubs_) {
+        if (club.value("closed", false) || club.value("status", "OPEN") != "OPEN") continue;
+        if (MembersCount(club) >= club.value("maxMembersCount", 20)) continue;
+        const auto id = club.value("id", std::int64_t{0});
+        const auto real = players ? players() : std::vector<const Player*>{};
+        if (std::any_of(real.begin(), real.end(), [&](const Player* p) { return p->clubId == id; })) continue;
+        const auto json = ClubJson(club);
+        open.emplace_back(json.value("id", std::int64_t{0}), json.value("name", ""), json.value("leader", ""));
+    }
+    return open;
+}
+
+std::string StandInClubs::NameOf(std::int64_t clubId) const {
+    const auto* club = Find(clubId);
+    return club ? club->value("name", "") : std::string();
+}
+
 nlohmann::json* StandInClubs::FindMutable(std::int64_t clubId) {
     for (auto& club : clubs_)
         if (club.value("id", std::int64_t{0}) == clubId && !club.value("closed", false)) return &club;

@@ -53,6 +53,14 @@ public:
     ClubReply MembersList(std::int64_t clubId, const std::string& sortBy, const std::string& order) const;
     // An invitation is kept (once per player and club) for the mailbox to carry.
     ClubReply Invite(const Player& player, std::int64_t clubId, std::int64_t userId);
+    // POST "/rest/clubs/accept-invitation/{id}", once the mailbox has found the invitation: a player
+    // in no club joins a club that is not full as a member, whatever its policy. Answers the profile.
+    ClubReply JoinByInvitation(Player& player, std::int64_t clubId);
+    // The invented clubs that take a new member at once (open, not full, no real player among their
+    // members): id, name and leader's name.
+    std::vector<std::tuple<std::int64_t, std::string, std::string>> OpenClubs() const;
+    // A club's name; empty for a club that does not exist.
+    std::string NameOf(std::int64_t clubId) const;
 
     // GET "/rest/clubs/list?filter=&sortBy=&order=&page=": pages of 20, the name filter without
     // letter case, sorted by a Club field (ASC, DESC; none or an empty order: by id).

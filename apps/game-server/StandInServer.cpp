@@ -472,6 +472,8 @@ StandInServer::StandInServer(ServerOptions options) : options_(std::move(options
         return all;
     };
     clubs_.userJson = [this](const Player& player) { return UserJson(player); };
+    mailbox_.userJson = [this](const Player& player) { return UserJson(player); };
+    mailbox_.invitingClubs = [this] { return clubs_.OpenClubs(); };
     clubs_.slotIds = options_.slotIds;
     clubs_.searchable = [this] {
         std::vector<std::tuple<std::int64_t, std::string, std::int32_t>> all;
@@ -834,6 +836,7 @@ void StandInServer::Route() {
     RouteRankings();
     RoutePartner();
     RouteRandomAndDailyRewards();
+    RouteMailbox();
     // Refused calls are worth seeing when playing locally; answered ones would drown them.
     if (options_.logRefusals)
         http.set_logger([](const httplib::Request& req, const httplib::Response& res) {
@@ -1631,7 +1634,15 @@ void StandInServer::RouteClubs() {
                   if (!club) return BadPathId("club", req.matches[1]);
                   const auto user = PathId(req.matches[2]);
                   if (!user) return BadPathId("player", req.matches[2]);
-                  return call(req, [&](Player& p) { return clubs_.Invite(p, *club, *user); });
+                  return call(req, [&](Player& p) {
+                      auto reply = clubs_.Invite(p, *club, *user);
+                      // A real player finds the invitation in the mailbox.
+                      if (Player* invited = reply.status == 200 ? clubs_.findPlayer(*user) : nullptr) {
+                          mailbox_.Invite(*invited, *club, clubs_.NameOf(*club), p.nick, NowMillis());
+                          SavePlayer(*invited);
+                      }
+                      return reply;
+                  });
               }));
     // A page number: a whole number of at most nine digits, 0 or more.
     auto pageOf = [](const httplib::Request& req) -> std::optional<std::int32_t> {
@@ -2185,7 +2196,8 @@ nlohmann::json PlayerToJson(const Player& p) {
             {"tournamentWins", TournamentWinsToJson(p.tournamentWins)},
             {"partner", PartnerRecordToJson(p.partner)},
             {"randomReward", RandomRewardDayToJson(p.randomReward)},
-            {"dailyRewards", DailyLadderToJson(p.dailyRewards)}};
+            {"dailyRewards", DailyLadderToJson(p.dailyRewards)},
+            {"mailbox", MailboxToJson(p.mailbox)}};
 }
 
 std::unique_ptr<Player> PlayerFromJson(const nlohmann::json& record) {
@@ -2272,6 +2284,7 @@ std::unique_ptr<Player> PlayerFromJson(const nlohmann::json& record) {
     player->eventCalendars = CalendarDaysFromJson(record.value("eventCalendars", nlohmann::json::object()));
     player->randomReward = RandomRewardDayFromJson(record.value("randomReward", nlohmann::json()));
     player->dailyRewards = DailyLadderFromJson(record.value("dailyRewards", nlohmann::json()));
+    player->mailbox = MailboxFromJson(record.value("mailbox", nlohmann::json()));
     player->treasureMap = TreasureMapFromJson(record.value("treasureMap", nlohmann::json::object()));
     player->tournamentWins = TournamentWinsFromJson(record.value("tournamentWins", nlohmann::json::object()));
     player->partner = PartnerRecordFromJson(record.value("partner", nlohmann::json::object()));
@@ -2424,6 +2437,39 @@ void StandInServer::Load() {
         savedRecords_.clear();
         throw ServerSetupError("the players file " + file.string() + " is not valid: " + e.what());
     }
+}
+
+void StandInServer::RouteMailbox() {
+    auto guarded = [](auto handler) { return GuardedJson<Reply>(handler); };
+    auto call = [this](const httplib::Request& req, auto answer) {
+        return WithPlayer(req.get_header_value("Authorization"), [&](Player& p) {
+            const MailboxReply reply = answer(p, NowMillis());
+            return Reply{reply.status, reply.body};
+        });
+    };
+    auto& http = *http_;
+    http.Get("/rest/mailbox/messages", guarded([call, this](const httplib::Request& req) {
+                 const auto language = req.get_header_value("Accept-Language");
+                 return call(req, [&](Player& p, std::int64_t now) { return mailbox_.Messages(p, now, language); });
+             }));
+    http.Post("/rest/mailbox/messages/read", guarded([call, this](const httplib::Request& req) {
+                  return call(req, [&](Player& p, std::int64_t now) { return mailbox_.ReadAll(p, now); });
+              }));
+    http.Post(R"(/rest/mailbox/messages/(-?\d+)/read)", guarded([call, this](const httplib::Request& req) {
+                  const auto id = PathId(req.matches[1]);
+                  if (!id) return BadPathId("message", req.matches[1]);
+                  return call(req, [&](Player& p, std::int64_t now) { return mailbox_.Read(p, *id, now); });
+              }));
+    http.Post(R"(/rest/clubs/accept-invitation/(-?\d+))", guarded([call, this](const httplib::Request& req) {
+                  const auto club = PathId(req.matches[1]);
+                  if (!club) return BadPathId("club", req.matches[1]);
+                  return call(req, [&](Player& p, std::int64_t now) {
+                      return mailbox_.AcceptInvitation(p, *club, now, [&](Player& player) {
+                          const auto reply = clubs_.JoinByInvitation(player, *club);
+                          return std::pair<int, std::string>{reply.status, reply.body};
+                      });
+                  });
+              }));
 }
 
 void StandInServer::SavePlayer(const Player& player) {

@@ -48,6 +48,7 @@
 #include "apps/game-server/StandInRankings.h"
 #include "apps/game-server/StandInPartner.h"
 #include "apps/game-server/StandInEvents.h"
+#include "apps/game-server/StandInMailbox.h"
 #include "platform/net/WebSocketServer.h"
 
 namespace httplib {
@@ -230,6 +231,8 @@ struct Player {
     // The random-reward event's day and the daily rewards' ladder (StandInEvents).
     StandInRandomRewardDay randomReward;
     StandInDailyLadder dailyRewards;
+    // The mailbox's messages (StandInMailbox).
+    StandInMailboxRecord mailbox;
 };
 
 // A player's record as the players database keeps it (and players JSON files kept it): one JSON
@@ -385,6 +388,9 @@ private:
     // The random-reward event's calls under "/rest/events/random-reward/rewards" and the daily
     // rewards' under "/rest/daily-rewards" (StandInEvents), each with the signed-in player.
     void RouteRandomAndDailyRewards();
+    // The mailbox's calls under "/rest/mailbox" and the invitations' acceptance (StandInMailbox), each
+    // with the signed-in player.
+    void RouteMailbox();
     // The players database's writes, each one transaction: the player's row (with the next player id
     // when it moved) when either changed, or the removal of a deleted player's row. Nothing without a
     // players file. Throw when the write failed, the database then unchanged. Caller holds the lock.
@@ -434,6 +440,7 @@ private:
     StandInTreasureHunt treasureHunt_;
     StandInPartner partner_;
     StandInEvents events_;
+    StandInMailbox mailbox_;
 };
 
 }  // namespace gameserver

@@ -65,6 +65,7 @@
 #include "ui/notifications/InGameNotifications.h"
 #include "ui/windows/UiBuilders.h"
 #include "clubs/card/ClubCardWindow.h"
+#include "clubs/chatmailbox/ChatAndMailbox.h"
 #include "clubs/panel/ClubsMainPanel.h"
 #include "ui/windows/UiRoot.h"
 #include "ui/windows/WindowsSpawner.h"
@@ -192,6 +193,7 @@ void BuildLobby() {
     if (WindowsSpawner::instanceExists()) InstallRankingWindows(*WindowsSpawner::instance());
     if (WindowsSpawner::instanceExists()) InstallVarnholdWindows(*WindowsSpawner::instance());
     if (WindowsSpawner::instanceExists()) InstallDailyRewardsWindows(*WindowsSpawner::instance());
+    if (WindowsSpawner::instanceExists()) InstallChatAndMailboxWindows(*WindowsSpawner::instance());
 
     auto canvasObject = GameObject::Create("MainMenu");
     Stretch(canvasObject);
@@ -284,6 +286,7 @@ void BuildLobby() {
     AddTreasureHuntFreeSpinsIndicator(buttons->treasureMapButton->gameObject().ref(), {60, 40});
     auto daily = BottomBarButton("DailyRewardsButton", bar, {660, 0}, "DAILY_REWARDS", "Lobby/daily_rewards");
     AddDailyRewardsController(canvasObject, daily->button, daily->infoDot);
+    AddChatAndMailboxButton(bar, {180, 100}, {-850, 0});
 }
 
 }  // namespace

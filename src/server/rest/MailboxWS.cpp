@@ -5,7 +5,9 @@
 
 namespace game {
 
-JSON_RECORD(MailboxMessage)
+JSON_RECORD(ClubInvitation, clubId, clubName)
+JSON_RECORD(MailboxMessage, id, title, messageContent, sender, recipientId, sentTime, expirationTime, clubInvitation, type,
+            reward)
 
 platform::Observable<std::vector<MailboxMessage>> MailboxWS::GetMailList() {
     return rest::Get<std::vector<MailboxMessage>>(RestUrl() + "/mailbox/messages", rest::Token::Yes,

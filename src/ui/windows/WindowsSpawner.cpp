@@ -128,6 +128,10 @@ platform::Ref<BaseWindowScript> WindowsSpawner::DailyRewardWindow() {
     return OpenOrSayMissing(*this, dailyRewardWindow, "The daily rewards window");
 }
 
+platform::Ref<BaseWindowScript> WindowsSpawner::ChatAndMailboxWindow() {
+    return OpenOrSayMissing(*this, chatAndMailboxWindow, "The chat and mailbox window");
+}
+
 platform::Ref<IStickersProbabilityInfoWindow> WindowsSpawner::StickersProbabilityInfoWindow() {
     return OpenOrSayMissing(*this, stickersProbabilityInfoWindow, "The sticker pack probabilities window");
 }

@@ -74,6 +74,8 @@ public:
     platform::Template<BaseWindowScript> rouletteInfoWindow;
     // The daily rewards window, set by the events library (InstallDailyRewardsWindows).
     platform::Template<BaseWindowScript> dailyRewardWindow;
+    // The chat and mailbox window, set by the clubs library (InstallChatAndMailboxWindows).
+    platform::Template<BaseWindowScript> chatAndMailboxWindow;
 
     // The languages window (one row per language).
     void Languages();
@@ -141,6 +143,8 @@ public:
     static platform::Ref<BaseWindowScript> OpenVarnholdEventWindow();
     // A new daily rewards window, not yet given the days; the same until its template is set.
     platform::Ref<BaseWindowScript> DailyRewardWindow();
+    // A new chat and mailbox window, pages included; the same until its template is set.
+    platform::Ref<BaseWindowScript> ChatAndMailboxWindow();
     // A new rewards window, destroyed when collected; the caller shows the reward in it.
     platform::Ref<::game::RewardsWindow> RewardsWindow();
     // The dialog listing every component of the reward, shown.

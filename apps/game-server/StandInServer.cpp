@@ -2465,7 +2465,10 @@ void StandInServer::RouteMailbox() {
                   if (!club) return BadPathId("club", req.matches[1]);
                   return call(req, [&](Player& p, std::int64_t now) {
                       return mailbox_.AcceptInvitation(p, *club, now, [&](Player& player) {
+                          const auto clubBefore = player.clubId;
+                          const auto rosters = ChatRosters({clubBefore});
                           const auto reply = clubs_.JoinByInvitation(player, *club);
+                          if (reply.status == 200) PushChatChanges(rosters, {clubBefore, player.clubId}, player.id);
                           return std::pair<int, std::string>{reply.status, reply.body};
                       });
                   });

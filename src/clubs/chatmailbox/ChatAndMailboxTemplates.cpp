@@ -16,6 +16,7 @@ Ref<GameObject> Dot(const std::string& name, const Ref<GameObject>& on, Vector2 
     auto dot = GameObject::Create(name, on);
     ui::Centred(dot, {24, 24}, offset);
     dot->AddComponent<Image>()->SetRaycastTarget(false);
+    ui::Label("Text", dot, {24, 24}, {}, "!");
     dot->SetActive(false);
     return dot;
 }

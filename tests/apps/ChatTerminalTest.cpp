@@ -28,17 +28,17 @@ TEST(ChatTerminal, AMessageTypedByOneMemberReachesTheOtherOnceAndInOrder) {
     options.clubForNewPlayers = "MEMBER";
     gameserver::StandInServer server(options);
     const int port = server.Start(0);
-    const std::string chat = "--chat ws://127.0.0.1:" + std::to_string(server.StartNotifications(0)) + " --seconds 40";
+    const std::string chat = "--chat ws://127.0.0.1:" + std::to_string(server.StartNotifications(0)) + " --seconds 20";
 
     int readerStatus = -1;
     std::string reader;
     std::thread readerRun([&] {
-        reader = standin::RunScript(port, readerDir.path(), "wait 4\ntap ChatButton\nwait 12\nlook\n", &readerStatus, chat, true);
+        reader = standin::RunScript(port, readerDir.path(), "wait 4\ntap ChatButton\nwait 6\nlook\n", &readerStatus, chat, true);
     });
     int writerStatus = -1;
     const auto writer = standin::RunScript(port, writerDir.path(),
-                                           "wait 5\ntap ChatButton\nwait 2\ntype ChatInput first words\ntap Send\nwait 2\n"
-                                           "type ChatInput second words\ntap Send\nwait 2\nlook\n",
+                                           "wait 4\ntap ChatButton\nwait 1\ntype ChatInput first words\ntap Send\nwait 1\n"
+                                           "type ChatInput second words\ntap Send\nwait 1\nlook\n",
                                            &writerStatus, chat, true);
     readerRun.join();
     ASSERT_EQ(writerStatus, 0) << writer;

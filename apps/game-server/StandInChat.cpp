@@ -21,7 +21,7 @@ bool Blank(const std::string& text) {
 }
 
 nlohmann::json SenderJson(const StandInChat::Sender& s) {
-    return {{"userId", s.id},         {"username", s.nick},         {"avatarUrl", s.avatarUrl},
+    return {{"userId", s.userId},     {"username", s.username},     {"avatarUrl", s.avatarUrl},
             {"avatarId", s.avatarId}, {"frameId", s.frameId},       {"backgroundId", s.backgroundId},
             {"playerTitleId", s.playerTitleId}};
 }
@@ -75,8 +75,8 @@ void StandInChat::OnText(const Sender& sender, std::int64_t clubId, const Roster
     for (const auto& [id, member] : roster)
         if (!member.real) {
             Sender invented;
-            invented.id = id;
-            invented.nick = member.nick;
+            invented.userId = id;
+            invented.username = member.nick;
             const auto answer = kAnswers[static_cast<std::size_t>(written_[clubId] / kAnswerEvery) % kAnswers.size()];
             SendToMembers(roster, Add(clubId, {{"message", answer}, {"sender", SenderJson(invented)}, {"systemMessage", false}}, now),
                           pushes);

@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "apps/game-server/StandInSlotRooms.h"
+#include "server/rest/ChatWS.h"
 
 namespace gameserver {
 
@@ -29,15 +30,8 @@ public:
     static constexpr std::size_t kMaxTextBytes = 500;
     static constexpr int kAnswerEvery = 3;
 
-    struct Sender {
-        std::int64_t id = 0;
-        std::string nick;
-        std::string avatarUrl;
-        std::int32_t avatarId = 0;
-        std::int32_t frameId = 0;
-        std::int32_t backgroundId = 0;
-        std::int32_t playerTitleId = 0;
-    };
+    // The writer as the client reads them.
+    using Sender = game::ChatMessageSender;
     struct Member {
         std::string nick;
         std::string role;

@@ -207,7 +207,7 @@ TEST_F(ChatPageTest, TheBannerAndTheSendButtonFollowTheSocketsState) {
     EXPECT_TRUE(seen[1].lostColour);
     for (std::size_t i = 0; i + 1 < seen.size(); ++i) EXPECT_FALSE(seen[i].send) << i;
     EXPECT_FALSE(seen.back().banner);
-    EXPECT_TRUE(seen.back().send);
+    EXPECT_TRUE(page->sendButton->IsInteractable());  // connected, and the history in (in either order)
 
     Send("lost");
     EXPECT_FALSE(page->sendButton->IsInteractable());

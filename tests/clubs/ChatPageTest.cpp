@@ -139,6 +139,14 @@ TEST_F(ChatPageTest, EchoesReplaceThePendingCellsWithTheirTextInOrder) {
     EXPECT_EQ(echoed->timeText->text(), "05 May 12:00");
     EXPECT_FLOAT_EQ(echoed->messageContent->alpha(), 1.0f);
     EXPECT_TRUE(page->sendButton->IsInteractable());
+    // A change of language redraws the open page.
+    Send("three");
+    StartLocalisation();  // the scene's own localisation component, which the languages window calls
+    frames.Tick();
+    I18n::instance()->SelectLanguage(Language::pl);
+    frames.Tick();
+    EXPECT_EQ(ShownMessage(1)->timeText->text(), "05 maja 12:00");
+    EXPECT_EQ(ShownMessage(3)->timeText->text(), "Wysyłanie...");
 }
 
 // Catches pictographs or broken bytes sent, a blank message sent, and the filter cutting what stays.
@@ -316,4 +324,23 @@ TEST_F(ChatPageTest, TimesReadInTheDevicesZoneAndTheCulturesMonths) {
         device.SetUtcOffsetMinutes(c.offset);
         EXPECT_EQ(FormatChatTime(c.at, platform::CultureInfo::GetCultureInfo(c.culture)), c.shown) << c.culture << " " << c.at;
     }
+}
+
+// Catches a page left loading by a history without a channel, and batches or sends taken in without
+// one.
+TEST_F(ChatPageTest, AHistoryWithoutAChannelLeavesThePageReadyAndEmpty) {
+    SetOwnClub(7);
+    server.On("GET", kHistoryPath, Reply::Ok("[]"));
+    StartChat();
+    OpenPageOnly();
+    TickStillUntil([&] { return page->InitialDataLoaded(); }, "the history");
+    EXPECT_FALSE(page->loadingIndicator->activeSelf());
+    EXPECT_TRUE(page->inputField->IsInteractable());
+    EXPECT_FALSE(page->CurrentChannelId());
+    Receive({MessageJson(1, "a", 5, kMay5)});
+    page->inputField->Type("hello");
+    Click(page->sendButton);
+    frames.Tick(2);
+    EXPECT_TRUE(page->Cells().empty());
+    EXPECT_EQ(SentFrames(), 0u);
 }

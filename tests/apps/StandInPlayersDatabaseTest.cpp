@@ -76,7 +76,9 @@ const nlohmann::json kFullPlayers = nlohmann::json::parse(R"([
        {"id": 8, "type": "SLOT_SPIN", "period": "WEEKLY", "premium": true, "conditionValue": 3, "points": 250,
         "required": 250, "rp": 40, "coins": 15000, "collected": true}]},
    "countryCode": "PL", "gender": true, "avatarId": 5, "frameId": 2, "backgroundId": 3, "playerTitleId": 4,
-   "avatarUrl": ""},
+   "avatarUrl": "",
+   "mailbox": {"seeded": true, "nextId": 3, "messages": [{"id": 2, "kind": "REWARD", "coins": 25000, "sentTime": 1,
+     "expirationTime": 2}]}},
   {"id": 2, "provider": "1", "providerUserId": "device-b", "refreshToken": "r-b", "nick": "Bo",
    "coins": 0, "previousCoins": 100, "tokens": 0, "level": 1, "points": 0.0, "registrationDate": 1700000600000,
    "spins": 1, "coinsWon": 0, "biggestPayout": 0, "biggestMultiplier": 0.0, "spinBoxSpins": 1,
@@ -102,7 +104,7 @@ const nlohmann::json kFullPlayers = nlohmann::json::parse(R"([
      "premiumCollected": [], "finalFreeStack": 0, "finalPremiumStack": 0, "tutorialAvailable": true,
      "canClaimDailyAdReward": true, "nextQuestId": 1, "periodStart": {}, "quests": []},
    "countryCode": "", "gender": false, "avatarId": -1, "frameId": 0, "backgroundId": 0, "playerTitleId": 0,
-   "avatarUrl": "https://example.org/b.png"}
+   "avatarUrl": "https://example.org/b.png", "mailbox": {"seeded": false, "nextId": 1, "messages": []}}
 ])");
 const char* const kOldestPlayer = R"({"id": 4, "provider": "3", "providerUserId": "device-d", "coins": 900})";
 

@@ -100,12 +100,13 @@ TEST_F(Mailbox, AnEmptyListShowsOnlyItsTextAndAListOfTheWrongShapeIsLoggedAndSho
 }
 
 // Catches an expiry read on the server-anchored clock instead of the device's, an expired message
-// kept past the next check, the selection not moving on to the next message, a badge left lit after
+// kept past the next check, a repeated id left as a thumbnail nothing removes, the selection not moving on to the next message, a badge left lit after
 // the last message went, and a sender's tags read as markup.
 TEST_F(Mailbox, AMessageExpiredOnArrivalGoesWithinASecondAndTheLastOneClearsTheBadge) {
     AbsoluteTime::UpdateTimeReference(kNow - 10 * kHour);
-    auto page = Open("[" + Mail(1, "SIMPLE", kNow - 1) + "," + Mail(2, "SIMPLE", kNow + kHour + 1000) + "]");
-    ASSERT_EQ(page->thumbnailsPanel->Thumbnails().size(), 2u);
+    auto page = Open("[" + Mail(1, "SIMPLE", kNow - 1) + "," + Mail(2, "SIMPLE", kNow + kHour + 1000) + "," +
+                     Mail(2, "SIMPLE", kNow + kHour + 1000) + "]");
+    ASSERT_EQ(page->thumbnailsPanel->Thumbnails().size(), 2u) << "a repeated id makes no second thumbnail";
     EXPECT_EQ(page->SelectedMailId(), 1);
     EXPECT_EQ(page->mainPanel->senderText->parsedText(), "<b>Ann</b>");
     EXPECT_TRUE(MailDot());
@@ -121,6 +122,7 @@ TEST_F(Mailbox, AMessageExpiredOnArrivalGoesWithinASecondAndTheLastOneClearsTheB
     frames.engine().Service<platform::Device>().SetUtcNowMillis(kNow + 2 * kHour);
     frames.Tick(11, 0.1);
     EXPECT_EQ(page->MailCount(), 0u);
+    EXPECT_TRUE(page->thumbnailsPanel->Thumbnails().empty());
     EXPECT_TRUE(Shown(page->noMessagesText));
     EXPECT_FALSE(MailDot()) << "the button's badge follows at once";
 }
@@ -158,6 +160,19 @@ TEST_F(Mailbox, ARewardIsMergedAfterItsWindowAndTheLevelUpFollowsWithTheNewLevel
     EXPECT_EQ(Profile().level.Value(), 5);
     ASSERT_TRUE(GameData::User()->LastLevelUpReward);
     EXPECT_EQ(GameData::User()->LastLevelUpReward->coins, 1000);
+}
+
+// Catches a reward whose player record is lost when every window closes before its rewards window
+// was collected.
+TEST_F(Mailbox, ARewardClosedWithEveryWindowStillMergesThePlayer) {
+    Profile().coins.SetValue(100);
+    auto page = Open("[" + Mail(2, "REWARD", kNow + kHour, ",\"reward\":" + CoinsReward(500)) + "]");
+    server.On("POST", "/rest/mailbox/messages/2/read", Reply::Ok(Claim(CoinsReward(500), 600, 1)));
+    page->TryToReadMessage();
+    TickStillUntil([&] { return static_cast<bool>(Find<RewardsWindow>()); }, "the rewards window");
+    WindowsSpawner::instance()->CloseAllWindows();
+    frames.Tick(2);
+    EXPECT_EQ(Profile().coins.Value(), 600);
 }
 
 // Catches an accepted invitation that leaves the player without the club or with a manager's right,

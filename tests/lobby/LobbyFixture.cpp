@@ -80,6 +80,8 @@ LobbyTest::LobbyTest() {
     // The treasure hunt's holder loads the map once; it resets in 2100.
     server.On("GET", "/rest/treasure-map/state",
               testsupport::Reply::Ok(R"({"mapUser":{"userId":17,"nextMapResetTime":4102444800000},"fields":[],"userProducts":[]})"));
+    // The chat button's mail badge loads the mailbox once: empty.
+    server.On("GET", "/rest/mailbox/messages", testsupport::Reply::Ok("[]"));
     game::RegisterLobbyScenes(frames.engine().scenes());
     game::RegisterUiScenes(frames.engine().scenes());
     // The run's managers (localisation, remote configuration, the session) come first, as after

@@ -614,7 +614,12 @@ int StandInServer::StartNotifications(int port) {
             const Player* player = Authorised(authorization);
             if (!player) return std::nullopt;
             return platform::WebSocketServer::Acceptance{std::to_string(player->id)};
-        });
+        },
+        [this] {
+            platform::WebSocketServer::Events events;
+            events.onText = [this](const std::string& owner, const std::string& text) { OnNotificationsText(owner, text); };
+            return events;
+        }());
     try {
         notificationsPort_ = notifications_->Start(port);
     } catch (const std::exception& e) {
@@ -1151,6 +1156,46 @@ StandInServer::Reply StandInServer::DeleteAccount(const std::string& authorizati
     return {200, "{}"};
 }
 
+StandInChat::Rosters StandInServer::ChatRosters(const std::vector<std::int64_t>& clubIds) const {
+    StandInChat::Rosters rosters;
+    for (const auto clubId : clubIds) {
+        if (clubId == 0 || rosters.contains(clubId)) continue;
+        auto& roster = rosters[clubId];
+        const auto members = clubs_.MembersList(clubId, "", "");
+        if (members.status != 200) continue;
+        for (const auto& m : nlohmann::json::parse(members.body)) {
+            const auto id = m.value("id", std::int64_t{0});
+            const bool real = std::any_of(players_.begin(), players_.end(), [id](const auto& p) { return p->id == id; });
+            roster[id] = {m.value("nick", ""), m.value("role", "MEMBER"), real};
+        }
+    }
+    return rosters;
+}
+
+void StandInServer::PushChatChanges(const StandInChat::Rosters& before, const std::vector<std::int64_t>& clubIds,
+                                    std::int64_t actorId) {
+    auto ids = clubIds;
+    for (const auto& [id, roster] : before) ids.push_back(id);
+    std::vector<StandInChat::Push> pushes;
+    chat_.OnRosters(before, ChatRosters(ids), actorId, NowMillis(), pushes);
+    PushAll(pushes);
+}
+
+void StandInServer::OnNotificationsText(const std::string& owner, const std::string& text) {
+    std::lock_guard lock(mutex_);
+    const auto found = std::find_if(players_.begin(), players_.end(),
+                                    [&](const auto& p) { return std::to_string(p->id) == owner; });
+    if (found == players_.end()) return;
+    const Player& p = **found;
+    const auto rosters = ChatRosters({p.clubId});
+    const auto roster = rosters.find(p.clubId);
+    if (roster == rosters.end()) return;  // no club, no channel
+    std::vector<StandInChat::Push> pushes;
+    chat_.OnText({p.id, p.nick, p.avatarUrl, p.avatarId, p.frameId, p.backgroundId, p.playerTitleId}, p.clubId,
+                 roster->second, text, NowMillis(), pushes);
+    PushAll(pushes);
+}
+
 void StandInServer::PushAll(const std::vector<StandInSlotRooms::Push>& pushes) const {
     if (!notifications_) return;
     for (const auto& push : pushes) notifications_->Push(std::to_string(push.playerId), push.envelope);
@@ -1613,13 +1658,23 @@ void StandInServer::RouteClubTournament() {
 
 void StandInServer::RouteClubs() {
     auto guarded = [](auto handler) { return GuardedJson<Reply>(handler); };
+    // The chat hears what each granted call changed in the clubs it touched.
     auto call = [this](const httplib::Request& req, auto answer) {
         return WithPlayer(req.get_header_value("Authorization"), [&](Player& p) {
+            const auto clubBefore = p.clubId;
+            const auto before = ChatRosters({clubBefore});
             const ClubReply reply = answer(p);
+            if (reply.status == 200) PushChatChanges(before, {clubBefore, p.clubId}, p.id);
             return Reply{reply.status, reply.body};
         });
     };
     auto& http = *http_;
+    http.Get("/rest/chat/user/channel/all/messages", GuardedJson<Reply>([call, this](const httplib::Request& req) {
+                 return call(req, [&](Player& p) {
+                     const auto club = clubs_.ClubOf(p);
+                     return ClubReply{200, chat_.History(club ? p.clubId : 0, club ? club->value("name", "") : "")};
+                 });
+             }));
     const std::string root = "/rest/clubs";
     http.Get(root + "/get-user-club", guarded([call, this](const httplib::Request& req) {
                  return call(req, [&](Player& p) { return clubs_.UserClub(p); });
@@ -2474,7 +2529,10 @@ void StandInServer::RouteMailbox() {
                   if (!club) return BadPathId("club", req.matches[1]);
                   return call(req, [&](Player& p, std::int64_t now) {
                       return mailbox_.AcceptInvitation(p, *club, now, [&](Player& player) {
+                          const auto clubBefore = player.clubId;
+                          const auto rosters = ChatRosters({clubBefore});
                           const auto reply = clubs_.JoinByInvitation(player, *club);
+                          if (reply.status == 200) PushChatChanges(rosters, {clubBefore, player.clubId}, player.id);
                           return std::pair<int, std::string>{reply.status, reply.body};
                       });
                   });

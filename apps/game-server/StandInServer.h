@@ -40,6 +40,7 @@
 #include "apps/game-server/StandInSkins.h"
 #include "apps/game-server/StandInBets.h"
 #include "apps/game-server/StandInSlotRooms.h"
+#include "apps/game-server/StandInChat.h"
 #include "apps/game-server/StandInStickers.h"
 #include "apps/game-server/StandInStore.h"
 #include "apps/game-server/StandInTreasureHunt.h"
@@ -337,6 +338,12 @@ private:
     Reply LeaveSlotRoom(const std::string& authorization);
     Reply SendReaction(const std::string& authorization, const std::string& recipientId, const std::string& body);
     void PushAll(const std::vector<StandInSlotRooms::Push>& pushes) const;  // caller holds the lock
+    // The chat (StandInChat): the rosters of clubs (0 left out), what a granted call changed in them
+    // pushed to their members, and a text frame of a notifications connection. Callers of the first
+    // two hold the lock.
+    StandInChat::Rosters ChatRosters(const std::vector<std::int64_t>& clubIds) const;
+    void PushChatChanges(const StandInChat::Rosters& before, const std::vector<std::int64_t>& clubIds, std::int64_t actorId);
+    void OnNotificationsText(const std::string& owner, const std::string& text);
     // The current game event; the rate-us reward, and the rating that credits it and marks the player.
     Reply GameEvent(const std::string& authorization) const;
     Reply AppRateReward(const std::string& authorization) const;
@@ -425,6 +432,7 @@ private:
     std::int64_t nextPlayerId_ = 1;
     std::map<std::string, std::int64_t> accessTokens_;  // token -> player id
     StandInSlotRooms rooms_;
+    StandInChat chat_;
     StandInStore store_;
     // The first-bankruptcy offer's line: coins below the smallest bet of the machines offered.
     std::int64_t smallestBet_ = 1;

@@ -382,6 +382,11 @@ void ChatController::OnChatStateChanged(SocketConnectionState state) {
     if (stateCloud) stateCloud->UpdateState(state);
 }
 
+void ChatController::ReloadTranslations() {
+    if (stateCloud && stateCloud->gameObject().activeSelf()) stateCloud->UpdateState(_socketConnectionState);
+    if (messageList && _messages) ReloadKeepingOffset();
+}
+
 void ChatController::UpdateSendButton() {
     if (sendButton)
         sendButton->SetInteractable(_initialDataLoaded && !_awaitingEcho &&

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/i18n/ITranslationsReloader.h"
 #include "foundation/model/ClubLeagueKey.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
@@ -106,7 +107,9 @@ public:
     void SetSprite(bool enabled);
 };
 
-class ChatController : public platform::Component, public platform::IRecyclingListViewDataSource {
+class ChatController : public platform::Component,
+                       public platform::IRecyclingListViewDataSource,
+                       public ITranslationsReloader {
 public:
     static constexpr std::int64_t SystemMessagesInfoMessageId = -69;
     // How long an own message blocks the send button without its echo (game time).
@@ -136,6 +139,8 @@ public:
     void OnCurrentUserRemovedFromChatChannel(const std::string& channelId);
     void OnChatStateChanged(SocketConnectionState state);
     void OnSystemMessagesButtonClicked();
+    // The banner, "Sending..." and the months in the newly chosen language.
+    void ReloadTranslations() override;
 
     const std::vector<ChatMessageCellData>& Cells() const { return _messages ? *_messages : kNoCells; }
     const std::optional<std::string>& CurrentChannelId() const { return _currentChannelId; }

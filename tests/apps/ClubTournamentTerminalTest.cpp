@@ -1,7 +1,8 @@
 // The club tournament end to end in the terminal: the client program plays a script against the
 // stand-in game server, in the test's process on loopback. A new player in a club opens the clubs
 // screen's seasons tab, chooses a finished season, drags the list for its next page, opens a listed
-// club's card, and sees the page again in Polish.
+// club's card, and sees the page again in Polish; another opens the running season's window, drags
+// the club ranking to its next page, and sees the spins booked at a machine in the member ranking.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -37,4 +38,30 @@ TEST(ClubTournamentTerminal, APlayerInAClubBrowsesAFinishedSeasonsClubsInEnglish
     EXPECT_NE(out.find("ClubCardWindow"), std::string::npos) << out;
     EXPECT_NE(out.find("SeasonLabel \"Sezony\"  SeasonsDropdown <Sezon 3> (Sezon 1 | Sezon 2 | Sezon 3)"), std::string::npos)
         << out;
+}
+
+// Catches a running season's window that a person cannot page by a drag, and a member's booked
+// spins that do not reach the member's own row of the club's ranking.
+TEST(ClubTournamentTerminal, APlayerSeesTheRunningSeasonAndTheirSpinsRaiseTheirOwnRow) {
+    testsupport::TempDir dir;
+    auto options = standin::TerminalServerOptions();
+    options.clubForNewPlayers = "MEMBER";
+    gameserver::StandInServer server(options);
+    const int port = server.Start(0);
+
+    int status = -1;
+    const auto out = standin::RunScript(
+        port, dir.path(),
+        "wait 4\ntap ClubTournamentButton\nwait 3\ndrag RankingList 0 3000 0.5\nwait 2\nlook\ntap MembersTab\nwait 2\nlook\n"
+        "tap CloseButton\nwait 1\ntap Classic\nwait 4\ntap Spin\nwait 3\ntap Spin\nwait 3\ntap BackButton\nwait 4\n"
+        "tap ClubTournamentButton\nwait 3\ntap MembersTab\nwait 2\nlook\n",
+        &status, "--frames 9000 --seconds 100");
+    ASSERT_EQ(status, 0) << out;
+    EXPECT_NE(out.find("LeftSubtitle \"Time left\""), std::string::npos) << out;
+    EXPECT_TRUE(std::regex_search(out, std::regex(R"re(ClubRow/RowContent \{ PlaceBackground/Place/PlaceText "(2[1-9]|[3-9]\d)")re")))
+        << "a club of the second page\n" << out;
+    const auto before = out.find("MemberName \"Guest 1\"  Level \"Level: 1\"  Points \"0\"");
+    ASSERT_NE(before, std::string::npos) << out;
+    EXPECT_NE(out.find("MemberName \"Guest 1\"  Level \"Level: 1\"  Points \"20\"", before), std::string::npos)
+        << "two booked spins\n" << out;
 }

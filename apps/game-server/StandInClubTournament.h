@@ -5,9 +5,9 @@
 // (StandInClubs): a club's points are its members' (our rule: every paid spin a real member books
 // in the running season gives them kSpinPoints; an invented member earns a steady amount of their
 // own each season). Both rankings answer pages of kPageSize with the player's own row; the rewards go
-// by the club's place in bands 1, 2, 3, 4-10 and 11+. A player in a club when the season has ended
-// collects the band of the club's final place once: a repeated collection answers the first result
-// and grants nothing. A refusal is a 4xx with {"message", "hash"} that changes nothing. Not
+// by the club's place in bands 1, 2, 3, 4-10 and 11+. Once the season has ended, a player in a club
+// (our rule: the club at the time of asking) collects the band of its final place once: a repeated
+// collection answers the first result and grants nothing. A refusal is a 4xx with {"message", "hash"} that changes nothing. Not
 // thread-safe: the server calls it under its lock.
 #pragma once
 

@@ -7,6 +7,7 @@
 #include "foundation/sound/SoundController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/services/NumberFormat.h"
+#include "ui/layout/RankingListParts.h"
 #include "ui/widgets/KvScrollRect.h"
 #include "ui/windows/UiBuilders.h"
 #include "ui/windows/WindowsSpawner.h"
@@ -196,16 +197,6 @@ namespace {
 constexpr float kListWidth = 1400;
 constexpr float kRowHeight = 100;
 
-Ref<platform::Image> Picture(const std::string& name, const Ref<GameObject>& parent, platform::Vector2 size,
-                             platform::Vector2 offset, const platform::Sprite& sprite = {}) {
-    auto o = GameObject::Create(name, parent);
-    ui::Centred(o, size, offset);
-    auto image = o->AddComponent<platform::Image>();
-    image->SetSprite(sprite);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
 Template<ClubTournamentSeasonHistoryClubRow> HistoryRowTemplate() {
     return Template<ClubTournamentSeasonHistoryClubRow>::Of<ClubTournamentSeasonHistoryClubRow>([](const Ref<GameObject>& parent) {
         auto o = GameObject::Create("SeasonClubRow", parent);
@@ -219,24 +210,11 @@ Template<ClubTournamentSeasonHistoryClubRow> HistoryRowTemplate() {
         auto content = GameObject::Create("Content", o);
         ui::Stretch(content);
         row->content = content;
-        auto backgroundImage = Picture("Background", content, {kListWidth, kRowHeight - 10}, {});
-        row->background = backgroundImage->gameObject().AddComponent<ListRowBackground>();
-        row->background->backgroundType = ListRowBackground::BackgroundType::NORMAL;
+        row->background = rankinglist::RowBackground(rankinglist::Picture("Background", content, {kListWidth, kRowHeight - 10}, {}));
+        // Rows alternate by the parity of their place.
         row->background->differentColorForEvenAndOddPosition = true;
-        row->background->backgroundImage = backgroundImage;
-        row->background->standardBackgroundColor = {0.15f, 0.1f, 0.3f, 1};
         row->background->secondStandardBackgroundColor = {0.22f, 0.16f, 0.4f, 1};
-        row->background->highlightedStandardBackgroundColor = {0.55f, 0.4f, 0.1f, 1};
-        auto placeObject = GameObject::Create("Place", content);
-        ui::Centred(placeObject, {120, kRowHeight - 10}, {-620, 0});
-        row->place = placeObject->AddComponent<RankingPlace>();
-        auto number = GameObject::Create("PlaceNumber", placeObject);
-        ui::Centred(number, {110, 60});
-        row->place->placeTextContainer = number;
-        row->place->placeText = ui::Label("PlaceText", number, {110, 60}, {});
-        row->place->cupImage = Picture("Cup", placeObject, {70, 70}, {});
-        row->place->cupTextures = {RankingPlace::Place("cup_gold", 1), RankingPlace::Place("cup_silver", 2),
-                                   RankingPlace::Place("cup_bronze", 3)};
+        row->place = rankinglist::Place(content, {120, kRowHeight - 10}, {-620, 0});
         row->clubAvatar = ClubAvatarView::Build("ClubAvatar", content, {80, 80}, {-500, 0});
         row->clubNameText = ui::Label("ClubName", content, {700, 60}, {-60, 0});
         row->pointsText = ui::Label("Points", content, {300, 60}, {520, 0});
@@ -248,7 +226,7 @@ Template<ClubTournamentSeasonLoadingCell> LoadingCellTemplate() {
     return Template<ClubTournamentSeasonLoadingCell>::Of<ClubTournamentSeasonLoadingCell>([](const Ref<GameObject>& parent) {
         auto o = GameObject::Create("SeasonLoadingCell", parent);
         ui::Stretch(o);
-        Picture("Spinner", o, {70, 70}, {}, "loading_spinner");
+        rankinglist::Picture("Spinner", o, {70, 70}, {}, "loading_spinner");
         return o->AddComponent<ClubTournamentSeasonLoadingCell>();
     });
 }
@@ -268,21 +246,10 @@ Template<ClubsPage> ClubTournamentSeasonsPageTemplate() {
         auto dropdown = list->AddComponent<ClubTournamentSeasonsPageDropdown>();
         dropdown->seasonsDropdown = list->AddComponent<platform::Dropdown>();
         page->seasonsDropdown = dropdown;
-        // The recycling list inside a vertical scroll view that takes the drags.
-        auto listObject = GameObject::Create("SeasonHistoryList", o);
-        ui::Centred(listObject, {kListWidth + 40, 600}, {0, -50});
-        listObject->AddComponent<platform::Image>()->SetColor({0, 0, 0, 0.25f});
-        auto contentObject = GameObject::Create("Content", listObject);
-        auto contentRect = contentObject->AddComponent<platform::RectTransform>();
-        contentRect->SetAnchors({0.5f, 1}, {0.5f, 1});
-        contentRect->SetPivot({0.5f, 1});
-        contentRect->SetSizeDelta({kListWidth, 0});
-        auto scroll = listObject->AddComponent<KvScrollRect>();
-        scroll->SetContent(contentRect);
-        scroll->SetHorizontal(false);
+        Ref<KvScrollRect> scroll;
+        page->historyList = rankinglist::ListArea(o, {kListWidth + 40, 600}, {0, -50}, &scroll);
+        page->historyList->gameObject().SetName("SeasonHistoryList");
         page->historyScroll = scroll;
-        page->historyList = listObject->AddComponent<platform::RecyclingListView>();
-        page->historyList->SetContent(contentRect);
         page->historyRowTemplate = HistoryRowTemplate();
         page->progressBarRowTemplate = LoadingCellTemplate();
         page->rowHeight = kRowHeight;

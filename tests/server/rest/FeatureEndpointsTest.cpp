@@ -45,6 +45,8 @@ std::size_t Logged(const testsupport::LogCapture& log) {
     return log.Count(LogLevel::Error) + log.Count(LogLevel::Exception);
 }
 
+constexpr const char* kFailure = R"({"message":"no","hash":"h"})";
+
 class FeatureEndpoints : public testsupport::GameServerTest {
 protected:
     FeatureEndpoints() { GameData::Reset(); }
@@ -53,9 +55,35 @@ protected:
     // The registry's quest pass fixed the root of whichever test first used the registry; this one is
     // created against this test's server.
     QuestPassWS questPass;
-};
 
-constexpr const char* kFailure = R"({"message":"no","hash":"h"})";
+    // Each status answered to a reward call, and whether the call asks again 2 s later or ends with the
+    // refusal, asking nothing more over two retry delays.
+    struct RetryCase {
+        int status;
+        bool retried;
+    };
+    void ExpectRetriedOnlyAsListed(const char* path,
+                                   const std::function<platform::Observable<CollectRewardResponse>()>& call,
+                                   const std::vector<RetryCase>& cases) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.status);
+            server.On("POST", path, Reply::Status(c.status, kFailure));
+            const auto before = server.RequestCount();
+            Outcome<CollectRewardResponse> claim;
+            auto sub = Watch(call(), claim);
+            if (c.retried) {
+                TickUntil([&] { return server.RequestCount() >= before + 2; }, "the call again 2 s later");
+                EXPECT_FALSE(claim.Done());
+            } else {
+                TickUntil([&] { return claim.Done(); }, "the refusal");
+                frames.Advance(4.5);  // two retry delays
+                EXPECT_EQ(server.RequestCount(), before + 1);
+                EXPECT_TRUE(Is<HttpErrorException>(claim.error));
+            }
+            sub.Dispose();
+        }
+    }
+};
 
 }  // namespace
 
@@ -743,54 +771,15 @@ TEST_F(FeatureEndpoints, BadRepliesFailAtOnceNamingTheRecord) {
 // Would catch the tutorial's reward calls asking again for ever after a refusal for good (the
 // player left under the loading screen), or giving up on a failure that a later attempt may mend.
 TEST_F(FeatureEndpoints, TheTutorialRewardStopsOnlyOnARefusalForGood) {
-    struct Case {
-        int status;
-        bool retried;
-    };
-    for (const auto& c : std::vector<Case>{{400, false}, {401, false}, {404, false}, {408, true}, {429, true},
-                                           {500, true}, {503, true}}) {
-        SCOPED_TRACE(c.status);
-        server.On("POST", "/rest/game-tutorial", Reply::Status(c.status, kFailure));
-        const auto before = server.RequestCount();
-        Outcome<CollectRewardResponse> claim;
-        auto sub = Watch(RestClient::GameTutorialWS().CollectReward(), claim);
-        if (c.retried) {
-            TickUntil([&] { return server.RequestCount() >= before + 2; }, "the claim again 2 s later");
-            EXPECT_FALSE(claim.Done());
-        } else {
-            TickUntil([&] { return claim.Done(); }, "the refusal");
-            frames.Advance(4.5);  // two retry delays
-            EXPECT_EQ(server.RequestCount(), before + 1);
-            EXPECT_TRUE(Is<HttpErrorException>(claim.error));
-        }
-        sub.Dispose();
-    }
+    ExpectRetriedOnlyAsListed("/rest/game-tutorial", [] { return RestClient::GameTutorialWS().CollectReward(); },
+                              {{400, false}, {401, false}, {404, false}, {408, true}, {429, true}, {500, true}, {503, true}});
 }
 
 // Catches the club tournament's collection asking again for ever after a refusal for good (the
 // player left under the dimming loading screen), or giving up on an expired session, a timeout, a
 // throttle or a server fault, which a later attempt may mend.
 TEST_F(FeatureEndpoints, TheClubTournamentCollectionStopsOnlyOnARefusalForGood) {
-    struct Case {
-        int status;
-        bool retried;
-    };
-    for (const auto& c : std::vector<Case>{{400, false}, {404, false}, {409, false}, {401, true}, {408, true},
-                                           {429, true}, {500, true}}) {
-        SCOPED_TRACE(c.status);
-        server.On("POST", "/rest/club-tournament/rewards/collect", Reply::Status(c.status, kFailure));
-        const auto before = server.RequestCount();
-        Outcome<CollectRewardResponse> claim;
-        auto sub = Watch(RestClient::ClubTournamentWs().CollectReward(), claim);
-        if (c.retried) {
-            TickUntil([&] { return server.RequestCount() >= before + 2; }, "the collection again 2 s later");
-            EXPECT_FALSE(claim.Done());
-        } else {
-            TickUntil([&] { return claim.Done(); }, "the refusal");
-            frames.Advance(4.5);  // two retry delays
-            EXPECT_EQ(server.RequestCount(), before + 1);
-            EXPECT_TRUE(Is<HttpErrorException>(claim.error));
-        }
-        sub.Dispose();
-    }
+    ExpectRetriedOnlyAsListed("/rest/club-tournament/rewards/collect",
+                              [] { return RestClient::ClubTournamentWs().CollectReward(); },
+                              {{400, false}, {404, false}, {409, false}, {401, true}, {408, true}, {429, true}, {500, true}});
 }

@@ -7,8 +7,10 @@
 
 #include <array>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <string>
 
 #include "apps/game-server/StandInServer.h"
@@ -36,7 +38,7 @@ inline std::string RunScript(int port, const std::filesystem::path& dir, const s
     const std::string command = "KV_PREFS_PATH='" + (dir / "prefs.json").string() + "' '" KV_CLIENT_PROGRAM
                                 "' --server 'http://127.0.0.1:" + std::to_string(port) + "' --data '" KV_DATA_DIR
                                 "' --script '" + script.string() + (realTime ? "' --fps 30 " : "' --fixed-step --fps 30 ") + limits +
-                                " 2>/dev/null";
+                                " 2>'" + (dir / "stderr.txt").string() + "'";
     std::string out;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return out;
@@ -44,6 +46,18 @@ inline std::string RunScript(int port, const std::filesystem::path& dir, const s
     for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) out.append(buffer.data(), n);
     const int result = ::pclose(pipe);
     *status = WIFEXITED(result) ? WEXITSTATUS(result) : 128 + WTERMSIG(result);
+    // A run that did not end well leaves the last of its log in the test's output, so a failure
+    // seen once on a loaded machine says where the client stood.
+    if (*status != 0) {
+        std::ifstream log(dir / "stderr.txt");
+        std::deque<std::string> tail;
+        for (std::string line; std::getline(log, line);) {
+            tail.push_back(std::move(line));
+            if (tail.size() > 30) tail.pop_front();
+        }
+        std::cerr << "The client's last log lines (status " << *status << "):\n";
+        for (const auto& line : tail) std::cerr << "  " << line << "\n";
+    }
     return out;
 }
 

@@ -130,6 +130,18 @@ std::vector<SpinLine> Spins(const std::string& out) {
     return spins;
 }
 
+// The last of a run's output, for a failure's message.
+std::string Tail(const std::string& out) { return out.substr(out.size() > 4000 ? out.size() - 4000 : 0); }
+
+// Stops the server and checks that its book holds the balance the client showed last and the spins.
+void ExpectBooked(ServerProcess& server, const std::filesystem::path& dir, std::int64_t balance, std::int64_t spins) {
+    ASSERT_EQ(server.Stop(), 0);
+    const auto book = standin::ReadPlayersBook(dir / "players.json");
+    ASSERT_TRUE(book.is_object());
+    EXPECT_EQ(book["players"][0]["coins"].get<std::int64_t>(), balance);
+    EXPECT_EQ(book["players"][0]["spins"].get<std::int64_t>(), spins);
+}
+
 const std::string kDemoScript = std::string(KV_DATA_DIR) + "/scripts/demo.txt";
 
 // A new player: the scripted game plays the game tutorial (four spins that book nothing), whose
@@ -142,7 +154,7 @@ TEST(PlayEndToEnd, ScriptedGameBooksEveryShownBetAndWin) {
     const auto log = dir.path() / "play" / "client.log";
     auto run = RunClient("http://127.0.0.1:" + std::to_string(server.port()), dir.path() / "prefs.json", kDemoScript,
                          "--log '" + log.string() + "'");
-    ASSERT_EQ(run.status, 0) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+    ASSERT_EQ(run.status, 0) << Tail(run.out);
     EXPECT_NE(run.out.find("(Scenes/MainMenu)"), std::string::npos) << "the lobby was never shown";
     EXPECT_NE(run.out.find("(Classic)"), std::string::npos) << "the machine was never shown";
     // The screens and spin lines only: no log line, no markup; the log is in its file.
@@ -160,7 +172,7 @@ TEST(PlayEndToEnd, ScriptedGameBooksEveryShownBetAndWin) {
     EXPECT_EQ(run.out.find("Tutorial spin 5"), std::string::npos);
     EXPECT_NE(run.out.find("Tutorial complete! Here is your reward"), std::string::npos) << "no reward window";
     auto spins = Spins(run.out);
-    ASSERT_EQ(spins.size(), 10u) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+    ASSERT_EQ(spins.size(), 10u) << Tail(run.out);
     std::int64_t expected = kStartingCoins + kTutorialReward;
     for (std::size_t i = 0; i < spins.size(); ++i) {
         EXPECT_EQ(spins[i].n, static_cast<int>(i + 1));
@@ -173,7 +185,7 @@ TEST(PlayEndToEnd, ScriptedGameBooksEveryShownBetAndWin) {
     const auto again = (dir.path() / "again.txt").string();
     std::ofstream(again) << "wait 4\ntap Classic\nwait 3\n";
     auto restart = RunClient("http://127.0.0.1:" + std::to_string(server.port()), dir.path() / "prefs.json", again);
-    ASSERT_EQ(restart.status, 0) << restart.out.substr(restart.out.size() > 4000 ? restart.out.size() - 4000 : 0);
+    ASSERT_EQ(restart.status, 0) << Tail(restart.out);
     EXPECT_EQ(restart.out.find("Tap here to play your first slot!"), std::string::npos) << "the tutorial came again";
     EXPECT_NE(restart.out.find("(Classic)"), std::string::npos);
 
@@ -215,11 +227,11 @@ TEST(PlayEndToEnd, TheWaysAndMultiplierMachinesOpenFromTheLobbyAndBookTheirSpins
     std::ofstream(script) << commands;
     auto run = RunClient("http://127.0.0.1:" + std::to_string(server.port()), dir.path() / "prefs.json", script,
                          "--log '" + (dir.path() / "client.log").string() + "'");
-    ASSERT_EQ(run.status, 0) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+    ASSERT_EQ(run.status, 0) << Tail(run.out);
     for (const char* machine : machines)
         EXPECT_NE(run.out.find("(" + std::string(machine) + ")"), std::string::npos) << machine << " was never shown";
     auto spins = Spins(run.out);
-    ASSERT_EQ(spins.size(), std::size(machines) * kSpinsEach) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+    ASSERT_EQ(spins.size(), std::size(machines) * kSpinsEach) << Tail(run.out);
     std::int64_t expected = kStartingCoins;
     for (const auto& spin : spins) expected += spin.won - spin.bet;
     EXPECT_EQ(spins.back().balance, expected);
@@ -243,11 +255,11 @@ void PlayMachinesFromTheLobby(const std::vector<std::string>& machines, const st
     std::ofstream(script) << commands;
     auto run = RunClient("http://127.0.0.1:" + std::to_string(server.port()), dir.path() / "prefs.json", script,
                          "--log '" + (dir.path() / "client.log").string() + "'");
-    ASSERT_EQ(run.status, 0) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+    ASSERT_EQ(run.status, 0) << Tail(run.out);
     for (const auto& machine : machines)
         EXPECT_NE(run.out.find("(" + machine + ")"), std::string::npos) << machine << " was never shown";
     auto spins = Spins(run.out);
-    ASSERT_EQ(spins.size(), spinCount) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+    ASSERT_EQ(spins.size(), spinCount) << Tail(run.out);
     std::int64_t expected = kStartingCoins;
     for (const auto& spin : spins) expected += spin.won - spin.bet;
     EXPECT_EQ(spins.back().balance, expected);
@@ -358,19 +370,15 @@ TEST(PlayEndToEnd, VarnholdOpensFromTheLobbyAndBooksItsPaidAndBoughtSpins) {
     std::ofstream(script) << "tap Varnhold\ntap Spin\ntap Spin\ntap Spin\nwait 15\ntap BuyBonus\ntap Buy\nwait 60\n";
     auto run = RunClient("http://127.0.0.1:" + std::to_string(server.port()), dir.path() / "prefs.json", script,
                          "--log '" + (dir.path() / "client.log").string() + "'");
-    ASSERT_EQ(run.status, 0) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+    ASSERT_EQ(run.status, 0) << Tail(run.out);
     EXPECT_NE(run.out.find("(Varnhold)"), std::string::npos) << "Varnhold was never shown";
     auto spins = Spins(run.out);
-    ASSERT_EQ(spins.size(), 4u) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+    ASSERT_EQ(spins.size(), 4u) << Tail(run.out);
     // The bought spin costs 80 bets.
     EXPECT_EQ(spins.back().bet, 80 * spins.front().bet);
     // A bought spin's experience may level the player up, whose reward the server adds: the balance
     // shown is the one the server books.
-    ASSERT_EQ(server.Stop(), 0);
-    const auto book = standin::ReadPlayersBook(dir.path() / "players.json");
-    ASSERT_TRUE(book.is_object());
-    EXPECT_EQ(book["players"][0]["coins"].get<std::int64_t>(), spins.back().balance);
-    EXPECT_EQ(book["players"][0]["spins"].get<std::int64_t>(), 4);
+    ExpectBooked(server, dir.path(), spins.back().balance, 4);
 }
 
 // Would catch the collecting-bonus machine missing from the lobby or the client, a bought spin charged
@@ -385,20 +393,16 @@ TEST(PlayEndToEnd, RuvudevuvOpensFromTheLobbyAndBooksItsPaidSpinsAndABoughtBonus
                              "tap BackButton\nwait 5\nlook\n";
     auto run = RunClient("http://127.0.0.1:" + std::to_string(server.port()), dir.path() / "prefs.json", script,
                          "--log '" + (dir.path() / "client.log").string() + "'");
-    ASSERT_EQ(run.status, 0) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+    ASSERT_EQ(run.status, 0) << Tail(run.out);
     const auto shown = run.out.find("(Ruvudevuv)");
     ASSERT_NE(shown, std::string::npos) << "Ruvudevuv was never shown";
     // The way back waits for the bought spin's presentation, its bonus game included.
     EXPECT_NE(run.out.find("(MainMenu)", shown), std::string::npos) << "the lobby was not reached again";
     auto spins = Spins(run.out);
-    ASSERT_EQ(spins.size(), 4u) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+    ASSERT_EQ(spins.size(), 4u) << Tail(run.out);
     // The bought spin costs 100 bets.
     EXPECT_EQ(spins.back().bet, 100 * spins.front().bet);
-    ASSERT_EQ(server.Stop(), 0);
-    const auto book = standin::ReadPlayersBook(dir.path() / "players.json");
-    ASSERT_TRUE(book.is_object());
-    EXPECT_EQ(book["players"][0]["coins"].get<std::int64_t>(), spins.back().balance);
-    EXPECT_EQ(book["players"][0]["spins"].get<std::int64_t>(), 4);
+    ExpectBooked(server, dir.path(), spins.back().balance, 4);
 }
 
 // Would catch the case-opening machine missing from the lobby or the client, a bought bonus charged
@@ -413,19 +417,15 @@ TEST(PlayEndToEnd, VaultixOpensFromTheLobbyAndBooksItsPaidSpinsAndABoughtBonus) 
                              "tap BackButton\nwait 5\nlook\n";
     auto run = RunClient("http://127.0.0.1:" + std::to_string(server.port()), dir.path() / "prefs.json", script,
                          "--log '" + (dir.path() / "client.log").string() + "'");
-    ASSERT_EQ(run.status, 0) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+    ASSERT_EQ(run.status, 0) << Tail(run.out);
     const auto shown = run.out.find("(Vaultix)");
     ASSERT_NE(shown, std::string::npos) << "Vaultix was never shown";
     EXPECT_NE(run.out.find("(MainMenu)", shown), std::string::npos) << "the lobby was not reached again";
     auto spins = Spins(run.out);
-    ASSERT_EQ(spins.size(), 4u) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+    ASSERT_EQ(spins.size(), 4u) << Tail(run.out);
     // The first package, TIER_1, costs 22 bets.
     EXPECT_EQ(spins.back().bet, 22 * spins.front().bet);
-    ASSERT_EQ(server.Stop(), 0);
-    const auto book = standin::ReadPlayersBook(dir.path() / "players.json");
-    ASSERT_TRUE(book.is_object());
-    EXPECT_EQ(book["players"][0]["coins"].get<std::int64_t>(), spins.back().balance);
-    EXPECT_EQ(book["players"][0]["spins"].get<std::int64_t>(), 4);
+    ExpectBooked(server, dir.path(), spins.back().balance, 4);
 }
 
 // Would catch the board machine missing from the lobby or the client, a bought board game charged
@@ -440,19 +440,15 @@ TEST(PlayEndToEnd, ZedadodaRodaduzevOpensFromTheLobbyAndBooksItsPaidSpinsAndABou
                              "wait 200\ntap BackButton\nwait 5\nlook\n";
     auto run = RunClient("http://127.0.0.1:" + std::to_string(server.port()), dir.path() / "prefs.json", script,
                          "--log '" + (dir.path() / "client.log").string() + "'");
-    ASSERT_EQ(run.status, 0) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+    ASSERT_EQ(run.status, 0) << Tail(run.out);
     const auto shown = run.out.find("(ZedadodaRodaduzev)");
     ASSERT_NE(shown, std::string::npos) << "ZedadodaRodaduzev was never shown";
     EXPECT_NE(run.out.find("(MainMenu)", shown), std::string::npos) << "the lobby was not reached again";
     auto spins = Spins(run.out);
-    ASSERT_EQ(spins.size(), 4u) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+    ASSERT_EQ(spins.size(), 4u) << Tail(run.out);
     // The bought board game costs 60 bets.
     EXPECT_EQ(spins.back().bet, 60 * spins.front().bet);
-    ASSERT_EQ(server.Stop(), 0);
-    const auto book = standin::ReadPlayersBook(dir.path() / "players.json");
-    ASSERT_TRUE(book.is_object());
-    EXPECT_EQ(book["players"][0]["coins"].get<std::int64_t>(), spins.back().balance);
-    EXPECT_EQ(book["players"][0]["spins"].get<std::int64_t>(), 4);
+    ExpectBooked(server, dir.path(), spins.back().balance, 4);
 }
 
 // Would catch the shield machine missing from the lobby or the client, a bought bonus charged anything
@@ -481,20 +477,16 @@ TEST(PlayEndToEnd, RovudoraDirOrezaderOpensFromTheLobbyAndBooksItsPaidSpinsAndAB
                              "tap Shield1\nwait 5\ntap BackButton\nwait 5\nlook\n";
     auto run = RunClient("http://127.0.0.1:" + std::to_string(server.port()), dir.path() / "prefs.json", script,
                          "--log '" + (dir.path() / "client.log").string() + "'", data.string());
-    ASSERT_EQ(run.status, 0) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+    ASSERT_EQ(run.status, 0) << Tail(run.out);
     const auto shown = run.out.find("(RovudoraDirOrezader)");
     ASSERT_NE(shown, std::string::npos) << "RovudoraDirOrezader was never shown";
     EXPECT_NE(run.out.find("> tap Shield1", shown), std::string::npos) << "no shield was tapped";
     EXPECT_NE(run.out.find("(MainMenu)", shown), std::string::npos) << "the lobby was not reached again";
     auto spins = Spins(run.out);
-    ASSERT_EQ(spins.size(), 4u) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+    ASSERT_EQ(spins.size(), 4u) << Tail(run.out);
     // The bought stage of three bonus symbols costs 80 bets.
     EXPECT_EQ(spins.back().bet, 80 * spins.front().bet);
-    ASSERT_EQ(server.Stop(), 0);
-    const auto book = standin::ReadPlayersBook(dir.path() / "players.json");
-    ASSERT_TRUE(book.is_object());
-    EXPECT_EQ(book["players"][0]["coins"].get<std::int64_t>(), spins.back().balance);
-    EXPECT_EQ(book["players"][0]["spins"].get<std::int64_t>(), 4);
+    ExpectBooked(server, dir.path(), spins.back().balance, 4);
 }
 
 // Would catch the prize-respin machine missing from the lobby or the client, its respins and tally not
@@ -516,7 +508,7 @@ TEST(PlayEndToEnd, ZodiDovuVadozarPlaysItsPrizeRespinsFromTheLobbyToTheMergedBal
     std::ofstream(script) << "tap ZodiDovuVadozar\ntap Spin\nwait 5\ntap Spin\nwait 5\ntap BackButton\nwait 5\nlook\n";
     auto run = RunClient("http://127.0.0.1:" + std::to_string(server.port()), dir.path() / "prefs.json", script,
                          "--log '" + (dir.path() / "client.log").string() + "'", data.string());
-    const auto tail = run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+    const auto tail = Tail(run.out);
     ASSERT_EQ(run.status, 0) << tail;
     EXPECT_NE(run.out.find("(ZodiDovuVadozar)"), std::string::npos) << "ZodiDovuVadozar was never shown";
     const auto spins = Spins(run.out);
@@ -549,7 +541,7 @@ TEST(PlayEndToEnd, RoviraveVovureraAnubisOpensFromTheLobbyAndBooksItsPaidSpinsAn
                              "tap BackButton\nwait 5\nlook\n";
     auto run = RunClient("http://127.0.0.1:" + std::to_string(server.port()), dir.path() / "prefs.json", script,
                          "--log '" + (dir.path() / "client.log").string() + "'");
-    const auto tail = run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+    const auto tail = Tail(run.out);
     ASSERT_EQ(run.status, 0) << tail;
     const auto shown = run.out.find("(RoviraveVovureraAnubis)");
     ASSERT_NE(shown, std::string::npos) << "RoviraveVovureraAnubis was never shown";
@@ -558,11 +550,7 @@ TEST(PlayEndToEnd, RoviraveVovureraAnubisOpensFromTheLobbyAndBooksItsPaidSpinsAn
     ASSERT_EQ(spins.size(), 3u) << tail;
     // The first package costs 100 bets.
     EXPECT_EQ(spins.back().bet, 100 * spins.front().bet);
-    ASSERT_EQ(server.Stop(), 0);
-    const auto book = standin::ReadPlayersBook(dir.path() / "players.json");
-    ASSERT_TRUE(book.is_object());
-    EXPECT_EQ(book["players"][0]["coins"].get<std::int64_t>(), spins.back().balance);
-    EXPECT_EQ(book["players"][0]["spins"].get<std::int64_t>(), 3);
+    ExpectBooked(server, dir.path(), spins.back().balance, 3);
 }
 
 // Would catch the money-collector machine missing from the lobby or the client, its bonus game's
@@ -586,7 +574,7 @@ TEST(PlayEndToEnd, BrumblyPlaysItsBonusGameFromTheLobbyToTheMergedBalance) {
     std::ofstream(script) << "tap Brumbly\ntap Spin\nwait 60\ntap BackButton\nwait 5\nlook\n";
     auto run = RunClient("http://127.0.0.1:" + std::to_string(server.port()), dir.path() / "prefs.json", script,
                          "--log '" + (dir.path() / "client.log").string() + "'", data.string());
-    const auto tail = run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+    const auto tail = Tail(run.out);
     ASSERT_EQ(run.status, 0) << tail;
     const auto shown = run.out.find("(Brumbly)");
     ASSERT_NE(shown, std::string::npos) << "Brumbly was never shown";
@@ -649,7 +637,7 @@ TEST(PlayEndToEnd, TheQuestPassOpensFromTheLobbyAndItsPremiumIsBoughtInTheSandbo
     std::ofstream(script) << "wait 4\ntap QuestsButton\nwait 2\ntap QuestsTab\nwait 1\nlook\n"
                              "tap ActivatePremiumButton\nwait 6\nlook\ntap PremiumPurchaseButton\nwait 15\nlook\n";
     auto run = RunClient("http://127.0.0.1:" + std::to_string(server.port()), dir.path() / "prefs.json", script);
-    ASSERT_EQ(run.status, 0) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+    ASSERT_EQ(run.status, 0) << Tail(run.out);
     const auto tail = run.out.substr(run.out.size() > 6000 ? run.out.size() - 6000 : 0);
     EXPECT_NE(run.out.find("Make 10 spins on any slot"), std::string::npos) << "the quests page was never shown\n" << tail;
     const auto offer = run.out.find("Unlock the premium pass");
@@ -811,7 +799,7 @@ TEST(PlayEndToEnd, RefusalsNameTheTutorialAndTheScriptLine) {
     const auto tutorial = (dir.path() / "tutorial.txt").string();
     std::ofstream(tutorial) << "wait 4\ntap Classic\nwait 4\ntap Back\n";
     auto run = RunClient(address, dir.path() / "prefs.json", tutorial);
-    const auto tail = run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+    const auto tail = Tail(run.out);
     EXPECT_EQ(run.status, 3) << tail;
     const auto refusal = run.out.find("! " + tutorial + ":4: tap Back: the button is disabled: the tutorial holds the screen");
     ASSERT_NE(refusal, std::string::npos) << tail;
@@ -847,7 +835,7 @@ std::string PlayOneSpinOfAnEditedMachine(const std::string& machineName, const s
     std::ofstream(script) << "tap " << machineName << "\ntap Spin\nwait " << waitSeconds << "\ntap BackButton\nwait 5\nlook\n";
     auto run = RunClient("http://127.0.0.1:" + std::to_string(server.port()), dir.path() / "prefs.json", script,
                          "--log '" + (dir.path() / "client.log").string() + "'", data.string());
-    const auto tail = run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+    const auto tail = Tail(run.out);
     EXPECT_EQ(run.status, 0) << tail;
     const auto shown = run.out.find("(" + machineName + ")");
     EXPECT_NE(shown, std::string::npos) << machineName << " was never shown";

@@ -5,6 +5,7 @@
 #include "clubs/ClubWidgets.h"
 #include "clubs/tournament/ClubTournamentDataSource.h"
 #include "foundation/GameData.h"
+#include "foundation/SignedInUser.h"
 #include "foundation/i18n/I18n.h"
 #include "foundation/rewards/RewardsExtensions.h"
 #include "platform/services/NumberFormat.h"
@@ -16,12 +17,6 @@ using clubui::SetActive;
 using clubui::SetText;
 
 namespace {
-
-std::optional<std::int64_t> SignedInUserId() {
-    const auto& user = GameData::User();
-    if (!user || !user->profile) return std::nullopt;
-    return user->profile->id;
-}
 
 bool IsOwnClub(std::int64_t clubId) {
     const auto club = clubui::OwnClub();

@@ -5,6 +5,7 @@
 
 #include "foundation/ExceptionExtensions.h"
 #include "foundation/GameData.h"
+#include "foundation/SignedInUser.h"
 #include "platform/engine/GameObject.h"
 #include "platform/rx/Unit.h"
 #include "server/rest/RestClient.h"
@@ -14,12 +15,6 @@
 namespace game {
 
 namespace {
-
-std::optional<std::int64_t> SignedInUserId() {
-    const auto& user = GameData::User();
-    if (!user || !user->profile) return std::nullopt;
-    return user->profile->id;
-}
 
 bool Blank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });

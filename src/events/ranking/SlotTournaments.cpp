@@ -4,6 +4,7 @@
 
 #include "foundation/ExceptionExtensions.h"
 #include "foundation/GameData.h"
+#include "foundation/SignedInUser.h"
 #include "foundation/format/EngineeringNotation.h"
 #include "foundation/i18n/I18n.h"
 #include "foundation/rewards/RewardsExtensions.h"
@@ -30,13 +31,6 @@ std::int64_t FloorTo(std::int64_t millis, std::int64_t unit) {
 
 std::string OutOfRange(SlotTournamentType type) {
     return "There is no slot tournament of type " + std::to_string(static_cast<int>(type));
-}
-
-// The signed-in player's id; none before sign-in.
-std::optional<std::int64_t> SignedInUserId() {
-    const auto& user = GameData::User();
-    if (!user || !user->profile) return std::nullopt;
-    return user->profile->id;
 }
 
 void SetText(const platform::Ref<platform::Text>& text, const std::string& value) {

@@ -317,15 +317,22 @@ TEST(PlayEndToEnd, TheWheelMachinesOpenFromTheLobbyAndBookTheirSpins) {
 
 // Would catch a drawn-multiplier or card machine missing from the lobby or the client, or its bonus
 // games booked to another balance than the server's.
-TEST(PlayEndToEnd, TheDrawnMultiplierAndCardMachinesOpenFromTheLobbyAndBookTheirSpins) {
-    PlayMachinesFromTheLobby({"Duduzuv", "ZidezirOziz", "RodAzudedi"},
+// The card machines' card game turns its cards by itself when left alone, one every 10 s until three
+// match (up to eleven turns), and its prize window collects itself 10 s later: a dialog a tap cannot
+// pass, so each paid spin is waited out for the longest game, 130 s. A free-spin chain that follows
+// is a spin still going on, which the next tap waits for. Two runs keep each within its frames.
+TEST(PlayEndToEnd, TheDrawnMultiplierAndFirstCardMachinesOpenFromTheLobbyAndBookTheirSpins) {
+    const std::string card = "tap Spin\nwait 130\n";
+    PlayMachinesFromTheLobby({"Duduzuv", "ZidezirOziz"},
                              "tap Duduzuv\ntap Spin\ntap Spin\ntap Spin\ntap Spin\nwait 15\ntap BackButton\n"
-                             // The card machines' card game turns its cards by itself when left alone: each
-                             // spin is waited out before the next is tapped.
-                             // A long free-spin chain may follow a card game, so the waits leave it a minute.
-                             "tap ZidezirOziz\ntap Spin\nwait 60\ntap Spin\nwait 60\ntap Spin\nwait 60\ntap Spin\nwait 60\n"
-                             "tap BackButton\ntap RodAzudedi\ntap Spin\nwait 60\ntap Spin\nwait 60\ntap Spin\nwait 60\ntap Spin\n",
-                             12);
+                             "tap ZidezirOziz\n" +
+                                 card + card + card + "tap BackButton\n",
+                             7);
+}
+
+TEST(PlayEndToEnd, TheSecondCardMachineOpensFromTheLobbyAndBooksItsSpins) {
+    const std::string card = "tap Spin\nwait 130\n";
+    PlayMachinesFromTheLobby({"RodAzudedi"}, "tap RodAzudedi\n" + card + card + card + "tap BackButton\n", 3);
 }
 
 // Would catch a book machine missing from the lobby or the client, or its free spins booked to another

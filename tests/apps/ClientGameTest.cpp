@@ -25,6 +25,7 @@
 #include "foundation/i18n/I18nTranslatableObject.h"
 #include "foundation/json/JsonSettings.h"
 #include "foundation/model/User.h"
+#include "lobby/apprate/AppRateDialogDataSource.h"
 #include "lobby/promotions/AdsAssetsDataSource.h"
 #include "lobby/promotions/ShopAdsController.h"
 #include "platform/services/Analytics.h"
@@ -115,10 +116,22 @@ gameserver::ServerOptions Options() {
 class ClientGame : public testsupport::GameServerTest {
 protected:
     explicit ClientGame(gameserver::ServerOptions options = Options()) : standIn(std::move(options)) {
+        NewRun();
         UseBaseUrl("http://127.0.0.1:" + std::to_string(proxy.port()));
         frames.engine().SetService<platform::PushMessaging>(std::make_shared<platform::ScriptedPushMessaging>("push-token-7"));
         client::RegisterScenes(frames.engine().scenes());
         frames.engine().scenes().LoadScene(client::kFirstScene);
+    }
+    ~ClientGame() override { NewRun(); }
+
+    // What a run keeps for its whole length (the player, the promotions' assets, the rate-us
+    // dialog's count of lobby entries) starts empty, as in a new client program: a game played
+    // before in the same test program would otherwise bring its rate-us window to this one's lobby.
+    static void NewRun() {
+        game::GameData::Reset();
+        game::AdsAssetsDataSource::SetMainAdsConfig(std::nullopt);
+        game::AdsAssetsDataSource::SetAdsSliderData(std::nullopt);
+        game::AppRateDialogDataSource::Reset();
     }
 
     // Runs the frame loop, stepping the terminal after each frame, until the predicate holds, for at

@@ -9,12 +9,14 @@
 #include "lobby/LobbyFixture.h"
 #include "lobby/promotions/AdsAssetsDataSource.h"
 #include "lobby/promotions/AdsSliderController.h"
+#include "lobby/promotions/PromotionActions.h"
 #include "lobby/promotions/ShopAdsController.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Browser.h"
 #include "platform/toolkit/RectTransform.h"
 #include "questpass/window/QuestPassWindow.h"
 #include "startup/scenes/StartupScenes.h"
+#include "store/state/StoreDataSource.h"
 #include "store/window/StoreWindow.h"
 #include "ui/dialogs/ConnectionErrorWindow.h"
 #include "ui/dialogs/DialogWindow.h"
@@ -264,6 +266,37 @@ TEST_F(Promotions, TheStoreAndQuestPassActionsOpenTheirWindows) {
     frames.Advance(0.6);
     EXPECT_EQ(frames.engine().FindObjectsOfType<QuestPassWindow>().size(), 1u);
     EXPECT_FALSE(logs.Contains(platform::LogLevel::Warning, "not available in this build yet"));
+}
+
+// Catches a promoted product that is not the store state's own: one found in a list or an offer
+// and copied from a search's stand-in that had already gone, its price and flags then whatever the
+// memory held.
+TEST_F(Promotions, APromotedProductIsTheStoresOwnFromAListOrAnOffer) {
+    server.On("GET", "/rest/store/state",
+              Reply::Ok(R"({"coins":{"products":[{"id":11,"priceType":"COINS","priceValue":700,"multipleProductOrdersSupported":true}]},)"
+                        R"("oneTimeOffer":{"product":{"id":12,"priceType":"TOKENS","priceValue":30}},)"
+                        R"("lootBoxesOffer":{"products":[{"id":13,"priceType":"COINS","priceValue":0,"multipleProductOrdersSupported":true}]}})"));
+    Prepare(MainAdsConfiguration{}, 2);
+    EnterLobby();
+    TickStillUntil([] { return StoreDataSource::instanceExists() && StoreDataSource::instance()->StoreState().Value(); },
+                   "the store state");
+    struct Case {
+        std::int64_t id;
+        StorePriceType price;
+        std::int64_t value;
+        bool multiple;
+    };
+    const Case cases[] = {{11, StorePriceType::COINS, 700, true}, {12, StorePriceType::TOKENS, 30, false}, {13, StorePriceType::COINS, 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const auto product = PromotionActions::PromotedProduct(c.id);
+        ASSERT_TRUE(product);
+        EXPECT_EQ(product->id, c.id);
+        EXPECT_EQ(product->priceType, c.price);
+        EXPECT_EQ(product->priceValue, c.value);
+        EXPECT_EQ(product->multipleProductOrdersSupported, c.multiple);
+    }
+    EXPECT_FALSE(PromotionActions::PromotedProduct(14));
 }
 
 // Catches a game-event failure that is retried too often or too seldom, or that ends anywhere but

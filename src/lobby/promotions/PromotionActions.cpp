@@ -80,11 +80,15 @@ namespace {
 
 const StoreStateProduct* FindIn(const StoreStateResponse& state, std::int64_t id) {
     const StoreStateProduct* found = nullptr;
+    // By reference to the state's own products: the address kept must outlive the search.
+    auto checkOne = [&](const StoreStateProduct& product) {
+        if (!found && product.id == id) found = &product;
+    };
     auto check = [&](const std::optional<StoreStateProduct>& product) {
-        if (!found && product && product->id == id) found = &*product;
+        if (product) checkOne(*product);
     };
     auto checkAll = [&](const std::vector<StoreStateProduct>& products) {
-        for (const auto& product : products) check(product);
+        for (const auto& product : products) checkOne(product);
     };
     if (state.coins) checkAll(state.coins->products);
     if (state.tokens) checkAll(state.tokens->products);

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/ClientLogTail.h"
 #include "apps/PlayersBook.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TempDir.h"
@@ -93,10 +94,12 @@ constexpr int kClientGuardSeconds = 150;
 
 ClientRun RunClient(const std::string& server, const std::filesystem::path& prefs, const std::string& script,
                     const std::string& extra = "", const std::string& data = KV_DATA_DIR) {
+    // The standard error (the log's warnings, a sanitizer's report) beside the preferences.
+    const auto stderrPath = prefs.parent_path() / "client-stderr.txt";
     const std::string command = "KV_PREFS_PATH='" + prefs.string() + "' '" KV_CLIENT_PROGRAM "' --server '" + server +
                                 "' --data '" + data + "' --script '" + script + "' --fixed-step --fps " +
                                 std::to_string(kClientFps) + " --frames " + std::to_string(kClientFrames) +
-                                " --seconds " + std::to_string(kClientGuardSeconds) + " " + extra + " 2>/dev/null";
+                                " --seconds " + std::to_string(kClientGuardSeconds) + " " + extra + " 2>'" + stderrPath.string() + "'";
     ClientRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -104,6 +107,7 @@ ClientRun RunClient(const std::string& server, const std::filesystem::path& pref
     for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) run.out.append(buffer.data(), n);
     const int status = ::pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    if (run.status != 0) standin::PrintClientLogTail(stderrPath, run.status);
     return run;
 }
 

@@ -7,12 +7,12 @@
 
 #include <array>
 #include <cstdio>
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
 
+#include "apps/ClientLogTail.h"
 #include "apps/game-server/StandInServer.h"
 
 namespace standin {
@@ -46,18 +46,9 @@ inline std::string RunScript(int port, const std::filesystem::path& dir, const s
     for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) out.append(buffer.data(), n);
     const int result = ::pclose(pipe);
     *status = WIFEXITED(result) ? WEXITSTATUS(result) : 128 + WTERMSIG(result);
-    // A run that did not end well leaves the last of its log in the test's output, so a failure
+    // A run that did not end well leaves its log's telling part in the test's output, so a failure
     // seen once on a loaded machine says where the client stood.
-    if (*status != 0) {
-        std::ifstream log(dir / "stderr.txt");
-        std::deque<std::string> tail;
-        for (std::string line; std::getline(log, line);) {
-            tail.push_back(std::move(line));
-            if (tail.size() > 30) tail.pop_front();
-        }
-        std::cerr << "The client's last log lines (status " << *status << "):\n";
-        for (const auto& line : tail) std::cerr << "  " << line << "\n";
-    }
+    if (*status != 0) PrintClientLogTail(dir / "stderr.txt", *status);
     return out;
 }
 

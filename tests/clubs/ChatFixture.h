@@ -62,6 +62,10 @@ protected:
         AddChatManagers(root);
         frames.Tick();
         TickUntil([&] { return ws.OpenConnections() == 1; }, "the socket opens");
+        // The server counts the connection once it has answered the handshake; the client hears the
+        // answer later, however late a loaded machine delivers it, and only then is connected.
+        TickStillUntil([] { return UniversalWebSocketManager::instance()->State() == SocketConnectionState::CONNECTED; },
+                       "the client connected");
         ChatDataSource::OnChatMessagesReceived().Subscribe([this](const ChatDataSource::Batch& batch) { batches.push_back(batch); });
     }
     ChatDataSource& Source() { return *ChatDataSource::instance(); }

@@ -366,8 +366,12 @@ protected:
     }
     ClientLevelTen() : ClientGame(LevelTenOptions()) {}
 
-    // Closes the promotion of this lobby entry, then plays nothing on Classic and comes back.
+    // Closes the promotion of this lobby entry, then plays nothing on Classic and comes back. The
+    // rate-us dialog counts an entry once its reward is in (the first entry asks the server for it):
+    // the lobby is left only then, however late a loaded machine delivers the reward.
     void ClosePromotionAndVisitClassic() {
+        RunUntil([] { return game::AppRateDialogDataSource::AppRateReward() && !game::AppRateDialogDataSource::CollectingData(); },
+                 "the rate-us reward");
         RunUntil([&] { return Idle() && static_cast<bool>(terminal.FindTappable("CloseMainAdButton")); }, "the promotion");
         Type("tap CloseMainAdButton");
         RunUntil([&] { return Idle() && !terminal.FindTappable("CloseMainAdButton"); }, "the promotion gone");

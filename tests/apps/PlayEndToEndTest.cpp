@@ -87,10 +87,12 @@ struct ClientRun {
 
 // The client's frames run back to back, 30 a second of game time: a run takes the game time its
 // commands need (a spin's presentation, a free-spin chain, a wait), bounded by kClientFrames, whatever
-// the machine's load; the real-time limit only ends a run that hangs.
+// the machine's load; the real-time limit only ends a run that hangs. A card machine's run takes
+// about 30 s under the sanitizers alone, and many times that on a machine every test loads at once:
+// the limit leaves it that, and stays under the test's own timeout.
 constexpr int kClientFps = 30;
 constexpr int kClientFrames = 600 * kClientFps;
-constexpr int kClientGuardSeconds = 150;
+constexpr int kClientGuardSeconds = 450;
 
 ClientRun RunClient(const std::string& server, const std::filesystem::path& prefs, const std::string& script,
                     const std::string& extra = "", const std::string& data = KV_DATA_DIR) {

@@ -66,3 +66,20 @@ set_tests_properties(GameServerProgram.AKillDuringASpinStormLosesNoAnsweredSpin 
 set_tests_properties(MachineSceneTest.BrumblyBonusGameEntersAndLeavesItsSceneryToTheMergedBalance PROPERTIES COST 7)
 set_tests_properties(PlayEndToEnd.DuzuzuzEzazavOpensFromTheLobbyAndBooksItsSpins PROPERTIES COST 7)
 set_tests_properties(PlayEndToEnd.TheHeaderSafeFillsWhileSpinningAndIsBoughtOut PROPERTIES COST 7)
+
+# The simulator's band runs, one a machine, each on four workers: ctest keeps four processors for
+# each, so two at most run beside the rest on eight; their costs are seconds of a full run at
+# eight jobs.
+foreach(run IN ITEMS
+    rezuduzurozivo:11 dizad:15 rovovavivarud:19 rozoz27:18 quillon:30 verurevivizoriz:16
+    dadadadaraduvur:13 varnhold:12 ruvudevuv:15 zodidovuvadozar:24 didoveru:15 rererurovizizadi:14
+    dozezodiduzar:18 roviravevovureraanubis:21 brumbly:15 duduzuv:13 zideziroziz:15 rodazudedi:16
+    vudiradadurude:15 rivadera:16 bookofx:18 zevarerivadavad:18 vaultix:14 zedadodarodaduzev:13
+    rovudoradirorezader:14)
+  string(REPLACE ":" ";" run "${run}")
+  list(GET run 0 machine)
+  list(GET run 1 seconds)
+  set_tests_properties(Machines/JackpotAndMultiplierMachinesSlotSim.PrintsItsGroupsAndAReturnInTheBand/${machine}
+                       PROPERTIES COST ${seconds} PROCESSORS 4)
+endforeach()
+set_tests_properties(SlotSimProgram.SampleMachinesReturnBetween92And97PercentAndPrintTheirGroups PROPERTIES PROCESSORS 4)

@@ -68,14 +68,14 @@ set_tests_properties(PlayEndToEnd.DuzuzuzEzazavOpensFromTheLobbyAndBooksItsSpins
 set_tests_properties(PlayEndToEnd.TheHeaderSafeFillsWhileSpinningAndIsBoughtOut PROPERTIES COST 7)
 
 # The simulator's band runs, one a machine, each on four workers: ctest keeps four processors for
-# each, so two at most run beside the rest on eight; their costs are seconds of a full run at
-# eight jobs.
+# each, so two at most run beside the rest on eight. They start early too, so that the end of a run
+# does not wait on them; their costs are seconds of a run on their four processors.
 foreach(run IN ITEMS
-    rezuduzurozivo:11 dizad:15 rovovavivarud:19 rozoz27:18 quillon:30 verurevivizoriz:16
-    dadadadaraduvur:13 varnhold:12 ruvudevuv:15 zodidovuvadozar:24 didoveru:15 rererurovizizadi:14
-    dozezodiduzar:18 roviravevovureraanubis:21 brumbly:15 duduzuv:13 zideziroziz:15 rodazudedi:16
-    vudiradadurude:15 rivadera:16 bookofx:18 zevarerivadavad:18 vaultix:14 zedadodarodaduzev:13
-    rovudoradirorezader:14)
+    rezuduzurozivo:3 dizad:4 rovovavivarud:6 rozoz27:5 quillon:11 verurevivizoriz:5
+    dadadadaraduvur:3 varnhold:4 ruvudevuv:4 zodidovuvadozar:9 didoveru:3 rererurovizizadi:3
+    dozezodiduzar:4 roviravevovureraanubis:6 brumbly:4 duduzuv:4 zideziroziz:3 rodazudedi:3
+    vudiradadurude:4 rivadera:4 bookofx:4 zevarerivadavad:6 vaultix:4 zedadodarodaduzev:4
+    rovudoradirorezader:4)
   string(REPLACE ":" ";" run "${run}")
   list(GET run 0 machine)
   list(GET run 1 seconds)

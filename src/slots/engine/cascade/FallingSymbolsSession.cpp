@@ -60,12 +60,15 @@ FallingSymbolsActionGroup& FallingSymbolsSession::Group(FallingSymbolsActionGrou
     return group;
 }
 
-void FallingSymbolsSession::FindHits(FallingSymbolsRespinResult& step, const SlotGrid& grid) {
+void FallingSymbolsSession::FindHits(FallingSymbolsRespinResult& step, const SlotGrid& grid, bool afterCascade) {
     // A cluster checker finds at most one hit per cell, each of at most every cell; a hit another
     // checker finds beyond them takes the same room once it is made.
     step.ReserveHits(_cellsCount);
     auto sink = step.LineHitSink(_spares.LineHits(_cellsCount, _cellsCount));
-    _hitChecker->FindLineHits(grid, sink);
+    if (afterCascade)
+        _hitChecker->FindLineHitsAfterCascade(grid, sink);
+    else
+        _hitChecker->FindLineHits(grid, sink);
     step.ReserveHitPositions(_cellsCount);
 }
 
@@ -111,7 +114,7 @@ void FallingSymbolsSession::ComputeRoundInto(FallingSymbolsRoundResult& result, 
     if (firstScreen != nullptr) CopyGridInto(_currentSymbolsState.Cells(), *firstScreen);
 
     for (std::int32_t pass = 0;; ++pass) {
-        FindHits(*step, _currentSymbolsState.Cells());
+        FindHits(*step, _currentSymbolsState.Cells(), pass > 0);
         const auto& hits = step->LineHitResults();
         const bool destroysAny = std::any_of(hits.begin(), hits.end(), [&](const KVSlotLinesHitResult& hit) {
             return !(persistingSymbolsActive && KeepsHit(hit));
@@ -201,7 +204,7 @@ void FallingSymbolsSession::ComputeRoundReplacingDrawnInto(FallingSymbolsRoundRe
             evaluated = &_evaluationScreen;
         }
 
-        FindHits(*step, *evaluated);
+        FindHits(*step, *evaluated, pass > 0);
         DestroyFallAndRefill(*step, false, keep);
         const auto& hits = step->LineHitResults();
 

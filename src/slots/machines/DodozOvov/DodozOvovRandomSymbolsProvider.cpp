@@ -92,8 +92,10 @@ const SlotSymbol* DodozOvovRandomSymbolsProvider::DrawOfSize(std::size_t reel, s
     return list.back().symbol;  // not reached: the targets stay within the total
 }
 
-void DodozOvovRandomSymbolsProvider::DrawRun(platform::SeededRandomSource& seeded, const Candidates& candidates,
-                                             SlotSymbolInstance* out, std::int32_t count, std::uint64_t serial) {
+[[gnu::always_inline]] inline void DodozOvovRandomSymbolsProvider::DrawRun(platform::SeededRandomSource& seeded,
+                                                                            const Candidates& candidates,
+                                                                            SlotSymbolInstance* out, std::int32_t count,
+                                                                            std::uint64_t serial) {
     platform::SeededRandomSource::Run run(seeded);
     const Candidate* list = candidates.list.data();
     const std::uint16_t* table = candidates.byTarget.data();

@@ -38,26 +38,29 @@ public:
     // Removes every cell except those whose symbol matches staying, then lets the staying symbols sink
     // to the bottom of their reels. None removes all.
     void ClearAllBut(const SlotSymbol* staying, FallingSymbolsActionGroup& group);
+    // A draw is DrawnReels or a SlotGrid (one list per reel, top row first).
     // Throws std::invalid_argument for a draw that does not fit the grid (another reel count, more
     // instances than rows on a reel).
-    void CheckFits(const DrawnReels& symbolsDraw) const;
-    // Creates every drawn instance at (reel, index); only after CheckFits.
-    void Place(const DrawnReels& symbolsDraw, FallingSymbolsActionGroup& group);
+    template <class Draw>
+    void CheckFits(const Draw& symbolsDraw) const;
+    // Removes every cell (ClearAllBut with none staying) into removed, then creates every drawn
+    // instance at (reel, index) into created, in one walk of each reel; only after CheckFits.
+    template <class Draw>
+    void ClearAndPlace(const Draw& symbolsDraw, FallingSymbolsActionGroup& removed, FallingSymbolsActionGroup& created);
     // Marks the hit's cells for DestroyMarked, skipping `keep` and cells already empty. Throws
     // std::out_of_range for a position outside the grid.
     void MarkHit(const KVSlotLinesHitResult& hit, const std::optional<SlotPosition>& keep);
-    // Destroys the marked cells.
-    void DestroyMarked(FallingSymbolsActionGroup& group);
-    // Walking up each reel from the bottom, every empty cell takes the nearest instance above it.
-    void Gravity(FallingSymbolsActionGroup& group);
+    // Destroys the marked cells into destroyed; then, walking up each reel from the bottom, every
+    // empty cell takes the nearest instance above it, into fallen; then each reel's empty cells, its
+    // top rows now, get their symbols as Refill draws them, into refilled. One walk of each reel that
+    // has a marked or an empty cell, the reels from the left, so the provider draws as Refill would.
+    void DestroyFallAndRefill(KVSlotSymbolsProvider& provider, FallingSymbolsActionGroup& destroyed,
+                              FallingSymbolsActionGroup& fallen, FallingSymbolsActionGroup& refilled);
     // Reels from the left, cells from the top: every empty cell gets a symbol of size 1 drawn for its
     // reel, never a second one-per-reel symbol of one already on the reel.
     void Refill(KVSlotSymbolsProvider& provider, FallingSymbolsActionGroup& group);
 
 private:
-    // Gravity, after removing every cell whose symbol does not match staying when RemoveAllBut.
-    template <bool RemoveAllBut>
-    void Sink(const SlotSymbol* staying, FallingSymbolsActionGroup& group);
     // Refill of a reel whose empty cells are its top `top` rows.
     // Its actions are written from out and counted in count.
     void RefillTop(KVSlotSymbolsProvider& provider, std::int32_t reel, std::int32_t top, FallingSymbolsAction* out,

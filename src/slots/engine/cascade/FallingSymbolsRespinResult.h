@@ -32,8 +32,9 @@ public:
     // Numbered index, for a step already emptied by ResetForReuse.
     void Renumber(std::int32_t index) { _index = index; }
 
-    // The next group before (after) the hits, for FallingSymbolsUtils::FillActionGroup to fill; a
-    // reference good until the next call.
+    // The next group before (after) the hits, for FallingSymbolsUtils::FillActionGroup to fill. A step
+    // keeps room for its groups (two before its hits, three after them) from its first, so the
+    // references to its groups stay good while it takes the next.
     FallingSymbolsActionGroup& NextPreHitResultsActionGroup() { return NextGroup(_preHitResultsActions, _preHitResultsCount); }
     FallingSymbolsActionGroup& NextAfterHitResultsActionGroup() {
         return NextGroup(_afterHitResultsActions, _afterHitResultsCount);

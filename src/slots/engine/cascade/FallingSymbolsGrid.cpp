@@ -81,15 +81,16 @@ FallingSymbolsAction* FallingSymbolsGrid::Begin(FallingSymbolsActionGroup& group
 // worth, as Begin makes sure), the fall and the destroy writing every cell's and advancing only past
 // those that happened, and counts them at the reel's end.
 
-void FallingSymbolsGrid::ClearAllBut(const SlotSymbol* staying, FallingSymbolsActionGroup& group) {
-    FallingSymbolsAction* const slots = Begin(group);
-    FallingSymbolsActionGroup::Reel* const lists = group._reels.data();
+void FallingSymbolsGrid::ClearAllButAndRefill(const SlotSymbol* staying, KVSlotSymbolsProvider& provider,
+                                              FallingSymbolsActionGroup& removed, FallingSymbolsActionGroup& refilled) {
+    FallingSymbolsAction* const slots = Begin(removed);
+    FallingSymbolsAction* const refillSlots = Begin(refilled);
+    FallingSymbolsActionGroup::Reel* const lists = removed._reels.data();
+    FallingSymbolsActionGroup::Reel* const refillLists = refilled._reels.data();
     std::vector<SlotSymbolInstance>* const columns = _cells.data();
     const auto reels = static_cast<std::int32_t>(_cells.size());
-    char* const emptyOnReel = _emptyOnReel.data();
-    std::int32_t* const emptyTop = _emptyTop.data();
+    // The refill of each reel notes what it leaves empty.
     for (std::int32_t reel = 0; reel < reels; ++reel) {
-        emptyOnReel[reel] = 1;
         FallingSymbolsAction* const first = slots + lists[reel].first;
         FallingSymbolsAction* out = first;
         SlotSymbolInstance* const cells = columns[reel].data();
@@ -101,8 +102,8 @@ void FallingSymbolsGrid::ClearAllBut(const SlotSymbol* staying, FallingSymbolsAc
                 Record(out, cells[row], Type::REMOVE, SlotPosition{reel, row}, std::nullopt);
                 cells[row] = SlotSymbolInstance();
             }
-            emptyTop[reel] = rows;
             lists[reel].count = static_cast<std::uint32_t>(out - first);
+            RefillTop(provider, reel, rows, refillSlots + refillLists[reel].first, refillLists[reel].count);
             continue;
         }
         // The lowest empty cell takes the nearest instance above it; the cell it leaves is the next
@@ -124,8 +125,8 @@ void FallingSymbolsGrid::ClearAllBut(const SlotSymbol* staying, FallingSymbolsAc
             --target;
         }
         // Every instance now lies below the rows up to target.
-        emptyTop[reel] = target + 1;
         lists[reel].count = static_cast<std::uint32_t>(out - first);
+        RefillTop(provider, reel, target + 1, refillSlots + refillLists[reel].first, refillLists[reel].count);
     }
 }
 
@@ -287,48 +288,6 @@ void FallingSymbolsGrid::RefillTop(KVSlotSymbolsProvider& provider, std::int32_t
         Record(out++, instance, Type::CREATE, std::nullopt, SlotPosition{reel, row});
     }
     count = static_cast<std::uint32_t>(out - first);
-}
-
-void FallingSymbolsGrid::Refill(KVSlotSymbolsProvider& provider, FallingSymbolsActionGroup& group) {
-    FallingSymbolsAction* const slots = Begin(group);
-    FallingSymbolsActionGroup::Reel* const lists = group._reels.data();
-    const auto reels = static_cast<std::int32_t>(_cells.size());
-    for (std::int32_t reel = 0; reel < reels; ++reel) {
-        // A full reel draws nothing.
-        if (!_emptyOnReel[static_cast<std::size_t>(reel)]) continue;
-        auto& column = _cells[static_cast<std::size_t>(reel)];
-        const std::int32_t top = _emptyTop[static_cast<std::size_t>(reel)];
-        if (top >= 0) {
-            RefillTop(provider, reel, top, slots + lists[reel].first, lists[reel].count);
-            continue;
-        }
-        bool anyEmpty = false;
-        _skipScratch.clear();
-        for (const auto& cell : column) {
-            const SlotSymbol* symbol = cell.Symbol();
-            anyEmpty |= symbol == nullptr;
-            if (symbol != nullptr && symbol->isOneInstancePerReel &&
-                std::find(_skipScratch.begin(), _skipScratch.end(), symbol) == _skipScratch.end())
-                _skipScratch.push_back(symbol);
-        }
-        if (!anyEmpty) {
-            _emptyOnReel[static_cast<std::size_t>(reel)] = 0;
-            continue;
-        }
-        // Drawn from the top, as the generator's order wants; recorded from the bottom.
-        _createdRows.clear();
-        provider.RefillReel(reel, column, _skipScratch, _createdRows);
-        // A provider fills every empty cell; should one leave a cell empty, the reel is walked again.
-        _emptyOnReel[static_cast<std::size_t>(reel)] =
-            std::any_of(column.begin(), column.end(), [](const SlotSymbolInstance& cell) { return cell.IsEmpty(); });
-        // At most a reel's worth: a provider fills each empty cell once.
-        if (_createdRows.size() > column.size()) [[unlikely]]
-            throw std::logic_error("a symbols provider reported more cells filled than reel " + std::to_string(reel) + " has");
-        FallingSymbolsAction* out = slots + lists[reel].first;
-        for (auto row = _createdRows.rbegin(); row != _createdRows.rend(); ++row, ++out)
-            Record(out, column[static_cast<std::size_t>(*row)], Type::CREATE, std::nullopt, SlotPosition{reel, *row});
-        lists[reel].count = static_cast<std::uint32_t>(_createdRows.size());
-    }
 }
 
 }  // namespace game

@@ -107,8 +107,8 @@ void FallingSymbolsSession::ComputeRoundInto(FallingSymbolsRoundResult& result, 
     BeginRound(result);
     auto* step = &result.NextRespin(0, _spares, _afterGroupCapacity, _cellsCount);
     const SlotSymbol* staying = persistingSymbolsActive && persistingRound ? _persistingSymbol : nullptr;
-    _currentSymbolsState.ClearAllBut(staying, Group(step->NextPreHitResultsActionGroup()));
-    _currentSymbolsState.Refill(provider, Group(step->NextPreHitResultsActionGroup()));
+    auto& removed = Group(step->NextPreHitResultsActionGroup());
+    _currentSymbolsState.ClearAllButAndRefill(staying, provider, removed, Group(step->NextPreHitResultsActionGroup()));
     if (firstScreen != nullptr) CopyGridInto(_currentSymbolsState.Cells(), *firstScreen);
 
     for (std::int32_t pass = 0;; ++pass) {
@@ -181,7 +181,6 @@ void FallingSymbolsSession::ComputeRoundReplacingDrawnInto(FallingSymbolsRoundRe
 
     _consumed.assign(additionalSymbols.size(), 0);
     _carried.clear();
-    if (modifiedSymbols != nullptr) CopyGridInto(_currentSymbolsState.Cells(), _previousEvaluationScreen);
     std::optional<SlotPosition> keep;
 
     for (std::int32_t pass = 0;; ++pass) {

@@ -135,8 +135,10 @@ void FallingSymbolsGrid::CheckFits(const Draw& symbolsDraw) const {
     if (static_cast<std::int32_t>(symbolsDraw.size()) != ReelsCount())
         throw std::invalid_argument("the drawn screen has " + std::to_string(symbolsDraw.size()) +
                                     " reels, the cascade grid " + std::to_string(ReelsCount()));
+    // The reels' sizes from the grid's own list, without a division per reel.
+    const std::size_t* const rows = _rows.data();
     for (std::int32_t reel = 0; reel < ReelsCount(); ++reel)
-        if (static_cast<std::int32_t>(symbolsDraw[static_cast<std::size_t>(reel)].size()) > RowsOnReel(reel))
+        if (symbolsDraw[static_cast<std::size_t>(reel)].size() > rows[reel]) [[unlikely]]
             throw std::invalid_argument("reel " + std::to_string(reel) + " of the drawn screen has " +
                                         std::to_string(symbolsDraw[static_cast<std::size_t>(reel)].size()) +
                                         " symbols for " + std::to_string(RowsOnReel(reel)) + " rows");

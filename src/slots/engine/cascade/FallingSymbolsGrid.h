@@ -47,11 +47,11 @@ public:
     // instances than rows on a reel).
     template <class Draw>
     void CheckFits(const Draw& symbolsDraw) const;
-    // Removes every cell (ClearAllBut with none staying) into removed, then creates every drawn
+    // Removes every cell (as the clearing with none staying) into removed, then creates every drawn
     // instance at (reel, index) into created, in one walk of each reel; only after CheckFits.
     template <class Draw>
     void ClearAndPlace(const Draw& symbolsDraw, FallingSymbolsActionGroup& removed, FallingSymbolsActionGroup& created);
-    // Marks the hit's cells for DestroyMarked, skipping `keep` and cells already empty. Throws
+    // Marks the hit's cells for DestroyFallAndRefill, skipping `keep` and cells already empty. Throws
     // std::out_of_range for a position outside the grid.
     void MarkHit(const KVSlotLinesHitResult& hit, const std::optional<SlotPosition>& keep);
     // Destroys the marked cells into destroyed; then, walking up each reel from the bottom, every
@@ -73,7 +73,7 @@ private:
     SlotGrid _cells;
     // Per reel: its rows.
     std::vector<std::size_t> _rows;
-    // Per cell, reel by reel: marked for DestroyMarked.
+    // Per cell, reel by reel: marked for DestroyFallAndRefill.
     std::vector<char> _marked;
     // Per reel: some cell of it is marked.
     std::vector<char> _markedOnReel;

@@ -82,8 +82,10 @@ private:
     void DestroyFallAndRefill(FallingSymbolsRespinResult& step, bool persistingSymbolsActive,
                               const std::optional<SlotPosition>& keep);
     void CheckLaidOver(const SlotGrid& modifiedSymbols, const SlotPosition& position) const;
-    // ComputeRoundReplacingSymbolsInto from the draw in _drawn.
-    void ComputeRoundReplacingDrawnInto(FallingSymbolsRoundResult& result, const SlotGrid* modifiedSymbols,
+    // ComputeRoundReplacingSymbolsInto from a draw of FallingSymbolsGrid's (_drawn, or a grid as it is).
+    template <class Draw>
+    void ComputeRoundReplacingDrawnInto(FallingSymbolsRoundResult& result, const Draw& drawn,
+                                        const SlotGrid* modifiedSymbols,
                                         const std::vector<SlotPosition>& additionalSymbols,
                                         const std::optional<SlotPosition>& guarantedWildPos);
 

@@ -367,6 +367,29 @@ TEST_F(Hits, ClustersShareWildsAndSplitSeparateGroups) {
     EXPECT_EQ(split[2].HitSymbol->symbolName, "A");
 }
 
+namespace {
+
+// Each hit's symbol, length, wilds, payout and cells, in order.
+std::string DescribeClusters(const std::vector<KVSlotLinesHitResult>& hits) {
+    std::string text;
+    for (const auto& hit : hits) {
+        text += hit.HitSymbol->symbolName + std::to_string(hit.Length()) + "w" + std::to_string(hit.WildHits) + "p" +
+                std::to_string(hit.PayoutValue);
+        for (const auto& [reel, row] : hit.HitPositions) text += "." + std::to_string(reel) + std::to_string(row);
+        text += " ";
+    }
+    return text;
+}
+
+std::vector<KVSlotLinesHitResult> ClustersAfterCascade(const ClusterLineHitChecker& checker, const SlotGrid& screen) {
+    std::vector<KVSlotLinesHitResult> hits;
+    HitSink<KVSlotLinesHitResult> sink(hits);
+    checker.FindLineHitsAfterCascade(screen, sink);
+    return hits;
+}
+
+}  // namespace
+
 // Catches a search over flat numbered cells, or over bit boards of a screen of equal reels, that
 // finds other than what the search over symbols finds (the same hits in the same order, the same
 // cells in the same order, the same wilds): screens of unnumbered copies of the same symbols take the
@@ -383,16 +406,7 @@ TEST_F(Hits, ClustersOfNumberedSymbolsMatchTheSearchOverSymbols) {
         for (const auto& symbol : clusters->Symbols()) copies.push_back(*symbol);
         ASSERT_EQ(copies.front().MatchKey(), 0u);
         const ClusterLineHitChecker checker(*clusters, nullptr);
-        const auto describe = [](const std::vector<KVSlotLinesHitResult>& hits) {
-            std::string text;
-            for (const auto& hit : hits) {
-                text += hit.HitSymbol->symbolName + std::to_string(hit.Length()) + "w" + std::to_string(hit.WildHits) +
-                        "p" + std::to_string(hit.PayoutValue);
-                for (const auto& [reel, row] : hit.HitPositions) text += "." + std::to_string(reel) + std::to_string(row);
-                text += " ";
-            }
-            return text;
-        };
+        const auto describe = DescribeClusters;
         std::uint64_t state = 7;
         int found = 0;
         for (int screen = 0; screen < 300; ++screen) {
@@ -419,6 +433,71 @@ TEST_F(Hits, ClustersOfNumberedSymbolsMatchTheSearchOverSymbols) {
         }
         EXPECT_GT(found, 100);
     }
+}
+
+// Catches a search after a cascade that misses or misorders a cluster against the whole search of the
+// same screen: a cluster that the cascade reaches only through a wild beside a cell that fell (A pays
+// at 3 cells only, so losing that cell makes it pay), a hit kept in place that pays again, and random
+// screens cascaded as a session does (the hits' cells destroyed, or one hit kept, the reels fallen and
+// refilled), the checker searching each after its last.
+TEST_F(Hits, ClustersAfterACascadeMatchTheWholeSearch) {
+    auto clusters = MakeConfig({{"A", "0,0,40,0"}, {"B", "0,0,60"}, {"C", "0,0,0,20"}, {"D", "0"}, {"W", "0", MT::WILD},
+                                {"S", "0", MT::SCATTER}},
+                               {5, 5, 5, 5});
+    struct Case {
+        const char* label;
+        std::vector<std::string> before, after;  // reels, top first
+    };
+    const Case cases[] = {
+        {"the cascade reaches the cluster through a wild only",
+         {"DABBB", "CWDCD", "DACDC", "CADCD"},
+         {"CDCDA", "CWDCD", "DACDC", "CADCD"}},
+        {"a hit kept in place", {"DABBB", "CWDCD", "DACDC", "CADCD"}, {"DABBB", "CWDCD", "DACDC", "CADCD"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const ClusterLineHitChecker checker(*clusters, nullptr);
+        ASSERT_FALSE(checker.GetLinesHitResults(Grid(*clusters, c.before)).empty());
+        const auto after = Grid(*clusters, c.after);
+        const auto expected = DescribeClusters(ClusterLineHitChecker(*clusters, nullptr).GetLinesHitResults(after));
+        ASSERT_FALSE(expected.empty());
+        EXPECT_EQ(DescribeClusters(ClustersAfterCascade(checker, after)), expected);
+    }
+
+    const ClusterLineHitChecker checker(*clusters, nullptr), whole(*clusters, nullptr);
+    std::uint64_t state = 11;
+    const auto draw = [&] {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        const auto pick = (state >> 33) % 14;  // A, B, C and D most often, a wild, a scatter
+        return clusters->Symbols()[pick < 12 ? pick / 3 : pick - 8];
+    };
+    int cascades = 0;
+    for (int round = 0; round < 200; ++round) {
+        SlotGrid screen(4);
+        for (auto& reel : screen)
+            for (int row = 0; row < 5; ++row) reel.emplace_back(*draw());
+        auto hits = checker.GetLinesHitResults(screen);
+        for (int pass = 0; pass < 8 && !hits.empty(); ++pass, ++cascades) {
+            // Every hit destroyed, or all but the first of a round now and then.
+            const std::size_t kept = (state >> 40) % 4 == 0 ? 1 : 0;
+            for (std::size_t h = kept; h < hits.size(); ++h)
+                for (const auto& [reel, row] : hits[h].HitPositions)
+                    screen[static_cast<std::size_t>(reel)][static_cast<std::size_t>(row)] = SlotSymbolInstance();
+            for (auto& reel : screen) {
+                std::vector<SlotSymbolInstance> stay;
+                for (const auto& cell : reel)
+                    if (cell.Symbol() != nullptr) stay.push_back(cell);
+                std::size_t row = 0;
+                for (; row + stay.size() < reel.size(); ++row) reel[row] = SlotSymbolInstance(*draw());
+                for (const auto& cell : stay) reel[row++] = cell;
+            }
+            const auto expected = DescribeClusters(whole.GetLinesHitResults(screen));
+            hits = ClustersAfterCascade(checker, screen);
+            ASSERT_EQ(DescribeClusters(hits), expected) << "round " << round << ", pass " << pass;
+            if (kept == 1) break;  // a kept hit would pay on every pass
+        }
+    }
+    EXPECT_GT(cascades, 100);
 }
 
 TEST_F(Hits, ClustersTreatMissingCellsAsEmpty) {

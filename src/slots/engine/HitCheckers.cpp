@@ -775,15 +775,18 @@ struct ClusterSearch {
     }
 };
 
+}  // namespace
+
 // A screen's cells for the cluster searches when every symbol on it is numbered, flat and reel by
 // reel: per cell the number a search compares (kJoinsAny for a wild, 0 for an empty cell or a
 // scatter, which join no search), whether a search starts there (a LINE symbol), its position and its
 // neighbours in the order a search takes them (the reel to the left, to the right, the row above,
 // below; for none the pad cell after the last, whose number 0 joins no search), so that a search
-// compares integers in flat arrays rather than following each cell's symbol or testing for an edge. Kept per thread and made again only for a screen of another shape, so that a search
-// allocates nothing once grown; the searches' marks are numbers that rise from call to call, so a
-// cell is marked by this call's searches when its mark is above the call's first.
-struct ClusterCells {
+// compares integers in flat arrays rather than following each cell's symbol or testing for an edge.
+// Kept by the checker and made again only for a screen of another shape, so that a search allocates
+// nothing once grown; the searches' marks are numbers that rise from call to call, so a cell is marked
+// by this call's searches when its mark is above the call's first.
+struct ClusterLineHitChecker::Cells {
     static constexpr std::uint32_t kJoinsAny = 0xFFFFFFFFu;
     std::vector<std::uint32_t> code;
     std::vector<char> starts;
@@ -794,21 +797,60 @@ struct ClusterCells {
     std::vector<SlotPosition> collected;
     std::uint64_t lastSearch = 0;
     // A screen of equal reels of at most 64 cells in all is also read into bit boards (cell
-    // reel × rows + row): the wilds, the cells a search starts from and, by number, the cells of each
-    // LINE symbol, so that a cluster is found by growing a board (Grow) and only a cluster that pays
+    // reel × rows + row): the wilds and, by number, the cells of each LINE symbol (the cells a search
+    // starts from), so that a cluster is found by growing a board (Grow) and only a cluster that pays
     // is walked for its cells in the search's order.
     bool boards = false;
     std::size_t boardRows = 0;
-    std::uint64_t notTop = 0, notBottom = 0;
-    std::uint64_t wildBoard = 0, startBoard = 0;
-    std::vector<std::uint64_t> boardByKey;
-    std::vector<std::uint32_t> boardKeys;
+    std::uint64_t allCells = 0, notTop = 0, notBottom = 0;
+    // What a number read from a symbol puts on the boards, learnt from the symbol when first met (and
+    // again when another symbol or match type comes with the number): its number for the searches and
+    // its board (kNoBoard for a scatter, kWildBoard for a wild, else the LINE number's own).
+    static constexpr std::uint32_t kNoBoard = 0, kWildBoard = 1;
+    struct Number {
+        const SlotSymbol* symbol = nullptr;
+        std::uint32_t code = 0;
+        std::uint16_t board = kNoBoard;
+        MT type = MT::LINE;
+    };
+    std::vector<Number> numbers;
+    std::vector<std::uint64_t> board{0, 0};
+    // Per LINE number met, its number, board and symbol (the first met).
+    struct Line {
+        std::uint32_t key;
+        std::uint32_t board;
+        const SlotSymbol* symbol;
+    };
+    std::vector<Line> lines;
+    // Two LINE symbols of one number were met: their clusters are told apart by the screen's cells.
+    bool mixed = false;
+    // The boards hold the screen searched last, and `paid` the cells of its paying clusters, so that
+    // the search after a cascade reads again only the cells it may have changed.
+    bool continues = false;
+    std::uint64_t paid = 0;
+    // A paying cluster of a board search: its first cell in the search's order, its number and symbol.
+    struct Found {
+        std::uint32_t first;
+        std::uint32_t key;
+        std::int32_t size;
+        const SlotSymbol* symbol;
+        std::int64_t payout;
+    };
+    std::array<Found, 64> found;
 
     // The cluster's cells with every neighbour among joins added.
     std::uint64_t Grow(std::uint64_t cluster, std::uint64_t joins) const {
         return (cluster | cluster << boardRows | cluster >> boardRows | (cluster & notBottom) << 1 |
                 (cluster & notTop) >> 1) &
                joins;
+    }
+    // The board's cells with their neighbours.
+    std::uint64_t WithNeighbours(std::uint64_t cells) const { return Grow(cells, allCells); }
+    std::uint64_t WildBoard() const { return board[kWildBoard]; }
+    std::uint64_t StartBoard() const {
+        std::uint64_t starts = 0;
+        for (const Line& line : lines) starts |= board[line.board];
+        return starts;
     }
 
     void Shape(const SlotGrid& screen) {
@@ -838,20 +880,30 @@ struct ClusterCells {
         boardRows = rows.empty() ? 0 : rows.front();
         boards = boardRows > 0 && position.size() <= 64 && boardRows < 64 &&
                  std::all_of(rows.begin(), rows.end(), [&](std::size_t reelRows) { return reelRows == boardRows; });
-        notTop = notBottom = 0;
+        allCells = notTop = notBottom = 0;
         if (boards)
             for (std::size_t cell = 0; cell < position.size(); ++cell) {
                 const std::size_t row = cell % boardRows;
+                allCells |= std::uint64_t{1} << cell;
                 if (row > 0) notTop |= std::uint64_t{1} << cell;
                 if (row + 1 < boardRows) notBottom |= std::uint64_t{1} << cell;
             }
+        for (std::uint64_t& cells : board) cells = 0;
+        continues = false;
+    }
+    bool SameShape(const SlotGrid& screen) const {
+        bool same = rows.size() == screen.size();
+        for (std::size_t reel = 0; same && reel < screen.size(); ++reel) same = rows[reel] == screen[reel].size();
+        return same;
     }
     // False when a symbol on the screen is not numbered (its matching is then by name).
     bool Read(const SlotGrid& screen) {
-        bool same = rows.size() == screen.size();
-        for (std::size_t reel = 0; same && reel < screen.size(); ++reel) same = rows[reel] == screen[reel].size();
-        if (!same) Shape(screen);
-        if (boards) return ReadBoards(screen);
+        continues = false;
+        if (!SameShape(screen)) Shape(screen);
+        if (boards) {
+            ClearOnBoards(allCells);
+            return ReadBoards(screen, allCells);
+        }
         std::size_t cell = 0;
         for (const auto& reel : screen)
             for (const auto& instance : reel) {
@@ -869,49 +921,92 @@ struct ClusterCells {
             }
         return true;
     }
-    // Read for a screen of boards: the numbers and the boards, the flags of the cells a search starts
-    // from being the start board.
-    bool ReadBoards(const SlotGrid& screen) {
-        ClearBoards();
-        std::uint32_t* const codes = code.data();
-        std::uint64_t wilds = 0, startCells = 0, bit = 1;
-        std::size_t cell = 0;
-        for (const auto& reel : screen)
-            for (const auto& instance : reel) {
-                const SlotSymbol* symbol = instance.Symbol();
-                std::uint32_t value = 0;
-                if (symbol != nullptr) {
-                    const std::uint32_t key = symbol->MatchKey();
-                    if (key == 0 || key == kJoinsAny) return false;
-                    if (symbol->IsWild()) {
-                        value = kJoinsAny;
-                        wilds |= bit;
-                    } else if (symbol->matchType != MT::SCATTER) {
-                        value = key;
-                        if (symbol->matchType == MT::LINE) {
-                            startCells |= bit;
-                            if (key >= boardByKey.size()) [[unlikely]]
-                                boardByKey.resize(std::max<std::size_t>(key + 1, 2 * boardByKey.size()), 0);
-                            std::uint64_t& board = boardByKey[key];
-                            if (board == 0) boardKeys.push_back(key);
-                            board |= bit;
-                        }
-                    }
-                }
-                codes[cell++] = value;
-                bit <<= 1;
+    // The cells a cascade may have changed since the search of the boards: on each reel, from the top
+    // row down to its lowest paid cell.
+    std::uint64_t ChangedByCascade() const {
+        const std::uint64_t reelRows = (std::uint64_t{1} << boardRows) - 1;
+        std::uint64_t changed = 0;
+        for (std::size_t shift = 0; shift < position.size(); shift += boardRows)
+            changed |= ((std::uint64_t{1} << std::bit_width((paid >> shift) & reelRows)) - 1) << shift;
+        return changed;
+    }
+    // What the symbol's number puts on the boards, learnt; false for a symbol that is not numbered.
+    bool Learn(const SlotSymbol* symbol) {
+        const std::uint32_t key = symbol->MatchKey();
+        if (key == 0 || key == kJoinsAny) return false;
+        if (key >= numbers.size()) numbers.resize(std::max<std::size_t>(key + 1, 2 * numbers.size()));
+        Number& number = numbers[key];
+        std::uint32_t boardIndex = kNoBoard;
+        if (symbol->IsWild()) {
+            boardIndex = kWildBoard;
+        } else if (symbol->matchType == MT::LINE) {
+            boardIndex = LineBoard(key);
+            if (boardIndex == kNoBoard) {
+                boardIndex = static_cast<std::uint32_t>(board.size());
+                board.push_back(0);
+                lines.push_back({key, boardIndex, symbol});
+            } else {
+                for (const Line& line : lines) mixed = mixed || (line.key == key && line.symbol != symbol);
             }
-        wildBoard = wilds;
-        startBoard = startCells;
+        }
+        number.symbol = symbol;
+        number.type = symbol->matchType;
+        number.code = symbol->IsWild() ? kJoinsAny : symbol->matchType == MT::SCATTER ? 0 : key;
+        number.board = static_cast<std::uint16_t>(boardIndex);
         return true;
     }
-    // The boards of the last screen read emptied.
-    void ClearBoards() {
-        for (const std::uint32_t key : boardKeys) boardByKey[key] = 0;
-        boardKeys.clear();
-        wildBoard = startBoard = 0;
+    // The board of a LINE number, kNoBoard for none met.
+    std::uint32_t LineBoard(std::uint32_t key) const {
+        for (const Line& line : lines)
+            if (line.key == key) return line.board;
+        return kNoBoard;
+    }
+    // The cells of `read` (on each reel its top rows, reel × rows + row), taken off the boards before,
+    // read for a screen of boards: their numbers and their places on the boards. False when one of
+    // them is not numbered.
+    bool ReadBoards(const SlotGrid& screen, std::uint64_t read) {
+        // The lists read into locals: the stores to the boards could change them as far as the
+        // compiler knows.
+        std::uint32_t* const codes = code.data();
+        std::uint64_t* boardOf = board.data();
+        const Number* known = numbers.data();
+        std::size_t knownCount = numbers.size();
+        const std::size_t reelRows = boardRows, reels = screen.size();
+        const std::uint64_t rowsMask = (std::uint64_t{1} << reelRows) - 1;
+        const auto* reel = screen.data();
+        for (std::size_t base = 0; base < reels * reelRows; base += reelRows, ++reel) {
+            const auto top = static_cast<std::size_t>(std::bit_width((read >> base) & rowsMask));
+            const SlotSymbolInstance* cells = reel->data();
+            for (std::size_t row = 0; row < top; ++row) {
+                const SlotSymbol* symbol = cells[row].Symbol();
+                if (symbol == nullptr) [[unlikely]] {
+                    codes[base + row] = 0;
+                    continue;
+                }
+                const std::uint32_t key = symbol->MatchKey();
+                if (key >= knownCount || known[key].symbol != symbol || known[key].type != symbol->matchType)
+                    [[unlikely]] {
+                    if (!Learn(symbol)) return false;
+                    boardOf = board.data();
+                    known = numbers.data();
+                    knownCount = numbers.size();
+                }
+                const Number& number = known[key];
+                codes[base + row] = number.code;
+                boardOf[number.board] |= std::uint64_t{1} << (base + row);
+            }
+        }
+        return true;
+    }
+    // The cells of `cells` taken off the boards, to be read again.
+    void ClearOnBoards(std::uint64_t cells) {
+        for (std::uint64_t& cellsOf : board) cellsOf &= ~cells;
     }
 };
+
+namespace {
+
+using ClusterCells = ClusterLineHitChecker::Cells;
 
 // The search of ClusterSearch over ClusterCells: the same cells in the same order (itself, then its
 // neighbours in turn, each searched through before the next). A neighbour is tested before the
@@ -935,35 +1030,122 @@ struct FlatClusterSearch {
     }
 };
 
-}  // namespace
+void RecordCluster(ClusterCells& cells, std::size_t cell, std::uint32_t key, const SlotSymbol* symbol,
+                   std::int32_t size, std::int64_t payout, HitSink<KVSlotLinesHitResult>& hits) {
+    FlatClusterSearch search{cells, ++cells.lastSearch, key};
+    search.Take(cell);
+    auto& hit = hits.Next();
+    hit.HitPositions.assign(cells.collected.begin(), cells.collected.begin() + size);
+    hit.Set(-1, std::span<const std::int32_t>(), size, search.wilds, symbol, payout);
+}
 
-void ClusterLineHitChecker::FindLineHits(const SlotGrid& screen, HitSink<KVSlotLinesHitResult>& hits) const {
-    thread_local ClusterCells cells;
-    const bool numbered = cells.Read(screen);
-    if (numbered && cells.boards) {
-        // A cluster is the cells of one LINE symbol and the wilds joined to a cell of it, found from
-        // its first such cell in the search's order; its cells are the board grown from there until
-        // it grows no more, and the search walks them only for a cluster that pays.
-        for (std::uint64_t left = cells.startBoard; left != 0;) {
-            const auto cell = static_cast<std::size_t>(std::countr_zero(left));
-            const std::uint32_t key = cells.code[cell];
-            const std::uint64_t joins = cells.boardByKey[key] | cells.wildBoard;
-            std::uint64_t cluster = std::uint64_t{1} << cell;
-            for (std::uint64_t grown = cells.Grow(cluster, joins); grown != cluster; grown = cells.Grow(cluster, joins))
+// The clusters of a screen of boards with one symbol to a number that reach a cell of `area`, number by
+// number. A cluster of two cells or more holds only cells with a neighbour among its number's cells
+// and the wilds, so a number with fewer such cells (and wilds) than its symbol's first paying length
+// has none that pays, and where that length is above 1 a cluster grows only from such a cell (of its
+// number in a whole search; after a cascade, from any it holds in the area, a wild too) until it grows
+// no more. The paying ones are recorded in the order of their first cells, the order of the search
+// cell by cell; their cells are kept as the search's paid cells.
+void SearchBoardsByNumber(ClusterCells& cells, std::uint64_t area, bool whole, HitSink<KVSlotLinesHitResult>& hits) {
+    const std::size_t rows = cells.boardRows;
+    const std::uint64_t notTop = cells.notTop, notBottom = cells.notBottom, wilds = cells.WildBoard();
+    const auto besides = [&](std::uint64_t cluster) {
+        return cluster << rows | cluster >> rows | (cluster & notBottom) << 1 | (cluster & notTop) >> 1;
+    };
+    std::size_t found = 0;
+    std::uint64_t paid = 0;
+    for (const auto& [key, boardIndex, symbol] : cells.lines) {
+        const std::uint64_t board = cells.board[boardIndex];
+        if (board == 0) continue;
+        const std::uint64_t joins = board | wilds;
+        const std::int32_t least = symbol->PlainLineStart();
+        const std::uint64_t joined = least > 1 ? board & besides(joins) : board;
+        if (std::popcount(joined | wilds) < least || joined == 0) continue;
+        for (std::uint64_t seeds = (whole ? joined : joined | wilds) & area; seeds != 0;) {
+            std::uint64_t cluster = std::uint64_t{1} << std::countr_zero(seeds);
+            for (std::uint64_t grown = (cluster | besides(cluster)) & joins; grown != cluster;
+                 grown = (cluster | besides(cluster)) & joins)
                 cluster = grown;
-            left &= ~cluster;
-            const auto [reel, row] = cells.position[cell];
-            const SlotSymbol* symbol = screen[static_cast<std::size_t>(reel)][static_cast<std::size_t>(row)].Symbol();
+            seeds &= ~cluster;
             const auto size = static_cast<std::int32_t>(std::popcount(cluster));
-            if (size < symbol->PlainLineStart()) continue;
+            if (size < least || (cluster & board) == 0) continue;
             const auto payout = symbol->GetPayoutForChainHitLength(size);
             if (payout <= 0) continue;
-            FlatClusterSearch search{cells, ++cells.lastSearch, key};
-            search.Take(cell);
-            auto& hit = hits.Next();
-            hit.HitPositions.assign(cells.collected.begin(), cells.collected.begin() + size);
-            hit.Set(-1, std::span<const std::int32_t>(), size, search.wilds, symbol, payout);
+            paid |= cluster;
+            // In the order of the first cells.
+            const auto first = static_cast<std::uint32_t>(std::countr_zero(cluster & board));
+            std::size_t at = found++;
+            for (; at > 0 && cells.found[at - 1].first > first; --at) cells.found[at] = cells.found[at - 1];
+            cells.found[at] = {first, key, size, symbol, payout};
         }
+    }
+    for (std::size_t i = 0; i < found; ++i) {
+        const auto& cluster = cells.found[i];
+        RecordCluster(cells, cluster.first, cluster.key, cluster.symbol, cluster.size, cluster.payout, hits);
+    }
+    cells.paid = paid;
+    cells.continues = true;
+}
+
+// The boards' search cell by cell, for a checker that met two LINE symbols of one number.
+void SearchBoardsByCell(ClusterCells& cells, const SlotGrid& screen, HitSink<KVSlotLinesHitResult>& hits) {
+    // A cluster is the cells of one LINE symbol and the wilds joined to a cell of it, found from
+    // its first such cell in the search's order; its cells are the board grown from there until
+    // it grows no more, and the search walks them only for a cluster that pays.
+    for (std::uint64_t left = cells.StartBoard(); left != 0;) {
+        const auto cell = static_cast<std::size_t>(std::countr_zero(left));
+        const std::uint32_t key = cells.code[cell];
+        const std::uint64_t joins = cells.board[cells.LineBoard(key)] | cells.WildBoard();
+        std::uint64_t cluster = std::uint64_t{1} << cell;
+        for (std::uint64_t grown = cells.Grow(cluster, joins); grown != cluster; grown = cells.Grow(cluster, joins))
+            cluster = grown;
+        left &= ~cluster;
+        const auto [reel, row] = cells.position[cell];
+        const SlotSymbol* symbol = screen[static_cast<std::size_t>(reel)][static_cast<std::size_t>(row)].Symbol();
+        const auto size = static_cast<std::int32_t>(std::popcount(cluster));
+        if (size < symbol->PlainLineStart()) continue;
+        const auto payout = symbol->GetPayoutForChainHitLength(size);
+        if (payout <= 0) continue;
+        RecordCluster(cells, cell, key, symbol, size, payout, hits);
+    }
+}
+
+}  // namespace
+
+ClusterLineHitChecker::ClusterLineHitChecker(const BaseSlotConfig& config_, const KVSlotLinesManager* linesManager_)
+    : KVSlotLineHitChecker(config_, linesManager_) {}
+
+ClusterLineHitChecker::~ClusterLineHitChecker() = default;
+
+ClusterLineHitChecker::Cells& ClusterLineHitChecker::State() const {
+    if (!_cells) [[unlikely]]
+        _cells = std::make_unique<Cells>();
+    return *_cells;
+}
+
+void ClusterLineHitChecker::FindLineHitsAfterCascade(const SlotGrid& screen, HitSink<KVSlotLinesHitResult>& hits) const {
+    Cells& cells = State();
+    if (cells.continues && cells.SameShape(screen)) {
+        // Only the cells the cascade may have changed are read, and only the clusters that reach one
+        // of them or a neighbour are searched.
+        const std::uint64_t changed = cells.ChangedByCascade();
+        cells.ClearOnBoards(changed);
+        if (cells.ReadBoards(screen, changed) && !cells.mixed) {
+            SearchBoardsByNumber(cells, cells.WithNeighbours(changed), false, hits);
+            return;
+        }
+    }
+    FindLineHits(screen, hits);
+}
+
+void ClusterLineHitChecker::FindLineHits(const SlotGrid& screen, HitSink<KVSlotLinesHitResult>& hits) const {
+    Cells& cells = State();
+    const bool numbered = cells.Read(screen);
+    if (numbered && cells.boards) {
+        if (!cells.mixed)
+            SearchBoardsByNumber(cells, cells.allCells, true, hits);
+        else
+            SearchBoardsByCell(cells, screen, hits);
         return;
     }
     if (numbered) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "slots/engine/KVSlotLinesManager.h"
@@ -26,6 +27,14 @@ public:
 
     std::vector<KVSlotLinesHitResult> GetLinesHitResults(const SlotGrid& screen) const;
     virtual void FindLineHits(const SlotGrid& screen, HitSink<KVSlotLinesHitResult>& hits) const = 0;
+    // The hits of a cascade's next screen: the screen this checker searched last, with the cells of
+    // that search's hits destroyed (or some of them kept) and its reels fallen and refilled, so that
+    // on each reel it differs only from the top row down to that reel's lowest hit cell. The same
+    // hits in the same order as FindLineHits, which it is unless a checker searches only what
+    // changed.
+    virtual void FindLineHitsAfterCascade(const SlotGrid& screen, HitSink<KVSlotLinesHitResult>& hits) const {
+        FindLineHits(screen, hits);
+    }
     // For every SCATTER symbol of the configuration, in its order: the equal instances anywhere.
     std::vector<KVSlotScatterHitResult> GetScatterHitResults(const SlotGrid& screen) const;
     void FindScatterHits(const SlotGrid& screen, HitSink<KVSlotScatterHitResult>& hits) const {
@@ -98,10 +107,22 @@ public:
 };
 
 // Groups of equal, side-by-side cells (a cell is an entry of a reel's list), wilds joining any group.
+// Keeps the cells of the screen it searched last (a checker is used by one thread at a time, as the
+// machine that holds it), so that after a cascade it reads and searches again only the clusters that
+// reach a cell the cascade may have changed or its neighbour: a cluster that reaches none held the same
+// cells last time, and paid nothing then, or its cells would have been destroyed.
 class ClusterLineHitChecker final : public KVSlotLineHitChecker {
 public:
-    using KVSlotLineHitChecker::KVSlotLineHitChecker;
+    ClusterLineHitChecker(const BaseSlotConfig& config_, const KVSlotLinesManager* linesManager_);
+    ~ClusterLineHitChecker() override;
     void FindLineHits(const SlotGrid& screen, HitSink<KVSlotLinesHitResult>& hits) const override;
+    void FindLineHitsAfterCascade(const SlotGrid& screen, HitSink<KVSlotLinesHitResult>& hits) const override;
+
+    struct Cells;
+
+private:
+    Cells& State() const;
+    mutable std::unique_ptr<Cells> _cells;
 };
 
 }  // namespace game

@@ -138,6 +138,27 @@ TEST_F(Cascade, AHitIsDestroyedAndTheCellsAboveFallIntoItsPlace) {
     EXPECT_EQ(round.FinalSymbolsState()[0][3].Serial(), created.back().SymbolInstance().Serial());
 }
 
+// Catches a step's walk that passes over a reel without a hit: a cell the provider left empty there
+// must still take the symbol above it and be filled in that step.
+TEST_F(Cascade, ACellLeftEmptyOnAReelWithoutAHitFillsInTheNextStep) {
+    auto config = Config({3, 3});
+    ClusterLineHitChecker checker(*config, nullptr);
+    ScriptedSymbolsProvider provider(*config);
+    FallingSymbolsSession session(checker, config->ReelsSizes());
+    session.OverrideSymbolsProvider(&provider);
+
+    provider.next = "B-C" "AAA" "C" "BCB";
+    const auto round = session.ComputeRound(false, false);
+    ASSERT_EQ(round.Respins().size(), 2u);
+    const auto& pass = round.Respins()[0];
+    EXPECT_EQ(Describe(pass.PreHitResultsActions()[1]), "C0.2C C0.0B | C1.2A C1.1A C1.0A");
+    ASSERT_EQ(pass.AfterHitResultsActions().size(), 3u);
+    EXPECT_EQ(Describe(pass.AfterHitResultsActions()[0]), " | D1.2A D1.1A D1.0A");
+    EXPECT_EQ(Describe(pass.AfterHitResultsActions()[1]), "M0.0>0.1B | ");
+    EXPECT_EQ(Describe(pass.AfterHitResultsActions()[2]), "C0.0C | C1.2B C1.1C C1.0B");
+    EXPECT_EQ(Names(round.FinalSymbolsState()), "CBC|BCB");
+}
+
 TEST_F(Cascade, TwoHitsSharingACellDestroyItOnce) {
     auto config = Config({2, 2, 2});
     KVSlotLinesManager lines(config.get());

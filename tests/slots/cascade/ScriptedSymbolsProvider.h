@@ -23,7 +23,7 @@ public:
 
     explicit ScriptedSymbolsProvider(const game::BaseSlotConfig& config) : KVSlotSymbolsProvider(&config) {}
 
-    // Single symbols, one character per symbol name.
+    // Single symbols, one character per symbol name; '-' hands out none (the cell stays empty).
     std::string next;
     // Handed out once `next` is used up; empty: running out is an error.
     std::string repeat;
@@ -62,6 +62,7 @@ public:
         } else {
             throw std::logic_error("no scripted symbol left");
         }
+        if (name == '-') return {};
         return game::SlotSymbolInstance(Symbol(name));
     }
 

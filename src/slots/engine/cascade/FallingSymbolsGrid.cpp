@@ -81,157 +81,184 @@ FallingSymbolsAction* FallingSymbolsGrid::Begin(FallingSymbolsActionGroup& group
 // worth, as Begin makes sure), the fall and the destroy writing every cell's and advancing only past
 // those that happened, and counts them at the reel's end.
 
-template <bool RemoveAllBut>
-void FallingSymbolsGrid::Sink(const SlotSymbol* staying, FallingSymbolsActionGroup& group) {
-    FallingSymbolsAction* const slots = Begin(group);
-    FallingSymbolsActionGroup::Reel* const lists = group._reels.data();
+void FallingSymbolsGrid::ClearAllButAndRefill(const SlotSymbol* staying, KVSlotSymbolsProvider& provider,
+                                              FallingSymbolsActionGroup& removed, FallingSymbolsActionGroup& refilled) {
+    FallingSymbolsAction* const slots = Begin(removed);
+    FallingSymbolsAction* const refillSlots = Begin(refilled);
+    FallingSymbolsActionGroup::Reel* const lists = removed._reels.data();
+    FallingSymbolsActionGroup::Reel* const refillLists = refilled._reels.data();
     std::vector<SlotSymbolInstance>* const columns = _cells.data();
     const auto reels = static_cast<std::int32_t>(_cells.size());
-    char* const emptyOnReel = _emptyOnReel.data();
-    std::int32_t* const emptyTop = _emptyTop.data();
+    // The refill of each reel notes what it leaves empty.
     for (std::int32_t reel = 0; reel < reels; ++reel) {
-        if constexpr (RemoveAllBut) {
-            emptyOnReel[reel] = 1;
-        } else {
-            // A reel without an empty cell has nothing to fall into.
-            if (!emptyOnReel[reel]) continue;
-        }
         FallingSymbolsAction* const first = slots + lists[reel].first;
         FallingSymbolsAction* out = first;
         SlotSymbolInstance* const cells = columns[reel].data();
         const auto rows = static_cast<std::int32_t>(columns[reel].size());
         std::int32_t row = rows - 1;
-        if constexpr (RemoveAllBut) {
-            if (staying == nullptr) {
-                // Every cell leaves.
-                for (; row >= 0; --row, ++out) {
-                    Record(out, cells[row], Type::REMOVE, SlotPosition{reel, row}, std::nullopt);
-                    cells[row] = SlotSymbolInstance();
-                }
-                emptyTop[reel] = rows;
-                lists[reel].count = static_cast<std::uint32_t>(out - first);
-                continue;
-            }
-            // The lowest empty cell takes the nearest instance above it; the cell it leaves is the next
-            // to fill, so one pass from the bottom with a write cursor makes the same moves. A removed
-            // cell below a falling one is already empty when it falls.
-            std::int32_t target = row;
-            for (; row >= 0; --row) {
-                auto& cell = cells[row];
-                if (!staying->Equals(cell.Symbol())) {
-                    Record(out++, cell, Type::REMOVE, SlotPosition{reel, row}, std::nullopt);
-                    cell = SlotSymbolInstance();
-                    continue;
-                }
-                if (row != target) {
-                    Record(out++, cell, Type::MOVE, SlotPosition{reel, row}, SlotPosition{reel, target});
-                    cells[target] = cell;
-                    cell = SlotSymbolInstance();
-                }
-                --target;
-            }
-            // Every instance now lies below the rows up to target.
-            emptyTop[reel] = target + 1;
-        } else {
-            // Nothing below the lowest empty cell moves.
-            while (row >= 0 && !cells[row].IsEmpty()) --row;
-            if (row < 0) {
-                emptyOnReel[reel] = 0;
-                emptyTop[reel] = 0;
-                continue;
-            }
-            // From the lowest empty cell up, every instance falls to the next cell to fill (target, always
-            // below it, and empty: so an empty cell may be written there too) and leaves its own empty.
-            std::int32_t target = row;
-            for (; row >= 0; --row) {
-                const SlotSymbolInstance cell = cells[row];
-                const bool falls = !cell.IsEmpty();
-                Record(out, cell, Type::MOVE, SlotPosition{reel, row}, SlotPosition{reel, target});
-                out += falls;
+        if (staying == nullptr) {
+            // Every cell leaves.
+            for (; row >= 0; --row, ++out) {
+                Record(out, cells[row], Type::REMOVE, SlotPosition{reel, row}, std::nullopt);
                 cells[row] = SlotSymbolInstance();
-                cells[target] = cell;
-                target -= falls;
             }
-            emptyTop[reel] = target + 1;
+            lists[reel].count = static_cast<std::uint32_t>(out - first);
+            RefillTop(provider, reel, rows, refillSlots + refillLists[reel].first, refillLists[reel].count);
+            continue;
         }
+        // The lowest empty cell takes the nearest instance above it; the cell it leaves is the next
+        // to fill, so one pass from the bottom with a write cursor makes the same moves. A removed
+        // cell below a falling one is already empty when it falls.
+        std::int32_t target = row;
+        for (; row >= 0; --row) {
+            auto& cell = cells[row];
+            if (!staying->Equals(cell.Symbol())) {
+                Record(out++, cell, Type::REMOVE, SlotPosition{reel, row}, std::nullopt);
+                cell = SlotSymbolInstance();
+                continue;
+            }
+            if (row != target) {
+                Record(out++, cell, Type::MOVE, SlotPosition{reel, row}, SlotPosition{reel, target});
+                cells[target] = cell;
+                cell = SlotSymbolInstance();
+            }
+            --target;
+        }
+        // Every instance now lies below the rows up to target.
         lists[reel].count = static_cast<std::uint32_t>(out - first);
+        RefillTop(provider, reel, target + 1, refillSlots + refillLists[reel].first, refillLists[reel].count);
     }
 }
 
-void FallingSymbolsGrid::ClearAllBut(const SlotSymbol* staying, FallingSymbolsActionGroup& group) { Sink<true>(staying, group); }
-
-void FallingSymbolsGrid::CheckFits(const DrawnReels& symbolsDraw) const {
+template <class Draw>
+void FallingSymbolsGrid::CheckFits(const Draw& symbolsDraw) const {
     if (static_cast<std::int32_t>(symbolsDraw.size()) != ReelsCount())
         throw std::invalid_argument("the drawn screen has " + std::to_string(symbolsDraw.size()) +
                                     " reels, the cascade grid " + std::to_string(ReelsCount()));
+    // The reels' sizes from the grid's own list, without a division per reel.
+    const std::size_t* const rows = _rows.data();
     for (std::int32_t reel = 0; reel < ReelsCount(); ++reel)
-        if (static_cast<std::int32_t>(symbolsDraw[static_cast<std::size_t>(reel)].size()) > RowsOnReel(reel))
+        if (symbolsDraw[static_cast<std::size_t>(reel)].size() > rows[reel]) [[unlikely]]
             throw std::invalid_argument("reel " + std::to_string(reel) + " of the drawn screen has " +
                                         std::to_string(symbolsDraw[static_cast<std::size_t>(reel)].size()) +
                                         " symbols for " + std::to_string(RowsOnReel(reel)) + " rows");
 }
 
-void FallingSymbolsGrid::Place(const DrawnReels& symbolsDraw, FallingSymbolsActionGroup& group) {
-    FallingSymbolsAction* const slots = Begin(group);
-    FallingSymbolsActionGroup::Reel* const lists = group._reels.data();
+template <class Draw>
+void FallingSymbolsGrid::ClearAndPlace(const Draw& symbolsDraw, FallingSymbolsActionGroup& removed,
+                                       FallingSymbolsActionGroup& created) {
+    FallingSymbolsAction* const removeSlots = Begin(removed);
+    FallingSymbolsAction* const createSlots = Begin(created);
+    FallingSymbolsActionGroup::Reel* const removeLists = removed._reels.data();
+    FallingSymbolsActionGroup::Reel* const createLists = created._reels.data();
     std::vector<SlotSymbolInstance>* const columns = _cells.data();
     const auto reels = static_cast<std::int32_t>(_cells.size());
     for (std::int32_t reel = 0; reel < reels; ++reel) {
-        FallingSymbolsAction* out = slots + lists[reel].first;
+        FallingSymbolsAction* removeOut = removeSlots + removeLists[reel].first;
+        FallingSymbolsAction* createOut = createSlots + createLists[reel].first;
         const SlotSymbolInstance* const drawn = symbolsDraw[static_cast<std::size_t>(reel)].data();
         SlotSymbolInstance* const cells = columns[reel].data();
-        const std::size_t placed = symbolsDraw[static_cast<std::size_t>(reel)].size();
+        const auto rows = static_cast<std::int32_t>(columns[reel].size());
+        const auto placed = static_cast<std::int32_t>(symbolsDraw[static_cast<std::size_t>(reel)].size());
         // Placed over a cleared reel: the rows below the draw stay empty.
-        _emptyOnReel[static_cast<std::size_t>(reel)] = placed < columns[reel].size();
-        _emptyTop[static_cast<std::size_t>(reel)] = placed < columns[reel].size() ? -1 : 0;
-        for (auto row = static_cast<std::int32_t>(placed) - 1; row >= 0; --row, ++out) {
+        _emptyOnReel[static_cast<std::size_t>(reel)] = placed < rows;
+        _emptyTop[static_cast<std::size_t>(reel)] = placed < rows ? -1 : 0;
+        // Every cell's REMOVE from the bottom, and the drawn rows' CREATE in the same order.
+        std::int32_t row = rows - 1;
+        for (; row >= placed; --row, ++removeOut) {
+            Record(removeOut, cells[row], Type::REMOVE, SlotPosition{reel, row}, std::nullopt);
+            cells[row] = SlotSymbolInstance();
+        }
+        for (; row >= 0; --row, ++removeOut, ++createOut) {
+            Record(removeOut, cells[row], Type::REMOVE, SlotPosition{reel, row}, std::nullopt);
             const SlotSymbolInstance instance = drawn[row];
             cells[row] = instance;
-            Record(out, instance, Type::CREATE, std::nullopt, SlotPosition{reel, row});
+            Record(createOut, instance, Type::CREATE, std::nullopt, SlotPosition{reel, row});
         }
-        lists[reel].count = static_cast<std::uint32_t>(placed);
+        removeLists[reel].count = static_cast<std::uint32_t>(rows);
+        createLists[reel].count = static_cast<std::uint32_t>(placed);
     }
 }
+
+template void FallingSymbolsGrid::CheckFits(const DrawnReels&) const;
+template void FallingSymbolsGrid::CheckFits(const SlotGrid&) const;
+template void FallingSymbolsGrid::ClearAndPlace(const DrawnReels&, FallingSymbolsActionGroup&, FallingSymbolsActionGroup&);
+template void FallingSymbolsGrid::ClearAndPlace(const SlotGrid&, FallingSymbolsActionGroup&, FallingSymbolsActionGroup&);
 
 void FallingSymbolsGrid::MarkHit(const KVSlotLinesHitResult& hit, const std::optional<SlotPosition>& keep) {
+    // The grid's lists read once: the marks' stores could change them, as far as the compiler knows.
+    const std::size_t* const rows = _rows.data();
+    const std::size_t reels = _rows.size();
+    const std::vector<SlotSymbolInstance>* const columns = _cells.data();
+    const std::size_t* const firstCell = _firstCell.data();
+    char* const marked = _marked.data();
+    char* const markedOnReel = _markedOnReel.data();
     for (const auto& position : hit.HitPositions) {
         if (keep && *keep == position) continue;
-        if (!Contains(position)) At(position);  // throws
+        // A negative reel or row reads as one beyond the grid.
         const auto reel = static_cast<std::size_t>(position.first), row = static_cast<std::size_t>(position.second);
-        if (_cells[reel][row].IsEmpty()) continue;
-        _marked[_firstCell[reel] + row] = 1;
-        _markedOnReel[reel] = 1;
+        if (reel >= reels || row >= rows[reel]) [[unlikely]]
+            At(position);  // throws
+        if (columns[reel][row].IsEmpty()) continue;
+        marked[firstCell[reel] + row] = 1;
+        markedOnReel[reel] = 1;
     }
 }
 
-void FallingSymbolsGrid::DestroyMarked(FallingSymbolsActionGroup& group) {
-    FallingSymbolsAction* const slots = Begin(group);
-    FallingSymbolsActionGroup::Reel* const lists = group._reels.data();
+void FallingSymbolsGrid::DestroyFallAndRefill(KVSlotSymbolsProvider& provider, FallingSymbolsActionGroup& destroyed,
+                                              FallingSymbolsActionGroup& fallen, FallingSymbolsActionGroup& refilled) {
+    FallingSymbolsAction* const destroySlots = Begin(destroyed);
+    FallingSymbolsAction* const fallSlots = Begin(fallen);
+    FallingSymbolsAction* const refillSlots = Begin(refilled);
+    FallingSymbolsActionGroup::Reel* const destroyLists = destroyed._reels.data();
+    FallingSymbolsActionGroup::Reel* const fallLists = fallen._reels.data();
+    FallingSymbolsActionGroup::Reel* const refillLists = refilled._reels.data();
     std::vector<SlotSymbolInstance>* const columns = _cells.data();
     const auto reels = static_cast<std::int32_t>(_cells.size());
+    char* const markedOnReel = _markedOnReel.data();
+    char* const emptyOnReel = _emptyOnReel.data();
+    std::int32_t* const emptyTop = _emptyTop.data();
     for (std::int32_t reel = 0; reel < reels; ++reel) {
-        if (!_markedOnReel[static_cast<std::size_t>(reel)]) continue;
-        _markedOnReel[static_cast<std::size_t>(reel)] = 0;
-        _emptyOnReel[static_cast<std::size_t>(reel)] = 1;
-        _emptyTop[static_cast<std::size_t>(reel)] = -1;
-        FallingSymbolsAction* const first = slots + lists[reel].first;
-        FallingSymbolsAction* out = first;
+        // A full reel without a marked cell loses nothing and has nothing to fall into.
+        if (!markedOnReel[reel] && !emptyOnReel[reel]) continue;
+        markedOnReel[reel] = 0;
         char* const marked = _marked.data() + _firstCell[static_cast<std::size_t>(reel)];
         SlotSymbolInstance* const cells = columns[reel].data();
-        // Every cell's action written, the cursor past a marked one only.
-        for (auto row = static_cast<std::int32_t>(columns[reel].size()) - 1; row >= 0; --row) {
-            const bool destroyed = marked[row] != 0;
-            marked[row] = 0;
+        const auto rows = static_cast<std::int32_t>(columns[reel].size());
+        FallingSymbolsAction* const destroyFirst = destroySlots + destroyLists[reel].first;
+        FallingSymbolsAction* const fallFirst = fallSlots + fallLists[reel].first;
+        FallingSymbolsAction* destroyOut = destroyFirst;
+        FallingSymbolsAction* fallOut = fallFirst;
+        // From the bottom: a marked cell is destroyed, and every instance left falls to the next cell
+        // to fill (target, the lowest row not yet filled: empty, or the row itself below the lowest
+        // emptied cell, where nothing moves). Every cell's actions are written, the cursors advanced
+        // past those that happened; an empty cell may be written to target, which is empty too.
+        std::int32_t target = rows - 1;
+        for (std::int32_t row = rows - 1; row >= 0; --row) {
             const SlotSymbolInstance cell = cells[row];
-            Record(out, cell, Type::DESTROY, SlotPosition{reel, row}, std::nullopt);
-            out += destroyed;
-            cells[row] = destroyed ? SlotSymbolInstance() : cell;
+            const bool destroys = marked[row] != 0;
+            marked[row] = 0;
+            Record(destroyOut, cell, Type::DESTROY, SlotPosition{reel, row}, std::nullopt);
+            destroyOut += destroys;
+            const SlotSymbolInstance left = destroys ? SlotSymbolInstance() : cell;
+            const bool stays = !left.IsEmpty();
+            Record(fallOut, left, Type::MOVE, SlotPosition{reel, row}, SlotPosition{reel, target});
+            fallOut += stays && target != row;
+            cells[row] = SlotSymbolInstance();
+            cells[target] = left;
+            target -= stays;
         }
-        lists[reel].count = static_cast<std::uint32_t>(out - first);
+        destroyLists[reel].count = static_cast<std::uint32_t>(destroyOut - destroyFirst);
+        fallLists[reel].count = static_cast<std::uint32_t>(fallOut - fallFirst);
+        // Every instance now lies below the rows up to target, which the refill fills.
+        if (target < 0) {
+            emptyOnReel[reel] = 0;
+            emptyTop[reel] = 0;
+            continue;
+        }
+        RefillTop(provider, reel, target + 1, refillSlots + refillLists[reel].first, refillLists[reel].count);
     }
 }
-
-void FallingSymbolsGrid::Gravity(FallingSymbolsActionGroup& group) { Sink<false>(nullptr, group); }
 
 void FallingSymbolsGrid::RefillTop(KVSlotSymbolsProvider& provider, std::int32_t reel, std::int32_t top,
                                    FallingSymbolsAction* out, std::uint32_t& count) {
@@ -263,48 +290,6 @@ void FallingSymbolsGrid::RefillTop(KVSlotSymbolsProvider& provider, std::int32_t
         Record(out++, instance, Type::CREATE, std::nullopt, SlotPosition{reel, row});
     }
     count = static_cast<std::uint32_t>(out - first);
-}
-
-void FallingSymbolsGrid::Refill(KVSlotSymbolsProvider& provider, FallingSymbolsActionGroup& group) {
-    FallingSymbolsAction* const slots = Begin(group);
-    FallingSymbolsActionGroup::Reel* const lists = group._reels.data();
-    const auto reels = static_cast<std::int32_t>(_cells.size());
-    for (std::int32_t reel = 0; reel < reels; ++reel) {
-        // A full reel draws nothing.
-        if (!_emptyOnReel[static_cast<std::size_t>(reel)]) continue;
-        auto& column = _cells[static_cast<std::size_t>(reel)];
-        const std::int32_t top = _emptyTop[static_cast<std::size_t>(reel)];
-        if (top >= 0) {
-            RefillTop(provider, reel, top, slots + lists[reel].first, lists[reel].count);
-            continue;
-        }
-        bool anyEmpty = false;
-        _skipScratch.clear();
-        for (const auto& cell : column) {
-            const SlotSymbol* symbol = cell.Symbol();
-            anyEmpty |= symbol == nullptr;
-            if (symbol != nullptr && symbol->isOneInstancePerReel &&
-                std::find(_skipScratch.begin(), _skipScratch.end(), symbol) == _skipScratch.end())
-                _skipScratch.push_back(symbol);
-        }
-        if (!anyEmpty) {
-            _emptyOnReel[static_cast<std::size_t>(reel)] = 0;
-            continue;
-        }
-        // Drawn from the top, as the generator's order wants; recorded from the bottom.
-        _createdRows.clear();
-        provider.RefillReel(reel, column, _skipScratch, _createdRows);
-        // A provider fills every empty cell; should one leave a cell empty, the reel is walked again.
-        _emptyOnReel[static_cast<std::size_t>(reel)] =
-            std::any_of(column.begin(), column.end(), [](const SlotSymbolInstance& cell) { return cell.IsEmpty(); });
-        // At most a reel's worth: a provider fills each empty cell once.
-        if (_createdRows.size() > column.size()) [[unlikely]]
-            throw std::logic_error("a symbols provider reported more cells filled than reel " + std::to_string(reel) + " has");
-        FallingSymbolsAction* out = slots + lists[reel].first;
-        for (auto row = _createdRows.rbegin(); row != _createdRows.rend(); ++row, ++out)
-            Record(out, column[static_cast<std::size_t>(*row)], Type::CREATE, std::nullopt, SlotPosition{reel, *row});
-        lists[reel].count = static_cast<std::uint32_t>(_createdRows.size());
-    }
 }
 
 }  // namespace game

@@ -36,28 +36,32 @@ public:
     // Each operation below replaces what group held with its actions, one list per reel.
 
     // Removes every cell except those whose symbol matches staying, then lets the staying symbols sink
-    // to the bottom of their reels. None removes all.
-    void ClearAllBut(const SlotSymbol* staying, FallingSymbolsActionGroup& group);
+    // to the bottom of their reels, into removed (none staying removes all); then fills each reel's
+    // empty cells, its top rows, into refilled. Reels from the left, cells drawn from the top: every
+    // empty cell gets a symbol of size 1 drawn for its reel, never a second one-per-reel symbol of one
+    // already on the reel.
+    void ClearAllButAndRefill(const SlotSymbol* staying, KVSlotSymbolsProvider& provider,
+                              FallingSymbolsActionGroup& removed, FallingSymbolsActionGroup& refilled);
+    // A draw is DrawnReels or a SlotGrid (one list per reel, top row first).
     // Throws std::invalid_argument for a draw that does not fit the grid (another reel count, more
     // instances than rows on a reel).
-    void CheckFits(const DrawnReels& symbolsDraw) const;
-    // Creates every drawn instance at (reel, index); only after CheckFits.
-    void Place(const DrawnReels& symbolsDraw, FallingSymbolsActionGroup& group);
-    // Marks the hit's cells for DestroyMarked, skipping `keep` and cells already empty. Throws
+    template <class Draw>
+    void CheckFits(const Draw& symbolsDraw) const;
+    // Removes every cell (as the clearing with none staying) into removed, then creates every drawn
+    // instance at (reel, index) into created, in one walk of each reel; only after CheckFits.
+    template <class Draw>
+    void ClearAndPlace(const Draw& symbolsDraw, FallingSymbolsActionGroup& removed, FallingSymbolsActionGroup& created);
+    // Marks the hit's cells for DestroyFallAndRefill, skipping `keep` and cells already empty. Throws
     // std::out_of_range for a position outside the grid.
     void MarkHit(const KVSlotLinesHitResult& hit, const std::optional<SlotPosition>& keep);
-    // Destroys the marked cells.
-    void DestroyMarked(FallingSymbolsActionGroup& group);
-    // Walking up each reel from the bottom, every empty cell takes the nearest instance above it.
-    void Gravity(FallingSymbolsActionGroup& group);
-    // Reels from the left, cells from the top: every empty cell gets a symbol of size 1 drawn for its
-    // reel, never a second one-per-reel symbol of one already on the reel.
-    void Refill(KVSlotSymbolsProvider& provider, FallingSymbolsActionGroup& group);
+    // Destroys the marked cells into destroyed; then, walking up each reel from the bottom, every
+    // empty cell takes the nearest instance above it, into fallen; then each reel's empty cells, its
+    // top rows now, get their symbols as the clearing's refill draws them, into refilled. One walk of
+    // each reel that has a marked or an empty cell, the reels from the left.
+    void DestroyFallAndRefill(KVSlotSymbolsProvider& provider, FallingSymbolsActionGroup& destroyed,
+                              FallingSymbolsActionGroup& fallen, FallingSymbolsActionGroup& refilled);
 
 private:
-    // Gravity, after removing every cell whose symbol does not match staying when RemoveAllBut.
-    template <bool RemoveAllBut>
-    void Sink(const SlotSymbol* staying, FallingSymbolsActionGroup& group);
     // Refill of a reel whose empty cells are its top `top` rows.
     // Its actions are written from out and counted in count.
     void RefillTop(KVSlotSymbolsProvider& provider, std::int32_t reel, std::int32_t top, FallingSymbolsAction* out,
@@ -69,7 +73,7 @@ private:
     SlotGrid _cells;
     // Per reel: its rows.
     std::vector<std::size_t> _rows;
-    // Per cell, reel by reel: marked for DestroyMarked.
+    // Per cell, reel by reel: marked for DestroyFallAndRefill.
     std::vector<char> _marked;
     // Per reel: some cell of it is marked.
     std::vector<char> _markedOnReel;
@@ -77,11 +81,11 @@ private:
     // the reels a step left full.
     std::vector<char> _emptyOnReel;
     // Per reel: the number of its top rows that are empty, every row below them full, as the clearing
-    // and the fall leave it; -1 when not known (after a short placed draw or the destroy).
+    // and the fall leave it; -1 when not known (after a short placed draw, or a refill that left a cell
+    // empty).
     std::vector<std::int32_t> _emptyTop;
     std::vector<std::size_t> _firstCell;
     SymbolList _skipScratch;
-    std::vector<std::int32_t> _createdRows;
 };
 
 }  // namespace game

@@ -32,8 +32,9 @@ public:
     // Numbered index, for a step already emptied by ResetForReuse.
     void Renumber(std::int32_t index) { _index = index; }
 
-    // The next group before (after) the hits, for FallingSymbolsUtils::FillActionGroup to fill; a
-    // reference good until the next call.
+    // The next group before (after) the hits, for FallingSymbolsUtils::FillActionGroup to fill. A step
+    // keeps room for its groups (two before its hits, three after them) from its first, so the
+    // references to its groups stay good while it takes the next.
     FallingSymbolsActionGroup& NextPreHitResultsActionGroup() { return NextGroup(_preHitResultsActions, _preHitResultsCount); }
     FallingSymbolsActionGroup& NextAfterHitResultsActionGroup() {
         return NextGroup(_afterHitResultsActions, _afterHitResultsCount);
@@ -51,10 +52,16 @@ public:
         for (auto& group : _afterHitResultsActions) group.Reserve(actionsPerReel);
     }
     // Room for `hits` hits in the step's list.
-    void ReserveHits(std::size_t hits) { _lineHitResults.reserve(hits); }
+    // Tested inline: a step that has had its room is not grown again, and most of them have.
+    void ReserveHits(std::size_t hits) {
+        if (_lineHitResults.capacity() < hits) [[unlikely]]
+            _lineHitResults.reserve(hits);
+    }
     // Room for `cells` positions in every hit of the step.
     void ReserveHitPositions(std::size_t cells) {
-        for (auto& hit : _lineHitResults) hit.HitPositions.reserve(cells);
+        for (auto& hit : _lineHitResults)
+            if (hit.HitPositions.capacity() < cells) [[unlikely]]
+                hit.HitPositions.reserve(cells);
     }
 
     std::span<const FallingSymbolsActionGroup> PreHitResultsActions() const {

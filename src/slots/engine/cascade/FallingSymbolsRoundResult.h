@@ -109,7 +109,9 @@ public:
     // Room in the list of steps for `steps`, called between rounds with the most a round of the
     // session has needed, and the room a list of the round's hits should take (see LineHitsRoom).
     void Reserve(std::size_t steps, std::size_t lineHitsRoom) {
-        _respins.reserve(steps);
+        // Tested inline: once a result has had its room, every round reaches this with it.
+        if (_respins.capacity() < steps) [[unlikely]]
+            _respins.reserve(steps);
         _lineHitsRoom = lineHitsRoom;
     }
     // A new last step numbered index, emptied, in a spare step's storage (see TakeStep); a reference

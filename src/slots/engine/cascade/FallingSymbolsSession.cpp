@@ -60,12 +60,15 @@ FallingSymbolsActionGroup& FallingSymbolsSession::Group(FallingSymbolsActionGrou
     return group;
 }
 
-void FallingSymbolsSession::FindHits(FallingSymbolsRespinResult& step, const SlotGrid& grid) {
+void FallingSymbolsSession::FindHits(FallingSymbolsRespinResult& step, const SlotGrid& grid, bool afterCascade) {
     // A cluster checker finds at most one hit per cell, each of at most every cell; a hit another
     // checker finds beyond them takes the same room once it is made.
     step.ReserveHits(_cellsCount);
     auto sink = step.LineHitSink(_spares.LineHits(_cellsCount, _cellsCount));
-    _hitChecker->FindLineHits(grid, sink);
+    if (afterCascade)
+        _hitChecker->FindLineHitsAfterCascade(grid, sink);
+    else
+        _hitChecker->FindLineHits(grid, sink);
     step.ReserveHitPositions(_cellsCount);
 }
 
@@ -73,9 +76,10 @@ void FallingSymbolsSession::DestroyFallAndRefill(FallingSymbolsRespinResult& ste
                                                  const std::optional<SlotPosition>& keep) {
     for (const auto& hit : step.LineHitResults())
         if (!(persistingSymbolsActive && KeepsHit(hit))) _currentSymbolsState.MarkHit(hit, keep);
-    _currentSymbolsState.DestroyMarked(Group(step.NextAfterHitResultsActionGroup()));
-    _currentSymbolsState.Gravity(Group(step.NextAfterHitResultsActionGroup()));
-    _currentSymbolsState.Refill(Provider(), Group(step.NextAfterHitResultsActionGroup()));
+    // The step's groups stay where they are while it takes the next (see NextAfterHitResultsActionGroup).
+    auto& destroyed = Group(step.NextAfterHitResultsActionGroup());
+    auto& fallen = Group(step.NextAfterHitResultsActionGroup());
+    _currentSymbolsState.DestroyFallAndRefill(Provider(), destroyed, fallen, Group(step.NextAfterHitResultsActionGroup()));
 }
 
 void FallingSymbolsSession::BeginRound(FallingSymbolsRoundResult& result) {
@@ -106,12 +110,12 @@ void FallingSymbolsSession::ComputeRoundInto(FallingSymbolsRoundResult& result, 
     BeginRound(result);
     auto* step = &result.NextRespin(0, _spares, _afterGroupCapacity, _cellsCount);
     const SlotSymbol* staying = persistingSymbolsActive && persistingRound ? _persistingSymbol : nullptr;
-    _currentSymbolsState.ClearAllBut(staying, Group(step->NextPreHitResultsActionGroup()));
-    _currentSymbolsState.Refill(provider, Group(step->NextPreHitResultsActionGroup()));
+    auto& removed = Group(step->NextPreHitResultsActionGroup());
+    _currentSymbolsState.ClearAllButAndRefill(staying, provider, removed, Group(step->NextPreHitResultsActionGroup()));
     if (firstScreen != nullptr) CopyGridInto(_currentSymbolsState.Cells(), *firstScreen);
 
     for (std::int32_t pass = 0;; ++pass) {
-        FindHits(*step, _currentSymbolsState.Cells());
+        FindHits(*step, _currentSymbolsState.Cells(), pass > 0);
         const auto& hits = step->LineHitResults();
         const bool destroysAny = std::any_of(hits.begin(), hits.end(), [&](const KVSlotLinesHitResult& hit) {
             return !(persistingSymbolsActive && KeepsHit(hit));
@@ -150,7 +154,7 @@ void FallingSymbolsSession::ComputeRoundReplacingSymbolsInto(FallingSymbolsRound
                                                              const std::optional<SlotPosition>& guarantedWildPos) {
     _drawn.clear();
     for (const auto& reel : symbolsDraw) _drawn.emplace_back(reel.symbols);
-    ComputeRoundReplacingDrawnInto(result, modifiedSymbols, additionalSymbols, guarantedWildPos);
+    ComputeRoundReplacingDrawnInto(result, _drawn, modifiedSymbols, additionalSymbols, guarantedWildPos);
 }
 
 void FallingSymbolsSession::ComputeRoundReplacingSymbolsInto(FallingSymbolsRoundResult& result,
@@ -158,30 +162,28 @@ void FallingSymbolsSession::ComputeRoundReplacingSymbolsInto(FallingSymbolsRound
                                                              const SlotGrid* modifiedSymbols,
                                                              const std::vector<SlotPosition>& additionalSymbols,
                                                              const std::optional<SlotPosition>& guarantedWildPos) {
-    _drawn.clear();
-    for (const auto& reel : symbolsDraw) _drawn.emplace_back(reel);
-    ComputeRoundReplacingDrawnInto(result, modifiedSymbols, additionalSymbols, guarantedWildPos);
+    ComputeRoundReplacingDrawnInto(result, symbolsDraw, modifiedSymbols, additionalSymbols, guarantedWildPos);
 }
 
-void FallingSymbolsSession::ComputeRoundReplacingDrawnInto(FallingSymbolsRoundResult& result,
+template <class Draw>
+void FallingSymbolsSession::ComputeRoundReplacingDrawnInto(FallingSymbolsRoundResult& result, const Draw& drawn,
                                                            const SlotGrid* modifiedSymbols,
                                                            const std::vector<SlotPosition>& additionalSymbols,
                                                            const std::optional<SlotPosition>& guarantedWildPos) {
     // Every refusal comes before the grid or the result changes.
     Provider();
-    _currentSymbolsState.CheckFits(_drawn);
+    _currentSymbolsState.CheckFits(drawn);
     if (modifiedSymbols != nullptr) {
         for (const auto& position : additionalSymbols) CheckLaidOver(*modifiedSymbols, position);
         if (guarantedWildPos) CheckLaidOver(*modifiedSymbols, *guarantedWildPos);
     }
     BeginRound(result);
     auto* step = &result.NextRespin(0, _spares, _afterGroupCapacity, _cellsCount);
-    _currentSymbolsState.ClearAllBut(nullptr, Group(step->NextPreHitResultsActionGroup()));
-    _currentSymbolsState.Place(_drawn, Group(step->NextPreHitResultsActionGroup()));
+    auto& removed = Group(step->NextPreHitResultsActionGroup());
+    _currentSymbolsState.ClearAndPlace(drawn, removed, Group(step->NextPreHitResultsActionGroup()));
 
     _consumed.assign(additionalSymbols.size(), 0);
     _carried.clear();
-    if (modifiedSymbols != nullptr) CopyGridInto(_currentSymbolsState.Cells(), _previousEvaluationScreen);
     std::optional<SlotPosition> keep;
 
     for (std::int32_t pass = 0;; ++pass) {
@@ -201,7 +203,7 @@ void FallingSymbolsSession::ComputeRoundReplacingDrawnInto(FallingSymbolsRoundRe
             evaluated = &_evaluationScreen;
         }
 
-        FindHits(*step, *evaluated);
+        FindHits(*step, *evaluated, pass > 0);
         DestroyFallAndRefill(*step, false, keep);
         const auto& hits = step->LineHitResults();
 

@@ -73,14 +73,19 @@ private:
     // A result emptied and made as roomy as this session's longest round; the session's records kept.
     void BeginRound(FallingSymbolsRoundResult& result);
     void EndRound(FallingSymbolsRoundResult& result);
-    // Finds the grid's hits into the list of the round's step, taking the storage of spare hits.
-    void FindHits(FallingSymbolsRespinResult& step, const SlotGrid& grid);
+    // Finds the grid's hits into the list of the round's step, taking the storage of spare hits;
+    // afterCascade on every pass but a round's first, whose grid is the last pass's after its destroy,
+    // fall and refill (evaluated with laid-over symbols, it differs from the last evaluated screen only
+    // where those changed the grid), so that the checker may search only what they changed.
+    void FindHits(FallingSymbolsRespinResult& step, const SlotGrid& grid, bool afterCascade);
     // The three groups after a pass's hits (the step's own): destroy, gravity, refill.
     void DestroyFallAndRefill(FallingSymbolsRespinResult& step, bool persistingSymbolsActive,
                               const std::optional<SlotPosition>& keep);
     void CheckLaidOver(const SlotGrid& modifiedSymbols, const SlotPosition& position) const;
-    // ComputeRoundReplacingSymbolsInto from the draw in _drawn.
-    void ComputeRoundReplacingDrawnInto(FallingSymbolsRoundResult& result, const SlotGrid* modifiedSymbols,
+    // ComputeRoundReplacingSymbolsInto from a draw of FallingSymbolsGrid's (_drawn, or a grid as it is).
+    template <class Draw>
+    void ComputeRoundReplacingDrawnInto(FallingSymbolsRoundResult& result, const Draw& drawn,
+                                        const SlotGrid* modifiedSymbols,
                                         const std::vector<SlotPosition>& additionalSymbols,
                                         const std::optional<SlotPosition>& guarantedWildPos);
 

@@ -43,7 +43,8 @@ public:
     // Every pass's hits as the round's line hits, in a list with room for the richest round of the
     // session, so that each result of a pool grows it once.
     void JoinPassLineHits() {
-        LineHitResults.reserve(FallingSymbolsRoundResult.LineHitsRoom());
+        if (const std::size_t room = FallingSymbolsRoundResult.LineHitsRoom(); LineHitResults.capacity() < room) [[unlikely]]
+            LineHitResults.reserve(room);
         CopyPassLineHits(FallingSymbolsRoundResult.Respins(), LineHitSink());
     }
 

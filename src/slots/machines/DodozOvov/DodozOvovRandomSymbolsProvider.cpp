@@ -32,10 +32,34 @@ const DodozOvovRandomSymbolsProvider::Candidates& DodozOvovRandomSymbolsProvider
             candidates.totalWeight += entry.WeightPerReel[reel];
             candidates.anyOneInstancePerReel = candidates.anyOneInstancePerReel || symbol->isOneInstancePerReel;
         }
-        if (candidates.totalWeight <= kDirectLimit)
-            for (std::size_t i = 0; i < candidates.list.size(); ++i)
+        if (candidates.totalWeight <= kDirectLimit) {
+            std::size_t onePerReel = 0;
+            for (std::size_t i = 0; i < candidates.list.size(); ++i) {
                 candidates.byTarget.insert(candidates.byTarget.end(), static_cast<std::size_t>(candidates.list[i].weight),
                                            static_cast<std::uint16_t>(i));
+                if (candidates.list[i].symbol->isOneInstancePerReel) {
+                    candidates.onePerReel = static_cast<std::uint16_t>(i);
+                    ++onePerReel;
+                }
+            }
+            const auto total = static_cast<std::uint64_t>(candidates.totalWeight);
+            candidates.threshold = total > 0 ? platform::SeededRandomSource::RejectionThreshold(total) : 0;
+            if (onePerReel == 1) {
+                for (std::size_t i = 0; i < candidates.list.size(); ++i)
+                    if (i != candidates.onePerReel)
+                        candidates.byTargetAfter.insert(candidates.byTargetAfter.end(),
+                                                        static_cast<std::size_t>(candidates.list[i].weight),
+                                                        static_cast<std::uint16_t>(i));
+                candidates.totalAfter = candidates.byTargetAfter.size();
+                if (candidates.totalAfter > 0)
+                    candidates.thresholdAfter = platform::SeededRandomSource::RejectionThreshold(candidates.totalAfter);
+            } else if (onePerReel > 1) {
+                candidates.onePerReel = Candidates::kNone;
+            }
+            // A reel whose one-per-reel candidate leaves nothing to draw after it throws as it lands,
+            // on the draw per symbol.
+            candidates.runs = total > 0 && onePerReel <= 1 && (onePerReel == 0 || candidates.totalAfter > 0);
+        }
         candidates.gathered = true;
     }
     return candidates;
@@ -68,38 +92,76 @@ const SlotSymbol* DodozOvovRandomSymbolsProvider::DrawOfSize(std::size_t reel, s
     return list.back().symbol;  // not reached: the targets stay within the total
 }
 
+[[gnu::always_inline]] inline void DodozOvovRandomSymbolsProvider::DrawRun(platform::SeededRandomSource& seeded,
+                                                                            const Candidates& candidates,
+                                                                            SlotSymbolInstance* out, std::int32_t count,
+                                                                            std::uint64_t serial) {
+    platform::SeededRandomSource::Run run(seeded);
+    const Candidate* list = candidates.list.data();
+    const std::uint16_t* table = candidates.byTarget.data();
+    auto total = static_cast<std::uint64_t>(candidates.totalWeight);
+    std::uint64_t threshold = candidates.threshold;
+    for (std::int32_t i = 0; i < count; ++i) {
+        // RangeInt64(1, total + 1) less 1: the table's index.
+        const std::uint16_t pick = table[run.Below(total, threshold)];
+        out[i] = SlotSymbolInstance(*list[pick].symbol, serial++);
+        if (pick == candidates.onePerReel) [[unlikely]] {
+            table = candidates.byTargetAfter.data();
+            total = candidates.totalAfter;
+            threshold = candidates.thresholdAfter;
+        }
+    }
+}
+
 void DodozOvovRandomSymbolsProvider::DrawSymbolsFromTemplate(const std::vector<std::int32_t>& sizes, SlotGrid& screen,
                                                              const SymbolList& symbolsToSkip) {
-    const auto& rows = ReelsSizes();
-    screen.resize(rows.size());
-    for (std::size_t reel = 0; reel < rows.size(); ++reel) {
-        const std::int32_t size = reel < sizes.size() && sizes[reel] > 0 ? sizes[reel] : 1;
+    const auto& rowsOf = ReelsSizes();
+    screen.resize(rowsOf.size());
+    platform::SeededRandomSource* const seeded = _drawRandom->Seeded();
+    // The lists read into locals: the draws' stores could change them as far as the compiler knows.
+    const std::int32_t* const rows = rowsOf.data();
+    const std::int32_t* const sizeOf = sizes.data();
+    const std::size_t reels = rowsOf.size(), sized = sizes.size();
+    std::vector<SlotSymbolInstance>* const reelCells = screen.data();
+    const bool skipsNone = symbolsToSkip.empty() && !distinctSymbolsOnReels;
+    for (std::size_t reel = 0; reel < reels; ++reel) {
+        const std::int32_t size = reel < sized && sizeOf[reel] > 0 ? sizeOf[reel] : 1;
         const std::int32_t count = (rows[reel] + size - 1) / size;
         const auto& candidates = CandidatesOf(reel, size);
-        auto& cells = screen[reel];
-        cells.clear();
+        auto& cells = reelCells[reel];
         // Room for the reel's most symbols (all one row tall), so a kept screen stops growing.
-        cells.reserve(static_cast<std::size_t>(std::max(rows[reel], 1)));
-        const bool plain = symbolsToSkip.empty() && !distinctSymbolsOnReels && !candidates.byTarget.empty();
-        // The reel's serials at once.
-        std::uint64_t serial = SlotSymbolInstance::TakeSerials(static_cast<std::uint64_t>(std::max(count, 0)));
-        if (plain && !candidates.anyOneInstancePerReel && static_cast<std::size_t>(count) <= _targets.size()) {
-            // Nothing can be left out: every symbol of the reel is drawn from the same total, so the
-            // reel's numbers come in one run of the generator, in the order the draws per symbol take.
-            _drawRandom->RangeInt64s(1, candidates.totalWeight + 1, _targets.data(), static_cast<std::size_t>(count));
-            for (std::int32_t i = 0; i < count; ++i)
-                cells.emplace_back(*PickDirect(candidates, _targets[static_cast<std::size_t>(i)]), serial++);
+        const auto room = static_cast<std::size_t>(std::max(rows[reel], 1));
+        const bool plain = skipsNone && !candidates.byTarget.empty();
+        if (plain && candidates.runs && seeded != nullptr && count > 0) {
+            // Nothing but the one-per-reel candidate once landed can be left out: the reel is drawn
+            // in one run of the generator.
+            const std::uint64_t serial = SlotSymbolInstance::TakeSerials(static_cast<std::uint64_t>(count));
+            if (cells.capacity() < room) cells.reserve(room);
+            cells.resize(static_cast<std::size_t>(count));
+            DrawRun(*seeded, candidates, cells.data(), count, serial);
         } else {
-            // Until a one-per-reel symbol lands on the reel, nothing is left out and the draw takes the
-            // whole total.
-            bool onePerReelDrawn = false;
-            for (std::int32_t i = 0; i < count; ++i) {
-                const SlotSymbol* symbol =
-                    plain && !onePerReelDrawn
-                        ? PickDirect(candidates, _drawRandom->RangeInt64(1, candidates.totalWeight + 1))
-                        : DrawOfSize(reel, size, candidates, symbolsToSkip, cells);
-                onePerReelDrawn = onePerReelDrawn || symbol->isOneInstancePerReel;
-                cells.emplace_back(*symbol, serial++);
+            cells.clear();
+            cells.reserve(room);
+            // The reel's serials at once.
+            std::uint64_t serial = SlotSymbolInstance::TakeSerials(static_cast<std::uint64_t>(std::max(count, 0)));
+            if (plain && !candidates.anyOneInstancePerReel && static_cast<std::size_t>(count) <= _targets.size()) {
+                // Nothing can be left out: every symbol of the reel is drawn from the same total, so the
+                // reel's numbers come in one run of the generator, in the order the draws per symbol take.
+                _drawRandom->RangeInt64s(1, candidates.totalWeight + 1, _targets.data(), static_cast<std::size_t>(count));
+                for (std::int32_t i = 0; i < count; ++i)
+                    cells.emplace_back(*PickDirect(candidates, _targets[static_cast<std::size_t>(i)]), serial++);
+            } else {
+                // Until a one-per-reel symbol lands on the reel, nothing is left out and the draw takes the
+                // whole total.
+                bool onePerReelDrawn = false;
+                for (std::int32_t i = 0; i < count; ++i) {
+                    const SlotSymbol* symbol =
+                        plain && !onePerReelDrawn
+                            ? PickDirect(candidates, _drawRandom->RangeInt64(1, candidates.totalWeight + 1))
+                            : DrawOfSize(reel, size, candidates, symbolsToSkip, cells);
+                    onePerReelDrawn = onePerReelDrawn || symbol->isOneInstancePerReel;
+                    cells.emplace_back(*symbol, serial++);
+                }
             }
         }
         if (uniformDistributionOfSymbolPositions) {

@@ -47,6 +47,15 @@ private:
         bool gathered = false;
         // For a total weight of at most kDirectLimit: the candidate each target 1..total picks.
         std::vector<std::uint16_t> byTarget;
+        // With a direct table: the one candidate that allows one instance per reel (kNone for none),
+        // and, when there is one, the table and total of the others, which the rest of a reel draws
+        // from once it has landed (none when they weigh nothing); the totals' rejection thresholds
+        // for the seeded generator's run.
+        static constexpr std::uint16_t kNone = 0xFFFF;
+        std::uint16_t onePerReel = kNone;
+        bool runs = false;  // a reel of these candidates is drawn in one run of the seeded generator
+        std::vector<std::uint16_t> byTargetAfter;
+        std::uint64_t totalAfter = 0, threshold = 0, thresholdAfter = 0;
     };
     static constexpr std::int64_t kDirectLimit = 4096;
     const Candidates& CandidatesOf(std::size_t reel, std::int32_t size) {
@@ -59,6 +68,11 @@ private:
     static const SlotSymbol* PickDirect(const Candidates& candidates, std::int64_t target) {
         return candidates.list[candidates.byTarget[static_cast<std::size_t>(target - 1)]].symbol;
     }
+    // The reel's count symbols into out, from the direct tables in one run of the seeded generator: the
+    // numbers and symbols of one draw per symbol, the others' table taken once the one-per-reel
+    // candidate has landed.
+    static void DrawRun(platform::SeededRandomSource& seeded, const Candidates& candidates, SlotSymbolInstance* out,
+                        std::int32_t count, std::uint64_t serial);
     // Gathers the candidates of a reel and size on its first draw.
     const Candidates& Gather(std::size_t reel, std::int32_t size);
     // One symbol, leaving out the skipped ones and those the reel already holds that it may hold once.

@@ -38,18 +38,24 @@ void DodozOvovSlotController::DrawReelSymbolSizes(std::vector<std::int32_t>& siz
     // Every reel draws from the same total: one run of the generator, in reel order.
     _sizeTargets.resize(reels);
     _random->RangeInt64s(1, _configuration->ColumnsWeightSum() + 1, _sizeTargets.data(), reels);
-    sizes.clear();
+    // Written by index through locals: a store through the list could change the lists' own ends as far
+    // as the compiler knows.
+    sizes.resize(reels);
+    std::int32_t* const out = sizes.data();
+    const std::int64_t* const targets = _sizeTargets.data();
+    const auto* const first = table.data();
+    const auto* const end = first + table.size();
     for (std::size_t reel = 0; reel < reels; ++reel) {
-        std::int64_t target = _sizeTargets[reel];
+        std::int64_t target = targets[reel];
         std::int32_t drawn = table.back().symbolSize;
-        for (const auto& entry : table) {
-            target -= entry.weight;
+        for (const auto* entry = first; entry != end; ++entry) {
+            target -= entry->weight;
             if (target <= 0) {
-                drawn = entry.symbolSize;
+                drawn = entry->symbolSize;
                 break;
             }
         }
-        sizes.push_back(drawn);
+        out[reel] = drawn;
     }
 }
 

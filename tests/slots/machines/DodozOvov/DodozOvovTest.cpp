@@ -7,7 +7,9 @@
 
 #include <nlohmann/json.hpp>
 #include <limits>
+#include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "../../SlotTestSupport.h"
 #include "../common/MachineRulesFixture.h"
@@ -110,6 +112,39 @@ TEST_F(DodozOvovTest, ASixRowReelOfSizeOneTwoThreeHoldsSixThreeTwoSymbols) {
             for (const auto& cell : screen[reel]) EXPECT_EQ(cell.Symbol()->symbolSize, 6 / static_cast<int>(expected[reel]));
         }
     }
+}
+
+// Catches the seeded draw of a reel in one run of the generator giving other symbols than the draw per
+// symbol from the same numbers: the reel's table after its one-per-reel scatter has landed (F here,
+// a quarter of the one-row draws) leaving it in or dropping another symbol, or the tables' targets off
+// by one. The reference draw sees the same numbers through a source that is not the seeded one.
+TEST_F(DodozOvovTest, TheSeededReelDrawMatchesTheDrawPerSymbol) {
+    std::string file = kFile;
+    const std::string scatter = R"("symbolName": "F", "payouts": "0,0,5,5,5,5", "matchType": "SCATTER")";
+    file.replace(file.find(scatter), scatter.size(), scatter + R"(, "isOneInstancePerReel": true)");
+    machinerules::Rig<DodozOvovConfiguration> onePerReel{file};
+    struct Forwarding final : platform::IRandomSource {
+        platform::SeededRandomSource source{23};
+        std::int64_t NextInt(std::int64_t min, std::int64_t maxExclusive) override { return source.NextInt(min, maxExclusive); }
+        float NextFloat(float min, float max) override { return source.NextFloat(min, max); }
+        double NextDouble() override { return source.NextDouble(); }
+    };
+    platform::Random seeded{std::make_shared<platform::SeededRandomSource>(23)};
+    platform::Random perSymbol{std::make_shared<Forwarding>()};
+    ASSERT_EQ(perSymbol.Seeded(), nullptr);
+    auto fast = DodozOvovRandomSymbolsProvider::Make(onePerReel.machine, "base", seeded);
+    auto reference = DodozOvovRandomSymbolsProvider::Make(onePerReel.machine, "base", perSymbol);
+    SlotGrid screen, expected;
+    int scatters = 0;
+    for (int round = 0; round < 200; ++round) {
+        const std::vector<std::int32_t> sizes{1, 1, 2, 3, 1, 1};
+        fast->DrawSymbolsFromTemplate(sizes, screen);
+        reference->DrawSymbolsFromTemplate(sizes, expected);
+        ASSERT_EQ(Names(screen), Names(expected)) << "round " << round;
+        for (const auto& reel : screen)
+            for (const auto& cell : reel) scatters += cell.Symbol()->symbolName == "F";
+    }
+    EXPECT_GT(scatters, 200);
 }
 
 // Catches the size table's draw ignoring its weights, or drawing other than one size per reel.

@@ -439,7 +439,8 @@ TEST_F(Hits, ClustersOfNumberedSymbolsMatchTheSearchOverSymbols) {
 // same screen: a cluster that the cascade reaches only through a wild beside a cell that fell (A pays
 // at 3 cells only, so losing that cell makes it pay), a hit kept in place that pays again, and random
 // screens cascaded as a session does (the hits' cells destroyed, or one hit kept, the reels fallen and
-// refilled), the checker searching each after its last.
+// refilled), the checker searching each after its last; a cell left empty on a reel where nothing paid,
+// filled by the next refill, that completes a cluster there.
 TEST_F(Hits, ClustersAfterACascadeMatchTheWholeSearch) {
     auto clusters = MakeConfig({{"A", "0,0,40,0"}, {"B", "0,0,60"}, {"C", "0,0,0,20"}, {"D", "0"}, {"W", "0", MT::WILD},
                                 {"S", "0", MT::SCATTER}},
@@ -453,6 +454,9 @@ TEST_F(Hits, ClustersAfterACascadeMatchTheWholeSearch) {
          {"DABBB", "CWDCD", "DACDC", "CADCD"},
          {"CDCDA", "CWDCD", "DACDC", "CADCD"}},
         {"a hit kept in place", {"DABBB", "CWDCD", "DACDC", "CADCD"}, {"DABBB", "CWDCD", "DACDC", "CADCD"}},
+        {"an empty cell filled where nothing paid",
+         {"DABBB", "CWDCD", ".DCDC", "BBDCD"},
+         {"CDCDA", "CWDCD", "BDCDC", "BBDCD"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);

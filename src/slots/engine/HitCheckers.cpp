@@ -828,6 +828,8 @@ struct ClusterLineHitChecker::Cells {
     // the search after a cascade reads again only the cells it may have changed.
     bool continues = false;
     std::uint64_t paid = 0;
+    // The cells read empty: a refill may fill them on a reel where nothing paid.
+    std::uint64_t empty = 0;
     // A paying cluster of a board search: its first cell in the search's order, its number and symbol.
     struct Found {
         std::uint32_t first;
@@ -889,6 +891,7 @@ struct ClusterLineHitChecker::Cells {
                 if (row + 1 < boardRows) notBottom |= std::uint64_t{1} << cell;
             }
         for (std::uint64_t& cells : board) cells = 0;
+        empty = 0;
         continues = false;
     }
     bool SameShape(const SlotGrid& screen) const {
@@ -922,12 +925,13 @@ struct ClusterLineHitChecker::Cells {
         return true;
     }
     // The cells a cascade may have changed since the search of the boards: on each reel, from the top
-    // row down to its lowest paid cell.
+    // row down to its lowest paid or empty cell.
     std::uint64_t ChangedByCascade() const {
         const std::uint64_t reelRows = (std::uint64_t{1} << boardRows) - 1;
+        const std::uint64_t moved = paid | empty;
         std::uint64_t changed = 0;
         for (std::size_t shift = 0; shift < position.size(); shift += boardRows)
-            changed |= ((std::uint64_t{1} << std::bit_width((paid >> shift) & reelRows)) - 1) << shift;
+            changed |= ((std::uint64_t{1} << std::bit_width((moved >> shift) & reelRows)) - 1) << shift;
         return changed;
     }
     // What the symbol's number puts on the boards, learnt; false for a symbol that is not numbered.
@@ -974,6 +978,7 @@ struct ClusterLineHitChecker::Cells {
         const std::size_t reelRows = boardRows, reels = screen.size();
         const std::uint64_t rowsMask = (std::uint64_t{1} << reelRows) - 1;
         const auto* reel = screen.data();
+        empty &= ~read;
         for (std::size_t base = 0; base < reels * reelRows; base += reelRows, ++reel) {
             const auto top = static_cast<std::size_t>(std::bit_width((read >> base) & rowsMask));
             const SlotSymbolInstance* cells = reel->data();
@@ -981,6 +986,7 @@ struct ClusterLineHitChecker::Cells {
                 const SlotSymbol* symbol = cells[row].Symbol();
                 if (symbol == nullptr) [[unlikely]] {
                     codes[base + row] = 0;
+                    empty |= std::uint64_t{1} << (base + row);
                     continue;
                 }
                 const std::uint32_t key = symbol->MatchKey();

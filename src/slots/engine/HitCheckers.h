@@ -29,7 +29,7 @@ public:
     virtual void FindLineHits(const SlotGrid& screen, HitSink<KVSlotLinesHitResult>& hits) const = 0;
     // The hits of a cascade's next screen: the screen this checker searched last, with the cells of
     // that search's hits destroyed (or some of them kept) and its reels fallen and refilled, so that
-    // on each reel it differs only from the top row down to that reel's lowest hit cell. The same
+    // on each reel it differs only from the top row down to that reel's lowest hit or empty cell. The same
     // hits in the same order as FindLineHits, which it is unless a checker searches only what
     // changed.
     virtual void FindLineHitsAfterCascade(const SlotGrid& screen, HitSink<KVSlotLinesHitResult>& hits) const {

@@ -157,6 +157,8 @@ TEST_F(DailyRewards, NothingClaimableLogsAndAFailedLoadIsRetried) {
     frames.Tick(3);
     controller = Find<DailyRewardsController>();
     TickUntilRequested("GET", kDays, 1, "the first load");
+    // The retry's second is counted from the failure, so the failure must have come back first.
+    TickStillUntil([&] { return log.Contains(platform::LogLevel::Error, "(500)"); }, "the failure");
     server.On("GET", kDays, Reply::Ok(Ladder("", 4)));
     frames.Advance(1.2);
     TickUntilRequested("GET", kDays, 2, "the retry");

@@ -44,7 +44,10 @@ public:
         if (_reels.size() < actionsPerReel.size()) _reels.resize(actionsPerReel.size());
         bool fits = true;
         for (std::size_t reel = 0; reel < actionsPerReel.size(); ++reel) fits = fits && _reels[reel].room >= actionsPerReel[reel];
-        if (fits) return;
+        if (fits) {
+            NoteLeastRoom();
+            return;
+        }
         // Laid out again, reel by reel, each reel's actions moved to its new place.
         std::vector<Reel> reels = _reels;
         std::size_t total = 0;
@@ -59,6 +62,7 @@ public:
             std::copy_n(_actions.begin() + _reels[reel].first, _reels[reel].count, actions.begin() + reels[reel].first);
         _actions = std::move(actions);
         _reels = std::move(reels);
+        NoteLeastRoom();
     }
     bool IsEmpty() const {
         return std::all_of(_reels.begin(), _reels.end(), [](const Reel& reel) { return reel.count == 0; });
@@ -79,9 +83,19 @@ private:
     }
     // The first of a reel's slots, which the writers fill from the start and count in its Reel.
     FallingSymbolsAction* Slots(std::size_t reel) { return _actions.data() + _reels[reel].first; }
+    void NoteLeastRoom() {
+        _leastRoom = 0;
+        if (_reels.empty()) return;
+        _leastRoom = _reels.front().room;
+        for (const Reel& reel : _reels) _leastRoom = std::min(_leastRoom, reel.room);
+    }
 
     std::vector<FallingSymbolsAction> _actions;
     std::vector<Reel> _reels;
+    // The least room of its reels, renewed by Reserve (the only change to a reel's room), so that a
+    // writer sees in one test that a group it filled before still has room for a reel's worth on
+    // every reel.
+    std::uint32_t _leastRoom = 0;
 };
 
 }  // namespace game

@@ -35,6 +35,7 @@ FallingSymbolsGrid::FallingSymbolsGrid(const std::vector<std::int32_t>& reelSize
         if (rows < 0) throw std::invalid_argument("a cascade grid cannot have a reel of " + std::to_string(rows) + " rows");
         _cells.emplace_back(static_cast<std::size_t>(rows));
         _rows.push_back(static_cast<std::size_t>(rows));
+        _mostRows = std::max(_mostRows, static_cast<std::size_t>(rows));
         _firstCell.push_back(cells);
         cells += static_cast<std::size_t>(rows);
     }
@@ -56,17 +57,17 @@ const SlotSymbolInstance& FallingSymbolsGrid::At(const SlotPosition& position) c
 
 FallingSymbolsAction* FallingSymbolsGrid::Begin(FallingSymbolsActionGroup& group) const {
     // Emptied in place when it has room for a reel's worth of actions on every reel, as a group the
-    // session made for this grid has; laid out for this grid first otherwise.
+    // session made for this grid has (its least room holds the grid's tallest reel: one test, where
+    // a test of every reel's room cost a group some 50 instructions); laid out for this grid first
+    // otherwise.
     const std::size_t reels = _cells.size();
+    FallingSymbolsActionGroup::Reel* const lists = group._reels.data();
     bool fits = group._reels.size() == reels;
-    if (fits) {
-        FallingSymbolsActionGroup::Reel* const lists = group._reels.data();
-        for (std::size_t reel = 0; reel < reels; ++reel) {
-            fits = fits && lists[reel].room >= _rows[reel];
-            lists[reel].count = 0;
-        }
-    }
-    if (!fits) [[unlikely]] {
+    if (fits && group._leastRoom < _mostRows) [[unlikely]]
+        for (std::size_t reel = 0; reel < reels; ++reel) fits = fits && lists[reel].room >= _rows[reel];
+    if (fits) [[likely]] {
+        for (std::size_t reel = 0; reel < reels; ++reel) lists[reel].count = 0;
+    } else {
         group._reels.resize(reels);
         group.Reserve(_rows);
         for (auto& list : group._reels) list.count = 0;

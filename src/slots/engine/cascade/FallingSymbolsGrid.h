@@ -71,8 +71,9 @@ private:
     FallingSymbolsAction* Begin(FallingSymbolsActionGroup& group) const;
 
     SlotGrid _cells;
-    // Per reel: its rows.
+    // Per reel: its rows; the most of any reel.
     std::vector<std::size_t> _rows;
+    std::size_t _mostRows = 0;
     // Per cell, reel by reel: marked for DestroyFallAndRefill.
     std::vector<char> _marked;
     // Per reel: some cell of it is marked.

@@ -45,8 +45,12 @@ public:
         return HitSink<KVSlotLinesHitResult>(_lineHitResults, &spare);
     }
 
-    // Storage for the three groups after the hits, with room for actionsPerReel[reel] actions on each
-    // reel, made before the step is first filled.
+    // Storage for the two groups before the hits (the three after them), with room for
+    // actionsPerReel[reel] actions on each reel, made before the step is first filled.
+    void ReservePreHitResultsActionGroups(const std::vector<std::size_t>& actionsPerReel) {
+        _preHitResultsActions.resize(std::max<std::size_t>(_preHitResultsActions.size(), 2));
+        for (auto& group : _preHitResultsActions) group.Reserve(actionsPerReel);
+    }
     void ReserveAfterHitResultsActionGroups(const std::vector<std::size_t>& actionsPerReel) {
         _afterHitResultsActions.resize(std::max<std::size_t>(_afterHitResultsActions.size(), 3));
         for (auto& group : _afterHitResultsActions) group.Reserve(actionsPerReel);

@@ -83,7 +83,7 @@ void FallingSymbolsSession::DestroyFallAndRefill(FallingSymbolsRespinResult& ste
 }
 
 void FallingSymbolsSession::BeginRound(FallingSymbolsRoundResult& result) {
-    result.GiveStorageTo(_spares);
+    result.BeginReuse(_spares);
     // Room for the longest and richest round this session has computed, rounded up to a power of two,
     // so that each result of a machine's pool grows its lists to it at once rather than by doubling on
     // its own, and grows them again only when a round of the session passes the next power of two.
@@ -91,6 +91,7 @@ void FallingSymbolsSession::BeginRound(FallingSymbolsRoundResult& result) {
 }
 
 void FallingSymbolsSession::EndRound(FallingSymbolsRoundResult& result) {
+    result.GiveUnusedStepsTo(_spares);
     result.SetFinalSymbolsState(_currentSymbolsState.Cells());
     std::size_t hits = 0;
     for (const auto& step : result.Respins()) hits += step.LineHitResults().size();
@@ -108,7 +109,7 @@ void FallingSymbolsSession::ComputeRoundInto(FallingSymbolsRoundResult& result, 
                                              bool persistingRound, SlotGrid* firstScreen) {
     KVSlotSymbolsProvider& provider = Provider();
     BeginRound(result);
-    auto* step = &result.NextRespin(0, _spares, _afterGroupCapacity, _cellsCount);
+    auto* step = &result.NextRespin(0, _spares, StepRoom());
     const SlotSymbol* staying = persistingSymbolsActive && persistingRound ? _persistingSymbol : nullptr;
     auto& removed = Group(step->NextPreHitResultsActionGroup());
     _currentSymbolsState.ClearAllButAndRefill(staying, provider, removed, Group(step->NextPreHitResultsActionGroup()));
@@ -122,7 +123,7 @@ void FallingSymbolsSession::ComputeRoundInto(FallingSymbolsRoundResult& result, 
         });
         DestroyFallAndRefill(*step, persistingSymbolsActive, std::nullopt);
         if (!destroysAny) break;
-        step = &result.NextRespin(pass + 1, _spares, _afterGroupCapacity, _cellsCount);
+        step = &result.NextRespin(pass + 1, _spares, StepRoom());
         if (pass + 1 >= MaxHitPasses) break;
     }
     EndRound(result);
@@ -178,7 +179,7 @@ void FallingSymbolsSession::ComputeRoundReplacingDrawnInto(FallingSymbolsRoundRe
         if (guarantedWildPos) CheckLaidOver(*modifiedSymbols, *guarantedWildPos);
     }
     BeginRound(result);
-    auto* step = &result.NextRespin(0, _spares, _afterGroupCapacity, _cellsCount);
+    auto* step = &result.NextRespin(0, _spares, StepRoom());
     auto& removed = Group(step->NextPreHitResultsActionGroup());
     _currentSymbolsState.ClearAndPlace(drawn, removed, Group(step->NextPreHitResultsActionGroup()));
 
@@ -218,7 +219,7 @@ void FallingSymbolsSession::ComputeRoundReplacingDrawnInto(FallingSymbolsRoundRe
             std::swap(_evaluationScreen, _previousEvaluationScreen);
         }
         if (hits.empty()) break;
-        step = &result.NextRespin(pass + 1, _spares, _afterGroupCapacity, _cellsCount);
+        step = &result.NextRespin(pass + 1, _spares, StepRoom());
         if (pass + 1 >= MaxHitPasses) break;
     }
     EndRound(result);

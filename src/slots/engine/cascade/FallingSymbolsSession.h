@@ -70,6 +70,8 @@ private:
     bool KeepsHit(const KVSlotLinesHitResult& hit) const;
     // The group for the grid's next operation, with room for it on its first use.
     FallingSymbolsActionGroup& Group(FallingSymbolsActionGroup& group) const;
+    // The room a new step takes.
+    FallingSymbolsStepRoom StepRoom() const { return {_groupCapacity, _afterGroupCapacity, _cellsCount}; }
     // A result emptied and made as roomy as this session's longest round; the session's records kept.
     void BeginRound(FallingSymbolsRoundResult& result);
     void EndRound(FallingSymbolsRoundResult& result);
@@ -108,7 +110,7 @@ private:
     std::vector<std::size_t> _groupCapacity;
     std::vector<std::size_t> _afterGroupCapacity;
     std::size_t _cellsCount = 0;
-    // The steps and hits of the rounds computed into results that have been computed into again.
+    // The steps the results' rounds left over, and the hits of the steps emptied for reuse.
     FallingSymbolsSpares _spares;
     // The most steps and the most hits of one round so far.
     std::size_t _mostSteps = 0;

@@ -40,7 +40,7 @@ FallingSymbolsGrid::FallingSymbolsGrid(const std::vector<std::int32_t>& reelSize
         cells += static_cast<std::size_t>(rows);
     }
     _marked.assign(cells, 0);
-    _markedOnReel.assign(_cells.size(), 0);
+    _lowestMarked.assign(_cells.size(), -1);
     _emptyOnReel.assign(_cells.size(), 1);
     _emptyTop.assign(_cells.size(), -1);
 }
@@ -56,18 +56,17 @@ const SlotSymbolInstance& FallingSymbolsGrid::At(const SlotPosition& position) c
 }
 
 FallingSymbolsAction* FallingSymbolsGrid::Begin(FallingSymbolsActionGroup& group) const {
-    // Emptied in place when it has room for a reel's worth of actions on every reel, as a group the
+    // Used as it is when it has room for a reel's worth of actions on every reel, as a group the
     // session made for this grid has (its least room holds the grid's tallest reel: one test, where
-    // a test of every reel's room cost a group some 50 instructions); laid out for this grid first
-    // otherwise.
-    const std::size_t reels = _cells.size();
-    FallingSymbolsActionGroup::Reel* const lists = group._reels.data();
+    // a test of every reel's room and the counts emptied cost a group some 60 instructions); laid out
+    // for this grid first otherwise. Every operation writes every reel's count.
+    const std::size_t reels = _rows.size();
     bool fits = group._reels.size() == reels;
-    if (fits && group._leastRoom < _mostRows) [[unlikely]]
+    if (fits && group._leastRoom < _mostRows) [[unlikely]] {
+        const FallingSymbolsActionGroup::Reel* const lists = group._reels.data();
         for (std::size_t reel = 0; reel < reels; ++reel) fits = fits && lists[reel].room >= _rows[reel];
-    if (fits) [[likely]] {
-        for (std::size_t reel = 0; reel < reels; ++reel) lists[reel].count = 0;
-    } else {
+    }
+    if (!fits) [[unlikely]] {
         group._reels.resize(reels);
         group.Reserve(_rows);
         for (auto& list : group._reels) list.count = 0;
@@ -80,7 +79,7 @@ FallingSymbolsAction* FallingSymbolsGrid::Begin(FallingSymbolsActionGroup& group
 // fills, from the bottom up); a reel's rows are distinct within one operation, so no sort is needed.
 // An operation writes a reel's actions through a cursor into the group's room for the reel (a reel's
 // worth, as Begin makes sure), the fall and the destroy writing every cell's and advancing only past
-// those that happened, and counts them at the reel's end.
+// those that happened, and counts them at the reel's end: every reel's count, none left as it was.
 
 void FallingSymbolsGrid::ClearAllButAndRefill(const SlotSymbol* staying, KVSlotSymbolsProvider& provider,
                                               FallingSymbolsActionGroup& removed, FallingSymbolsActionGroup& refilled) {
@@ -193,7 +192,7 @@ void FallingSymbolsGrid::MarkHit(const KVSlotLinesHitResult& hit, const std::opt
     const std::vector<SlotSymbolInstance>* const columns = _cells.data();
     const std::size_t* const firstCell = _firstCell.data();
     char* const marked = _marked.data();
-    char* const markedOnReel = _markedOnReel.data();
+    std::int32_t* const lowestMarked = _lowestMarked.data();
     for (const auto& position : hit.HitPositions) {
         if (keep && *keep == position) continue;
         // A negative reel or row reads as one beyond the grid.
@@ -202,7 +201,7 @@ void FallingSymbolsGrid::MarkHit(const KVSlotLinesHitResult& hit, const std::opt
             At(position);  // throws
         if (columns[reel][row].IsEmpty()) continue;
         marked[firstCell[reel] + row] = 1;
-        markedOnReel[reel] = 1;
+        lowestMarked[reel] = std::max(lowestMarked[reel], static_cast<std::int32_t>(row));
     }
 }
 
@@ -216,13 +215,19 @@ void FallingSymbolsGrid::DestroyFallAndRefill(KVSlotSymbolsProvider& provider, F
     FallingSymbolsActionGroup::Reel* const refillLists = refilled._reels.data();
     std::vector<SlotSymbolInstance>* const columns = _cells.data();
     const auto reels = static_cast<std::int32_t>(_cells.size());
-    char* const markedOnReel = _markedOnReel.data();
+    std::int32_t* const lowestMarked = _lowestMarked.data();
     char* const emptyOnReel = _emptyOnReel.data();
     std::int32_t* const emptyTop = _emptyTop.data();
     for (std::int32_t reel = 0; reel < reels; ++reel) {
         // A full reel without a marked cell loses nothing and has nothing to fall into.
-        if (!markedOnReel[reel] && !emptyOnReel[reel]) continue;
-        markedOnReel[reel] = 0;
+        const std::int32_t lowest = lowestMarked[reel];
+        if (lowest < 0 && !emptyOnReel[reel]) {
+            destroyLists[reel].count = 0;
+            fallLists[reel].count = 0;
+            refillLists[reel].count = 0;
+            continue;
+        }
+        lowestMarked[reel] = -1;
         char* const marked = _marked.data() + _firstCell[static_cast<std::size_t>(reel)];
         SlotSymbolInstance* const cells = columns[reel].data();
         const auto rows = static_cast<std::int32_t>(columns[reel].size());
@@ -233,9 +238,11 @@ void FallingSymbolsGrid::DestroyFallAndRefill(KVSlotSymbolsProvider& provider, F
         // From the bottom: a marked cell is destroyed, and every instance left falls to the next cell
         // to fill (target, the lowest row not yet filled: empty, or the row itself below the lowest
         // emptied cell, where nothing moves). Every cell's actions are written, the cursors advanced
-        // past those that happened; an empty cell may be written to target, which is empty too.
-        std::int32_t target = rows - 1;
-        for (std::int32_t row = rows - 1; row >= 0; --row) {
+        // past those that happened; an empty cell may be written to target, which is empty too. On a
+        // full reel the walk starts at the lowest marked cell: below it nothing is destroyed or moves.
+        const std::int32_t start = emptyOnReel[reel] ? rows - 1 : lowest;
+        std::int32_t target = start;
+        for (std::int32_t row = start; row >= 0; --row) {
             const SlotSymbolInstance cell = cells[row];
             const bool destroys = marked[row] != 0;
             marked[row] = 0;
@@ -255,6 +262,7 @@ void FallingSymbolsGrid::DestroyFallAndRefill(KVSlotSymbolsProvider& provider, F
         if (target < 0) {
             emptyOnReel[reel] = 0;
             emptyTop[reel] = 0;
+            refillLists[reel].count = 0;
             continue;
         }
         RefillTop(provider, reel, target + 1, refillSlots + refillLists[reel].first, refillLists[reel].count);
@@ -269,6 +277,7 @@ void FallingSymbolsGrid::RefillTop(KVSlotSymbolsProvider& provider, std::int32_t
     const auto rows = static_cast<std::int32_t>(column.size());
     _emptyOnReel[index] = 0;
     _emptyTop[index] = 0;
+    count = 0;
     if (top == 0) return;
     // The one-per-reel symbols of the full rows below, which the new ones must not repeat.
     _skipScratch.clear();

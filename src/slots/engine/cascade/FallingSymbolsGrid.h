@@ -76,8 +76,8 @@ private:
     std::size_t _mostRows = 0;
     // Per cell, reel by reel: marked for DestroyFallAndRefill.
     std::vector<char> _marked;
-    // Per reel: some cell of it is marked.
-    std::vector<char> _markedOnReel;
+    // Per reel: the lowest of its marked cells' rows, -1 for none.
+    std::vector<std::int32_t> _lowestMarked;
     // Per reel: it may hold an empty cell (none when 0), so that the fall and the refill pass over
     // the reels a step left full.
     std::vector<char> _emptyOnReel;

@@ -347,3 +347,42 @@ TEST_F(Draw, SeededRefillMatchesTheDrawPerCell) {
         EXPECT_EQ(random.RangeInt64(0, 1LL << 40), other.RangeInt64(0, 1LL << 40));
     }
 }
+
+// A cascade step refills its reels in one call, the seeded generator's run shared by them: it must
+// draw what a refill of each reel in turn draws, and leave the generator where they leave it, also
+// when a reel's table is too heavy to be drawn by target (a draw through the generator itself between
+// two reels of the run) and when a one-per-reel symbol lands on a reel or lies below its empty rows.
+TEST_F(Draw, SeededRefillOfSeveralReelsMatchesARefillPerReel) {
+    const std::vector<SymbolRecipe> symbols{{"A"}, {"B"}, {"S", "0", MT::SCATTER, PT::FREE_SPINS, 1, "", true}};
+    // Reel 1 totals 5 000: drawn through the generator, between reels 0 and 2 drawn by target.
+    auto config = MakeConfig(symbols, {4, 4, 4});
+    auto batched = Provider(*config, {{"A", {3, 1000, 2}}, {"B", {2, 2000, 2}}, {"S", {4, 2000, 3}}});
+    platform::Random other(std::make_shared<platform::SeededRandomSource>(9));
+    RandomSymbolsProvider perReel(config.get(), other);
+    perReel.symbolDrawWeights = batched.symbolDrawWeights;
+    random.SetSource(std::make_shared<platform::SeededRandomSource>(9));
+    const SlotSymbol& a = *config->Symbols()[0];
+    const SlotSymbol& s = *config->Symbols()[2];
+    for (int round = 0; round < 300; ++round) {
+        SlotGrid grid(3, std::vector<SlotSymbolInstance>(4)), expected = grid;
+        std::vector<SymbolList> skipped(3), skippedPerReel(3);
+        std::vector<KVSlotRefillRows> reels;
+        for (std::int32_t reel = 0; reel < 3; ++reel) {
+            // 1 to 4 empty top rows (none on reel 1 every third round), now and then a one-per-reel
+            // symbol below them.
+            const std::size_t top = reel == 1 && round % 3 == 0 ? 0 : 1 + static_cast<std::size_t>(round + reel) % 4;
+            for (std::size_t row = top; row < 4; ++row) grid[reel][row] = expected[reel][row] = SlotSymbolInstance(a);
+            if (top < 4 && round % 5 == reel) {
+                grid[reel][3] = expected[reel][3] = SlotSymbolInstance(s);
+                skipped[reel] = skippedPerReel[reel] = {&s};
+            }
+            if (top == 0) continue;
+            reels.push_back({reel, std::span<SlotSymbolInstance>(grid[reel].data(), top), &skipped[reel]});
+            perReel.RefillTopRows(reel, std::span<SlotSymbolInstance>(expected[reel].data(), top), skippedPerReel[reel]);
+        }
+        batched.RefillTopRowsOfReels(reels);
+        ASSERT_EQ(Names(grid), Names(expected)) << round;
+        ASSERT_EQ(skipped, skippedPerReel) << round;
+    }
+    EXPECT_EQ(random.RangeInt64(0, 1LL << 40), other.RangeInt64(0, 1LL << 40));
+}

@@ -185,8 +185,9 @@ void RandomSymbolsProviderResultCalculator::RefillReel(std::int32_t reelIndex, s
     }
 }
 
-void RandomSymbolsProviderResultCalculator::RefillTopRows(std::int32_t reelIndex, std::span<SlotSymbolInstance> rows,
-                                                          SymbolList& oneInstancePerReel) {
+void RandomSymbolsProviderResultCalculator::FillTopRows(std::optional<platform::SeededRandomSource::Run>& run,
+                                                        std::int32_t reelIndex, std::span<SlotSymbolInstance> rows,
+                                                        SymbolList& oneInstancePerReel) {
     // RefillReel's draws without its tests for the cells to fill: every cell of rows is.
     SlotSymbolInstance* const cells = rows.data();
     const std::size_t count = rows.size();
@@ -208,19 +209,20 @@ void RandomSymbolsProviderResultCalculator::RefillTopRows(std::int32_t reelIndex
         const DrawTable& table = *found;
         const SlotSymbol* landed = nullptr;
         if (seeded == nullptr || table.byTarget.size() < 2) {
+            run.reset();  // Draw draws from the generator itself
             const SlotSymbol* symbol = Draw(table, reelIndex, 1);
             cells[row++] = SlotSymbolInstance(*symbol, serial++);
             if (symbol->isOneInstancePerReel) landed = symbol;
         } else {
             const SlotSymbol* const* const byTarget = table.byTarget.data() + 1;
             const std::uint64_t total = table.byTarget.size() - 1;
-            platform::SeededRandomSource::Run run(*seeded);
+            if (!run) run.emplace(*seeded);
             if (!table.anyOneInstancePerReel) {
-                for (; row < count; ++row) cells[row] = SlotSymbolInstance(*byTarget[run.Below(total)], serial++);
+                for (; row < count; ++row) cells[row] = SlotSymbolInstance(*byTarget[run->Below(total)], serial++);
             } else {
                 // Until a one-per-reel symbol lands, which changes the table.
                 while (row < count) {
-                    const SlotSymbol* symbol = byTarget[run.Below(total)];
+                    const SlotSymbol* symbol = byTarget[run->Below(total)];
                     cells[row++] = SlotSymbolInstance(*symbol, serial++);
                     if (symbol->isOneInstancePerReel) [[unlikely]] {
                         landed = symbol;
@@ -231,6 +233,20 @@ void RandomSymbolsProviderResultCalculator::RefillTopRows(std::int32_t reelIndex
         }
         if (landed != nullptr) NoteOneInstancePerReel(landed, oneInstancePerReel);
     }
+}
+
+void RandomSymbolsProviderResultCalculator::RefillTopRows(std::int32_t reelIndex, std::span<SlotSymbolInstance> rows,
+                                                          SymbolList& oneInstancePerReel) {
+    std::optional<platform::SeededRandomSource::Run> run;
+    FillTopRows(run, reelIndex, rows, oneInstancePerReel);
+}
+
+void RandomSymbolsProviderResultCalculator::RefillTopRowsOfReels(std::span<const KVSlotRefillRows> reels) {
+    // One run of the generator for every reel: a reel's call cost some 100 instructions around its one
+    // to three draws (the call, its serials, the state taken in and out, the table found), most of
+    // which a cascade step now pays once. The same numbers in the same order as a call per reel.
+    std::optional<platform::SeededRandomSource::Run> run;
+    for (const KVSlotRefillRows& reel : reels) FillTopRows(run, reel.reelIndex, reel.rows, *reel.oneInstancePerReel);
 }
 
 SlotSymbolInstance RandomSymbolsProviderResultCalculator::GetRandomSymbolForReelWithSpecificSize(

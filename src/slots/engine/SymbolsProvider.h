@@ -12,6 +12,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -42,6 +43,14 @@ struct SymbolDrawWeights {
 // Skip lists are sequences of symbol definitions; an empty list skips nothing.
 using SymbolList = std::vector<const SlotSymbol*>;
 
+// One reel of a cascade's refill of several reels (KVSlotSymbolsProvider::RefillTopRowsOfReels): its
+// top rows, all empty, and the one-per-reel symbols on the rows below them.
+struct KVSlotRefillRows {
+    std::int32_t reelIndex;
+    std::span<SlotSymbolInstance> rows;
+    SymbolList* oneInstancePerReel;
+};
+
 class KVSlotSymbolsProvider {
 public:
     explicit KVSlotSymbolsProvider(const BaseSlotConfig* slotConfig_) : slotConfig(slotConfig_) {}
@@ -65,6 +74,11 @@ public:
     // The same refill of a reel whose empty cells are its top rows, all of them in `rows`: every cell
     // of rows, top first, as RefillReel would fill them. By default RefillReel itself.
     virtual void RefillTopRows(std::int32_t reelIndex, std::span<SlotSymbolInstance> rows, SymbolList& oneInstancePerReel);
+    // The refills of several reels in one call, in their order: what RefillTopRows of each in turn
+    // draws. By default RefillTopRows of each.
+    virtual void RefillTopRowsOfReels(std::span<const KVSlotRefillRows> reels) {
+        for (const KVSlotRefillRows& reel : reels) RefillTopRows(reel.reelIndex, reel.rows, *reel.oneInstancePerReel);
+    }
     virtual std::vector<const SlotSymbol*> GetReelSymbols(std::int32_t reelIndex) = 0;
     virtual std::vector<SlotSymbolInstance> GetReelSymbolsIncludingSubset(
         std::int32_t reelIndex, const std::vector<SlotSymbolInstance>& subset) = 0;
@@ -107,6 +121,8 @@ public:
                     std::vector<std::int32_t>& filled);
     // The same draws into rows that are all empty (KVSlotSymbolsProvider::RefillTopRows).
     void RefillTopRows(std::int32_t reelIndex, std::span<SlotSymbolInstance> rows, SymbolList& oneInstancePerReel);
+    // The same for several reels in turn, with the seeded generator in one run for all of them.
+    void RefillTopRowsOfReels(std::span<const KVSlotRefillRows> reels);
     // Only symbols exactly symbolSize rows tall; builds its table every call and caches nothing.
     SlotSymbolInstance GetRandomSymbolForReelWithSpecificSize(std::int32_t reelIndex, std::int32_t symbolSize,
                                                               const SymbolList& symbolsToSkip);
@@ -227,6 +243,11 @@ private:
     // new reel sizes, or the reels one by one.
     void DrawScreen(SlotGrid& grid, const std::vector<std::int32_t>& reelsSizes, const SymbolList& symbolsToSkip,
                     bool distinctSymbolsOnReels, bool uniformDistributionOfSymbolPositions);
+    // RefillTopRows' draws of one reel with the seeded generator's run open in `run`, or opened there
+    // when none is (closed for a draw through the generator itself).
+    [[gnu::always_inline]] inline void FillTopRows(std::optional<platform::SeededRandomSource::Run>& run,
+                                                   std::int32_t reelIndex, std::span<SlotSymbolInstance> rows,
+                                                   SymbolList& oneInstancePerReel);
     PlainScreen _plainScreen;
 
     // Owns every table, by (reel, size limit, skipped names joined with ';').
@@ -283,6 +304,9 @@ public:
     }
     void RefillTopRows(std::int32_t reelIndex, std::span<SlotSymbolInstance> rows, SymbolList& oneInstancePerReel) override {
         ResultsCalculator().RefillTopRows(reelIndex, rows, oneInstancePerReel);
+    }
+    void RefillTopRowsOfReels(std::span<const KVSlotRefillRows> reels) override {
+        ResultsCalculator().RefillTopRowsOfReels(reels);
     }
     std::vector<const SlotSymbol*> GetReelSymbols(std::int32_t reelIndex) override;
     // Throws std::logic_error "Included symbol subset must be less or equal size of the reel".

@@ -43,6 +43,8 @@ FallingSymbolsGrid::FallingSymbolsGrid(const std::vector<std::int32_t>& reelSize
     _lowestMarked.assign(_cells.size(), -1);
     _emptyOnReel.assign(_cells.size(), 1);
     _emptyTop.assign(_cells.size(), -1);
+    _skipLists.resize(_cells.size());
+    _refills.reserve(_cells.size());
 }
 
 bool FallingSymbolsGrid::Contains(const SlotPosition& position) const {
@@ -103,7 +105,7 @@ void FallingSymbolsGrid::ClearAllButAndRefill(const SlotSymbol* staying, KVSlotS
                 cells[row] = SlotSymbolInstance();
             }
             lists[reel].count = static_cast<std::uint32_t>(out - first);
-            RefillTop(provider, reel, rows, refillSlots + refillLists[reel].first, refillLists[reel].count);
+            NoteRefill(reel, rows, refillLists[reel].count);
             continue;
         }
         // The lowest empty cell takes the nearest instance above it; the cell it leaves is the next
@@ -126,8 +128,9 @@ void FallingSymbolsGrid::ClearAllButAndRefill(const SlotSymbol* staying, KVSlotS
         }
         // Every instance now lies below the rows up to target.
         lists[reel].count = static_cast<std::uint32_t>(out - first);
-        RefillTop(provider, reel, target + 1, refillSlots + refillLists[reel].first, refillLists[reel].count);
+        NoteRefill(reel, target + 1, refillLists[reel].count);
     }
+    RefillNoted(provider, refillSlots, refillLists);
 }
 
 template <class Draw>
@@ -265,41 +268,55 @@ void FallingSymbolsGrid::DestroyFallAndRefill(KVSlotSymbolsProvider& provider, F
             refillLists[reel].count = 0;
             continue;
         }
-        RefillTop(provider, reel, target + 1, refillSlots + refillLists[reel].first, refillLists[reel].count);
+        NoteRefill(reel, target + 1, refillLists[reel].count);
     }
+    RefillNoted(provider, refillSlots, refillLists);
 }
 
-void FallingSymbolsGrid::RefillTop(KVSlotSymbolsProvider& provider, std::int32_t reel, std::int32_t top,
-                                   FallingSymbolsAction* out, std::uint32_t& count) {
+void FallingSymbolsGrid::NoteRefill(std::int32_t reel, std::int32_t top, std::uint32_t& count) {
     const auto index = static_cast<std::size_t>(reel);
-    auto& column = _cells[index];
-    SlotSymbolInstance* const cells = column.data();
-    const auto rows = static_cast<std::int32_t>(column.size());
     _emptyOnReel[index] = 0;
     _emptyTop[index] = 0;
     count = 0;
     if (top == 0) return;
+    auto& column = _cells[index];
+    SlotSymbolInstance* const cells = column.data();
+    const auto rows = static_cast<std::int32_t>(column.size());
     // The one-per-reel symbols of the full rows below, which the new ones must not repeat.
-    _skipScratch.clear();
+    SymbolList& skip = _skipLists[index];
+    skip.clear();
     for (std::int32_t row = top; row < rows; ++row) {
         const SlotSymbol* symbol = cells[row].Symbol();
-        if (symbol != nullptr && symbol->isOneInstancePerReel &&
-            std::find(_skipScratch.begin(), _skipScratch.end(), symbol) == _skipScratch.end())
-            _skipScratch.push_back(symbol);
+        if (symbol != nullptr && symbol->isOneInstancePerReel && std::find(skip.begin(), skip.end(), symbol) == skip.end())
+            skip.push_back(symbol);
     }
-    provider.RefillTopRows(reel, std::span<SlotSymbolInstance>(cells, static_cast<std::size_t>(top)), _skipScratch);
-    // Recorded from the bottom; a cell a provider left empty is walked again by the next refill.
-    FallingSymbolsAction* const first = out;
-    for (std::int32_t row = top - 1; row >= 0; --row) {
-        const SlotSymbolInstance instance = cells[row];
-        if (instance.IsEmpty()) [[unlikely]] {
-            _emptyOnReel[index] = 1;
-            _emptyTop[index] = -1;
-            continue;
+    _refills.push_back({reel, std::span<SlotSymbolInstance>(cells, static_cast<std::size_t>(top)), &skip});
+}
+
+void FallingSymbolsGrid::RefillNoted(KVSlotSymbolsProvider& provider, FallingSymbolsAction* slots,
+                                     FallingSymbolsActionGroup::Reel* lists) {
+    if (_refills.empty()) return;
+    // One call for the step's reels, which the provider draws in turn, as a call per reel would.
+    provider.RefillTopRowsOfReels(_refills);
+    for (const KVSlotRefillRows& refill : _refills) {
+        const std::int32_t reel = refill.reelIndex;
+        const auto index = static_cast<std::size_t>(reel);
+        const SlotSymbolInstance* const cells = refill.rows.data();
+        FallingSymbolsAction* const first = slots + lists[index].first;
+        FallingSymbolsAction* out = first;
+        // Recorded from the bottom; a cell a provider left empty is walked again by the next refill.
+        for (auto row = static_cast<std::int32_t>(refill.rows.size()) - 1; row >= 0; --row) {
+            const SlotSymbolInstance instance = cells[row];
+            if (instance.IsEmpty()) [[unlikely]] {
+                _emptyOnReel[index] = 1;
+                _emptyTop[index] = -1;
+                continue;
+            }
+            Record(out++, instance, Type::CREATE, std::nullopt, SlotPosition{reel, row});
         }
-        Record(out++, instance, Type::CREATE, std::nullopt, SlotPosition{reel, row});
+        lists[index].count = static_cast<std::uint32_t>(out - first);
     }
-    count = static_cast<std::uint32_t>(out - first);
+    _refills.clear();
 }
 
 }  // namespace game

@@ -62,10 +62,12 @@ public:
                               FallingSymbolsActionGroup& fallen, FallingSymbolsActionGroup& refilled);
 
 private:
-    // Refill of a reel whose empty cells are its top `top` rows.
-    // Its actions are written from out and counted in count.
-    void RefillTop(KVSlotSymbolsProvider& provider, std::int32_t reel, std::int32_t top, FallingSymbolsAction* out,
-                   std::uint32_t& count);
+    // Notes the refill of a reel whose empty cells are its top `top` rows (none: count 0), for
+    // RefillNoted; an operation notes its reels' refills as it walks them.
+    void NoteRefill(std::int32_t reel, std::int32_t top, std::uint32_t& count);
+    // Draws the noted refills in one provider call and writes each reel's actions into the group's
+    // slots and lists.
+    void RefillNoted(KVSlotSymbolsProvider& provider, FallingSymbolsAction* slots, FallingSymbolsActionGroup::Reel* lists);
     // The group's reels emptied, each with room for a reel's worth of actions; the group's storage,
     // which its reels index.
     FallingSymbolsAction* Begin(FallingSymbolsActionGroup& group) const;
@@ -86,7 +88,9 @@ private:
     // empty).
     std::vector<std::int32_t> _emptyTop;
     std::vector<std::size_t> _firstCell;
-    SymbolList _skipScratch;
+    // Per reel, the one-per-reel symbols its refill must not repeat; the refills noted.
+    std::vector<SymbolList> _skipLists;
+    std::vector<KVSlotRefillRows> _refills;
 };
 
 }  // namespace game

@@ -44,7 +44,7 @@ FallingSymbolsGrid::FallingSymbolsGrid(const std::vector<std::int32_t>& reelSize
     _emptyOnReel.assign(_cells.size(), 1);
     _emptyTop.assign(_cells.size(), -1);
     _skipLists.resize(_cells.size());
-    _refills.reserve(_cells.size());
+    _refills.resize(_cells.size());
 }
 
 bool FallingSymbolsGrid::Contains(const SlotPosition& position) const {
@@ -87,6 +87,7 @@ void FallingSymbolsGrid::ClearAllButAndRefill(const SlotSymbol* staying, KVSlotS
                                               FallingSymbolsActionGroup& removed, FallingSymbolsActionGroup& refilled) {
     FallingSymbolsAction* const slots = Begin(removed);
     FallingSymbolsAction* const refillSlots = Begin(refilled);
+    _refillsNoted = 0;  // none left from an operation that threw
     FallingSymbolsActionGroup::Reel* const lists = removed._reels.data();
     FallingSymbolsActionGroup::Reel* const refillLists = refilled._reels.data();
     std::vector<SlotSymbolInstance>* const columns = _cells.data();
@@ -213,6 +214,7 @@ void FallingSymbolsGrid::DestroyFallAndRefill(KVSlotSymbolsProvider& provider, F
     FallingSymbolsAction* const destroySlots = Begin(destroyed);
     FallingSymbolsAction* const fallSlots = Begin(fallen);
     FallingSymbolsAction* const refillSlots = Begin(refilled);
+    _refillsNoted = 0;  // none left from an operation that threw
     FallingSymbolsActionGroup::Reel* const destroyLists = destroyed._reels.data();
     FallingSymbolsActionGroup::Reel* const fallLists = fallen._reels.data();
     FallingSymbolsActionGroup::Reel* const refillLists = refilled._reels.data();
@@ -290,15 +292,18 @@ void FallingSymbolsGrid::NoteRefill(std::int32_t reel, std::int32_t top, std::ui
         if (symbol != nullptr && symbol->isOneInstancePerReel && std::find(skip.begin(), skip.end(), symbol) == skip.end())
             skip.push_back(symbol);
     }
-    _refills.push_back({reel, std::span<SlotSymbolInstance>(cells, static_cast<std::size_t>(top)), &skip});
+    // A slot of the grid's own, one a reel: no test for room, no growth.
+    _refills[_refillsNoted++] = {reel, std::span<SlotSymbolInstance>(cells, static_cast<std::size_t>(top)), &skip};
 }
 
 void FallingSymbolsGrid::RefillNoted(KVSlotSymbolsProvider& provider, FallingSymbolsAction* slots,
                                      FallingSymbolsActionGroup::Reel* lists) {
-    if (_refills.empty()) return;
+    if (_refillsNoted == 0) return;
+    const std::span<const KVSlotRefillRows> refills(_refills.data(), _refillsNoted);
+    _refillsNoted = 0;
     // One call for the step's reels, which the provider draws in turn, as a call per reel would.
-    provider.RefillTopRowsOfReels(_refills);
-    for (const KVSlotRefillRows& refill : _refills) {
+    provider.RefillTopRowsOfReels(refills);
+    for (const KVSlotRefillRows& refill : refills) {
         const std::int32_t reel = refill.reelIndex;
         const auto index = static_cast<std::size_t>(reel);
         const SlotSymbolInstance* const cells = refill.rows.data();
@@ -316,7 +321,6 @@ void FallingSymbolsGrid::RefillNoted(KVSlotSymbolsProvider& provider, FallingSym
         }
         lists[index].count = static_cast<std::uint32_t>(out - first);
     }
-    _refills.clear();
 }
 
 }  // namespace game

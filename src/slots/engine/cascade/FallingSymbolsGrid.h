@@ -88,9 +88,11 @@ private:
     // empty).
     std::vector<std::int32_t> _emptyTop;
     std::vector<std::size_t> _firstCell;
-    // Per reel, the one-per-reel symbols its refill must not repeat; the refills noted.
+    // Per reel, the one-per-reel symbols its refill must not repeat; the refills noted, the first
+    // _refillsNoted of a slot a reel.
     std::vector<SymbolList> _skipLists;
     std::vector<KVSlotRefillRows> _refills;
+    std::size_t _refillsNoted = 0;
 };
 
 }  // namespace game

@@ -282,6 +282,31 @@ void RandomSymbolsProviderResultCalculator::DrawPlainScreen(SlotGrid& grid, cons
     // The same numbers in the same order as DrawReel's plain path, the serials taken at once.
     std::uint64_t serial = SlotSymbolInstance::TakeSerials(_plainScreen.cells);
     platform::SeededRandomSource* const seeded = _random->Seeded();
+    if (seeded != nullptr && _plainScreen.threeRowReels) [[likely]] {
+        // The most common screen: each reel's three rows the digits of one number. A list of another
+        // height stops the loop, and the loop below goes on from that reel.
+        platform::SeededRandomSource::Run run(*seeded);
+        for (; plain != plainEnd; ++plain, ++list) {
+            SlotSymbolInstance* const out = list->data();
+            if (out + 3 != std::to_address(list->end())) [[unlikely]]
+                break;
+            const SlotSymbol* const* const symbolOfDraw = plain->symbolOfDraw;
+            std::uint64_t drawn[3];
+            run.Digits(plain->total, plain->rowsBound, drawn);
+            out[0] = SlotSymbolInstance(*symbolOfDraw[drawn[0]], serial);
+            out[1] = SlotSymbolInstance(*symbolOfDraw[drawn[1]], serial + 1);
+            out[2] = SlotSymbolInstance(*symbolOfDraw[drawn[2]], serial + 2);
+            serial += 3;
+        }
+        if (plain == plainEnd) [[likely]]
+            return;
+    }
+    DrawPlainReels(list, plain, serial, seeded);
+}
+
+void RandomSymbolsProviderResultCalculator::DrawPlainReels(std::vector<SlotSymbolInstance>* list, const PlainReel* plain,
+                                                           std::uint64_t serial, platform::SeededRandomSource* seeded) {
+    const PlainReel* const plainEnd = _plainScreen.reels.data() + _plainScreen.reels.size();
     if (seeded == nullptr) {
         for (; plain != plainEnd; ++plain, ++list) {
             list->resize(plain->rows);
@@ -334,14 +359,14 @@ void RandomSymbolsProviderResultCalculator::DrawPlainScreen(SlotGrid& grid, cons
                 if (end == out + 3) {
                     // Three rows, the most common reel, unrolled.
                     std::uint64_t drawn[3];
-                    run.Digits(total, total * total * total, drawn);
+                    run.Digits(total, plain->rowsBound, drawn);
                     out[0] = SlotSymbolInstance(*symbolOfDraw[drawn[0]], serial);
                     out[1] = SlotSymbolInstance(*symbolOfDraw[drawn[1]], serial + 1);
                     out[2] = SlotSymbolInstance(*symbolOfDraw[drawn[2]], serial + 2);
                     serial += 3;
                     continue;
                 }
-                if (const std::uint64_t bound = RowsBound(total, plain->rows); bound != 0) {
+                if (const std::uint64_t bound = plain->rowsBound; bound != 0) {
                     std::uint64_t drawn[kPlainBatch];
                     run.Digits(total, bound, drawn, plain->rows);
                     for (const std::uint64_t* next = drawn; out != end; ++out, ++next)
@@ -392,6 +417,7 @@ void RandomSymbolsProviderResultCalculator::ResolvePlainScreen(const std::vector
     // Built aside and put in place once complete, so that a failure part way (an allocation) leaves
     // no half plan: a plan with reels is always a resolved one.
     _plainScreen.resolved = false;
+    _plainScreen.threeRowReels = false;
     _plainScreen.reels.clear();
     _plainScreen.cells = 0;
     std::vector<PlainReel> plan;
@@ -418,10 +444,15 @@ void RandomSymbolsProviderResultCalculator::ResolvePlainScreen(const std::vector
         // byTarget holds a symbol for every target 1..total behind its unused slot 0 (total >= 1).
         const std::uint64_t total = table->byTarget.size() - 1;
         plan.push_back({table->byTarget.data() + 1, total, platform::SeededRandomSource::RejectionThreshold(total),
-                        static_cast<std::size_t>(rows), table->anyOneInstancePerReel});
+                        static_cast<std::size_t>(rows), table->anyOneInstancePerReel,
+                        RowsBound(total, static_cast<std::size_t>(rows))});
         cells += static_cast<std::uint64_t>(rows);
     }
     _plainScreen.reelsSizes = reelsSizes;
+    _plainScreen.threeRowReels =
+        !plan.empty() && std::all_of(plan.begin(), plan.end(), [](const PlainReel& reel) {
+            return reel.rows == 3 && !reel.onePerReel && reel.rowsBound != 0;
+        });
     _plainScreen.reels = std::move(plan);
     _plainScreen.cells = _plainScreen.reels.empty() ? 0 : cells;
     _plainScreen.resolved = true;

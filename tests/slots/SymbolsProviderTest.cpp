@@ -222,8 +222,8 @@ TEST_F(Draw, PlainScreenFollowsEditedReelSizesAndFitsTheGrid) {
 
 // With the seeded generator the screen drawn in one go takes the very numbers and symbols of the
 // reel-by-reel draw, reels of three rows and of other heights alike, and leaves the generator where
-// that draw would; so does a screen of three-row reels only, also into a grid one of whose reels has
-// another height (the draw of such a screen goes on reel by reel from there).
+// that draw would; so does a screen of three-row reels only (drawn by a loop of its own), also into a
+// grid one of whose reels has another height, which takes the draw of the other screens.
 // A plain screen that strays from DrawReel's numbers, or lets a one-per-reel symbol land twice.
 TEST_F(Draw, SeededPlainScreenMatchesTheReelByReelDraw) {
     struct Case {

@@ -271,6 +271,39 @@ void RandomSymbolsProviderResultCalculator::DrawScreen(SlotGrid& grid, const std
                  uniformDistributionOfSymbolPositions);
 }
 
+void RandomSymbolsProviderResultCalculator::DrawThreeRowScreen(SlotGrid& grid,
+                                                              const std::vector<std::int32_t>& reelsSizes) {
+    // Decided before anything is drawn: another generator, reel sizes changed since the plan, or a
+    // grid of another shape take DrawPlainScreen.
+    platform::SeededRandomSource* const seeded = _random->Seeded();
+    if (seeded == nullptr || !_plainScreen.SameSizes(reelsSizes)) [[unlikely]]
+        return DrawPlainScreen(grid, reelsSizes);
+    const PlainReel* plain = _plainScreen.reels.data();
+    const PlainReel* const plainEnd = plain + _plainScreen.reels.size();
+    // Compared as pointers: the sizes would take a division by the size of a reel's list.
+    std::vector<SlotSymbolInstance>* const lists = grid.data();
+    std::vector<SlotSymbolInstance>* const listsEnd = std::to_address(grid.end());
+    if (lists + _plainScreen.reels.size() != listsEnd) [[unlikely]]
+        return DrawPlainScreen(grid, reelsSizes);
+    for (const std::vector<SlotSymbolInstance>* list = lists; list != listsEnd; ++list)
+        if (list->data() + 3 != std::to_address(list->end())) [[unlikely]]
+            return DrawPlainScreen(grid, reelsSizes);
+    // The same numbers in the same order as DrawReel's plain path (each reel's three rows the digits
+    // of one number), the serials taken at once.
+    std::uint64_t serial = SlotSymbolInstance::TakeSerials(_plainScreen.cells);
+    platform::SeededRandomSource::Run run(*seeded);
+    for (std::vector<SlotSymbolInstance>* list = lists; plain != plainEnd; ++plain, ++list) {
+        SlotSymbolInstance* const out = list->data();
+        const SlotSymbol* const* const symbolOfDraw = plain->symbolOfDraw;
+        std::uint64_t drawn[3];
+        run.Digits(plain->total, plain->rowsBound, drawn);
+        out[0] = SlotSymbolInstance(*symbolOfDraw[drawn[0]], serial);
+        out[1] = SlotSymbolInstance(*symbolOfDraw[drawn[1]], serial + 1);
+        out[2] = SlotSymbolInstance(*symbolOfDraw[drawn[2]], serial + 2);
+        serial += 3;
+    }
+}
+
 void RandomSymbolsProviderResultCalculator::DrawPlainScreen(SlotGrid& grid, const std::vector<std::int32_t>& reelsSizes) {
     if (!_plainScreen.SameSizes(reelsSizes)) [[unlikely]]
         return DrawScreen(grid, reelsSizes, {}, false, false);
@@ -282,31 +315,6 @@ void RandomSymbolsProviderResultCalculator::DrawPlainScreen(SlotGrid& grid, cons
     // The same numbers in the same order as DrawReel's plain path, the serials taken at once.
     std::uint64_t serial = SlotSymbolInstance::TakeSerials(_plainScreen.cells);
     platform::SeededRandomSource* const seeded = _random->Seeded();
-    if (seeded != nullptr && _plainScreen.threeRowReels) [[likely]] {
-        // The most common screen: each reel's three rows the digits of one number. A list of another
-        // height stops the loop, and the loop below goes on from that reel.
-        platform::SeededRandomSource::Run run(*seeded);
-        for (; plain != plainEnd; ++plain, ++list) {
-            SlotSymbolInstance* const out = list->data();
-            if (out + 3 != std::to_address(list->end())) [[unlikely]]
-                break;
-            const SlotSymbol* const* const symbolOfDraw = plain->symbolOfDraw;
-            std::uint64_t drawn[3];
-            run.Digits(plain->total, plain->rowsBound, drawn);
-            out[0] = SlotSymbolInstance(*symbolOfDraw[drawn[0]], serial);
-            out[1] = SlotSymbolInstance(*symbolOfDraw[drawn[1]], serial + 1);
-            out[2] = SlotSymbolInstance(*symbolOfDraw[drawn[2]], serial + 2);
-            serial += 3;
-        }
-        if (plain == plainEnd) [[likely]]
-            return;
-    }
-    DrawPlainReels(list, plain, serial, seeded);
-}
-
-void RandomSymbolsProviderResultCalculator::DrawPlainReels(std::vector<SlotSymbolInstance>* list, const PlainReel* plain,
-                                                           std::uint64_t serial, platform::SeededRandomSource* seeded) {
-    const PlainReel* const plainEnd = _plainScreen.reels.data() + _plainScreen.reels.size();
     if (seeded == nullptr) {
         for (; plain != plainEnd; ++plain, ++list) {
             list->resize(plain->rows);
@@ -359,14 +367,14 @@ void RandomSymbolsProviderResultCalculator::DrawPlainReels(std::vector<SlotSymbo
                 if (end == out + 3) {
                     // Three rows, the most common reel, unrolled.
                     std::uint64_t drawn[3];
-                    run.Digits(total, plain->rowsBound, drawn);
+                    run.Digits(total, total * total * total, drawn);
                     out[0] = SlotSymbolInstance(*symbolOfDraw[drawn[0]], serial);
                     out[1] = SlotSymbolInstance(*symbolOfDraw[drawn[1]], serial + 1);
                     out[2] = SlotSymbolInstance(*symbolOfDraw[drawn[2]], serial + 2);
                     serial += 3;
                     continue;
                 }
-                if (const std::uint64_t bound = plain->rowsBound; bound != 0) {
+                if (const std::uint64_t bound = RowsBound(total, plain->rows); bound != 0) {
                     std::uint64_t drawn[kPlainBatch];
                     run.Digits(total, bound, drawn, plain->rows);
                     for (const std::uint64_t* next = drawn; out != end; ++out, ++next)

@@ -95,8 +95,10 @@ public:
     void DrawSymbolsInto(SlotGrid& grid, const std::vector<std::int32_t>& reelsSizes, const SymbolList& symbolsToSkip,
                          bool distinctSymbolsOnReels, bool uniformDistributionOfSymbolPositions) {
         if (symbolsToSkip.empty() && !distinctSymbolsOnReels && !uniformDistributionOfSymbolPositions &&
-            !_plainScreen.reels.empty())
+            !_plainScreen.reels.empty()) {
+            if (_plainScreen.threeRowReels) return DrawThreeRowScreen(grid, reelsSizes);
             return DrawPlainScreen(grid, reelsSizes);
+        }
         DrawScreen(grid, reelsSizes, symbolsToSkip, distinctSymbolsOnReels, uniformDistributionOfSymbolPositions);
     }
     SlotSymbolInstance GetRandomSymbolForReel(std::int32_t reelIndex, std::int32_t maxSymbolSize,
@@ -184,7 +186,7 @@ private:
         std::size_t rows;
         bool onePerReel;  // some symbol of the table may appear only once on the reel
         // total^rows, the bound of the one number the reel's rows are drawn from (0: it does not fit
-        // in 64 bits, one number per row).
+        // in 64 bits), for DrawThreeRowScreen.
         std::uint64_t rowsBound;
     };
     struct PlainScreen {
@@ -225,11 +227,11 @@ private:
     // Draws the resolved plain screen into grid, shaping the grid to it; when the reel sizes are no
     // longer those it was resolved for, DrawScreen's draw instead.
     void DrawPlainScreen(SlotGrid& grid, const std::vector<std::int32_t>& reelsSizes);
-    // DrawPlainScreen's reels from plain on (into list on), the serials from serial, for every screen
-    // but one of three-row reels drawn by the seeded generator: out of line, so that the three-row
-    // loop keeps the generator's state and its pointers in registers.
-    [[gnu::noinline]] void DrawPlainReels(std::vector<SlotSymbolInstance>* list, const PlainReel* plain,
-                                          std::uint64_t serial, platform::SeededRandomSource* seeded);
+    // DrawPlainScreen for a plan of three-row reels (PlainScreen::threeRowReels): with the seeded
+    // generator, into a grid of the plan's shape, each reel's rows from one number by a loop that tests
+    // nothing else per reel, in a function of its own so that the loop keeps the generator's state and
+    // its pointers in registers; anything else is handed to DrawPlainScreen before a cell is drawn.
+    void DrawThreeRowScreen(SlotGrid& grid, const std::vector<std::int32_t>& reelsSizes);
     // A plain reel's rows from row on, one draw each as DrawReel's per-symbol path makes them, with
     // landed (when not null) already drawn and left out; the serials continue from serial.
     void FinishPlainReel(std::vector<SlotSymbolInstance>& drawn, std::int32_t reel, std::size_t row,

@@ -210,6 +210,8 @@ TEST_F(Draw, PlainScreenFollowsEditedReelSizesAndFitsTheGrid) {
         {{3, 2}, {1, 1, 2, 2, 1}, "AAB|BA"},
         {{1}, {2}, "B"},
         {{2, 2}, {2, 1, 1, 1}, "BA|AA"},
+        // Three-row reels only, drawn by another generator than the seeded one: a target per row.
+        {{3, 3}, {1, 2, 2, 1, 1, 2}, "ABB|AAB"},
     };
     for (const auto& c : cases) {
         config->reelsSizes = c.sizes;  // the vector the provider reads, edited in place

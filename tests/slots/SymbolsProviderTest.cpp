@@ -210,6 +210,8 @@ TEST_F(Draw, PlainScreenFollowsEditedReelSizesAndFitsTheGrid) {
         {{3, 2}, {1, 1, 2, 2, 1}, "AAB|BA"},
         {{1}, {2}, "B"},
         {{2, 2}, {2, 1, 1, 1}, "BA|AA"},
+        // Three-row reels only, drawn by another generator than the seeded one: a target per row.
+        {{3, 3}, {1, 2, 2, 1, 1, 2}, "ABB|AAB"},
     };
     for (const auto& c : cases) {
         config->reelsSizes = c.sizes;  // the vector the provider reads, edited in place
@@ -222,22 +224,28 @@ TEST_F(Draw, PlainScreenFollowsEditedReelSizesAndFitsTheGrid) {
 
 // With the seeded generator the screen drawn in one go takes the very numbers and symbols of the
 // reel-by-reel draw, reels of three rows and of other heights alike, and leaves the generator where
-// that draw would.
+// that draw would; so does a screen of three-row reels only (drawn by a loop of its own), also into a
+// grid one of whose reels has another height, which takes the draw of the other screens.
 // A plain screen that strays from DrawReel's numbers, or lets a one-per-reel symbol land twice.
 TEST_F(Draw, SeededPlainScreenMatchesTheReelByReelDraw) {
     struct Case {
         std::vector<SymbolRecipe> symbols;
         std::map<std::string, std::vector<std::int32_t>> weights;
+        std::vector<std::int32_t> sizes;
     };
     const Case cases[] = {
-        {{{"A"}, {"B"}, {"C"}}, {{"A", {1, 7, 1, 3000}}, {"B", {2, 1, 1, 1000}}, {"C", {3, 0, 1, 96}}}},
+        {{{"A"}, {"B"}, {"C"}}, {{"A", {1, 7, 1, 3000}}, {"B", {2, 1, 1, 1000}}, {"C", {3, 0, 1, 96}}}, {3, 1, 5, 3}},
         // One-per-reel symbols heavy enough to land early and both on one reel: the rows after them
         // leave them out.
         {{{"A"}, {"B"}, {"S", "0", MT::SCATTER, PT::FREE_SPINS, 1, "", true}, {"T", "0", MT::SCATTER, PT::FREE_SPINS, 1, "", true}},
-         {{"A", {1, 7, 2, 3000}}, {"B", {2, 1, 1, 1000}}, {"S", {6, 3, 4, 2000}}, {"T", {5, 0, 4, 1}}}},
+         {{"A", {1, 7, 2, 3000}}, {"B", {2, 1, 1, 1000}}, {"S", {6, 3, 4, 2000}}, {"T", {5, 0, 4, 1}}},
+         {3, 1, 5, 3}},
+        {{{"A"}, {"B"}, {"C"}}, {{"A", {1, 7, 1, 3000, 5}}, {"B", {2, 1, 1, 1000, 5}}, {"C", {3, 0, 1, 96, 5}}}, {3, 3, 3, 3, 3}},
+        // Three-row reels with a one-per-reel symbol take the draw that leaves it out once landed.
+        {{{"A"}, {"S", "0", MT::SCATTER, PT::FREE_SPINS, 1, "", true}}, {{"A", {1, 2, 3}}, {"S", {3, 2, 1}}}, {3, 3, 3}},
     };
-    for (const auto& [symbols, weights] : cases) {
-        auto config = MakeConfig(symbols, {3, 1, 5, 3});
+    for (const auto& [symbols, weights, sizes] : cases) {
+        auto config = MakeConfig(symbols, sizes);
         auto plain = Provider(*config, weights);
         platform::Random other(std::make_shared<platform::SeededRandomSource>(3));
         RandomSymbolsProvider byReel(config.get(), other);
@@ -245,6 +253,7 @@ TEST_F(Draw, SeededPlainScreenMatchesTheReelByReelDraw) {
         random.SetSource(std::make_shared<platform::SeededRandomSource>(3));
         SlotGrid grid;
         for (int spin = 0; spin < 200; ++spin) {
+            if (spin % 10 == 9) grid[1].resize(2);
             plain.DrawSymbolsInto(grid);
             ASSERT_EQ(Names(grid), Names(byReel.DrawSymbols())) << spin;
         }

@@ -287,6 +287,39 @@ void RandomSymbolsProviderResultCalculator::DrawScreen(SlotGrid& grid, const std
                  uniformDistributionOfSymbolPositions);
 }
 
+void RandomSymbolsProviderResultCalculator::DrawThreeRowScreen(SlotGrid& grid,
+                                                              const std::vector<std::int32_t>& reelsSizes) {
+    // Decided before anything is drawn: another generator, reel sizes changed since the plan, or a
+    // grid of another shape take DrawPlainScreen.
+    platform::SeededRandomSource* const seeded = _random->Seeded();
+    if (seeded == nullptr || !_plainScreen.SameSizes(reelsSizes)) [[unlikely]]
+        return DrawPlainScreen(grid, reelsSizes);
+    const PlainReel* plain = _plainScreen.reels.data();
+    const PlainReel* const plainEnd = plain + _plainScreen.reels.size();
+    // Compared as pointers: the sizes would take a division by the size of a reel's list.
+    std::vector<SlotSymbolInstance>* const lists = grid.data();
+    std::vector<SlotSymbolInstance>* const listsEnd = std::to_address(grid.end());
+    if (lists + _plainScreen.reels.size() != listsEnd) [[unlikely]]
+        return DrawPlainScreen(grid, reelsSizes);
+    for (const std::vector<SlotSymbolInstance>* list = lists; list != listsEnd; ++list)
+        if (list->data() + 3 != std::to_address(list->end())) [[unlikely]]
+            return DrawPlainScreen(grid, reelsSizes);
+    // The same numbers in the same order as DrawReel's plain path (each reel's three rows the digits
+    // of one number), the serials taken at once.
+    std::uint64_t serial = SlotSymbolInstance::TakeSerials(_plainScreen.cells);
+    platform::SeededRandomSource::Run run(*seeded);
+    for (std::vector<SlotSymbolInstance>* list = lists; plain != plainEnd; ++plain, ++list) {
+        SlotSymbolInstance* const out = list->data();
+        const SlotSymbol* const* const symbolOfDraw = plain->symbolOfDraw;
+        std::uint64_t drawn[3];
+        run.Digits(plain->total, plain->rowsBound, drawn);
+        out[0] = SlotSymbolInstance(*symbolOfDraw[drawn[0]], serial);
+        out[1] = SlotSymbolInstance(*symbolOfDraw[drawn[1]], serial + 1);
+        out[2] = SlotSymbolInstance(*symbolOfDraw[drawn[2]], serial + 2);
+        serial += 3;
+    }
+}
+
 void RandomSymbolsProviderResultCalculator::DrawPlainScreen(SlotGrid& grid, const std::vector<std::int32_t>& reelsSizes) {
     if (!_plainScreen.SameSizes(reelsSizes)) [[unlikely]]
         return DrawScreen(grid, reelsSizes, {}, false, false);
@@ -408,6 +441,7 @@ void RandomSymbolsProviderResultCalculator::ResolvePlainScreen(const std::vector
     // Built aside and put in place once complete, so that a failure part way (an allocation) leaves
     // no half plan: a plan with reels is always a resolved one.
     _plainScreen.resolved = false;
+    _plainScreen.threeRowReels = false;
     _plainScreen.reels.clear();
     _plainScreen.cells = 0;
     std::vector<PlainReel> plan;
@@ -434,10 +468,15 @@ void RandomSymbolsProviderResultCalculator::ResolvePlainScreen(const std::vector
         // byTarget holds a symbol for every target 1..total behind its unused slot 0 (total >= 1).
         const std::uint64_t total = table->byTarget.size() - 1;
         plan.push_back({table->byTarget.data() + 1, total, platform::SeededRandomSource::RejectionThreshold(total),
-                        static_cast<std::size_t>(rows), table->anyOneInstancePerReel});
+                        static_cast<std::size_t>(rows), table->anyOneInstancePerReel,
+                        RowsBound(total, static_cast<std::size_t>(rows))});
         cells += static_cast<std::uint64_t>(rows);
     }
     _plainScreen.reelsSizes = reelsSizes;
+    _plainScreen.threeRowReels =
+        !plan.empty() && std::all_of(plan.begin(), plan.end(), [](const PlainReel& reel) {
+            return reel.rows == 3 && !reel.onePerReel && reel.rowsBound != 0;
+        });
     _plainScreen.reels = std::move(plan);
     _plainScreen.cells = _plainScreen.reels.empty() ? 0 : cells;
     _plainScreen.resolved = true;

@@ -109,8 +109,10 @@ public:
     void DrawSymbolsInto(SlotGrid& grid, const std::vector<std::int32_t>& reelsSizes, const SymbolList& symbolsToSkip,
                          bool distinctSymbolsOnReels, bool uniformDistributionOfSymbolPositions) {
         if (symbolsToSkip.empty() && !distinctSymbolsOnReels && !uniformDistributionOfSymbolPositions &&
-            !_plainScreen.reels.empty())
+            !_plainScreen.reels.empty()) {
+            if (_plainScreen.threeRowReels) return DrawThreeRowScreen(grid, reelsSizes);
             return DrawPlainScreen(grid, reelsSizes);
+        }
         DrawScreen(grid, reelsSizes, symbolsToSkip, distinctSymbolsOnReels, uniformDistributionOfSymbolPositions);
     }
     SlotSymbolInstance GetRandomSymbolForReel(std::int32_t reelIndex, std::int32_t maxSymbolSize,
@@ -199,12 +201,18 @@ private:
         std::uint64_t threshold;  // the generator's RejectionThreshold(total)
         std::size_t rows;
         bool onePerReel;  // some symbol of the table may appear only once on the reel
+        // total^rows, the bound of the one number the reel's rows are drawn from (0: it does not fit
+        // in 64 bits), for DrawThreeRowScreen.
+        std::uint64_t rowsBound;
     };
     struct PlainScreen {
         std::vector<std::int32_t> reelsSizes;  // the sizes it was resolved for
         std::vector<PlainReel> reels;          // empty when some reel is not plain or while unresolved
         std::uint64_t cells = 0;
         bool resolved = false;
+        // Every reel three rows from one number with no one-per-reel symbol (3×3, 5×3 and the like),
+        // drawn by a loop that tests nothing else per reel.
+        bool threeRowReels = false;
 
         // Compared in place two sizes at a time: memcmp's call costs more than a few reels' comparisons.
         bool SameSizes(const std::vector<std::int32_t>& sizes) const {
@@ -235,6 +243,11 @@ private:
     // Draws the resolved plain screen into grid, shaping the grid to it; when the reel sizes are no
     // longer those it was resolved for, DrawScreen's draw instead.
     void DrawPlainScreen(SlotGrid& grid, const std::vector<std::int32_t>& reelsSizes);
+    // DrawPlainScreen for a plan of three-row reels (PlainScreen::threeRowReels): with the seeded
+    // generator, into a grid of the plan's shape, each reel's rows from one number by a loop that tests
+    // nothing else per reel, in a function of its own so that the loop keeps the generator's state and
+    // its pointers in registers; anything else is handed to DrawPlainScreen before a cell is drawn.
+    void DrawThreeRowScreen(SlotGrid& grid, const std::vector<std::int32_t>& reelsSizes);
     // A plain reel's rows from row on, one draw each as DrawReel's per-symbol path makes them, with
     // landed (when not null) already drawn and left out; the serials continue from serial.
     void FinishPlainReel(std::vector<SlotSymbolInstance>& drawn, std::int32_t reel, std::size_t row,

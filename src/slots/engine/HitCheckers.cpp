@@ -249,18 +249,23 @@ inline void RecordLineHit(const SlotSymbol* hitSymbol, std::int32_t length, std:
         AddLineHit(hitSymbol, length, wilds, payout, line, lineIndex, hits);
 }
 
+// A pay line's chain from the leftmost reel: its symbol (none when the line starts none), its length
+// and its wilds.
+struct LineChain {
+    const SlotSymbol* symbol = nullptr;
+    std::int32_t length = 0, wilds = 0;
+};
+
 // One walk of a pay line's cells from the leftmost reel for the hit symbols of one match type:
 // leading wilds, then the first symbol of that type, then equal symbols and wilds.
 template <MT Variant, class Screen, class Cell>
-[[gnu::always_inline]] inline void WalkLine(const Screen& flat, const Cell* cells, std::size_t count,
-                                            const std::vector<std::int32_t>& line, std::size_t lineIndex,
-                                            HitSink<KVSlotLinesHitResult>& hits) {
+[[gnu::always_inline]] inline LineChain ChainOf(const Screen& flat, const Cell* cells, std::size_t count) {
     std::size_t reel = 0;
     // Leading wilds (a wild line starts its own chain).
     while (reel < count && FlatScreen::IsWild(flat.Type(cells[reel])) &&
            flat.Type(cells[reel]) != static_cast<std::uint8_t>(Variant))
         ++reel;
-    if (reel == count || flat.Type(cells[reel]) != static_cast<std::uint8_t>(Variant)) return;
+    if (reel == count || flat.Type(cells[reel]) != static_cast<std::uint8_t>(Variant)) return {};
     const SlotSymbol* hitSymbol = flat.Symbol(cells[reel]);
     const std::uint32_t hitKey = flat.Key(cells[reel]);
     auto wilds = static_cast<std::int32_t>(reel);
@@ -273,7 +278,16 @@ template <MT Variant, class Screen, class Cell>
             break;
         }
     }
-    RecordLineHit(hitSymbol, static_cast<std::int32_t>(reel), wilds, line, lineIndex, hits);
+    return {hitSymbol, static_cast<std::int32_t>(reel), wilds};
+}
+
+// The walk of one match type's chain on a line, its hit recorded when it pays.
+template <MT Variant, class Screen, class Cell>
+[[gnu::always_inline]] inline void WalkLine(const Screen& flat, const Cell* cells, std::size_t count,
+                                            const std::vector<std::int32_t>& line, std::size_t lineIndex,
+                                            HitSink<KVSlotLinesHitResult>& hits) {
+    const LineChain chain = ChainOf<Variant>(flat, cells, count);
+    if (chain.symbol != nullptr) RecordLineHit(chain.symbol, chain.length, chain.wilds, line, lineIndex, hits);
 }
 
 }  // namespace
@@ -470,9 +484,9 @@ bool QuickLinesOf(const SlotGrid& screen, const std::vector<std::vector<std::int
 // line, so that the walk's loop keeps its registers, and in one body, the hit taken and its cells
 // written (every reel of the line, a count known here) without a further call.
 template <std::size_t Reels>
-[[gnu::noinline]] void RecordPlainLineHit(const SlotSymbol* hitSymbol, std::int32_t length,
-                                          const std::vector<std::vector<std::int32_t>>& lines, std::size_t lineIndex,
-                                          HitSink<KVSlotLinesHitResult>& hits) {
+[[gnu::noinline]] void RecordCompiledLineHit(const SlotSymbol* hitSymbol, std::int32_t length, std::int32_t wilds,
+                                             const std::vector<std::vector<std::int32_t>>& lines,
+                                             std::size_t lineIndex, HitSink<KVSlotLinesHitResult>& hits) {
     const auto payout = hitSymbol->GetPayoutForChainHitLength(length);
     if (payout <= 0) [[likely]]
         return;
@@ -488,7 +502,7 @@ template <std::size_t Reels>
     } else {
         cells.AssignLine(line, static_cast<std::size_t>(length));
     }
-    hit->Set(static_cast<std::int32_t>(lineIndex), std::span<const std::int32_t>(line), length, 0, hitSymbol, payout);
+    hit->Set(static_cast<std::int32_t>(lineIndex), std::span<const std::int32_t>(line), length, wilds, hitSymbol, payout);
 }
 
 // What the compiled walk did with a screen.
@@ -552,7 +566,7 @@ CompiledWalk CompiledLinesOf(const SlotGrid& screen, const NormalLineHitChecker:
         // The first reel's cell is its row.
         const SlotSymbol* symbol = quick.First(cell[0]);
         if (length >= symbol->PlainLineStart()) [[unlikely]]
-            RecordPlainLineHit<Reels>(symbol, length, lines, lineIndex, hits);
+            RecordCompiledLineHit<Reels>(symbol, length, 0, lines, lineIndex, hits);
     }
     return CompiledWalk::kDone;
 }
@@ -693,17 +707,18 @@ std::uint64_t WildLinesThatMayHit(const LineScreen& cells, const NormalLineHitCh
     const std::uint64_t* through = compiled.linesThrough;
     const std::size_t* rows = compiled.rowsNeeded;
     const auto rowsOf = [&](std::size_t reel) { return Rows != 0 ? Rows : rows[reel]; };
-    // Per reel the lines through a wild of either kind, and through a WILD.
-    std::uint64_t wild[Reels], plainWild[Reels];
+    // Per reel the lines through a wild of either kind, and (for WILD_LINE chains) through a WILD.
+    std::uint64_t wild[Reels], plainWild[Reels] = {};
     for (std::size_t reel = 0; reel < Reels; ++reel) {
-        std::uint64_t any = 0, plain = 0;
-        for (std::size_t cell = reel * kStride; cell < reel * kStride + rowsOf(reel); ++cell) {
-            const std::uint8_t type = cells.Type(cell);
-            any |= FlatScreen::IsWild(type) ? through[cell] : 0;
-            plain |= type == kWild ? through[cell] : 0;
-        }
+        std::uint64_t any = 0;
+        for (std::size_t cell = reel * kStride; cell < reel * kStride + rowsOf(reel); ++cell)
+            any |= FlatScreen::IsWild(cells.Type(cell)) ? through[cell] : 0;
         wild[reel] = any;
-        plainWild[reel] = plain;
+    }
+    if (cells.WildLines()) {
+        for (std::size_t reel = 0; reel < Reels; ++reel)
+            for (std::size_t cell = reel * kStride; cell < reel * kStride + rowsOf(reel); ++cell)
+                plainWild[reel] |= cells.Type(cell) == kWild ? through[cell] : 0;
     }
     std::uint64_t found = 0, leadingWilds = ~std::uint64_t{0}, leadingPlainWilds = ~std::uint64_t{0};
     for (std::size_t reel = 0; reel < Reels && leadingWilds != 0; ++reel) {
@@ -770,12 +785,15 @@ CompiledWalk CompiledLineSetsOf(const SlotGrid& screen, const NormalLineHitCheck
             auto length = static_cast<std::int32_t>(Reels);
             for (std::size_t reel = Reels - 1; reel > 0; --reel)
                 length = keys[line[reel]] != key ? static_cast<std::int32_t>(reel) : length;
-            RecordPlainLineHit<Reels>(cells.Symbol(line[0]), length, lines, lineIndex, hits);
+            RecordCompiledLineHit<Reels>(cells.Symbol(line[0]), length, 0, lines, lineIndex, hits);
             continue;
         }
-        WalkLine<MT::LINE>(cells, line, Reels, lines[lineIndex], lineIndex, hits);
+        if (const LineChain chain = ChainOf<MT::LINE>(cells, line, Reels); chain.symbol != nullptr)
+            RecordCompiledLineHit<Reels>(chain.symbol, chain.length, chain.wilds, lines, lineIndex, hits);
         // Without a WILD_LINE symbol on the screen the second walk finds nothing.
-        if (wildLines) WalkLine<MT::WILD_LINE>(cells, line, Reels, lines[lineIndex], lineIndex, hits);
+        if (!wildLines) continue;
+        if (const LineChain chain = ChainOf<MT::WILD_LINE>(cells, line, Reels); chain.symbol != nullptr)
+            RecordCompiledLineHit<Reels>(chain.symbol, chain.length, chain.wilds, lines, lineIndex, hits);
     }
     return CompiledWalk::kDone;
 }

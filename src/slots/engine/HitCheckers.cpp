@@ -804,6 +804,7 @@ void NormalLineHitChecker::Compile() const {
     const auto& lines = linesManager->Lines();
     _compiled.generation = linesManager->lines.Generation();
     _compiled.reels = 0;
+    _compiled.walk = 0;
     _compiled.lines = 0;
     _compiled.lineSets = false;
     _compiled.cells.clear();
@@ -829,6 +830,7 @@ void NormalLineHitChecker::Compile() const {
     // The lines through each cell, for a screen's lines evaluated as sets.
     std::fill(std::begin(_compiled.linesThrough), std::end(_compiled.linesThrough), 0);
     _compiled.lineSets = lines.size() >= CompiledLines::kMinSetLines && lines.size() <= CompiledLines::kMaxSetLines;
+    _compiled.walk = reels + (_compiled.lineSets ? CompiledLines::kMaxReels : 0);
     if (!_compiled.lineSets) return;
     for (std::size_t lineIndex = 0; lineIndex < lines.size(); ++lineIndex)
         for (std::size_t reel = 0; reel < reels; ++reel)
@@ -845,7 +847,7 @@ void NormalLineHitChecker::FindLineHits(const SlotGrid& screen, HitSink<KVSlotLi
     const CompiledLines& compiled = Compiled();
     if (compiled.reels == screen.size()) {
         CompiledWalk walked = CompiledWalk::kAside;
-        switch (compiled.reels + (compiled.lineSets ? CompiledLines::kMaxReels : 0)) {
+        switch (compiled.walk) {
             case 3:
                 walked = CompiledLinesOf<3>(screen, compiled, lines, hits);
                 break;

@@ -80,6 +80,7 @@ public:
         static constexpr std::size_t kMinSetLines = 10, kMaxSetLines = 64;
         bool lineSets = false;
         std::size_t setRows = 0;  // the rows every reel's lines use, when they use as many on each
+        std::size_t walk = 0;     // the walk a screen of reels reels takes: reels, plus kMaxReels for sets
         std::uint64_t linesThrough[kMaxReels * kMaxRows] = {};
     };
 

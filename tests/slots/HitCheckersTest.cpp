@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -286,6 +287,119 @@ TEST_F(Hits, PayLinesOffTheScreenThrowOnEveryShape) {
         lines.lines = c.lines;
         grid = Grid(*shortChains, c.reels);
         EXPECT_THROW(NormalLineHitChecker(*shortChains, &lines).GetLinesHitResults(grid), std::out_of_range) << c.label;
+    }
+}
+
+namespace {
+
+// A line hit as the tests compare it: line, symbol, length, wilds, payout and cells.
+using LineHit = std::tuple<int, std::string, int, int, std::int64_t, std::vector<SlotPosition>>;
+
+std::vector<LineHit> DescribeLineHits(const std::vector<KVSlotLinesHitResult>& hits) {
+    std::vector<LineHit> described;
+    for (const auto& hit : hits)
+        described.emplace_back(hit.LineIndex, hit.HitSymbol->symbolName, hit.Length(), hit.WildHits, hit.PayoutValue,
+                               std::vector<SlotPosition>(hit.HitPositions.begin(), hit.HitPositions.end()));
+    return described;
+}
+
+}  // namespace
+
+// Catches the evaluation of all lines of a screen at once missing or misordering a hit: a table of
+// 5 x 3 screens whose lines take it (a wild on the first reel with a different symbol after it on
+// each line, a wild in the middle of a chain, all wilds with a wild line behind them, a scatter or an
+// empty cell on a line, a chain one short of its symbol's first paying length, two hits on one line
+// through a wild line), each hit's line, symbol, length and wilds in line order.
+TEST_F(Hits, PayLinesOfAScreenAtOnceFindEveryHitInLineOrder) {
+    // A pays from a chain of 2, B only from 5, C from 3.
+    auto shortChains = MakeConfig({{"A", "0,5,10,20,40"}, {"B", "0,0,0,0,40"}, {"C", "0,0,50"}, {"W", "0", MT::WILD}});
+    using Found = std::vector<std::tuple<int, std::string, int, int>>;  // (line, symbol, length, wilds)
+    struct Case {
+        const char* label;
+        const BaseSlotConfig* config;
+        std::vector<std::string> reels;  // top first
+        Found expected;
+    };
+    const Case cases[] = {
+        {"a wild first, then another symbol on each line",
+         config.get(),
+         {"WBW", "ABC", "ACC", "ABS", "BBB"},
+         {{1, "A", 4, 1}, {2, "C", 3, 1}}},
+        {"wilds in the middle, an empty cell ending a chain",
+         config.get(),
+         {"ABC", "WBA", "AWC", "ABW", "C.C"},
+         {{0, "B", 4, 1}, {1, "A", 4, 1}}},
+        {"all wilds", config.get(), {"WWW", "WWW", "WWW", "WWW", "WWW"}, {}},
+        {"all wilds but a wild line on the last reel",
+         config.get(),
+         {"WWW", "WWW", "WWW", "WWW", "WLW"},
+         {{0, "L", 5, 4}}},
+        {"a scatter first on a line, without wilds", config.get(), {"ASA", "AAA", "SAA", "AAA", "ABA"},
+         {{2, "A", 5, 0}, {3, "A", 5, 0}}},
+        {"a scatter after a leading wild", config.get(), {"WAA", "SAA", "AAA", "AAA", "AAA"},
+         {{0, "A", 5, 0}, {2, "A", 5, 0}, {3, "A", 5, 1}, {4, "A", 5, 0}}},
+        {"chains at their first paying length, without wilds",
+         shortChains.get(),
+         {"ABC", "ACC", "CBC", "BBB", "BAA"},
+         {{1, "A", 2, 0}, {2, "C", 3, 0}, {4, "C", 3, 0}}},
+        {"chains at and below their first paying length",
+         shortChains.get(),
+         {"ABC", "AWC", "CBC", "BBB", "BAA"},
+         {{1, "A", 2, 0}, {2, "C", 3, 0}, {3, "A", 2, 1}, {4, "C", 3, 1}}},
+        {"two hits on a line through a wild line",
+         config.get(),
+         {"LAB", "LAB", "AAB", "AWB", "BCB"},
+         {{0, "A", 4, 1}, {1, "A", 4, 2}, {1, "L", 2, 1}, {2, "B", 5, 0}}},
+    };
+    // Five lines twice over: a machine of ten lines or more evaluates them at once.
+    const std::vector<std::vector<std::int32_t>> five = {
+        {1, 1, 1, 1, 1}, {0, 0, 0, 0, 0}, {2, 2, 2, 2, 2}, {0, 1, 2, 1, 0}, {2, 1, 0, 1, 2}};
+    lines.lines = five;
+    for (const auto& line : five) lines.lines.push_back(line);
+    for (const auto& c : cases) {
+        Found expected = c.expected;
+        for (const auto& [line, symbol, length, wilds] : c.expected) expected.emplace_back(line + 5, symbol, length, wilds);
+        Found found;
+        for (const auto& hit : NormalLineHitChecker(*c.config, &lines).GetLinesHitResults(Grid(*c.config, c.reels)))
+            found.emplace_back(hit.LineIndex, hit.HitSymbol->symbolName, hit.Length(), hit.WildHits);
+        EXPECT_EQ(found, expected) << c.label;
+    }
+}
+
+// Catches the evaluation of all lines at once disagreeing with the walk line by line (which a checker
+// of more than 64 lines takes): random screens of 3 to 6 reels, of one height and of several, rich in
+// wilds, wild lines, scatters and empty cells, under random lines, give the same hits in the same
+// order, cells and payouts included.
+TEST_F(Hits, PayLinesOfAScreenAtOnceMatchTheWalkLineByLine) {
+    std::mt19937 random(12345);
+    const char* const mixes[] = {"AABBCWLS.", "AWWWLBC", "ABCABCABCW"};
+    const std::vector<std::size_t> shapes[] = {{3, 3, 3}, {4, 4, 4, 4}, {3, 3, 3, 3, 3}, {3, 4, 5, 4, 3}, {3, 3, 3, 3, 3, 3}};
+    KVSlotLinesManager walked{config.get()};
+    for (const auto& heights : shapes) {
+        lines.lines.clear();
+        for (int line = 0; line < 40; ++line) {
+            std::vector<std::int32_t> entries;
+            for (const std::size_t rows : heights) entries.push_back(static_cast<std::int32_t>(random() % rows));
+            lines.lines.push_back(entries);
+        }
+        walked.lines = lines.lines;
+        while (walked.lines.size() <= NormalLineHitChecker::CompiledLines::kMaxSetLines)
+            walked.lines.push_back(lines.lines.front());
+        const NormalLineHitChecker atOnce(*config, &lines), lineByLine(*config, &walked);
+        for (int screen = 0; screen < 600; ++screen) {
+            const std::string mix = mixes[screen % 3];
+            std::vector<std::string> cells;
+            for (const std::size_t rows : heights) {
+                auto& reel = cells.emplace_back();
+                for (std::size_t row = 0; row < rows; ++row) reel += mix[random() % mix.size()];
+            }
+            const auto grid = Grid(*config, cells);
+            auto expected = DescribeLineHits(lineByLine.GetLinesHitResults(grid));
+            std::erase_if(expected, [&](const LineHit& hit) {
+                return static_cast<std::size_t>(std::get<0>(hit)) >= lines.lines.size();
+            });
+            ASSERT_EQ(DescribeLineHits(atOnce.GetLinesHitResults(grid)), expected) << Names(grid);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <iterator>
 #include <cstdint>
 #include <memory>
@@ -248,18 +249,23 @@ inline void RecordLineHit(const SlotSymbol* hitSymbol, std::int32_t length, std:
         AddLineHit(hitSymbol, length, wilds, payout, line, lineIndex, hits);
 }
 
+// A pay line's chain from the leftmost reel: its symbol (none when the line starts none), its length
+// and its wilds.
+struct LineChain {
+    const SlotSymbol* symbol = nullptr;
+    std::int32_t length = 0, wilds = 0;
+};
+
 // One walk of a pay line's cells from the leftmost reel for the hit symbols of one match type:
 // leading wilds, then the first symbol of that type, then equal symbols and wilds.
-template <MT Variant, class Cell>
-[[gnu::always_inline]] inline void WalkLine(const FlatScreen& flat, const Cell* cells, std::size_t count,
-                                            const std::vector<std::int32_t>& line, std::size_t lineIndex,
-                                            HitSink<KVSlotLinesHitResult>& hits) {
+template <MT Variant, class Screen, class Cell>
+[[gnu::always_inline]] inline LineChain ChainOf(const Screen& flat, const Cell* cells, std::size_t count) {
     std::size_t reel = 0;
     // Leading wilds (a wild line starts its own chain).
     while (reel < count && FlatScreen::IsWild(flat.Type(cells[reel])) &&
            flat.Type(cells[reel]) != static_cast<std::uint8_t>(Variant))
         ++reel;
-    if (reel == count || flat.Type(cells[reel]) != static_cast<std::uint8_t>(Variant)) return;
+    if (reel == count || flat.Type(cells[reel]) != static_cast<std::uint8_t>(Variant)) return {};
     const SlotSymbol* hitSymbol = flat.Symbol(cells[reel]);
     const std::uint32_t hitKey = flat.Key(cells[reel]);
     auto wilds = static_cast<std::int32_t>(reel);
@@ -272,7 +278,16 @@ template <MT Variant, class Cell>
             break;
         }
     }
-    RecordLineHit(hitSymbol, static_cast<std::int32_t>(reel), wilds, line, lineIndex, hits);
+    return {hitSymbol, static_cast<std::int32_t>(reel), wilds};
+}
+
+// The walk of one match type's chain on a line, its hit recorded when it pays.
+template <MT Variant, class Screen, class Cell>
+[[gnu::always_inline]] inline void WalkLine(const Screen& flat, const Cell* cells, std::size_t count,
+                                            const std::vector<std::int32_t>& line, std::size_t lineIndex,
+                                            HitSink<KVSlotLinesHitResult>& hits) {
+    const LineChain chain = ChainOf<Variant>(flat, cells, count);
+    if (chain.symbol != nullptr) RecordLineHit(chain.symbol, chain.length, chain.wilds, line, lineIndex, hits);
 }
 
 }  // namespace
@@ -469,9 +484,9 @@ bool QuickLinesOf(const SlotGrid& screen, const std::vector<std::vector<std::int
 // line, so that the walk's loop keeps its registers, and in one body, the hit taken and its cells
 // written (every reel of the line, a count known here) without a further call.
 template <std::size_t Reels>
-[[gnu::noinline]] void RecordPlainLineHit(const SlotSymbol* hitSymbol, std::int32_t length,
-                                          const std::vector<std::vector<std::int32_t>>& lines, std::size_t lineIndex,
-                                          HitSink<KVSlotLinesHitResult>& hits) {
+[[gnu::noinline]] void RecordCompiledLineHit(const SlotSymbol* hitSymbol, std::int32_t length, std::int32_t wilds,
+                                             const std::vector<std::vector<std::int32_t>>& lines,
+                                             std::size_t lineIndex, HitSink<KVSlotLinesHitResult>& hits) {
     const auto payout = hitSymbol->GetPayoutForChainHitLength(length);
     if (payout <= 0) [[likely]]
         return;
@@ -487,7 +502,7 @@ template <std::size_t Reels>
     } else {
         cells.AssignLine(line, static_cast<std::size_t>(length));
     }
-    hit->Set(static_cast<std::int32_t>(lineIndex), std::span<const std::int32_t>(line), length, 0, hitSymbol, payout);
+    hit->Set(static_cast<std::int32_t>(lineIndex), std::span<const std::int32_t>(line), length, wilds, hitSymbol, payout);
 }
 
 // What the compiled walk did with a screen.
@@ -551,7 +566,234 @@ CompiledWalk CompiledLinesOf(const SlotGrid& screen, const NormalLineHitChecker:
         // The first reel's cell is its row.
         const SlotSymbol* symbol = quick.First(cell[0]);
         if (length >= symbol->PlainLineStart()) [[unlikely]]
-            RecordPlainLineHit<Reels>(symbol, length, lines, lineIndex, hits);
+            RecordCompiledLineHit<Reels>(symbol, length, 0, lines, lineIndex, hits);
+    }
+    return CompiledWalk::kDone;
+}
+
+// Lines as sets: a machine of 10 to 64 lines (CompiledLines::lineSets) evaluates a screen's lines at
+// once as sets of lines, bit i for line i. The lines through each cell are known (linesThrough), so the
+// lines that start with a symbol and run on to its first paying length are the AND of a few words; only
+// those lines (few) are then walked one by one, in line order, with the rules of the walk line by line,
+// and give its hits in its order. Rows is the rows every reel's lines use, unrolled (0: each reel's
+// own, rowsNeeded).
+
+// A screen of Reels reels read once for the sets and the walks: per cell of the compiled table
+// (kStride rows a reel) its match type (FlatScreen::kEmptyCell for none) and matching number (0 for
+// none), in arrays of the reader's own, so that no pointer to them is loaded per cell. A cell's symbol
+// is read from the screen again where a chain starts.
+class LineScreen {
+public:
+    static constexpr std::size_t kStride = NormalLineHitChecker::CompiledLines::kMaxRows;
+
+    // False, with the screen partly read, for a reel of more than kStride rows or an unnumbered symbol
+    // (matched by name: the walk with wilds numbers it).
+    template <std::size_t Reels>
+    [[gnu::always_inline]] bool Read(const SlotGrid& screen) {
+        static_assert(Reels <= NormalLineHitChecker::CompiledLines::kMaxReels);
+        const std::vector<SlotSymbolInstance>* reels = screen.data();
+        _reels = reels;
+        // The cells' match types ORed: WILD and WILD_LINE set bit 0, an empty cell bit 2; and key - 1 of
+        // every numbered cell ORed, whose top bit an unnumbered one sets (numbers are counted from 1 and
+        // come nowhere near it).
+        std::uint32_t types = 0, unfit = 0;
+        const bool read = [&]<std::size_t... Reel>(std::index_sequence<Reel...>) {
+            return (ReadReel(reels[Reel], Reel, types, unfit) && ...);
+        }(std::make_index_sequence<Reels>());
+        static_assert(static_cast<int>(MT::WILD) == 1 && static_cast<int>(MT::WILD_LINE) == 3 &&
+                      static_cast<int>(MT::LINE) == 0 && static_cast<int>(MT::SCATTER) == 2 &&
+                      FlatScreen::kEmptyCell == 4);
+        _plain = (types & 0b101u) == 0;
+        // A WILD_LINE, or a WILD with a SCATTER: the walk for WILD_LINE chains then runs, and finds
+        // nothing without a WILD_LINE.
+        _wildLines = (types & 0b11u) == 0b11u;
+        return read && (unfit >> 31) == 0;
+    }
+    std::size_t Rows(std::size_t reel) const { return _rows[reel]; }
+    // No wild and no empty cell: a line's chain is the run of its first cell's number.
+    bool Plain() const { return _plain; }
+    bool WildLines() const { return _wildLines; }
+    const SlotSymbol* Symbol(std::size_t cell) const { return _reels[cell / kStride][cell % kStride].Symbol(); }
+    std::uint8_t Type(std::size_t cell) const { return _types[cell]; }
+    std::uint32_t Key(std::size_t cell) const { return _keys[cell]; }
+    const std::uint32_t* Keys() const { return _keys; }
+
+private:
+    [[gnu::always_inline]] bool ReadReel(const std::vector<SlotSymbolInstance>& column, std::size_t reel,
+                                         std::uint32_t& types, std::uint32_t& unfit) {
+        const std::size_t rows = column.size();
+        if (rows > kStride) return false;
+        _rows[reel] = rows;
+        const SlotSymbolInstance* cells = column.data();
+        const auto readCell = [&](std::size_t row) {
+            const std::size_t cell = reel * kStride + row;
+            const SlotSymbol* symbol = cells[row].Symbol();
+            std::uint8_t type = FlatScreen::kEmptyCell;
+            std::uint32_t key = 0;
+            if (symbol != nullptr) [[likely]] {
+                type = static_cast<std::uint8_t>(symbol->matchType);
+                key = symbol->MatchKey();
+                unfit |= key - 1;
+            }
+            _types[cell] = type;
+            _keys[cell] = key;
+            types |= type;
+        };
+        // Most reels have 3 or 4 rows: their cells unrolled.
+        if (rows == 3) {
+            for (std::size_t row = 0; row < 3; ++row) readCell(row);
+        } else if (rows == 4) {
+            for (std::size_t row = 0; row < 4; ++row) readCell(row);
+        } else {
+            for (std::size_t row = 0; row < rows; ++row) readCell(row);
+        }
+        return true;
+    }
+    const std::vector<SlotSymbolInstance>* _reels = nullptr;
+    std::uint32_t _keys[NormalLineHitChecker::CompiledLines::kMaxReels * kStride];
+    std::uint8_t _types[NormalLineHitChecker::CompiledLines::kMaxReels * kStride];
+    std::size_t _rows[NormalLineHitChecker::CompiledLines::kMaxReels];
+    bool _plain = false, _wildLines = false;
+};
+
+// The lines through a cell of the reel holding number key, without a branch per cell.
+template <std::size_t Rows>
+[[gnu::always_inline]] inline std::uint64_t LinesThroughNumber(const std::uint64_t* through, const std::uint32_t* keys,
+                                                                std::size_t reel, std::size_t rows, std::uint32_t key) {
+    const std::uint64_t* lines = through + reel * LineScreen::kStride;
+    const std::uint32_t* numbers = keys + reel * LineScreen::kStride;
+    if constexpr (Rows != 0) {
+        return [&]<std::size_t... Row>(std::index_sequence<Row...>) {
+            return ((numbers[Row] == key ? lines[Row] : 0) | ...);
+        }(std::make_index_sequence<Rows>());
+    } else {
+        std::uint64_t found = 0;
+        for (std::size_t row = 0; row < rows; ++row) found |= numbers[row] == key ? lines[row] : 0;
+        return found;
+    }
+}
+
+// The lines of a screen without wilds or empty cells that hit: those through a row of the first reel
+// that run its number on to its symbol's first paying length.
+template <std::size_t Reels, std::size_t Rows>
+std::uint64_t PlainLinesThatHit(const LineScreen& cells, const NormalLineHitChecker::CompiledLines& compiled) {
+    const std::uint64_t* through = compiled.linesThrough;
+    const std::uint32_t* keys = cells.Keys();
+    const std::size_t* rows = compiled.rowsNeeded;
+    std::uint64_t hit = 0;
+    for (std::size_t first = 0; first < (Rows != 0 ? Rows : rows[0]); ++first) {
+        const std::int32_t start = cells.Symbol(first)->PlainLineStart();
+        if (start > static_cast<std::int32_t>(Reels)) continue;  // no chain of it pays on these lines
+        std::uint64_t lines = through[first];
+        for (std::size_t reel = 1; reel < static_cast<std::size_t>(start); ++reel)
+            lines &= LinesThroughNumber<Rows>(through, keys, reel, rows[reel], keys[first]);
+        hit |= lines;
+    }
+    return hit;
+}
+
+// The lines of a screen with wilds or empty cells that the walk with wilds may find a hit on: every line
+// it finds one on, and a few more. A LINE hit needs the line's leading cells wild, then a LINE symbol,
+// then wilds and cells of that symbol's number up to its first paying length (counted with the leading
+// wilds); a WILD_LINE hit needs the leading cells WILD, then a WILD_LINE symbol, and may pay from one
+// cell. So for each reel in turn, over the lines whose cells before it are all wild: the lines through
+// each of its LINE cells that run on to that symbol's paying length, and the lines through its
+// WILD_LINE cells after only WILD cells.
+template <std::size_t Reels, std::size_t Rows>
+std::uint64_t WildLinesThatMayHit(const LineScreen& cells, const NormalLineHitChecker::CompiledLines& compiled) {
+    constexpr std::size_t kStride = LineScreen::kStride;
+    constexpr auto kLine = static_cast<std::uint8_t>(MT::LINE), kWild = static_cast<std::uint8_t>(MT::WILD),
+                   kWildLine = static_cast<std::uint8_t>(MT::WILD_LINE);
+    const std::uint64_t* through = compiled.linesThrough;
+    const std::size_t* rows = compiled.rowsNeeded;
+    const auto rowsOf = [&](std::size_t reel) { return Rows != 0 ? Rows : rows[reel]; };
+    // Per reel the lines through a wild of either kind, and (for WILD_LINE chains) through a WILD.
+    std::uint64_t wild[Reels], plainWild[Reels] = {};
+    for (std::size_t reel = 0; reel < Reels; ++reel) {
+        std::uint64_t any = 0;
+        for (std::size_t cell = reel * kStride; cell < reel * kStride + rowsOf(reel); ++cell)
+            any |= FlatScreen::IsWild(cells.Type(cell)) ? through[cell] : 0;
+        wild[reel] = any;
+    }
+    if (cells.WildLines()) {
+        for (std::size_t reel = 0; reel < Reels; ++reel)
+            for (std::size_t cell = reel * kStride; cell < reel * kStride + rowsOf(reel); ++cell)
+                plainWild[reel] |= cells.Type(cell) == kWild ? through[cell] : 0;
+    }
+    std::uint64_t found = 0, leadingWilds = ~std::uint64_t{0}, leadingPlainWilds = ~std::uint64_t{0};
+    for (std::size_t reel = 0; reel < Reels && leadingWilds != 0; ++reel) {
+        for (std::size_t cell = reel * kStride; cell < reel * kStride + rowsOf(reel); ++cell) {
+            const std::uint8_t type = cells.Type(cell);
+            if (type == kWildLine) found |= leadingPlainWilds & through[cell];
+            if (type != kLine) continue;
+            std::uint64_t lines = leadingWilds & through[cell];
+            const std::int32_t start = cells.Symbol(cell)->PlainLineStart();
+            if (lines == 0 || start > static_cast<std::int32_t>(Reels)) continue;
+            // An empty cell's number is 0, which no symbol has.
+            for (std::size_t next = reel + 1; next < static_cast<std::size_t>(start); ++next)
+                lines &= wild[next] | LinesThroughNumber<Rows>(through, cells.Keys(), next, rows[next], cells.Key(cell));
+            found |= lines;
+        }
+        leadingWilds &= wild[reel];
+        leadingPlainWilds &= plainWild[reel];
+    }
+    return found;
+}
+
+// The lines of a screen of Reels reels evaluated as sets, for the compiled lines' rows.
+template <std::size_t Reels, std::size_t Rows>
+[[gnu::always_inline]] inline std::uint64_t LinesThatMayHit(const LineScreen& cells,
+                                                            const NormalLineHitChecker::CompiledLines& compiled) {
+    return cells.Plain() ? PlainLinesThatHit<Reels, Rows>(cells, compiled)
+                         : WildLinesThatMayHit<Reels, Rows>(cells, compiled);
+}
+
+// The compiled lines of a machine of 10 to 64 lines on a screen of Reels reels, as sets: the screen
+// read once, its reels' rows checked once against those the lines need, the lines that may hit found
+// at once and walked, as the walk line by line walks them (a screen without wilds by its numbers alone).
+template <std::size_t Reels>
+CompiledWalk CompiledLineSetsOf(const SlotGrid& screen, const NormalLineHitChecker::CompiledLines& compiled,
+                                const std::vector<std::vector<std::int32_t>>& lines,
+                                HitSink<KVSlotLinesHitResult>& hits) {
+    LineScreen cells;
+    if (!cells.Read<Reels>(screen)) return CompiledWalk::kNotQuick;
+    bool outside = false;
+    for (std::size_t reel = 0; reel < Reels; ++reel) outside |= cells.Rows(reel) < compiled.rowsNeeded[reel];
+    if (outside) [[unlikely]]
+        return CompiledWalk::kAside;
+    std::uint64_t found = 0;
+    switch (compiled.setRows) {
+        case 3:
+            found = LinesThatMayHit<Reels, 3>(cells, compiled);
+            break;
+        case 4:
+            found = LinesThatMayHit<Reels, 4>(cells, compiled);
+            break;
+        default:
+            found = LinesThatMayHit<Reels, 0>(cells, compiled);
+            break;
+    }
+    const std::uint8_t* table = compiled.cells.data();
+    const std::uint32_t* keys = cells.Keys();
+    const bool plain = cells.Plain(), wildLines = cells.WildLines();
+    for (; found != 0; found &= found - 1) {
+        const auto lineIndex = static_cast<std::size_t>(std::countr_zero(found));
+        const std::uint8_t* line = table + lineIndex * Reels;
+        if (plain) {
+            // The chain ends at the first reel whose number differs, found from the right without a branch.
+            const std::uint32_t key = keys[line[0]];
+            auto length = static_cast<std::int32_t>(Reels);
+            for (std::size_t reel = Reels - 1; reel > 0; --reel)
+                length = keys[line[reel]] != key ? static_cast<std::int32_t>(reel) : length;
+            RecordCompiledLineHit<Reels>(cells.Symbol(line[0]), length, 0, lines, lineIndex, hits);
+            continue;
+        }
+        if (const LineChain chain = ChainOf<MT::LINE>(cells, line, Reels); chain.symbol != nullptr)
+            RecordCompiledLineHit<Reels>(chain.symbol, chain.length, chain.wilds, lines, lineIndex, hits);
+        // Without a WILD_LINE symbol on the screen the second walk finds nothing.
+        if (!wildLines) continue;
+        if (const LineChain chain = ChainOf<MT::WILD_LINE>(cells, line, Reels); chain.symbol != nullptr)
+            RecordCompiledLineHit<Reels>(chain.symbol, chain.length, chain.wilds, lines, lineIndex, hits);
     }
     return CompiledWalk::kDone;
 }
@@ -562,7 +804,9 @@ void NormalLineHitChecker::Compile() const {
     const auto& lines = linesManager->Lines();
     _compiled.generation = linesManager->lines.Generation();
     _compiled.reels = 0;
+    _compiled.walk = 0;
     _compiled.lines = 0;
+    _compiled.lineSets = false;
     _compiled.cells.clear();
     // Only lists of lines of 3 to 6 entries, one per reel, every row within the table, compile.
     if (lines.empty()) return;
@@ -583,6 +827,17 @@ void NormalLineHitChecker::Compile() const {
     std::copy(std::begin(rowsNeeded), std::end(rowsNeeded), _compiled.rowsNeeded);
     _compiled.lines = lines.size();
     _compiled.reels = reels;
+    // The lines through each cell, for a screen's lines evaluated as sets.
+    std::fill(std::begin(_compiled.linesThrough), std::end(_compiled.linesThrough), 0);
+    _compiled.lineSets = lines.size() >= CompiledLines::kMinSetLines && lines.size() <= CompiledLines::kMaxSetLines;
+    _compiled.walk = reels + (_compiled.lineSets ? CompiledLines::kMaxReels : 0);
+    if (!_compiled.lineSets) return;
+    for (std::size_t lineIndex = 0; lineIndex < lines.size(); ++lineIndex)
+        for (std::size_t reel = 0; reel < reels; ++reel)
+            _compiled.linesThrough[_compiled.cells[lineIndex * reels + reel]] |= std::uint64_t{1} << lineIndex;
+    const bool sameRows =
+        std::all_of(rowsNeeded + 1, rowsNeeded + reels, [&](std::size_t rows) { return rows == rowsNeeded[0]; });
+    _compiled.setRows = sameRows ? rowsNeeded[0] : 0;
 }
 
 void NormalLineHitChecker::FindLineHits(const SlotGrid& screen, HitSink<KVSlotLinesHitResult>& hits) const {
@@ -592,7 +847,7 @@ void NormalLineHitChecker::FindLineHits(const SlotGrid& screen, HitSink<KVSlotLi
     const CompiledLines& compiled = Compiled();
     if (compiled.reels == screen.size()) {
         CompiledWalk walked = CompiledWalk::kAside;
-        switch (compiled.reels) {
+        switch (compiled.walk) {
             case 3:
                 walked = CompiledLinesOf<3>(screen, compiled, lines, hits);
                 break;
@@ -604,6 +859,18 @@ void NormalLineHitChecker::FindLineHits(const SlotGrid& screen, HitSink<KVSlotLi
                 break;
             case 6:
                 walked = CompiledLinesOf<6>(screen, compiled, lines, hits);
+                break;
+            case 3 + CompiledLines::kMaxReels:
+                walked = CompiledLineSetsOf<3>(screen, compiled, lines, hits);
+                break;
+            case 4 + CompiledLines::kMaxReels:
+                walked = CompiledLineSetsOf<4>(screen, compiled, lines, hits);
+                break;
+            case 5 + CompiledLines::kMaxReels:
+                walked = CompiledLineSetsOf<5>(screen, compiled, lines, hits);
+                break;
+            case 6 + CompiledLines::kMaxReels:
+                walked = CompiledLineSetsOf<6>(screen, compiled, lines, hits);
                 break;
             default:
                 break;

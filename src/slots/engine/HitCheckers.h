@@ -75,6 +75,13 @@ public:
         std::size_t lines = 0;
         std::size_t rowsNeeded[kMaxReels] = {};  // per reel, the rows a screen needs for every line to lie on it
         std::vector<std::uint8_t> cells;  // reels entries per line
+        // From 10 to 64 lines are evaluated a screen at a time as sets of lines, bit i for line i: per
+        // cell of the table the lines through it. Fewer lines are walked one by one as cheaply.
+        static constexpr std::size_t kMinSetLines = 10, kMaxSetLines = 64;
+        bool lineSets = false;
+        std::size_t setRows = 0;  // the rows every reel's lines use, when they use as many on each
+        std::size_t walk = 0;     // the walk a screen of reels reels takes: reels, plus kMaxReels for sets
+        std::uint64_t linesThrough[kMaxReels * kMaxRows] = {};
     };
 
 private:
